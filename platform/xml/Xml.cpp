@@ -1,0 +1,112 @@
+#include "platform/xml/Xml.h"
+
+namespace platform::xml {
+
+bool Element::HasAttribute(std::string_view name) const {
+  return node_ && node_.attribute(std::string(name).c_str());
+}
+
+std::optional<std::string> Element::Attribute(std::string_view name) const {
+  if (!node_) return std::nullopt;
+  pugi::xml_attribute a = node_.attribute(std::string(name).c_str());
+  if (!a) return std::nullopt;
+  return std::string(a.value());
+}
+
+std::string Element::AttributeOr(std::string_view name, std::string_view fallback) const {
+  auto v = Attribute(name);
+  return v ? *v : std::string(fallback);
+}
+
+std::vector<std::pair<std::string, std::string>> Element::Attributes() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (!node_) return out;
+  for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
+    out.emplace_back(a.name(), a.value());
+  return out;
+}
+
+std::vector<Element> Element::Children() const {
+  std::vector<Element> out;
+  if (!node_) return out;
+  for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element) out.emplace_back(c);
+  return out;
+}
+
+Element Element::Child(std::string_view name) const {
+  if (!node_) return {};
+  return Element(node_.child(std::string(name).c_str()));
+}
+
+Element Element::FirstChild() const {
+  if (!node_) return {};
+  for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element) return Element(c);
+  return {};
+}
+
+Element Element::LastChild() const {
+  if (!node_) return {};
+  for (pugi::xml_node c = node_.last_child(); c; c = c.previous_sibling())
+    if (c.type() == pugi::node_element) return Element(c);
+  return {};
+}
+
+Element Element::Parent() const {
+  if (!node_) return {};
+  return Element(node_.parent());
+}
+
+std::string Element::InnerText() const {
+  if (!node_) return "";
+  std::string out;
+  for (pugi::xml_node n = node_.first_child(); n;) {
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out += n.value();
+    if (n.first_child()) {
+      n = n.first_child();
+    } else {
+      while (n && !n.next_sibling() && n != node_) n = n.parent();
+      if (!n || n == node_) break;
+      n = n.next_sibling();
+    }
+  }
+  return out;
+}
+
+Document Document::Parse(std::string_view text) {
+  Document d;
+  d.doc_ = std::make_shared<pugi::xml_document>();
+  // parse_default minus DOCTYPE processing; pugixml never expands external entities.
+  unsigned opts = pugi::parse_default & ~pugi::parse_doctype;
+  pugi::xml_parse_result r = d.doc_->load_buffer(text.data(), text.size(), opts, pugi::encoding_utf8);
+  d.ok_ = static_cast<bool>(r) && d.doc_->document_element();
+  if (!r)
+    d.error_ = r.description();
+  else if (!d.doc_->document_element())
+    d.error_ = "no root element";
+  return d;
+}
+
+Element Document::Root() const {
+  if (!doc_) return {};
+  return Element(doc_->document_element());
+}
+
+std::string EscapeAttribute(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace platform::xml
