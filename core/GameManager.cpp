@@ -1,0 +1,3 @@
+#include "core/GameManager.h"
+
+GameManager* GameManager::Instance = nullptr;
