@@ -1,0 +1,11 @@
+#pragma once
+// Panel LineChatUI: binds its widgets in Init and hides itself; Show puts it on top.
+#include "ui/UIPanel.h"
+
+class LineChatUI : public UIPanel {
+ public:
+  LineChatUI() : UIPanel("LineChatUI") {}
+  void Init();
+  void Show();
+  void Hide();
+};

@@ -1,0 +1,5 @@
+#include "staff/MoreListUI.h"
+
+void MoreListUI::Init() { Hide(); }
+void MoreListUI::Show() { ShowPanel(); }
+void MoreListUI::Hide() { HidePanel(); }

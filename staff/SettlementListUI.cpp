@@ -1,0 +1,5 @@
+#include "staff/SettlementListUI.h"
+
+void SettlementListUI::Init() { Hide(); }
+void SettlementListUI::Show() { ShowPanel(); }
+void SettlementListUI::Hide() { HidePanel(); }

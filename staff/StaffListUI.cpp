@@ -1,0 +1,5 @@
+#include "staff/StaffListUI.h"
+
+void StaffListUI::Init() { Hide(); }
+void StaffListUI::Show() { ShowPanel(); }
+void StaffListUI::Hide() { HidePanel(); }

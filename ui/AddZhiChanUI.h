@@ -1,0 +1,11 @@
+#pragma once
+// Panel AddZhiChanUI: binds its widgets in Init and hides itself; Show puts it on top.
+#include "ui/UIPanel.h"
+
+class AddZhiChanUI : public UIPanel {
+ public:
+  AddZhiChanUI() : UIPanel("AddZhiChanUI") {}
+  void Init();
+  void Show();
+  void Hide();
+};

@@ -1,0 +1,5 @@
+#include "ui/CommonStrListUI.h"
+
+void CommonStrListUI::Init() { Hide(); }
+void CommonStrListUI::Show() { ShowPanel(); }
+void CommonStrListUI::Hide() { HidePanel(); }

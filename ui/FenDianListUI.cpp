@@ -1,0 +1,5 @@
+#include "ui/FenDianListUI.h"
+
+void FenDianListUI::Init() { Hide(); }
+void FenDianListUI::Show() { ShowPanel(); }
+void FenDianListUI::Hide() { HidePanel(); }

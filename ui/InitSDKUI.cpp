@@ -1,0 +1,5 @@
+#include "ui/InitSDKUI.h"
+
+void InitSDKUI::Init() { Hide(); }
+void InitSDKUI::Show() { ShowPanel(); }
+void InitSDKUI::Hide() { HidePanel(); }

@@ -1,0 +1,16 @@
+#pragma once
+// Panel InputNameUI (name box): binds its widgets in Init and hides itself.
+#include <string>
+#include <string_view>
+
+#include "ui/UIPanel.h"
+
+class InputNameUI : public UIPanel {
+ public:
+  InputNameUI() : UIPanel("InputNameUI") {}
+  void Init();
+  void Show();
+  void Hide();
+  // Replaces the apostrophe, the double quote, the ampersand and both angle brackets by "-".
+  static std::string DelSpecialStr(std::string_view str);
+};

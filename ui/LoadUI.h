@@ -1,0 +1,11 @@
+#pragma once
+// Panel LoadUI: binds its widgets in Init and hides itself; Show puts it on top.
+#include "ui/UIPanel.h"
+
+class LoadUI : public UIPanel {
+ public:
+  LoadUI() : UIPanel("LoadUI") {}
+  void Init();
+  void Show();
+  void Hide();
+};

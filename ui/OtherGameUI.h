@@ -1,0 +1,11 @@
+#pragma once
+// Panel OtherGameUI: binds its widgets in Init and hides itself; Show puts it on top.
+#include "ui/UIPanel.h"
+
+class OtherGameUI : public UIPanel {
+ public:
+  OtherGameUI() : UIPanel("OtherGameUI") {}
+  void Init();
+  void Show();
+  void Hide();
+};

@@ -1,0 +1,6 @@
+#include "ui/OtherProductList.h"
+
+void OtherProductList::Init() { Hide(); }
+void OtherProductList::Show() { ShowPanel(); }
+void OtherProductList::Hide() { HidePanel(); }
+void OtherProductList::UpdateInfo() {}

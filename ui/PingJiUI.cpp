@@ -1,0 +1,5 @@
+#include "ui/PingJiUI.h"
+
+void PingJiUI::Init() { Hide(); }
+void PingJiUI::Show() { ShowPanel(); }
+void PingJiUI::Hide() { HidePanel(); }

@@ -1,0 +1,5 @@
+#include "ui/PopNumBoxUI.h"
+
+void PopNumBoxUI::Init() { Hide(); }
+void PopNumBoxUI::Show() { ShowPanel(); }
+void PopNumBoxUI::Hide() { HidePanel(); }

@@ -1,0 +1,6 @@
+#include "ui/RoomItemsListUI.h"
+
+void RoomItemsListUI::Init() { Hide(); }
+void RoomItemsListUI::Show() { ShowPanel(); }
+void RoomItemsListUI::Hide() { HidePanel(); }
+void RoomItemsListUI::UpdateInfo(bool) {}

@@ -1,0 +1,13 @@
+#pragma once
+// Panel RoomItemsListUI: binds its widgets in Init and hides itself; Show puts it on top.
+#include "ui/UIPanel.h"
+
+class RoomItemsListUI : public UIPanel {
+ public:
+  RoomItemsListUI() : UIPanel("RoomItemsListUI") {}
+  void Init();
+  void Show();
+  void Hide();
+  // Redraws the list; with isreset the list scrolls back to its top.
+  void UpdateInfo(bool isreset);
+};

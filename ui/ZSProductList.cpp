@@ -1,0 +1,5 @@
+#include "ui/ZSProductList.h"
+
+void ZSProductList::Init() { Hide(); }
+void ZSProductList::Show() { ShowPanel(); }
+void ZSProductList::Hide() { HidePanel(); }

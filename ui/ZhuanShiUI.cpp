@@ -1,0 +1,5 @@
+#include "ui/ZhuanShiUI.h"
+
+void ZhuanShiUI::Init() { Hide(); }
+void ZhuanShiUI::Show() { ShowPanel(); }
+void ZhuanShiUI::Hide() { HidePanel(); }
