@@ -1,0 +1,171 @@
+#include "platform/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+
+#include "platform/sys/Log.h"
+
+namespace platform::audio {
+
+// ---------------------------------------------------------------- mixer device
+
+struct MixerAudioDevice::Chunk {
+  std::string file;
+  Mix_Chunk* chunk = nullptr;  // null when the file could not be decoded
+};
+
+MixerAudioDevice::MixerAudioDevice() {
+  if ((SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      sys::Log(std::string("audio: no audio driver, sound off (") + SDL_GetError() + ")");
+      return;
+    }
+    initedSubsystem_ = true;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    sys::Log(std::string("audio: no sound device, sound off (") + Mix_GetError() + ")");
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(8);
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (auto& c : chunks_) {
+      if (c->chunk != nullptr) Mix_FreeChunk(c->chunk);
+    }
+    Mix_CloseAudio();
+  }
+  if (initedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int MixerAudioDevice::NewSource() {
+  const int id = sources_++;
+  if (open_ && sources_ > Mix_AllocateChannels(-1)) Mix_AllocateChannels(sources_ + 4);
+  return id;
+}
+
+MixerAudioDevice::Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
+  for (auto& c : chunks_) {
+    if (c->file == clip.file) return c.get();
+  }
+  auto c = std::make_unique<Chunk>();
+  c->file = clip.file;
+  c->chunk = Mix_LoadWAV(clip.file.c_str());
+  if (c->chunk == nullptr) {
+    sys::LogError("audio: cannot decode " + clip.file + ": " + Mix_GetError());
+  }
+  chunks_.push_back(std::move(c));
+  return chunks_.back().get();
+}
+
+void MixerAudioDevice::Play(int source, const AudioClip& clip, bool loop) {
+  if (!open_ || source < 0) return;
+  Mix_HaltChannel(source);
+  if (clip.file.empty()) return;
+  Chunk* c = ChunkFor(clip);
+  if (c->chunk == nullptr) return;
+  Mix_PlayChannel(source, c->chunk, loop ? -1 : 0);
+}
+
+void MixerAudioDevice::Stop(int source) {
+  if (!open_ || source < 0) return;
+  Mix_HaltChannel(source);
+}
+
+bool MixerAudioDevice::IsPlaying(int source) const {
+  if (!open_ || source < 0) return false;
+  return Mix_Playing(source) != 0;
+}
+
+// ---------------------------------------------------------------- fake device
+
+int FakeAudioDevice::NewSource() {
+  states_.emplace_back();
+  return static_cast<int>(states_.size()) - 1;
+}
+
+void FakeAudioDevice::Play(int source, const AudioClip& clip, bool loop) {
+  if (source < 0 || source >= static_cast<int>(states_.size())) return;
+  events.push_back({source, clip.name, loop, false});
+  // A missing clip cuts off the old sound but plays nothing, as on the real device.
+  states_[source].playing = available && !clip.file.empty();
+  states_[source].loop = loop;
+}
+
+void FakeAudioDevice::Stop(int source) {
+  if (source < 0 || source >= static_cast<int>(states_.size())) return;
+  events.push_back({source, "", false, true});
+  states_[source].playing = false;
+}
+
+bool FakeAudioDevice::IsPlaying(int source) const {
+  if (source < 0 || source >= static_cast<int>(states_.size())) return false;
+  return states_[source].playing;
+}
+
+void FakeAudioDevice::FinishAll() {
+  for (auto& s : states_) {
+    if (!s.loop) s.playing = false;
+  }
+}
+
+std::vector<std::string> FakeAudioDevice::PlaysOn(int source) const {
+  std::vector<std::string> out;
+  for (const auto& e : events) {
+    if (e.source == source && !e.stop) out.push_back(e.clip);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- default device
+
+namespace {
+AudioDevice* g_installed = nullptr;
+}
+
+AudioDevice& DefaultAudioDevice() {
+  if (g_installed != nullptr) return *g_installed;
+  // Opened once and kept for the app's lifetime.
+  static MixerAudioDevice* mixer = new MixerAudioDevice();
+  return *mixer;
+}
+
+void SetDefaultAudioDevice(AudioDevice* device) { g_installed = device; }
+
+// ---------------------------------------------------------------- source
+
+AudioSource::AudioSource(AudioDevice* device) : device_(device) {}
+
+AudioDevice& AudioSource::Device() const {
+  return device_ != nullptr ? *device_ : DefaultAudioDevice();
+}
+
+void AudioSource::Play() {
+  AudioDevice& d = Device();
+  if (boundTo_ != &d) {
+    boundTo_ = &d;
+    source_ = d.NewSource();
+  }
+  if (clip_ == nullptr) {
+    d.Stop(source_);
+    return;
+  }
+  d.Play(source_, *clip_, loop_);
+}
+
+void AudioSource::Stop() {
+  if (boundTo_ == nullptr || boundTo_ != &Device()) return;
+  boundTo_->Stop(source_);
+}
+
+bool AudioSource::IsPlaying() const {
+  if (boundTo_ == nullptr || boundTo_ != &Device()) return false;
+  return boundTo_->IsPlaying(source_);
+}
+
+}  // namespace platform::audio

@@ -1,0 +1,228 @@
+#include "platform/res/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "platform/sys/Log.h"
+
+namespace platform::res {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Border {
+  std::string name;
+  int l = 0, b = 0, r = 0, t = 0;
+};
+
+struct Cache {
+  std::string root;
+  bool rootSet = false;
+  // Insertion-ordered caches; a null entry records a missing path (logged once).
+  std::vector<std::pair<std::string, std::unique_ptr<Sprite>>> sprites;
+  std::vector<std::pair<std::string, std::unique_ptr<audio::AudioClip>>> clips;
+  // Handed-out objects from before a ClearResourceCache(): kept alive, never looked up.
+  std::vector<std::unique_ptr<Sprite>> retiredSprites;
+  std::vector<std::unique_ptr<audio::AudioClip>> retiredClips;
+  std::vector<Border> borders;
+  bool bordersRead = false;
+  uint32_t nextId = 1;
+};
+
+Cache& C() {
+  static Cache* c = new Cache();
+  return *c;
+}
+
+bool IsDir(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+bool IsFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+std::string FindRoot() {
+  if (const char* env = std::getenv("KORSAVIN_ASSETS"); env != nullptr && *env != '\0') return env;
+  if (char* base = SDL_GetBasePath(); base != nullptr) {
+    fs::path b(base);
+    SDL_free(base);
+    for (const fs::path& cand : {b / "assets", b / ".." / "assets"}) {
+      if (IsDir(cand / "sprites") || IsDir(cand / "sound")) return cand.lexically_normal().string();
+    }
+  }
+#ifdef KV_SOURCE_DIR
+  return std::string(KV_SOURCE_DIR) + "/assets";
+#else
+  return "assets";
+#endif
+}
+
+// A resource path names a file below the asset folder; it never climbs out of it.
+bool SafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return path.find('\\') == std::string_view::npos && path.find('\0') == std::string_view::npos;
+}
+
+void ReadBorders() {
+  Cache& c = C();
+  if (c.bordersRead) return;
+  c.bordersRead = true;
+  std::ifstream in(fs::path(AssetRoot()) / "sprites" / "slices.txt");
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream ls(line);
+    Border b;
+    if (!(ls >> b.name >> b.l >> b.b >> b.r >> b.t) || b.l < 0 || b.b < 0 || b.r < 0 || b.t < 0) {
+      sys::LogError("res: slices.txt line " + std::to_string(lineNo) + " is not \"path left bottom right top\"");
+      continue;
+    }
+    c.borders.push_back(std::move(b));
+  }
+}
+
+std::unique_ptr<Sprite> MakeSprite(std::string_view path, SDL_Surface* loaded) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (rgba == nullptr) return nullptr;
+  auto s = std::make_unique<Sprite>();
+  s->name = std::string(path);
+  s->width = rgba->w;
+  s->height = rgba->h;
+  s->surface = rgba;
+  s->id = C().nextId++;
+  ReadBorders();
+  for (const Border& b : C().borders) {
+    if (b.name == path) {
+      // A border wider than the sprite would invert the slices: clamp to half of each side.
+      s->borderLeft = std::min(b.l, rgba->w / 2);
+      s->borderRight = std::min(b.r, rgba->w / 2);
+      s->borderBottom = std::min(b.b, rgba->h / 2);
+      s->borderTop = std::min(b.t, rgba->h / 2);
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+const std::string& AssetRoot() {
+  Cache& c = C();
+  if (!c.rootSet) {
+    c.root = FindRoot();
+    c.rootSet = true;
+  }
+  return c.root;
+}
+
+void SetAssetRoot(std::string dir) {
+  ClearResourceCache();
+  C().root = std::move(dir);
+  C().rootSet = true;
+}
+
+std::string SpriteFile(std::string_view path) {
+  if (!SafePath(path)) return "";
+  fs::path p = fs::path(AssetRoot()) / "sprites" / (std::string(path) + ".png");
+  return IsFile(p) ? p.string() : "";
+}
+
+std::string ClipFile(std::string_view path) {
+  if (!SafePath(path)) return "";
+  for (const char* ext : {".wav", ".ogg"}) {
+    fs::path p = fs::path(AssetRoot()) / (std::string(path) + ext);
+    if (IsFile(p)) return p.string();
+  }
+  return "";
+}
+
+const Sprite* LoadSprite(std::string_view path) {
+  Cache& c = C();
+  for (auto& [name, s] : c.sprites) {
+    if (name == path) return s.get();
+  }
+  std::unique_ptr<Sprite> sprite;
+  const std::string file = SpriteFile(path);
+  if (file.empty()) {
+    sys::Log("res: no sprite \"" + std::string(path) + "\"");
+  } else if (SDL_Surface* loaded = IMG_Load(file.c_str()); loaded == nullptr) {
+    sys::LogError("res: cannot read sprite " + file + ": " + IMG_GetError());
+  } else {
+    sprite = MakeSprite(path, loaded);
+  }
+  c.sprites.emplace_back(std::string(path), std::move(sprite));
+  return c.sprites.back().second.get();
+}
+
+const audio::AudioClip* LoadClip(std::string_view path) {
+  Cache& c = C();
+  for (auto& [name, clip] : c.clips) {
+    if (name == path) return clip.get();
+  }
+  std::unique_ptr<audio::AudioClip> clip;
+  const std::string file = ClipFile(path);
+  if (file.empty()) {
+    sys::Log("res: no sound \"" + std::string(path) + "\"");
+  } else {
+    clip = std::make_unique<audio::AudioClip>();
+    clip->name = std::string(path);
+    clip->file = file;
+  }
+  c.clips.emplace_back(std::string(path), std::move(clip));
+  return c.clips.back().second.get();
+}
+
+const Sprite* RegisterSprite(std::string_view path, SDL_Surface* surface) {
+  if (surface == nullptr) return nullptr;
+  Cache& c = C();
+  std::unique_ptr<Sprite> made = MakeSprite(path, surface);
+  if (!made) return nullptr;
+  for (auto& [name, s] : c.sprites) {
+    if (name == path) {
+      if (s) {
+        made->version = s->version + 1;
+        c.retiredSprites.push_back(std::move(s));
+      }
+      s = std::move(made);
+      return s.get();
+    }
+  }
+  c.sprites.emplace_back(std::string(path), std::move(made));
+  return c.sprites.back().second.get();
+}
+
+void ClearResourceCache() {
+  Cache& c = C();
+  for (auto& [name, s] : c.sprites) {
+    if (s) c.retiredSprites.push_back(std::move(s));
+  }
+  for (auto& [name, clip] : c.clips) {
+    if (clip) c.retiredClips.push_back(std::move(clip));
+  }
+  c.sprites.clear();
+  c.clips.clear();
+  c.borders.clear();
+  c.bordersRead = false;
+}
+
+}  // namespace platform::res

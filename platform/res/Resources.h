@@ -1,0 +1,62 @@
+#pragma once
+// Resources by path, cached for the app's lifetime.
+//
+//   sprite "bg/bg001"          -> <assets>/sprites/bg/bg001.png
+//   clip   "sound/Button-Low"  -> <assets>/sound/Button-Low.wav (or .ogg)
+//
+// A missing resource gives null, which draws nothing or plays nothing; it is logged once per
+// path. Nine-slice borders of sprites come from <assets>/sprites/slices.txt, one line per
+// sprite: "path left bottom right top" (pixels).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/Audio.h"
+
+struct SDL_Surface;
+
+namespace platform::res {
+
+struct Sprite {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  // Nine-slice border in pixels (0 = no slicing on that side).
+  int borderLeft = 0;
+  int borderBottom = 0;
+  int borderRight = 0;
+  int borderTop = 0;
+  // Pixels in SDL_PIXELFORMAT_RGBA32, owned by the cache.
+  SDL_Surface* surface = nullptr;
+  // Unique for the app's lifetime; renderers key their textures on it.
+  uint32_t id = 0;
+  // Bumped when the pixels are replaced (RegisterSprite over an existing name).
+  uint32_t version = 0;
+
+  bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+};
+
+// The asset folder. Default: $KORSAVIN_ASSETS, else "assets" beside the executable or one
+// folder up, else the source tree's assets/.
+const std::string& AssetRoot();
+// Sets the asset folder and empties the caches.
+void SetAssetRoot(std::string dir);
+
+// The sprite at `path`, or null when there is none (logged once).
+const Sprite* LoadSprite(std::string_view path);
+// The clip at `path`, or null when there is none (logged once).
+const audio::AudioClip* LoadClip(std::string_view path);
+
+// The file a sprite or clip path resolves to, or "" when no such file exists.
+std::string SpriteFile(std::string_view path);
+std::string ClipFile(std::string_view path);
+
+// Adds or replaces a sprite made in code (tests, generated art). Takes ownership of `surface`,
+// which is converted to RGBA32.
+const Sprite* RegisterSprite(std::string_view path, SDL_Surface* surface);
+
+// Empties the caches (tests): later loads read the files again. Sprites and clips handed out
+// before stay valid.
+void ClearResourceCache();
+
+}  // namespace platform::res

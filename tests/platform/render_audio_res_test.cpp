@@ -1,0 +1,224 @@
+// Audio sources over the mixer (dummy driver) and the fake device; resource cache and missing
+// resources.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/Audio.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/Log.h"
+
+namespace fs = std::filesystem;
+using platform::audio::AudioClip;
+using platform::audio::AudioSource;
+using platform::audio::FakeAudioDevice;
+using platform::audio::MixerAudioDevice;
+
+namespace {
+
+// A mono 16-bit 22050 Hz sine WAV of the given length.
+void WriteWav(const fs::path& file, double seconds) {
+  const int rate = 22050;
+  const int n = static_cast<int>(seconds * rate);
+  std::vector<int16_t> pcm(n);
+  for (int i = 0; i < n; ++i) pcm[i] = static_cast<int16_t>(8000 * std::sin(i * 0.06));
+  auto put32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+  auto put16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+  std::ofstream o(file, std::ios::binary);
+  o.write("RIFF", 4);
+  put32(o, 36 + n * 2);
+  o.write("WAVEfmt ", 8);
+  put32(o, 16);
+  put16(o, 1);
+  put16(o, 1);
+  put32(o, rate);
+  put32(o, rate * 2);
+  put16(o, 2);
+  put16(o, 16);
+  o.write("data", 4);
+  put32(o, n * 2);
+  o.write(reinterpret_cast<const char*>(pcm.data()), n * 2);
+}
+
+// A temporary asset folder that becomes the resource root while the fixture lives.
+class RenderResFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldRoot_ = platform::res::AssetRoot();
+    dir_ = fs::temp_directory_path() / ("kv_render_res_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "sprites" / "ui");
+    fs::create_directories(dir_ / "sound");
+    platform::res::SetAssetRoot(dir_.string());
+  }
+  void TearDown() override {
+    platform::res::SetAssetRoot(oldRoot_);
+    fs::remove_all(dir_);
+  }
+  void WritePng(const std::string& path, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "sprites" / (path + ".png")).string().c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+  fs::path dir_;
+  std::string oldRoot_;
+};
+
+bool WaitUntil(const std::function<bool()>& f, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (f()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return f();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- resources
+
+TEST_F(RenderResFolder, SpriteIsCachedAndCarriesItsSizeAndSliceBorder) {
+  WritePng("ui/btn", 40, 30);
+  std::ofstream(dir_ / "sprites" / "slices.txt") << "# name l b r t\nui/btn 8 6 8 40\nbroken line\n";
+  platform::sys::LogCapture log;
+  const auto* s = platform::res::LoadSprite("ui/btn");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s, platform::res::LoadSprite("ui/btn"));
+  EXPECT_EQ(s->width, 40);
+  EXPECT_EQ(s->height, 30);
+  EXPECT_EQ(s->borderLeft, 8);
+  EXPECT_EQ(s->borderBottom, 6);
+  // A top border taller than the sprite is clamped to half its height.
+  EXPECT_EQ(s->borderTop, 15);
+  EXPECT_TRUE(log.Contains("slices.txt line 3"));
+}
+
+TEST_F(RenderResFolder, MissingOrUnsafePathsGiveNullAndLogOncePerPath) {
+  WritePng("ui/ok", 4, 4);
+  platform::sys::LogCapture log;
+  for (const char* path : {"ui/none", "ui/none", "../sprites/ui/ok", "/etc/passwd", "ui//ok", ""}) {
+    EXPECT_EQ(platform::res::LoadSprite(path), nullptr) << path;
+  }
+  int noneLines = 0;
+  for (const auto& l : log.Lines()) noneLines += l.text.find("\"ui/none\"") != std::string::npos;
+  EXPECT_EQ(noneLines, 1);
+  EXPECT_EQ(platform::res::LoadClip("sound/none"), nullptr);
+  EXPECT_EQ(platform::res::LoadClip("sound/none"), nullptr);
+  EXPECT_TRUE(log.Contains("\"sound/none\""));
+}
+
+TEST_F(RenderResFolder, ClipResolvesUnderTheAssetFolderAndSurvivesACacheClear) {
+  WriteWav(dir_ / "sound" / "Beep.wav", 0.05);
+  const AudioClip* clip = platform::res::LoadClip("sound/Beep");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name, "sound/Beep");
+  EXPECT_EQ(fs::path(clip->file), dir_ / "sound" / "Beep.wav");
+  platform::res::ClearResourceCache();
+  EXPECT_EQ(clip->name, "sound/Beep");  // still valid after the clear
+  EXPECT_NE(platform::res::LoadClip("sound/Beep"), nullptr);
+}
+
+TEST_F(RenderResFolder, RegisteredSpriteReplacesByNameWithANewVersion) {
+  SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  const auto* first = platform::res::RegisterSprite("gen/a", a);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->surface->format->format, static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32));
+  SDL_Surface* b = SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 32, SDL_PIXELFORMAT_RGBA32);
+  const auto* second = platform::res::RegisterSprite("gen/a", b);
+  EXPECT_EQ(platform::res::LoadSprite("gen/a"), second);
+  EXPECT_EQ(second->width, 5);
+  EXPECT_NE(second->id, first->id);
+  EXPECT_EQ(second->version, first->version + 1);
+}
+
+// ---------------------------------------------------------------- audio
+
+TEST(RenderAudioFake, SourcesRecordPlaysLoopsAndReplacedClips) {
+  FakeAudioDevice dev;
+  AudioClip a{"sound/A", "/x/A.wav"}, b{"sound/B", "/x/B.wav"}, missing{"sound/M", ""};
+  AudioSource fx(&dev), music(&dev);
+  music.SetLoop(true);
+  music.SetClip(&a);
+  music.Play();
+  fx.SetClip(&a);
+  fx.Play();
+  fx.SetClip(&b);
+  fx.Play();
+  dev.FinishAll();
+  EXPECT_TRUE(music.IsPlaying());  // loops survive the end of one-shots
+  EXPECT_FALSE(fx.IsPlaying());
+  fx.SetClip(&missing);
+  fx.Play();
+  EXPECT_FALSE(fx.IsPlaying());
+  music.Stop();
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_EQ(dev.PlaysOn(1), (std::vector<std::string>{"sound/A", "sound/B", "sound/M"}));
+  EXPECT_EQ(dev.PlaysOn(0), (std::vector<std::string>{"sound/A"}));
+}
+
+TEST(RenderAudioFake, DefaultDeviceCanBeSwappedForTests) {
+  FakeAudioDevice dev;
+  platform::audio::SetDefaultAudioDevice(&dev);
+  AudioClip a{"sound/A", "/x/A.wav"};
+  AudioSource s;
+  s.SetClip(&a);
+  s.Play();
+  EXPECT_TRUE(s.IsPlaying());
+  platform::audio::SetDefaultAudioDevice(nullptr);
+  ASSERT_EQ(dev.events.size(), 1u);
+  EXPECT_EQ(dev.events[0].clip, "sound/A");
+}
+
+TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  WriteWav(dir_ / "sound" / "Short.wav", 0.05);
+  WriteWav(dir_ / "sound" / "Loop.wav", 0.05);
+  MixerAudioDevice dev;
+  ASSERT_TRUE(dev.Available());
+  AudioSource once(&dev), loop(&dev);
+  once.SetClip(platform::res::LoadClip("sound/Short"));
+  loop.SetClip(platform::res::LoadClip("sound/Loop"));
+  loop.SetLoop(true);
+  once.Play();
+  loop.Play();
+  EXPECT_TRUE(once.IsPlaying());
+  EXPECT_TRUE(WaitUntil([&] { return !once.IsPlaying(); }, 3.0));
+  // The loop has run past several lengths of its clip and still plays.
+  EXPECT_TRUE(loop.IsPlaying());
+  loop.Stop();
+  EXPECT_FALSE(loop.IsPlaying());
+  // A clip that is not a sound plays nothing and raises nothing.
+  std::ofstream(dir_ / "sound" / "Bad.wav") << "not a wav";
+  once.SetClip(platform::res::LoadClip("sound/Bad"));
+  once.Play();
+  EXPECT_FALSE(once.IsPlaying());
+}
+
+TEST(RenderAudioMixer, NoSoundDeviceMeansSoundOffNotAnError) {
+  const char* old = SDL_getenv("SDL_AUDIODRIVER");
+  std::string saved = old != nullptr ? old : "";
+  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    platform::sys::LogCapture log;
+    MixerAudioDevice dev;
+    EXPECT_FALSE(dev.Available());
+    EXPECT_TRUE(log.Contains("sound off"));
+    AudioClip a{"sound/A", "/nowhere/A.wav"};
+    AudioSource s(&dev);
+    s.SetClip(&a);
+    s.Play();
+    EXPECT_FALSE(s.IsPlaying());
+    s.Stop();
+  }
+  SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
