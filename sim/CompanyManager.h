@@ -1,0 +1,122 @@
+#pragma once
+// The player's restaurant company: money, reputation, diamonds, star rank, name, double-speed
+// time, the last offline income, today's calendar-day key with the day's ad top-up counts,
+// and the six managers of the business, which it owns.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/common/DataEnum.h"
+#include "core/common/OrderedMap.h"
+#include "core/common/TempData.h"
+#include "platform/xml/Xml.h"
+
+class DepartmentManager;
+class YuLeManager;
+class DaiKuanmanager;
+class TaskManager;
+class FenDianManager;
+class ProduceManager;
+
+class CompanyManager {
+ public:
+  // Makes the six managers in the order department, leisure, loan, task, branch store,
+  // production.
+  CompanyManager();
+  ~CompanyManager();
+  CompanyManager(const CompanyManager&) = delete;
+  CompanyManager& operator=(const CompanyManager&) = delete;
+
+  // Fields, in order (amounts are the holders' shown values).
+  TempData money;
+  TempData shengwang;
+  TempData zhuanshi;
+  TempData starrank;
+  std::string name = "name";
+  TempDataF jiasutime;
+  TempData offlinetime;
+  TempData offlienprofit;
+  int32_t CurTempOffLineTimeMax = 0;
+  int32_t TodayDate = 0;
+  OrderedMap<int32_t, TempData> zichanadscountlist;
+  OrderedMap<int32_t, TempData> pingjiRocordList;
+
+  std::unique_ptr<DepartmentManager> departmentM;
+  std::unique_ptr<YuLeManager> yuleM;
+  std::unique_ptr<DaiKuanmanager> daikuanM;
+  std::unique_ptr<TaskManager> taskM;
+  std::unique_ptr<FenDianManager> fendianM;
+  std::unique_ptr<ProduceManager> produceM;
+
+  DepartmentManager* DepartmentM() const { return departmentM.get(); }
+  YuLeManager* YuleM() const { return yuleM.get(); }
+  YuLeManager* YuLeM() const { return yuleM.get(); }
+  DaiKuanmanager* DaiKuanM() const { return daikuanM.get(); }
+  TaskManager* TaskM() const { return taskM.get(); }
+  FenDianManager* FendianM() const { return fendianM.get(); }
+  FenDianManager* FenDianM() const { return fendianM.get(); }
+  ProduceManager* ProduceM() const { return produceM.get(); }
+  ProduceManager* ProductM() const { return produceM.get(); }
+
+  // Assets.
+  int64_t GetMoney() const;
+  int64_t GetSW() const;
+  int64_t GetZhuanShi() const;
+  int32_t GetStarRank() const;
+  void AddMoney(int64_t v);
+  void SetMoney(int64_t v);
+  // False and nothing changed when the money is short; with istips the toast line shows
+  // text 46 as an error line.
+  bool DeductMoney(int64_t v, bool istips);
+  void AddSW(int64_t v);
+  void SetSW(int64_t v);
+  void AddZhuanShi(int64_t v);
+  void SetZhuanShi(int64_t v);
+  // False and nothing changed when the diamonds are short; with istips text 45.
+  bool DeductZhuanShi(int64_t v, bool istips);
+  void SetStarRank(int32_t v);
+  void UpStarRank();
+  // The money reward of rising to the next star rank: money (single precision) × 0.01 ×
+  // moneyaddrate of the next rank, truncated toward zero through the saturating helper;
+  // at least 1.
+  int64_t GetUpStarRankReward() const;
+  const std::string& GetName() const { return name; }
+  void SetName(const std::string& v) { name = v; }
+
+  // Double speed.
+  int32_t GetJiaSuTime();
+  void AddJiaSuTime(int64_t v);
+  // One tick: game step updatetime (0.1 s), real seconds realtime.
+  void DailySettlement(float updatetime, float realtime);
+
+  // Offline income.
+  int64_t HandleOffLineProfitEvent(float dt) const;
+  void SetOfflineTime(int64_t minutes);
+  void SetOfflineProfit(int64_t profit);
+  int32_t GetOffLineTime() const;
+  int64_t GetOffLineProfit() const;
+  bool IsHaveOffLineProfit() const;
+  void ResetOffLineInfo();
+
+  // Calendar day.
+  void UpdateTodayInfo();
+  // The key of the given date (month × 100 + day); the day check of a slot start with an
+  // explicit date.
+  void UpdateTodayInfo(int32_t month, int32_t day);
+  void BeginNewToday();
+  void ResetEverydayAdsInfo();
+
+  // Ad top-ups of today.
+  int32_t GetZCAdsCount(ZiChanType type) const;
+  void AddZCAdsCount(ZiChanType type, int32_t n);
+
+  // Rank records.
+  void AddPingJiRecord2(int32_t lvl, int32_t day);
+  int32_t GetPingJiTime(int32_t lvl) const;
+
+  // Slot section.
+  void Init();
+  std::string FileKey() const { return "companymanager"; }
+  std::string Save() const;
+  void Open(const platform::xml::Element& dateElm);
+};
