@@ -1,0 +1,18 @@
+#pragma once
+// The short decimal text of a single-precision number as the stored files carry it: the
+// general form with at most 7 significant digits, "." as decimal point, no trailing zeros,
+// scientific form ("1E+07", "1E-05") outside 1e-5 <= |v| < 1e7. Examples: 5.999999, 359.65,
+// 0.3333333, 120, 0.1, -0.5. Negative zero is "0"; NaN "NaN"; infinities "Infinity" and
+// "-Infinity".
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::string FloatText(float v);
+// The same rule for a double with at most 15 significant digits.
+std::string DoubleText(double v);
+
+// Strict parse of a decimal number text (optional blanks around, optional sign, digits with
+// an optional "." and fraction, optional exponent). Only finite results: nullopt for junk,
+// empty text, "NaN", infinities and values that overflow a float.
+std::optional<float> ParseFloatText(std::string_view text);

@@ -1,0 +1,43 @@
+#pragma once
+// Float-to-integer conversions used by every formula that computes in floating point and
+// stores an integer. A plain C++ cast of an out-of-range value is undefined behaviour, so
+// every such conversion goes through these helpers: truncate toward zero, saturate at the
+// target type's limits, NaN gives 0.
+//
+// Also the strict decimal integer parsers used by the readers of stored files.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+namespace numconv_detail {
+
+template <class Int, class Real>
+constexpr Int SaturatingTrunc(Real v) {
+  static_assert(std::is_integral_v<Int> && std::is_floating_point_v<Real>);
+  if (v != v) return 0;  // NaN
+  // The limits as the floating type: the lower limit of a signed type is a power of two and
+  // exact; the upper limit + 1 is a power of two and exact, so compare against that.
+  constexpr Real lowLimit = static_cast<Real>(std::numeric_limits<Int>::min());
+  constexpr Real highLimitPlusOne =
+      static_cast<Real>(std::numeric_limits<Int>::max() / 2 + 1) * static_cast<Real>(2);
+  if (v <= lowLimit) return std::numeric_limits<Int>::min();
+  if (v >= highLimitPlusOne) return std::numeric_limits<Int>::max();
+  return static_cast<Int>(v);  // in range: the cast truncates toward zero
+}
+
+}  // namespace numconv_detail
+
+// Truncates toward zero; saturates at INT64_MIN / INT64_MAX; NaN -> 0.
+constexpr int64_t TruncToInt64(float v) { return numconv_detail::SaturatingTrunc<int64_t>(v); }
+constexpr int64_t TruncToInt64(double v) { return numconv_detail::SaturatingTrunc<int64_t>(v); }
+// Truncates toward zero; saturates at INT32_MIN / INT32_MAX; NaN -> 0.
+constexpr int32_t TruncToInt32(float v) { return numconv_detail::SaturatingTrunc<int32_t>(v); }
+constexpr int32_t TruncToInt32(double v) { return numconv_detail::SaturatingTrunc<int32_t>(v); }
+
+// Strict decimal parse of a whole text: optional blanks around, an optional sign, digits.
+// nullopt for anything else (empty, junk, out of range).
+std::optional<int32_t> ParseInt32(std::string_view text);
+std::optional<int64_t> ParseInt64(std::string_view text);

@@ -1,0 +1,52 @@
+#include "core/common/TempData.h"
+
+#include <atomic>
+#include <bit>
+
+namespace {
+
+// Per-holder keys from a counter run through a mixer, so that no two holders share one and
+// the key never sits next to the value in plain form.
+uint64_t Mix64(uint64_t z) {
+  z += 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+uint64_t NextKey() {
+  static std::atomic<uint64_t> counter{0x5A17C0DEull};
+  return Mix64(counter.fetch_add(1, std::memory_order_relaxed));
+}
+
+constexpr uint64_t kKeyScramble = 0xC3A5C85C97CB3127ull;
+
+}  // namespace
+
+TempData::TempData(bool) : key_(NextKey()) { SetValue(0); }
+TempData::TempData(int) : key_(NextKey()) { SetValue(0); }
+
+int64_t TempData::GetShowValue() const {
+  return static_cast<int64_t>(masked_ ^ (key_ ^ kKeyScramble));
+}
+
+void TempData::SetValue(int64_t v) { masked_ = static_cast<uint64_t>(v) ^ (key_ ^ kKeyScramble); }
+
+void TempData::AddValue(int64_t addv) {
+  // Two's-complement wrap: add as unsigned.
+  SetValue(static_cast<int64_t>(static_cast<uint64_t>(GetShowValue()) + static_cast<uint64_t>(addv)));
+}
+
+void TempData::LimitValue() {
+  if (GetShowValue() <= -100000000000LL) SetValue(INT64_MAX);
+}
+
+TempDataF::TempDataF(bool) : key_(static_cast<uint32_t>(NextKey() >> 17)) { SetValue(0.0f); }
+
+float TempDataF::GetShowValue() const {
+  return std::bit_cast<float>(masked_ ^ (key_ ^ static_cast<uint32_t>(kKeyScramble)));
+}
+
+void TempDataF::SetValue(float v) {
+  masked_ = std::bit_cast<uint32_t>(v) ^ (key_ ^ static_cast<uint32_t>(kKeyScramble));
+}
