@@ -1,0 +1,160 @@
+#include "platform/prefs/Prefs.h"
+
+#include <charconv>
+
+#include "platform/storage/Storage.h"
+#include "platform/sys/Log.h"
+#include "platform/xml/Xml.h"
+
+namespace platform::prefs {
+
+namespace {
+// Attribute text that survives the reader's whitespace normalisation (line breaks and tabs
+// would otherwise come back as blanks).
+std::string AttributeText(std::string_view text) {
+  std::string out;
+  for (char c : xml::EscapeAttribute(text)) {
+    switch (c) {
+      case '\n': out += "&#10;"; break;
+      case '\r': out += "&#13;"; break;
+      case '\t': out += "&#9;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+}  // namespace
+
+MemoryPrefs::Entry* MemoryPrefs::Find(std::string_view key) {
+  for (auto& e : entries_)
+    if (e.key == key) return &e;
+  return nullptr;
+}
+const MemoryPrefs::Entry* MemoryPrefs::Find(std::string_view key) const {
+  for (const auto& e : entries_)
+    if (e.key == key) return &e;
+  return nullptr;
+}
+
+int32_t MemoryPrefs::GetInt(std::string_view key, int32_t fallback) const {
+  const Entry* e = Find(key);
+  return e && e->isInt ? e->intValue : fallback;
+}
+
+std::string MemoryPrefs::GetString(std::string_view key, std::string_view fallback) const {
+  const Entry* e = Find(key);
+  return e && !e->isInt ? e->textValue : std::string(fallback);
+}
+
+void MemoryPrefs::SetInt(std::string_view key, int32_t value) {
+  Entry* e = Find(key);
+  if (e && e->isInt && e->intValue == value) return;
+  if (!e) {
+    entries_.push_back(Entry{std::string(key), true, value, {}});
+  } else {
+    e->isInt = true;
+    e->intValue = value;
+    e->textValue.clear();
+  }
+  ++changes_;
+  Changed();
+}
+
+void MemoryPrefs::SetString(std::string_view key, std::string_view value) {
+  Entry* e = Find(key);
+  if (e && !e->isInt && e->textValue == value) return;
+  if (!e) {
+    entries_.push_back(Entry{std::string(key), false, 0, std::string(value)});
+  } else {
+    e->isInt = false;
+    e->intValue = 0;
+    e->textValue = value;
+  }
+  ++changes_;
+  Changed();
+}
+
+bool MemoryPrefs::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void MemoryPrefs::DeleteKey(std::string_view key) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->key == key) {
+      entries_.erase(it);
+      ++changes_;
+      Changed();
+      return;
+    }
+  }
+}
+
+FilePrefs::FilePrefs(std::string path) : path_(std::move(path)) { Reload(); }
+
+void FilePrefs::Reload() {
+  loading_ = true;
+  Clear();
+  auto text = storage::ReadText(path_);
+  if (!text) {
+    if (storage::Exists(path_)) sys::LogError("settings: cannot read " + path_ + "; using defaults");
+    loading_ = false;
+    return;
+  }
+  auto doc = xml::Document::Parse(*text);
+  if (!doc.ok() || doc.Root().Name() != "prefs") {
+    sys::LogError("settings: " + path_ + " is corrupt (" + (doc.ok() ? "no prefs root" : doc.error()) +
+                  "); using defaults");
+    loading_ = false;
+    return;
+  }
+  for (const xml::Element& e : doc.Root().Children()) {
+    auto key = e.Attribute("key");
+    auto value = e.Attribute("value");
+    if (!key || key->empty() || !value) {
+      sys::LogError("settings: skipped an entry without key or value in " + path_);
+      continue;
+    }
+    if (e.Name() == "int") {
+      int32_t v = 0;
+      const char* b = value->data();
+      const char* end = b + value->size();
+      auto [p, ec] = std::from_chars(b, end, v);
+      if (ec != std::errc() || p != end) {
+        sys::LogError("settings: skipped \"" + *key + "\": \"" + *value + "\" is not a 32-bit integer");
+        continue;
+      }
+      SetInt(*key, v);
+    } else if (e.Name() == "text") {
+      SetString(*key, *value);
+    } else {
+      sys::LogError("settings: skipped an entry of unknown kind <" + e.Name() + ">");
+    }
+  }
+  loading_ = false;
+}
+
+void FilePrefs::Changed() {
+  if (loading_) return;
+  std::string out = "<prefs>\n";
+  for (const Entry& e : Entries()) {
+    if (e.isInt) {
+      out += "<int key=\"" + AttributeText(e.key) + "\" value=\"" + std::to_string(e.intValue) + "\"/>\n";
+    } else {
+      out += "<text key=\"" + AttributeText(e.key) + "\" value=\"" + AttributeText(e.textValue) +
+             "\"/>\n";
+    }
+  }
+  out += "</prefs>\n";
+  lastWriteOk_ = storage::AtomicReplace(path_, out);
+  if (!lastWriteOk_) sys::LogError("settings: could not write " + path_ + "; kept in memory");
+}
+
+namespace {
+Prefs* g_prefs = nullptr;
+}
+
+Prefs& GetPrefs() {
+  static MemoryPrefs fallback;
+  return g_prefs ? *g_prefs : fallback;
+}
+void SetPrefs(Prefs* prefs) { g_prefs = prefs; }
+
+}  // namespace platform::prefs

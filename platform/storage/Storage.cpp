@@ -1,0 +1,192 @@
+#include "platform/storage/Storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sys/Log.h"
+
+namespace platform::storage {
+
+namespace {
+std::string g_folder;
+int g_failStep = 0;
+int g_failCount = 0;
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+bool InjectedFailure(int step) {
+  if (g_failCount > 0 && g_failStep == step) {
+    --g_failCount;
+    errno = EIO;
+    return true;
+  }
+  return false;
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+}  // namespace
+
+std::string DefaultDataFolder(std::string_view shortName) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  // XDG says a relative value is invalid and must be ignored.
+  if (xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home && home[0] ? home : ".") + "/.local/share";
+  }
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base + "/" + std::string(shortName);
+}
+
+const std::string& DataFolder() { return g_folder; }
+
+bool CreateFolder(const std::string& folder) {
+  if (folder.empty()) return false;
+  std::string partial;
+  size_t pos = 0;
+  while (pos != std::string::npos) {
+    pos = folder.find('/', pos + 1);
+    partial = folder.substr(0, pos);
+    if (partial.empty()) continue;
+    struct stat st {};
+    if (::stat(partial.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) {
+        sys::LogError("storage: not a folder: " + partial);
+        return false;
+      }
+      continue;
+    }
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+      sys::LogError("storage: cannot create folder " + partial + ": " + ErrnoText());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SetDataFolder(const std::string& folder) {
+  g_folder = folder;
+  while (g_folder.size() > 1 && g_folder.back() == '/') g_folder.pop_back();
+  return CreateFolder(g_folder);
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) sys::LogError("storage: cannot open " + path + ": " + ErrnoText());
+    return std::nullopt;
+  }
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      sys::LogError("storage: cannot read " + path + ": " + ErrnoText());
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+bool AtomicReplace(const std::string& path, std::string_view text) {
+  const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
+  auto fail = [&](const char* what, int fd) {
+    const std::string why = ErrnoText();
+    if (fd >= 0) ::close(fd);
+    ::unlink(tmp.c_str());
+    sys::LogError(std::string("storage: ") + what + " failed for " + path + ": " + why);
+    return false;
+  };
+  const int fd = InjectedFailure(1) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return fail("creating the temporary file", -1);
+  if (InjectedFailure(2) || !WriteAll(fd, text)) return fail("writing", fd);
+  if (InjectedFailure(3) || ::fsync(fd) != 0) return fail("fsync", fd);
+  if (::close(fd) != 0) return fail("closing", -1);
+  if (InjectedFailure(4) || ::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", -1);
+  // The new name is in place; make the folder entry durable too. A failure here cannot be
+  // undone and the data is written, so it is only logged.
+  const int dfd = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    if (::fsync(dfd) != 0) sys::LogError("storage: fsync of the folder failed for " + path + ": " + ErrnoText());
+    ::close(dfd);
+  }
+  return true;
+}
+
+bool WriteText(const std::string& path, std::string_view text) { return AtomicReplace(path, text); }
+
+bool Delete(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  sys::LogError("storage: cannot delete " + path + ": " + ErrnoText());
+  return false;
+}
+
+bool Move(const std::string& from, const std::string& to) {
+  if (!Exists(from)) {
+    sys::LogError("storage: nothing to move at " + from);
+    return false;
+  }
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    sys::LogError("storage: cannot move " + from + " to " + to + ": " + ErrnoText());
+    return false;
+  }
+  return true;
+}
+
+std::optional<sys::DateTime> LastWriteTimeUtc(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return sys::DateTime::FromTicks(sys::DateTime::kUnixEpochTicks +
+                                  static_cast<int64_t>(st.st_mtim.tv_sec) * sys::DateTime::kTicksPerSecond +
+                                  st.st_mtim.tv_nsec / 100);
+}
+
+std::optional<sys::DateTime> LastWriteTimeLocal(const std::string& path) {
+  auto utc = LastWriteTimeUtc(path);
+  if (!utc) return std::nullopt;
+  return utc->SystemUtcToLocal();
+}
+
+void FailNextReplacesForTest(int step, int count) {
+  g_failStep = step;
+  g_failCount = count;
+}
+
+}  // namespace platform::storage

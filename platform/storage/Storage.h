@@ -1,0 +1,51 @@
+#pragma once
+// The app's private data folder and whole-file operations in it.
+//
+// The folder is $XDG_DATA_HOME/<short name>, by default ~/.local/share/<short name>, created
+// owner-only (0700). Tests point the app at a temporary folder with SetDataFolder.
+// File operations take full paths (the game joins the folder and "/name" itself) and never
+// throw: failures answer false or nullopt and write a diagnostic line.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/sys/DateTime.h"
+
+namespace platform::storage {
+
+// The default data folder for `shortName` from the environment (not created).
+std::string DefaultDataFolder(std::string_view shortName);
+
+// The data folder in use, without a trailing '/'. Empty until set.
+const std::string& DataFolder();
+// Sets the data folder and creates it (with its parents) owner-only when missing. Returns
+// false when it cannot be created; the folder is still recorded.
+bool SetDataFolder(const std::string& folder);
+
+// Creates `folder` and its missing parents with mode 0700.
+bool CreateFolder(const std::string& folder);
+
+bool Exists(const std::string& path);
+// The whole file as text (bytes as stored), or nullopt when missing or unreadable.
+std::optional<std::string> ReadText(const std::string& path);
+// Writes the whole text, replacing the file atomically (AtomicReplace).
+bool WriteText(const std::string& path, std::string_view text);
+// Removes a file; true when it is gone afterwards (a missing file counts as removed).
+bool Delete(const std::string& path);
+// Renames `from` to `to`, replacing `to`; false when `from` is missing or the rename fails.
+bool Move(const std::string& from, const std::string& to);
+// The local last-write time of a file (device time zone), or nullopt when missing.
+std::optional<sys::DateTime> LastWriteTimeLocal(const std::string& path);
+std::optional<sys::DateTime> LastWriteTimeUtc(const std::string& path);
+
+// Replaces `path` by `text` so that a crash or failure at any step leaves either the old
+// file or the new one whole: write "<path>.tmp-<pid>", fsync it, rename it over `path`, fsync
+// the folder. On failure the old file is untouched, the temporary file removed, and the
+// answer is false.
+bool AtomicReplace(const std::string& path, std::string_view text);
+
+// Writes and fsyncs can be made to fail for tests: the next `count` calls of AtomicReplace
+// fail at `step` (1 = creating the temporary file, 2 = writing it, 3 = fsync, 4 = rename).
+void FailNextReplacesForTest(int step, int count = 1);
+
+}  // namespace platform::storage
