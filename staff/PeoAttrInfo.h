@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 
-// One change of one person attribute by a signed amount. `peoAttr` holds a PeoAttr value.
+#include "core/common/DataEnum.h"
+
+// One change of one person attribute by a signed amount.
 struct PeoAttrInfo {
-  PeoAttrInfo(int32_t _attr, int32_t _v) : peoAttr(_attr), num(_v) {}
-  int32_t peoAttr;
+  PeoAttrInfo(PeoAttr _attr, int32_t _v) : peoAttr(_attr), num(_v) {}
+  PeoAttr peoAttr;
   int32_t num;
 };

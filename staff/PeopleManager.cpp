@@ -1,12 +1,114 @@
 #include "staff/PeopleManager.h"
 
+#include <chrono>
+
+#include "core/text/Format.h"
+#include "platform/sys/Log.h"
+#include "staff/StaffXml.h"
+
 PeopleManager::PeopleManager() = default;
 PeopleManager::~PeopleManager() = default;
 
+// A new game starts from the registry as it stands (empty unless a slot was read before).
 void PeopleManager::Init() {}
 
 std::string PeopleManager::FileKey() const { return "peoplemanager"; }
 
-std::string PeopleManager::Save() const { return "<peoplemanager pmkey=\"0\" >\n</peoplemanager>"; }
+std::shared_ptr<PeopleInfo> PeopleManager::GeneralPeopleInfo(bool isAitive) {
+  __peopleKey += 1;
+  auto info = std::make_shared<PeopleInfo>(__peopleKey);
+  info->IsActive = isAitive;
+  if (isUpdateIng) {
+    newpeopleList.Add(__peopleKey, info);
+  } else {
+    peopleList.Add(__peopleKey, info);
+  }
+  return info;
+}
 
-void PeopleManager::Open(const platform::xml::Element&) {}
+std::shared_ptr<PeopleInfo> PeopleManager::GetPeopleInfo(int32_t peopleKey) const {
+  if (const auto* p = peopleList.Find(peopleKey)) return *p;
+  if (!newpeopleList.empty()) {
+    if (const auto* p = newpeopleList.Find(peopleKey)) return *p;
+  }
+  return nullptr;
+}
+
+void PeopleManager::RemovePeople(const std::shared_ptr<PeopleInfo>& info) { RemovePeople(info.get()); }
+
+void PeopleManager::RemovePeople(const PeopleInfo* info) {
+  if (!info) return;
+  RemovePeople(info->PeoPleID());
+}
+
+void PeopleManager::RemovePeople(int32_t peoid) {
+  peopleList.Remove(peoid);
+  platform::sys::Log("删掉：" + std::to_string(peoid));
+}
+
+void PeopleManager::Reset() {
+  __peopleKey = 0;
+  peopleList.Clear();
+  newpeopleList.Clear();
+  isUpdateIng = false;
+}
+
+void PeopleManager::AddPeopleKey() { __peopleKey += 1; }
+
+void PeopleManager::PrepareData(int32_t) {}
+
+// The daily pass over all persons. Nothing in the running game calls it (the game day does
+// not advance); it is kept for the day cycle.
+void PeopleManager::DailySettlement(const TimeInfo& curtime) {
+  if (peopleList.empty()) return;
+  if (curtime.yearday == 1) updatetime = 0;
+  auto start = std::chrono::steady_clock::now();
+  isUpdateIng = true;
+  for (auto& [id, person] : peopleList) person->DailySettlement(curtime);
+  isUpdateIng = false;
+  for (auto& [id, person] : newpeopleList) peopleList.Add(id, person);
+  newpeopleList.Clear();
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  updatetime += ms.count();
+  if (curtime.yearday == 360) {
+    platform::sys::Log(FormatText("更新人物数据时间: {0} ms  人物数量={1}", updatetime, peopleList.Count()));
+  }
+}
+
+std::string PeopleManager::Save() const {
+  std::string s = "<peoplemanager pmkey=\"" + std::to_string(__peopleKey) + "\" >\n";
+  if (!peopleList.empty()) {
+    s += "<peoplelist>";
+    for (const auto& [id, person] : peopleList) {
+      if (!person->IsActive) continue;
+      s += '\n';
+      s += person->Save();
+    }
+    s += "\n</peoplelist>";
+  }
+  s += "</peoplemanager>";
+  return s;
+}
+
+void PeopleManager::Open(const XmlElement& dateElm) {
+  peopleList.Clear();
+  for (const auto& [name, value] : dateElm.Attributes()) {
+    if (name == "pmkey") {
+      StaffXml::ReadInt32("peoplemanager属性无法读取：", name, value, __peopleKey);
+    } else {
+      platform::sys::Log("有未读取的peoplemanager属性：" + name);
+    }
+  }
+  for (const auto& list : dateElm.Children()) {
+    if (list.Name() != "peoplelist") continue;
+    for (const auto& elm : list.Children()) {
+      auto person = std::make_shared<PeopleInfo>();
+      person->Open(elm);
+      // Two persons with one id cannot both be registered: the first one read stays.
+      if (!peopleList.Add(person->PeoPleID(), person)) {
+        platform::sys::LogError("人物编号重复，已跳过：" + std::to_string(person->PeoPleID()));
+      }
+    }
+  }
+  platform::sys::Log("有效人物数量：" + std::to_string(peopleList.Count()));
+}

@@ -1,0 +1,184 @@
+#include "staff/PeopleInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/common/CommonData.h"
+#include "core/common/FloatText.h"
+#include "platform/sys/Log.h"
+#include "staff/DepartmentManager.h"
+#include "staff/StaffEnv.h"
+#include "staff/StaffMath.h"
+#include "staff/StaffXml.h"
+
+namespace {
+
+constexpr const char* kReadWhat = "人物属性无法读取：";
+
+bool IsAttr(PeoAttr type) {
+  int32_t i = static_cast<int32_t>(type);
+  return i >= 0 && i < static_cast<int32_t>(PeoAttr::PeoAttr_count);
+}
+
+}  // namespace
+
+PeopleInfo::PeopleInfo() { Reset(); }
+
+PeopleInfo::PeopleInfo(int32_t peoId) {
+  Reset();
+  peoPleID_ = peoId;
+}
+
+void PeopleInfo::Reset() {
+  peoPleID_ = -1;
+  NameStr.clear();
+}
+
+void PeopleInfo::SetAge(int32_t age, int32_t shengri) { birthday = age * 360 + shengri; }
+
+int32_t PeopleInfo::GetEntryTime() const { return StaffEnv::GameDay() - EntryTime; }
+
+int32_t PeopleInfo::GetAge() const {
+  int32_t d = birthday + (EntryTime > 0 ? GetEntryTime() : 0);
+  return CommonData::GetTimeInfo(d).year - 1;
+}
+
+int32_t PeopleInfo::GetSortAge() const { return birthday + (EntryTime > 0 ? GetEntryTime() : 0); }
+
+int64_t PeopleInfo::GetWages() const {
+  int64_t base = wages.GetShowValue();
+  if (EntryTime <= 0) return base;
+  int32_t n = CommonData::GetTimeInfo(GetEntryTime()).year - 1;
+  if (n <= 0) return base;
+  float r = 1.0f + static_cast<float>(CommonData::WagesYearAddRate()) * 0.01f;
+  float rise = static_cast<float>(std::pow(static_cast<double>(r), static_cast<double>(n)));
+  return RoundToInt64(static_cast<float>(base) * rise);
+}
+
+int32_t PeopleInfo::GetPeoAttr(PeoAttr type) const {
+  if (!IsAttr(type)) return 0;
+  // The holders carry 64 bits; an attribute is a 32-bit value (it is capped at 300 on entry).
+  return static_cast<int32_t>(peoattrinfo[static_cast<size_t>(type)].GetShowValue());
+}
+
+void PeopleInfo::SetPeoAttr(PeoAttr type, int32_t v) {
+  if (!IsAttr(type)) return;
+  peoattrinfo[static_cast<size_t>(type)].SetValue(std::min(v, CommonData::PeoAttrMax()));
+}
+
+void PeopleInfo::AddPeoAttr(PeoAttr type, int32_t v) {
+  // Widened so that a large loss cannot overflow; the result still fits (capped above).
+  int64_t sum = static_cast<int64_t>(GetPeoAttr(type)) + v;
+  SetPeoAttr(type, static_cast<int32_t>(std::max<int64_t>(sum, INT32_MIN)));
+}
+
+void PeopleInfo::SetDead(int32_t) { SetPeoAttr(PeoAttr::PeoAttr_jk, 0); }
+
+void PeopleInfo::PeiXun(DepType depType, int32_t deplvl, bool isInnter) {
+  float m = std::max(CommonData::LinearFunc(1.0f, 10.0f, 30.0f, 5.0f, static_cast<float>(deplvl)), 3.0f);
+  float g = m * GrowthFactor;
+  if (!isInnter) g = g * 0.8f;
+  static constexpr float kWeights[5] = {1.0f, 0.5f, 0.4f, 0.4f, 0.3f};
+  for (int32_t i = 0; i < 5; ++i) {
+    // Each clamped draw is the mean of the next attribute's draw.
+    g = CommonData::NormalRand(g, 1.0f);
+    g = std::max(g, 0.0f);
+    g = std::min(g, 20.0f);
+    PeoAttr t = static_cast<PeoAttr>(i);
+    SetPeoAttr(t, GetPeoAttr(t) + RoundToInt32(g * kWeights[i]));
+  }
+  AddWages(DepartmentManager::GetUpgradeWages(depType));
+}
+
+std::string PeopleInfo::GetSurName() const { return StaffEnv::SurName(SurnameId); }
+
+std::string PeopleInfo::GetNamestr() const {
+  if (!NameStr.empty()) return NameStr;
+  return StaffEnv::GivenName(Sex, NameId);
+}
+
+std::string PeopleInfo::GetName() const {
+  if (StaffEnv::IsEnglish()) return GetNamestr() + " " + GetSurName();
+  return GetSurName() + GetNamestr();
+}
+
+std::string PeopleInfo::Save() const {
+  auto q = [](std::string& s, const char* name, const std::string& v) {
+    s += ' ';
+    s += name;
+    s += "=\"";
+    s += v;
+    s += '"';
+  };
+  std::string s = "<";
+  s += FileKey();
+  q(s, "i", std::to_string(peoPleID_));
+  q(s, "sd", std::to_string(SurnameId));
+  q(s, "nd", std::to_string(NameId));
+  q(s, "bh", std::to_string(birthday));
+  q(s, "nl", std::to_string(GetPeoAttr(PeoAttr::PeoAttr_nl)));
+  q(s, "yz", std::to_string(GetPeoAttr(PeoAttr::PeoAttr_yz)));
+  q(s, "zc", std::to_string(GetPeoAttr(PeoAttr::PeoAttr_zc)));
+  q(s, "lx", std::to_string(GetPeoAttr(PeoAttr::PeoAttr_lx)));
+  q(s, "jk", std::to_string(GetPeoAttr(PeoAttr::PeoAttr_jk)));
+  q(s, "sg", FloatText(ShenGao));
+  q(s, "tz", FloatText(TiZhong));
+  q(s, "grow", FloatText(GrowthFactor));
+  q(s, "wage", std::to_string(GetBaseWages()));
+  q(s, "xueli", std::to_string(static_cast<int32_t>(XueLi)));
+  q(s, "dep", std::to_string(static_cast<int32_t>(Deptype)));
+  s += ' ';
+  if (EntryTime > 0) s += "entime=\"" + std::to_string(EntryTime) + "\" ";
+  if (!NameStr.empty()) s += "nst=\"" + StaffXml::EscapeAttribute(NameStr) + "\" ";
+  if (Sex) s += "sex=\"1\" ";
+  s += ">\n</";
+  s += FileKey();
+  s += '>';
+  return s;
+}
+
+void PeopleInfo::Open(const XmlElement& dateElm) {
+  for (const auto& [name, value] : dateElm.Attributes()) {
+    int32_t v32 = 0;
+    if (name == "i") {
+      StaffXml::ReadInt32(kReadWhat, name, value, peoPleID_);
+    } else if (name == "sd") {
+      StaffXml::ReadInt32(kReadWhat, name, value, SurnameId);
+    } else if (name == "nd") {
+      StaffXml::ReadInt32(kReadWhat, name, value, NameId);
+    } else if (name == "bh") {
+      StaffXml::ReadInt32(kReadWhat, name, value, birthday);
+    } else if (name == "xueli") {
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) XueLi = static_cast<XueLiType>(v32);
+    } else if (name == "dep") {
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) Deptype = static_cast<DepType>(v32);
+    } else if (name == "entime") {
+      StaffXml::ReadInt32(kReadWhat, name, value, EntryTime);
+    } else if (name == "nl" || name == "yz" || name == "zc" || name == "lx" || name == "jk") {
+      PeoAttr t = name == "nl"   ? PeoAttr::PeoAttr_nl
+                  : name == "yz" ? PeoAttr::PeoAttr_yz
+                  : name == "zc" ? PeoAttr::PeoAttr_zc
+                  : name == "lx" ? PeoAttr::PeoAttr_lx
+                                 : PeoAttr::PeoAttr_jk;
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) SetPeoAttr(t, v32);
+    } else if (name == "sg") {
+      StaffXml::ReadFloat(kReadWhat, name, value, ShenGao);
+    } else if (name == "tz") {
+      StaffXml::ReadFloat(kReadWhat, name, value, TiZhong);
+    } else if (name == "grow") {
+      StaffXml::ReadFloat(kReadWhat, name, value, GrowthFactor);
+    } else if (name == "wage") {
+      int64_t w = 0;
+      if (StaffXml::ReadInt64(kReadWhat, name, value, w)) wages.SetValue(w);
+    } else if (name == "nst") {
+      NameStr = value;
+    } else if (name == "sex") {
+      Sex = true;
+    } else {
+      platform::sys::Log("有未读取的人物属性：" + name);
+    }
+  }
+  IsActive = true;
+}
+
+void PeopleInfo::DailySettlement(const TimeInfo&) {}
