@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/CellDataInfo.h"
 #include "core/common/CommonStruct.h"
 #include "core/common/DataEnum.h"
 
@@ -76,7 +77,6 @@ class Chinese_01 {
 };
 
 // One language entry for a list (no screen lists languages).
-#include "core/common/CellDataInfo.h"
 class GameLgInfo : public CellDataInfo {
  public:
   LgType lgType = LgType::cn;
