@@ -1,0 +1,63 @@
+#include "staff/HouseInfo.h"
+
+#include <algorithm>
+
+#include "core/common/CommonData.h"
+#include "core/common/NumConv.h"
+#include "core/text/Format.h"
+#include "platform/sys/Random.h"
+#include "staff/HouseManager.h"
+#include "staff/StaffEnv.h"
+#include "staff/StaffXml.h"
+
+namespace {
+constexpr const char* kReadWhat = "房屋属性无法读取：";
+}
+
+std::string HouseTempInfo::GetName() const { return StaffEnv::Text(nameid); }
+
+std::string HouseTempInfo::GetDes() const { return StaffEnv::Text(desid); }
+
+HouseInfo::HouseInfo() = default;
+
+HouseInfo::HouseInfo(int32_t hId) : HouseId(hId) { Seed = platform::sys::EngineRandom().Range(10, 1000000); }
+
+void HouseInfo::Reset() {}
+
+HouseTempInfo HouseInfo::GetHouseTempInfo() const { return HouseManager::GetHouseTempInfo(HouseType); }
+
+std::string HouseInfo::GetName() const { return GetHouseTempInfo().GetName(); }
+
+std::string HouseInfo::GetDes() const { return GetHouseTempInfo().GetDes(); }
+
+int32_t HouseInfo::GetPeoNum() const { return GetHouseTempInfo().peonum; }
+
+int64_t HouseInfo::GetPrice() const {
+  const HouseTempInfo row = GetHouseTempInfo();
+  platform::sys::EngineRandom().Seed(Seed);
+  int32_t n = StaffEnv::GetTimeInfo().year - CommonData::GetBeginYear();
+  float p = static_cast<float>(row.price * 10000);
+  if (n >= 0) {
+    for (int32_t i = 0; i <= n; ++i) p = CommonData::NormalRand(p, p * 0.01f);
+  }
+  float m = std::max(p, static_cast<float>(row.price / 200));
+  // The draws above used the house's own seed; the shared generator goes back to the clock.
+  CommonData::ResetRandSeed();
+  return TruncToInt64(m) / 5000 * 5000;
+}
+
+std::string HouseInfo::Save() const {
+  return FormatText("<house id=\"{0}\" type=\"{1}\" seed=\"{2}\" buytime=\"{3}\" buyprice=\"{4}\" />", HouseId,
+                    static_cast<int32_t>(HouseType), Seed, BuyTime, BuyPrice);
+}
+
+void HouseInfo::Open(const XmlElement& dateElm) {
+  if (auto v = dateElm.Attribute("id")) StaffXml::ReadInt32(kReadWhat, "id", *v, HouseId);
+  if (auto v = dateElm.Attribute("type")) {
+    int32_t t = 0;
+    if (StaffXml::ReadInt32(kReadWhat, "type", *v, t)) HouseType = static_cast<::HouseType>(t);
+  }
+  if (auto v = dateElm.Attribute("seed")) StaffXml::ReadInt32(kReadWhat, "seed", *v, Seed);
+  if (auto v = dateElm.Attribute("buytime")) StaffXml::ReadInt32(kReadWhat, "buytime", *v, BuyTime);
+  if (auto v = dateElm.Attribute("buyprice")) StaffXml::ReadInt64(kReadWhat, "buyprice", *v, BuyPrice);
+}
