@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sys/Log.h"
@@ -28,6 +29,8 @@ struct Cache {
   // Insertion-ordered caches; a null entry records a missing path (logged once).
   std::vector<std::pair<std::string, std::unique_ptr<Sprite>>> sprites;
   std::vector<std::pair<std::string, std::unique_ptr<audio::AudioClip>>> clips;
+  // Path -> index into `sprites` (sprites are looked up every frame).
+  std::unordered_map<std::string, size_t> spriteIndex;
   // Handed-out objects from before a ClearResourceCache(): kept alive, never looked up.
   std::vector<std::unique_ptr<Sprite>> retiredSprites;
   std::vector<std::unique_ptr<audio::AudioClip>> retiredClips;
@@ -158,9 +161,7 @@ std::string ClipFile(std::string_view path) {
 
 const Sprite* LoadSprite(std::string_view path) {
   Cache& c = C();
-  for (auto& [name, s] : c.sprites) {
-    if (name == path) return s.get();
-  }
+  if (auto it = c.spriteIndex.find(std::string(path)); it != c.spriteIndex.end()) return c.sprites[it->second].second.get();
   std::unique_ptr<Sprite> sprite;
   const std::string file = SpriteFile(path);
   if (file.empty()) {
@@ -170,6 +171,7 @@ const Sprite* LoadSprite(std::string_view path) {
   } else {
     sprite = MakeSprite(path, loaded);
   }
+  c.spriteIndex[std::string(path)] = c.sprites.size();
   c.sprites.emplace_back(std::string(path), std::move(sprite));
   return c.sprites.back().second.get();
 }
@@ -197,16 +199,16 @@ const Sprite* RegisterSprite(std::string_view path, SDL_Surface* surface) {
   Cache& c = C();
   std::unique_ptr<Sprite> made = MakeSprite(path, surface);
   if (!made) return nullptr;
-  for (auto& [name, s] : c.sprites) {
-    if (name == path) {
-      if (s) {
-        made->version = s->version + 1;
-        c.retiredSprites.push_back(std::move(s));
-      }
-      s = std::move(made);
-      return s.get();
+  if (auto it = c.spriteIndex.find(std::string(path)); it != c.spriteIndex.end()) {
+    auto& s = c.sprites[it->second].second;
+    if (s) {
+      made->version = s->version + 1;
+      c.retiredSprites.push_back(std::move(s));
     }
+    s = std::move(made);
+    return s.get();
   }
+  c.spriteIndex[std::string(path)] = c.sprites.size();
   c.sprites.emplace_back(std::string(path), std::move(made));
   return c.sprites.back().second.get();
 }
@@ -220,6 +222,7 @@ void ClearResourceCache() {
     if (clip) c.retiredClips.push_back(std::move(clip));
   }
   c.sprites.clear();
+  c.spriteIndex.clear();
   c.clips.clear();
   c.borders.clear();
   c.bordersRead = false;

@@ -1,0 +1,126 @@
+#pragma once
+// Renderer backends over an SDL_Renderer:
+//   SdlRenderer       the drawing shared by both (sprites, tints, geometry, clipping, text);
+//   SoftwareRenderer  draws into an SDL surface with no window; writes PNG (screenshots, tests);
+//   WindowRenderer    draws into the desktop window, accelerated when available.
+// Sprites come from platform::res by path; text is drawn with platform::text::TtfFont and
+// cached textures.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Renderer.h"
+#include "platform/text/TtfFont.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform::res {
+struct Sprite;
+}
+
+namespace platform::render {
+
+class SdlRenderer : public Renderer {
+ public:
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  int OutputWidth() const override;
+  int OutputHeight() const override;
+  void BeginFrame(Rgba8 clear) override;
+  void EndFrame() override;
+  void SetClip(const PixelRect* clip) override;
+  void FillRect(const PixelRect& dst, Rgba8 color) override;
+  const Sprite* GetSprite(const std::string& path) override;
+  void DrawSprite(const Sprite& sprite, const PixelRect& src, const PixelRect& dst, Rgba8 tint) override;
+  void DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  text::TextMeasurer& Measurer() override { return *font_; }
+  void DrawText(std::string_view utf8, float fontSizePx, Rgba8 color, float x, float yTop) override;
+
+  SDL_Renderer* Sdl() const { return renderer_; }
+  text::TtfFont& Font() { return *font_; }
+  const text::TextTextureCache* TextCache() const { return texts_.get(); }
+  int FramesDrawn() const { return frames_; }
+
+ protected:
+  // `font` may be shared between renderers; null opens the default font.
+  explicit SdlRenderer(std::shared_ptr<text::TtfFont> font);
+  // Takes ownership of the SDL renderer.
+  void Attach(SDL_Renderer* renderer);
+  // Frees every texture and the SDL renderer (derived destructors call it before freeing the
+  // window or surface the renderer draws into).
+  void Detach();
+  // Finishes the frame: present it (window) or flush it into the surface.
+  virtual void Present() = 0;
+
+ private:
+  struct SpriteEntry {
+    std::unique_ptr<Sprite> sprite;  // null: no such sprite
+    const res::Sprite* source = nullptr;
+    uint32_t version = 0;
+  };
+  SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<text::TtfFont> font_;
+  std::unique_ptr<text::TextTextureCache> texts_;
+  std::unordered_map<std::string, SpriteEntry> sprites_;
+  bool clipEmpty_ = false;
+  int frames_ = 0;
+};
+
+// Draws into a surface of the given size with SDL's software renderer; needs no window and no
+// video driver.
+class SoftwareRenderer : public SdlRenderer {
+ public:
+  SoftwareRenderer(int width, int height, std::shared_ptr<text::TtfFont> font = nullptr);
+  ~SoftwareRenderer() override;
+
+  // Writes the last finished frame (or the frame being drawn) as a PNG.
+  bool SavePng(const std::string& path) override;
+  // The colour of one output pixel (after EndFrame); transparent black outside.
+  Rgba8 PixelAt(int x, int y) const;
+  SDL_Surface* Surface() const { return surface_; }
+
+ protected:
+  void Present() override;
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+struct WindowOptions {
+  std::string title = "Korsavin";
+  int width = 540;   // window size in screen points
+  int height = 960;
+  bool resizable = true;
+  // Use SDL's software renderer even when an accelerated one exists ($KORSAVIN_SOFTWARE=1 also).
+  bool preferSoftware = false;
+};
+
+class WindowRenderer : public SdlRenderer {
+ public:
+  // Opens the window; null when no window can be made (logged).
+  static std::unique_ptr<WindowRenderer> Create(const WindowOptions& options,
+                                                std::shared_ptr<text::TtfFont> font = nullptr);
+  ~WindowRenderer() override;
+
+  SDL_Window* Window() const { return window_; }
+  bool Accelerated() const { return accelerated_; }
+  // Reads back the frame being drawn; call before EndFrame (the back buffer is undefined after
+  // presenting).
+  bool SavePng(const std::string& path) override;
+
+ protected:
+  void Present() override;
+
+ private:
+  explicit WindowRenderer(std::shared_ptr<text::TtfFont> font) : SdlRenderer(std::move(font)) {}
+  SDL_Window* window_ = nullptr;
+  bool accelerated_ = false;
+  bool startedVideo_ = false;
+};
+
+}  // namespace platform::render

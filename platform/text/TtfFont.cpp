@@ -1,0 +1,178 @@
+#include "platform/text/TtfFont.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/sys/Log.h"
+
+namespace platform::text {
+namespace {
+
+int PixelSize(float fontSize) {
+  if (!(fontSize > 0.0f)) return 0;  // also NaN
+  const float r = std::round(fontSize);
+  return r < 1.0f ? 1 : (r > 1000.0f ? 1000 : static_cast<int>(r));
+}
+
+// Decodes one UTF-8 code point; invalid bytes give U+FFFD and advance by one.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = len == 1 ? b0 : (b0 & (0x7F >> len));
+  for (int k = 1; k < len; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  i += len;
+  return cp;
+}
+
+}  // namespace
+
+TtfFont::TtfFont(std::string file, int face) : face_(face) {
+  if (file.empty()) {
+    const char* env = std::getenv("KORSAVIN_FONT");
+    file = (env != nullptr && *env != '\0') ? env : kDefaultFontFile;
+  }
+  file_ = std::move(file);
+  // TTF_Init and TTF_Quit are counted: each font holds one reference.
+  if (TTF_Init() != 0) {
+    sys::LogError(std::string("text: TTF_Init failed: ") + TTF_GetError());
+    return;
+  }
+  startedTtf_ = true;
+  open_ = At(32) != nullptr;
+  if (!open_) sys::LogError("text: cannot open font " + file_ + "; texts will not be drawn");
+}
+
+TtfFont::~TtfFont() {
+  for (auto& [size, f] : sizes_) {
+    if (f != nullptr) TTF_CloseFont(f);
+  }
+  if (startedTtf_) TTF_Quit();
+}
+
+TTF_Font* TtfFont::At(int pixelSize) {
+  if (pixelSize <= 0) return nullptr;
+  auto it = sizes_.find(pixelSize);
+  if (it != sizes_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFontIndex(file_.c_str(), pixelSize, face_);
+  if (f != nullptr) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  sizes_[pixelSize] = f;
+  return f;
+}
+
+float TtfFont::MeasureWidth(std::string_view utf8, float fontSize) {
+  if (!open_) return fallback_.MeasureWidth(utf8, fontSize);
+  const int px = PixelSize(fontSize);
+  TTF_Font* f = At(px);
+  if (f == nullptr || utf8.empty()) return 0.0f;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0) return 0.0f;
+  // Measured at the rounded size; scaled back so widths grow smoothly with the size.
+  return static_cast<float>(w) * fontSize / static_cast<float>(px);
+}
+
+float TtfFont::LineHeight(float fontSize) {
+  if (!open_) return fallback_.LineHeight(fontSize);
+  const int px = PixelSize(fontSize);
+  TTF_Font* f = At(px);
+  if (f == nullptr) return 0.0f;
+  return static_cast<float>(TTF_FontLineSkip(f)) * fontSize / static_cast<float>(px);
+}
+
+float TtfFont::Ascent(float fontSize) {
+  const int px = PixelSize(fontSize);
+  TTF_Font* f = open_ ? At(px) : nullptr;
+  if (f == nullptr) return fontSize;
+  return static_cast<float>(TTF_FontAscent(f)) * fontSize / static_cast<float>(px);
+}
+
+bool TtfFont::Covers(std::string_view utf8, std::vector<char32_t>* missing) {
+  TTF_Font* f = open_ ? At(32) : nullptr;
+  bool all = true;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = NextCodePoint(utf8, i);
+    if (cp < 0x20 || cp == 0x7F || cp == ' ' || cp == 0x3000) continue;
+    if (f == nullptr || TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) == 0) {
+      all = false;
+      if (missing != nullptr) missing->push_back(cp);
+    }
+  }
+  return all;
+}
+
+SDL_Surface* TtfFont::RenderRun(std::string_view utf8, float fontSizePx) {
+  TTF_Font* f = open_ ? At(PixelSize(fontSizePx)) : nullptr;
+  if (f == nullptr || utf8.empty()) return nullptr;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
+  if (s == nullptr) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  return rgba;
+}
+
+// ---------------------------------------------------------------- texture cache
+
+TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TtfFont& font, int keepFrames, std::size_t maxEntries)
+    : renderer_(renderer), font_(font), keepFrames_(keepFrames), maxEntries_(maxEntries < 1 ? 1 : maxEntries) {}
+
+TextTextureCache::~TextTextureCache() { Clear(); }
+
+void TextTextureCache::Evict(std::list<Item>::iterator it) {
+  if (it->entry.texture != nullptr) SDL_DestroyTexture(it->entry.texture);
+  map_.erase(it->key);
+  lru_.erase(it);
+}
+
+const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8, int pixelSize) {
+  std::string key = std::to_string(pixelSize);
+  key.push_back('\x1f');
+  key.append(utf8);
+  if (auto it = map_.find(key); it != map_.end()) {
+    it->second->lastUsed = frame_;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return it->second->entry;
+  }
+  while (lru_.size() >= maxEntries_) Evict(std::prev(lru_.end()));
+  Item item;
+  item.key = key;
+  item.lastUsed = frame_;
+  if (SDL_Surface* s = font_.RenderRun(utf8, static_cast<float>(pixelSize)); s != nullptr) {
+    ++rendered_;
+    item.entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    item.entry.width = s->w;
+    item.entry.height = s->h;
+    if (item.entry.texture != nullptr) SDL_SetTextureBlendMode(item.entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+  }
+  lru_.push_front(std::move(item));
+  map_[key] = lru_.begin();
+  return lru_.front().entry;
+}
+
+void TextTextureCache::EndFrame() {
+  ++frame_;
+  while (!lru_.empty() && frame_ - lru_.back().lastUsed > keepFrames_) Evict(std::prev(lru_.end()));
+}
+
+void TextTextureCache::Clear() {
+  for (auto& item : lru_) {
+    if (item.entry.texture != nullptr) SDL_DestroyTexture(item.entry.texture);
+  }
+  lru_.clear();
+  map_.clear();
+}
+
+}  // namespace platform::text

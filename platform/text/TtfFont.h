@@ -1,0 +1,108 @@
+#pragma once
+// A TrueType font through SDL2_ttf: real glyph metrics for layout (a TextMeasurer) and
+// rendering of single-line runs into cached textures.
+//
+// The default font is WenQuanYi Micro Hei (face 0 of wqy-microhei.ttc); $KORSAVIN_FONT
+// overrides the file. When the font cannot be opened the measurer falls back to fixed metrics
+// and nothing is drawn (logged once).
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/text/TextMeasurer.h"
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace platform::text {
+
+inline constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+class TtfFont : public TextMeasurer {
+ public:
+  // Opens `file` (face `face`); "" picks $KORSAVIN_FONT or the default font.
+  explicit TtfFont(std::string file = "", int face = 0);
+  ~TtfFont() override;
+  TtfFont(const TtfFont&) = delete;
+  TtfFont& operator=(const TtfFont&) = delete;
+
+  bool IsOpen() const { return open_; }
+  const std::string& File() const { return file_; }
+
+  // TextMeasurer: width of a single-line run and the line advance, in the units of fontSize.
+  float MeasureWidth(std::string_view utf8, float fontSize) override;
+  float LineHeight(float fontSize) override;
+
+  // Ascent above the baseline at this size.
+  float Ascent(float fontSize);
+
+  // True when every code point of `utf8` has a glyph in the font (control characters and
+  // blanks count as covered); the missing ones are appended to `missing` when given.
+  bool Covers(std::string_view utf8, std::vector<char32_t>* missing = nullptr);
+
+  // White text with coverage in alpha, RGBA32; null for empty text or a closed font.
+  // The caller owns the surface.
+  SDL_Surface* RenderRun(std::string_view utf8, float fontSizePx);
+
+  // The TTF font object at a whole pixel size (cached), or null.
+  TTF_Font* At(int pixelSize);
+
+ private:
+  std::string file_;
+  int face_ = 0;
+  bool open_ = false;
+  bool startedTtf_ = false;
+  std::unordered_map<int, TTF_Font*> sizes_;
+  FixedMeasurer fallback_;
+};
+
+// Textures of rendered runs for one SDL renderer, kept while they are in use. Entries not
+// drawn for `keepFrames` frames are dropped at EndFrame, and the cache never holds more than
+// `maxEntries` textures.
+class TextTextureCache {
+ public:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+
+  TextTextureCache(SDL_Renderer* renderer, TtfFont& font, int keepFrames = 300, std::size_t maxEntries = 1024);
+  ~TextTextureCache();
+  TextTextureCache(const TextTextureCache&) = delete;
+  TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+  // The texture of a run (rendered on first use); texture null when nothing can be drawn.
+  const Entry& Get(std::string_view utf8, int pixelSize);
+  void EndFrame();
+  void Clear();
+
+  std::size_t Size() const { return map_.size(); }
+  // Runs rendered since the cache was made (misses), for tests and benchmarks.
+  std::size_t Rendered() const { return rendered_; }
+
+ private:
+  struct Item {
+    std::string key;
+    Entry entry;
+    int64_t lastUsed = 0;
+  };
+  void Evict(std::list<Item>::iterator it);
+
+  SDL_Renderer* renderer_;
+  TtfFont& font_;
+  int keepFrames_;
+  std::size_t maxEntries_;
+  int64_t frame_ = 0;
+  std::size_t rendered_ = 0;
+  std::list<Item> lru_;  // most recently used first
+  std::unordered_map<std::string, std::list<Item>::iterator> map_;
+};
+
+}  // namespace platform::text
