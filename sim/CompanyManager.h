@@ -3,12 +3,14 @@
 // time, the last offline income, today's calendar-day key with the day's ad top-up counts,
 // and the six managers of the business, which it owns.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/common/DataEnum.h"
 #include "core/common/OrderedMap.h"
 #include "core/common/TempData.h"
+#include "platform/sys/DateTime.h"
 #include "platform/xml/Xml.h"
 
 class DepartmentManager;
@@ -26,6 +28,16 @@ class CompanyManager {
   ~CompanyManager();
   CompanyManager(const CompanyManager&) = delete;
   CompanyManager& operator=(const CompanyManager&) = delete;
+
+  // The company of the running app (the data owner makes exactly one). Each company
+  // registers itself while it lives; the newest one alive answers. Items that have no owner
+  // of their own (dining tables, tasks, star-rank terms) reach the company through it.
+  static CompanyManager* Current();
+
+  // Where the calendar day comes from: the network time moved to UTC+8, or the device's
+  // local time after the fallback. The default is the device's local time; the time service
+  // installs its own. An empty function restores the default.
+  static void SetTimeSource(std::function<platform::sys::DateTime()> source);
 
   // Fields, in order (amounts are the holders' shown values).
   TempData money;
@@ -99,10 +111,10 @@ class CompanyManager {
   void ResetOffLineInfo();
 
   // Calendar day.
+  // The day check of a slot start: key = month × 100 + day of the current time; a key other
+  // than TodayDate begins a new day.
   void UpdateTodayInfo();
-  // The key of the given date (month × 100 + day); the day check of a slot start with an
-  // explicit date.
-  void UpdateTodayInfo(int32_t month, int32_t day);
+  void UpdateTodayInfo(const platform::sys::DateTime& now);
   void BeginNewToday();
   void ResetEverydayAdsInfo();
 

@@ -1,0 +1,263 @@
+#include "sim/ProduceCellInfo.h"
+
+#include <algorithm>
+
+#include "core/common/CommonData.h"
+#include "core/common/NumConv.h"
+#include "core/text/Format.h"
+#include "platform/sys/Log.h"
+#include "platform/sys/Random.h"
+#include "sim/CaiInfo.h"
+#include "sim/CompanyManager.h"
+#include "sim/ProduceManager.h"
+
+namespace {
+
+constexpr float kTimerEpsilon = 0.001f;
+
+ProduceManager* Manager() {
+  CompanyManager* company = CompanyManager::Current();
+  return company ? company->ProduceM() : nullptr;
+}
+
+// One uniform draw over the unlocked dishes of a kind; false when the kind has none (never
+// the case in play: the starting dishes cover every kind and are never locked again).
+bool DrawDish(const std::vector<CaiType>& unlocked, CaiType& out) {
+  if (unlocked.empty()) return false;
+  const int32_t count = static_cast<int32_t>(unlocked.size());
+  int32_t index = platform::sys::EngineRandom().Range(0, count);
+  index = std::clamp(index, 0, count - 1);
+  out = unlocked[static_cast<size_t>(index)];
+  return true;
+}
+
+}  // namespace
+
+bool ProduceCellInfo::IsCanUse() const {
+  return IsUnLock && TruncToInt32(expendtime.GetShowValue()) <= 0;
+}
+
+bool ProduceCellInfo::IsCanRuZuo() const { return IsCanUse() && HuoguoState == HuoGuoState::Null; }
+
+void ProduceCellInfo::RandomKeRen() {
+  IsHadClick = false;
+  static const std::vector<int32_t> kGroupWeights = {5, 20, 30, 40, 40, 40, 35, 35};
+  const int32_t n = 1 + CommonData::RandList(kGroupWeights);
+  peonum.SetValue(n);
+  cailist.Clear();
+
+  ProduceManager* pm = Manager();
+  std::vector<CaiType> guodi, zhanliao, caipin, yinliao;
+  if (pm) {
+    guodi = pm->GetUnLockCaiTypes(CaiBigType::guodi);
+    zhanliao = pm->GetUnLockCaiTypes(CaiBigType::zhanliao);
+    caipin = pm->GetUnLockCaiTypes(CaiBigType::caipin);
+    yinliao = pm->GetUnLockCaiTypes(CaiBigType::yinliao);
+  }
+  CaiType dish{};
+  if (DrawDish(guodi, dish)) AddCaiInfo(dish, 1);
+  for (int32_t i = 0; i < n; ++i) {
+    if (DrawDish(zhanliao, dish)) AddCaiInfo(dish, 1);
+  }
+  for (int32_t i = 0; i < 3 * n; ++i) {
+    if (DrawDish(caipin, dish)) AddCaiInfo(dish, 1);
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    if (DrawDish(yinliao, dish)) AddCaiInfo(dish, 1);
+  }
+
+  curusetime.SetValue(0.0f);
+  const HotupInitInfo hot = CommonData::InitHotupInitInfo();
+  const float nf = static_cast<float>(n);
+  const float dc = hot.diancaicd;
+  const float yc = hot.yongcancd;
+  const float order = CommonData::NormalRand(CommonData::LinearFunc(1.0f, 8.0f, dc, 4.5f * dc, nf), 1.0f);
+  diancaitime.SetValue(std::min(5.0f * dc, std::max(0.5f * dc, order)));
+  const float eat = CommonData::NormalRand(CommonData::LinearFunc(1.0f, 8.0f, yc, 4.5f * yc, nf), 2.0f);
+  yongcantime.SetValue(std::min(10.0f * yc, std::max(0.5f * yc, eat)));
+  HuoguoState = HuoGuoState::diancai;
+}
+
+void ProduceCellInfo::AddCaiInfo(CaiType type, int32_t num) {
+  const int32_t key = EnumInt(type);
+  if (TempData* servings = cailist.Find(key)) {
+    servings->AddValue(num);
+  } else {
+    TempData v;
+    v.SetValue(num);
+    cailist.Add(key, v);
+  }
+}
+
+void ProduceCellInfo::DailySettlement(float updatetime, float realtime) {
+  if (expendtime.GetShowValue() >= kTimerEpsilon) {
+    expendtime.SetValue(std::max(expendtime.GetShowValue() - realtime, 0.0f));
+    if (expendtime.GetShowValue() <= kTimerEpsilon) {
+      platform::sys::Log(FormatText("{0}---修建完成！", GetName()));
+    }
+    return;
+  }
+  switch (HuoguoState) {
+    case HuoGuoState::diancai:
+      curusetime.AddValue(updatetime);
+      if (curusetime.GetShowValue() > diancaitime.GetShowValue()) {
+        HuoguoState = HuoGuoState::yongcan;
+        curusetime.SetValue(0.0f);
+      }
+      break;
+    case HuoGuoState::yongcan:
+      curusetime.AddValue(updatetime);
+      if (curusetime.GetShowValue() > yongcantime.GetShowValue()) {
+        HuoguoState = HuoGuoState::jiesuan;
+        curusetime.SetValue(0.0f);
+      }
+      break;
+    case HuoGuoState::jiesuan: {
+      curusetime.AddValue(updatetime);
+      if (curusetime.GetShowValue() >= CommonData::InitHotupInitInfo().jiezhancd && !IsHadClick) {
+        CompanyManager* company = CompanyManager::Current();
+        ProduceManager* pm = company ? company->ProduceM() : nullptr;
+        if (pm && pm->IsBuyAutoJieSuan()) {
+          company->AddMoney(GetFinalCaiPrice());
+          FinishJieSuan();
+        }
+      }
+      break;
+    }
+    case HuoGuoState::Null:
+      break;
+  }
+}
+
+void ProduceCellInfo::FinishJieSuan() {
+  HuoguoState = HuoGuoState::Null;
+  peonum.SetValue(0);
+  cailist.Clear();
+  diancaitime.SetValue(0.0f);
+  yongcantime.SetValue(0.0f);
+  curusetime.SetValue(0.0f);
+  IsHadClick = false;
+}
+
+CaiType ProduceCellInfo::GetGuoDi() const {
+  for (const auto& [key, servings] : cailist) {
+    if (key >= -999 && key <= 999) return static_cast<CaiType>(key);
+  }
+  return CaiType::guodi_y_1;
+}
+
+int32_t ProduceCellInfo::GetCaiInfoList(std::vector<std::shared_ptr<CellDataInfo>>& list) const {
+  ProduceManager* pm = Manager();
+  int32_t total = 0;
+  for (const auto& [key, servings] : cailist) {
+    auto info = std::make_shared<CaiInfo>();
+    info->CaiType = static_cast<CaiType>(key);
+    info->TempNum = static_cast<int32_t>(servings.GetShowValue());
+    info->SetLevel(pm ? pm->GetCaiLvl(static_cast<CaiType>(key)) : 0);
+    total += info->TempNum;
+    list.push_back(std::move(info));
+  }
+  return total;
+}
+
+int64_t ProduceCellInfo::GetBaseCaiPrice() const {
+  ProduceManager* pm = Manager();
+  uint64_t sum = 0;  // 64-bit sum, wrapping rather than overflowing
+  for (const auto& [key, servings] : cailist) {
+    const CaiType type = static_cast<CaiType>(key);
+    const int64_t price = ProduceManager::GetCaiPrice(type, pm ? pm->GetCaiLvl(type) : 0);
+    sum += static_cast<uint64_t>(price) * static_cast<uint64_t>(servings.GetShowValue());
+  }
+  return static_cast<int64_t>(sum);
+}
+
+int64_t ProduceCellInfo::GetFinalCaiPrice() const {
+  const int64_t base = GetBaseCaiPrice();
+  ProduceManager* pm = Manager();
+  if (!pm) return base;
+  const CommonStruct2 ext = pm->GetExtIncome(base);
+  return static_cast<int64_t>(static_cast<uint64_t>(base) + static_cast<uint64_t>(ext.cur) +
+                              static_cast<uint64_t>(ext.max));
+}
+
+int64_t ProduceCellInfo::GetAddIncome() const {
+  ProduceManager* pm = Manager();
+  if (!pm) return 0;
+  const int32_t percent = pm->GetOtherProductAddRate() + pm->GetZSProductAddRate();
+  return TruncToInt64(static_cast<float>(percent) * 0.01f);
+}
+
+void ProduceCellInfo::UnLockEvent() {
+  IsUnLock = true;
+  expendtime.SetValue(0.0f);
+}
+
+void ProduceCellInfo::BeginExpend() {
+  expendtime.SetValue(static_cast<float>(GetConfigInfo().unlocktime));
+}
+
+int32_t ProduceCellInfo::GetExpendTime() const { return TruncToInt32(expendtime.GetShowValue()); }
+int32_t ProduceCellInfo::GetDianCanTime() const { return TruncToInt32(diancaitime.GetShowValue()); }
+int32_t ProduceCellInfo::GetYongCanTime() const { return TruncToInt32(yongcantime.GetShowValue()); }
+int32_t ProduceCellInfo::GetCurUseTime() const { return TruncToInt32(curusetime.GetShowValue()); }
+int32_t ProduceCellInfo::GetPeoNum() const { return static_cast<int32_t>(peonum.GetShowValue()); }
+int32_t ProduceCellInfo::GetunLockLvl() const { return GetConfigInfo().unlocklvl; }
+int64_t ProduceCellInfo::UnLockCost() const { return GetConfigInfo().unlockm; }
+
+ProductConfiginfo ProduceCellInfo::GetConfigInfo() const {
+  return ProduceManager::GetProductConfigInfo(ProductType);
+}
+
+std::string ProduceCellInfo::GetName() const { return ProduceManager::GetProductName(ProductType); }
+
+std::string ProduceCellInfo::Save() const {
+  std::string text = FormatText(
+      "<{0} producttype=\"{1}\" expendtime=\"{2}\" huoguostate=\"{3}\"  peonum=\"{4}\" "
+      "diancaitime=\"{5}\" yongcantime=\"{6}\" curusetime=\"{7}\"   >\n",
+      FileKey(), EnumInt(ProductType), GetExpendTime(), EnumInt(HuoguoState), GetPeoNum(),
+      GetDianCanTime(), GetYongCanTime(), GetCurUseTime());
+  text += CommonData::ListToString("cailist", cailist);
+  text += "</" + FileKey() + ">";
+  return text;
+}
+
+void ProduceCellInfo::Open(const XmlElement& dateElm) {
+  IsUnLock = true;
+  for (const auto& [name, value] : dateElm.Attributes()) {
+    const bool known = name == "producttype" || name == "expendtime" || name == "huoguostate" ||
+                       name == "peonum" || name == "diancaitime" || name == "yongcantime" ||
+                       name == "curusetime";
+    if (!known) {
+      platform::sys::Log("有未读取的餐桌属性：" + name);
+      continue;
+    }
+    const std::optional<int32_t> v = ParseInt32(value);
+    if (!v) {
+      platform::sys::LogError("餐桌属性不是整数：" + name + "=\"" + value + "\"");
+      continue;
+    }
+    if (name == "producttype") {
+      ProductType = static_cast<::ProductType>(*v);
+    } else if (name == "expendtime") {
+      expendtime.SetValue(static_cast<float>(*v));
+    } else if (name == "huoguostate") {
+      if (*v >= EnumInt(HuoGuoState::Null) && *v <= EnumInt(HuoGuoState::jiesuan)) {
+        HuoguoState = static_cast<HuoGuoState>(*v);
+      } else {
+        platform::sys::LogError("餐桌状态无效：" + value);
+      }
+    } else if (name == "peonum") {
+      peonum.SetValue(*v);
+    } else if (name == "diancaitime") {
+      diancaitime.SetValue(static_cast<float>(*v));
+    } else if (name == "yongcantime") {
+      yongcantime.SetValue(static_cast<float>(*v));
+    } else {
+      curusetime.SetValue(static_cast<float>(*v));
+    }
+  }
+  for (const XmlElement& child : dateElm.Children()) {
+    if (child.Name() == "cailist") CommonData::StringToList(child, cailist);
+  }
+  IsHadClick = false;
+}
