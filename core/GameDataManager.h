@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/common/TempData.h"
+
 class PeopleManager;
 class TimeCdManager;
 class RecordManager;
@@ -32,6 +34,8 @@ class GameDataManager {
   std::unique_ptr<HouseManager> houseM;
   std::unique_ptr<ZhaoPingManager> zhaopinM;
   std::unique_ptr<CompanyManager> companyM;
+  // The day counter: 0 after construction, 1 after Init; nothing advances it.
+  TempData gameday;
 
   PeopleManager* PeopleM() const { return peopleM.get(); }
   TimeCdManager* TimecdM() const { return timecdM.get(); }
@@ -44,6 +48,8 @@ class GameDataManager {
 
   // The open slot (0 to 14).
   int32_t CurFileIndex = 0;
+  // The game seed written to the slot header; 0 until set.
+  int32_t gameinitseed = 0;
 
   void Init();
   void NewGame();
@@ -53,4 +59,29 @@ class GameDataManager {
   void AddGameDay();
   TimeInfo GetTimeInfo() const;
   void DailySettlement(float updatetime, float realtime);
+
+  // Paths of the stored files in the private data folder.
+  static std::string HandlePath(const std::string& filename);
+  static std::string GetGameName();
+  static std::string GetFilePath(int32_t index);
+  static std::string GetFilePath_Beifen(int32_t index);
+  static std::string GetResportPath(int32_t index);
+  static std::string GetResportPath_beifen(int32_t index);
+  static std::string GetAchievePath();
+  static std::string GetAchievePath_beiFen();
+
+  // Slot file, report file, record file. False when the slot file could not be written (the
+  // old files stay as they were).
+  bool SaveAllData(int32_t index);
+  // Writes the slot file; false when it could not be written (the old file stays).
+  bool SaveFile(int32_t index);
+  // The slot file's text (header, sections, tail).
+  std::string SaveFileText();
+  std::string SaveFileHeader();
+  // Reads slot `index`: 0 loaded, -1 no file, -2 refused.
+  int32_t OpenFile(int32_t index);
+  // Appends one slot entry (a FileCellInfo) per slot 0..unlockindex.
+  void OpenAllFileHeader(std::vector<std::shared_ptr<CellDataInfo>>& datelist, int32_t unlockindex);
+  void DelFilebyIndex(int32_t index);
+  void DelFile() { DelFilebyIndex(CurFileIndex); }
 };

@@ -5,7 +5,7 @@
 class DaiKuanUI : public UIPanel {
  public:
   DaiKuanUI() : UIPanel("DaiKuanUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

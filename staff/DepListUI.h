@@ -5,7 +5,7 @@
 class DepListUI : public UIPanel {
  public:
   DepListUI() : UIPanel("DepListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

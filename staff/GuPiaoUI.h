@@ -5,7 +5,7 @@
 class GuPiaoUI : public UIPanel {
  public:
   GuPiaoUI() : UIPanel("GuPiaoUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class JiuHuiUI : public UIPanel {
  public:
   JiuHuiUI() : UIPanel("JiuHuiUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class LineChatUI : public UIPanel {
  public:
   LineChatUI() : UIPanel("LineChatUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class MoreListUI : public UIPanel {
  public:
   MoreListUI() : UIPanel("MoreListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

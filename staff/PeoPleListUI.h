@@ -5,7 +5,7 @@
 class PeoPleListUI : public UIPanel {
  public:
   PeoPleListUI() : UIPanel("PeoPleListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

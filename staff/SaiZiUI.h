@@ -5,7 +5,7 @@
 class SaiZiUI : public UIPanel {
  public:
   SaiZiUI() : UIPanel("SaiZiUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

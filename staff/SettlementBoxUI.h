@@ -5,7 +5,7 @@
 class SettlementBoxUI : public UIPanel {
  public:
   SettlementBoxUI() : UIPanel("SettlementBoxUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class SettlementListUI : public UIPanel {
  public:
   SettlementListUI() : UIPanel("SettlementListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

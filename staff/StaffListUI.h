@@ -5,7 +5,7 @@
 class StaffListUI : public UIPanel {
  public:
   StaffListUI() : UIPanel("StaffListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

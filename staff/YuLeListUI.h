@@ -5,7 +5,7 @@
 class YuLeListUI : public UIPanel {
  public:
   YuLeListUI() : UIPanel("YuLeListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class AddZhiChanUI : public UIPanel {
  public:
   AddZhiChanUI() : UIPanel("AddZhiChanUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

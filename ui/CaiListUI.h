@@ -5,9 +5,9 @@
 class CaiListUI : public UIPanel {
  public:
   CaiListUI() : UIPanel("CaiListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
 };

@@ -5,7 +5,7 @@
 class CanDanListUI : public UIPanel {
  public:
   CanDanListUI() : UIPanel("CanDanListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

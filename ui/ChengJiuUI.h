@@ -5,7 +5,7 @@
 class ChengJiuUI : public UIPanel {
  public:
   ChengJiuUI() : UIPanel("ChengJiuUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class CommonStrListUI : public UIPanel {
  public:
   CommonStrListUI() : UIPanel("CommonStrListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

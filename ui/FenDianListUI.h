@@ -5,7 +5,7 @@
 class FenDianListUI : public UIPanel {
  public:
   FenDianListUI() : UIPanel("FenDianListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

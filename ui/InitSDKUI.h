@@ -5,7 +5,7 @@
 class InitSDKUI : public UIPanel {
  public:
   InitSDKUI() : UIPanel("InitSDKUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -8,9 +8,9 @@
 class InputNameUI : public UIPanel {
  public:
   InputNameUI() : UIPanel("InputNameUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
   // Replaces the apostrophe, the double quote, the ampersand and both angle brackets by "-".
   static std::string DelSpecialStr(std::string_view str);
 };

@@ -5,7 +5,7 @@
 class JiaSuSetUI : public UIPanel {
  public:
   JiaSuSetUI() : UIPanel("JiaSuSetUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class LoadUI : public UIPanel {
  public:
   LoadUI() : UIPanel("LoadUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -2,16 +2,17 @@
 // The toast line: one line of text that disappears 1.5 s after it was last set.
 #include <string>
 
+#include "core/common/DataEnum.h"
 #include "ui/UIPanel.h"
 
 class LogUI : public UIPanel {
  public:
   LogUI() : UIPanel("LogUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
   // Shows `des` (the kind changes nothing of the look).
-  void Show(const std::string& des, int type);
+  void Show(const std::string& des, LogType type);
   const std::string& Text() const { return desText; }
 
  private:

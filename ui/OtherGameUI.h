@@ -5,7 +5,7 @@
 class OtherGameUI : public UIPanel {
  public:
   OtherGameUI() : UIPanel("OtherGameUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,9 +5,9 @@
 class OtherProductList : public UIPanel {
  public:
   OtherProductList() : UIPanel("OtherProductList") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
   // Redraws what the panel shows from the current data.
   void UpdateInfo();
 };

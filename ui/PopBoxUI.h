@@ -22,10 +22,10 @@ struct PopBoxInfo {
 class PopBoxUI : public UIPanel {
  public:
   PopBoxUI() : UIPanel("PopBoxUI") {}
-  void Init();
+  void Init() override;
   void Show(const PopBoxInfo& info);
-  void Show();
-  void Hide();
+  void Show() override;
+  void Hide() override;
   void UpdateDes(const std::string& strDes);
   // A button's tap: closes the box unless the handler asks to keep it.
   void BtnClickEvent(int nType);

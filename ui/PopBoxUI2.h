@@ -5,7 +5,7 @@
 class PopBoxUI2 : public UIPanel {
  public:
   PopBoxUI2() : UIPanel("PopBoxUI2") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class PopNumBoxUI : public UIPanel {
  public:
   PopNumBoxUI() : UIPanel("PopNumBoxUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class ProduceListUI : public UIPanel {
  public:
   ProduceListUI() : UIPanel("ProduceListUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,9 +5,9 @@
 class SetUI : public UIPanel {
  public:
   SetUI() : UIPanel("SetUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
   // Runs after the rating reward was paid.
   void HaoPingEvent2();
 };

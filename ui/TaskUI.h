@@ -5,7 +5,7 @@
 class TaskUI : public UIPanel {
  public:
   TaskUI() : UIPanel("TaskUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

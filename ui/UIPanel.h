@@ -1,28 +1,38 @@
 #pragma once
 // Shared frame of every panel: a panel is on screen exactly while its layout root is active,
 // and the panel shown last is drawn above its siblings.
+#include <memory>
 #include <string>
 
-class UIPanel {
+#include "core/common/IUIManager.h"
+#include "platform/scene/Node.h"
+
+class UIPanel : public IUIManager {
  public:
   explicit UIPanel(std::string className) : className_(std::move(className)) {}
-  virtual ~UIPanel() = default;
+  ~UIPanel() override = default;
   UIPanel(const UIPanel&) = delete;
   UIPanel& operator=(const UIPanel&) = delete;
 
   // The panel's class name, also the name of its layout root ("FuncUI").
   const std::string& ClassName() const { return className_; }
 
+  // Gives the panel its layout root: a node named after the class, made under `canvas` (the
+  // scene's canvas), or held by the panel itself when there is no canvas (data-side tests).
+  void AttachRoot(platform::scene::Node* canvas);
+  platform::scene::Node* Root() const { return root_; }
+
   // True while the panel is shown (its root is active).
-  bool IsShowIng() const { return shown_; }
+  bool IsShowIng() const { return root_ && root_->ActiveSelf(); }
 
  protected:
   // Activates the root and moves it to the last place among its siblings.
-  void ShowPanel() { shown_ = true; }
+  void ShowPanel();
   // Deactivates the root; nothing is destroyed.
-  void HidePanel() { shown_ = false; }
+  void HidePanel();
 
  private:
   std::string className_;
-  bool shown_ = false;
+  std::unique_ptr<platform::scene::Node> ownRoot_;
+  platform::scene::Node* root_ = nullptr;
 };

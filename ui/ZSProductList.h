@@ -5,7 +5,7 @@
 class ZSProductList : public UIPanel {
  public:
   ZSProductList() : UIPanel("ZSProductList") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

@@ -5,7 +5,7 @@
 class ZhuanShiUI : public UIPanel {
  public:
   ZhuanShiUI() : UIPanel("ZhuanShiUI") {}
-  void Init();
-  void Show();
-  void Hide();
+  void Init() override;
+  void Show() override;
+  void Hide() override;
 };

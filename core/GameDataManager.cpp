@@ -1,0 +1,265 @@
+#include "core/GameDataManager.h"
+
+#include <chrono>
+#include <optional>
+
+#include "core/AdsManager.h"
+#include "core/ChengJiuManager.h"
+#include "core/GameEventManager.h"
+#include "core/RecordManager.h"
+#include "core/StoredFile.h"
+#include "core/StrHadle.h"
+#include "core/TimeCdManager.h"
+#include "core/common/CommonData.h"
+#include "core/common/CommonStruct.h"
+#include "platform/storage/Storage.h"
+#include "platform/sys/Log.h"
+#include "platform/sys/Random.h"
+#include "sim/CompanyManager.h"
+#include "staff/HouseManager.h"
+#include "staff/PeopleManager.h"
+#include "staff/ZhaoPingManager.h"
+#include "ui/FileCellInfo.h"
+
+using platform::sys::Log;
+using platform::sys::LogError;
+
+namespace {
+
+// A decimal 32-bit integer filling the whole text.
+std::optional<int32_t> ParseInt32(const std::string& s) {
+  if (s.empty() || s.size() > 12) return std::nullopt;
+  size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+  if (i == s.size()) return std::nullopt;
+  int64_t v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return std::nullopt;
+    v = v * 10 + (s[i] - '0');
+  }
+  if (s[0] == '-') v = -v;
+  if (v > INT32_MAX || v < INT32_MIN) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+int64_t MillisSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+GameDataManager::GameDataManager()
+    : peopleM(std::make_unique<PeopleManager>()),
+      timecdM(std::make_unique<TimeCdManager>()),
+      recordM(std::make_unique<RecordManager>()),
+      gameEventM(std::make_unique<GameEventManager>()),
+      chengjiuM(std::make_unique<ChengJiuManager>()),
+      houseM(std::make_unique<HouseManager>()),
+      zhaopinM(std::make_unique<ZhaoPingManager>()),
+      companyM(std::make_unique<CompanyManager>()) {}
+
+GameDataManager::~GameDataManager() = default;
+
+void GameDataManager::Init() {
+  gameday.SetValue(1);
+  peopleM->Init();
+  timecdM->Init();
+  chengjiuM->Init();
+  houseM->Init();
+  zhaopinM->Init();
+  companyM->Init();
+}
+
+void GameDataManager::NewGame() {
+  Init();
+  gameEventM->RemoveAllEvent();
+  ResetGameInitSeed();
+}
+
+void GameDataManager::ResetGameInitSeed() {
+  CommonData::ResetRandSeed();
+  platform::sys::Random& rnd = platform::sys::EngineRandom();
+  int32_t s = gameinitseed;
+  if (s != 0) {
+    int32_t r = rnd.Range(99, 9999999);
+    // 32-bit arithmetic with wrap-around, as the seed formula is defined.
+    uint32_t v = static_cast<uint32_t>(r) + static_cast<uint32_t>(s / 2) + static_cast<uint32_t>(s / 135) +
+                 static_cast<uint32_t>(s / 717) + static_cast<uint32_t>(s % 11);
+    gameinitseed = static_cast<int32_t>(v);
+  } else {
+    gameinitseed = rnd.Range(88, 9999999);
+  }
+}
+
+int32_t GameDataManager::GetGameInitSeed() {
+  if (gameinitseed == 0) ResetGameInitSeed();
+  return gameinitseed;
+}
+
+int32_t GameDataManager::GameDay() const { return static_cast<int32_t>(gameday.GetShowValue()); }
+
+void GameDataManager::AddGameDay() { gameday.AddValue(1); }
+
+TimeInfo GameDataManager::GetTimeInfo() const { return CommonData::GetTimeInfo(GameDay()); }
+
+void GameDataManager::DailySettlement(float updatetime, float realtime) {
+  companyM->DailySettlement(updatetime, realtime);
+  if (!gameEventM->IsHaveGameEvent(GameEventType::event_updateStar))
+    gameEventM->AddGameEvent(std::make_shared<GameUpgradeTips>(0.1f));
+}
+
+// ---- Paths
+
+std::string GameDataManager::HandlePath(const std::string& filename) {
+  return platform::storage::DataFolder() + filename;
+}
+std::string GameDataManager::GetGameName() { return AdsManager::english_gamename; }
+std::string GameDataManager::GetFilePath(int32_t index) {
+  return HandlePath("/" + GetGameName() + "_" + std::to_string(index) + ".xml");
+}
+std::string GameDataManager::GetFilePath_Beifen(int32_t index) {
+  return HandlePath("/" + GetGameName() + "_temp_" + std::to_string(index) + ".xml");
+}
+std::string GameDataManager::GetResportPath(int32_t index) {
+  return HandlePath("/" + GetGameName() + "_resport_" + std::to_string(index) + ".xml");
+}
+std::string GameDataManager::GetResportPath_beifen(int32_t index) {
+  return HandlePath("/" + GetGameName() + "_resport_temp_" + std::to_string(index) + ".xml");
+}
+std::string GameDataManager::GetAchievePath() { return HandlePath("/" + GetGameName() + "_achieve.xml"); }
+std::string GameDataManager::GetAchievePath_beiFen() { return HandlePath("/" + GetGameName() + "_achieve_temp.xml"); }
+
+// ---- Writing
+
+std::string GameDataManager::SaveFileHeader() {
+  return "<zorvik 官方QQ群=\"" + CommonData::GetQQString() + "\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" version=\"" +
+         CommonData::GetGameVersion() + "\" day=\"" + std::to_string(GameDay()) + "\" gameinitseed=\"" +
+         std::to_string(GetGameInitSeed()) + "\" gamename=\"" + GetGameName() + "\" >";
+}
+
+std::string GameDataManager::SaveFileText() {
+  std::string s = SaveFileHeader() + "\n";
+  auto section = [&s](const std::string& text) {
+    if (!text.empty()) s += text + "\n";
+  };
+  section(peopleM->Save());
+  section(timecdM->Save());
+  section(gameEventM->Save());
+  section(houseM->Save());
+  section(zhaopinM->Save());
+  section(companyM->Save());
+  std::string digest = StrHadle::GetMD5Hash(s);
+  s += "<tail  time=\"" + digest + "\"/>";
+  s += "\n</zorvik>";
+  return s;
+}
+
+bool GameDataManager::SaveFile(int32_t index) {
+  return StoredFile::WriteWithTwin(GetFilePath(index), GetFilePath_Beifen(index), SaveFileText());
+}
+
+bool GameDataManager::SaveAllData(int32_t index) {
+  bool ok = SaveFile(index);
+  if (!ok) LogError("slot " + std::to_string(index) + " could not be saved; the old slot file is kept");
+  if (!recordM->Save(index)) LogError("report file of slot " + std::to_string(index) + " could not be saved");
+  chengjiuM->Save();
+  return ok;
+}
+
+// ---- Reading
+
+int32_t GameDataManager::OpenFile(int32_t index) {
+  CurFileIndex = index;
+  std::string path = GetFilePath(index);
+  StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik");
+  if (!platform::storage::Exists(path)) {
+    Log("未监测到存档 开启新游戏");
+    return -1;
+  }
+  auto start = std::chrono::steady_clock::now();
+  std::optional<std::string> text = platform::storage::ReadText(path);
+  Log(" 读取存档文本时间 =" + std::to_string(MillisSince(start)));
+
+  // Everything is checked before any manager is touched, so a refused file leaves no trace in
+  // the game that starts instead.
+  auto refuse = [&](const std::string& why) {
+    std::optional<std::string> aside = StoredFile::MoveAside(path);
+    LogError("slot file " + path + " refused (" + why + "); " +
+             (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")) +
+             "; a new game starts in slot " + std::to_string(index));
+    return -2;
+  };
+  if (!text) return refuse("unreadable");
+
+  start = std::chrono::steady_clock::now();
+  StoredFile::Checked c = StoredFile::CheckWithTail(*text, "zorvik");
+  Log(" 计算文本md5时间 =" + std::to_string(MillisSince(start)));
+  if (!c.ok) {
+    if (c.digestMismatch) Log("游戏存档被修改过");
+    return refuse(c.reason);
+  }
+  Log("游戏存档合法");
+  std::optional<int32_t> day = ParseInt32(c.root.AttributeOr("day", ""));
+  std::optional<int32_t> seed = ParseInt32(c.root.AttributeOr("gameinitseed", ""));
+  if (!day || !seed) return refuse("day or gameinitseed is not a decimal number");
+  gameday.SetValue(*day);
+  gameinitseed = *seed;
+  if (*day != 1) return refuse("day is not 1");
+  if (auto name = c.root.Attribute("gamename")) {
+    if (*name != GetGameName()) {
+      Log("not same gamename:error");
+      return refuse("another game's file");
+    }
+    Log("same gamename:ok");
+  } else {
+    Log("未找到gamename");
+  }
+
+  for (const auto& child : c.root.Children()) {
+    std::string name = child.Name();
+    if (name == "peoplemanager") {
+      peopleM->Open(child);
+    } else if (name == "timecdmanager") {
+      timecdM->Open(child);
+    } else if (name == "gameeventmanager") {
+      // the event queue is never stored
+    } else if (name == "housemanager") {
+      houseM->Open(child);
+    } else if (name == "zhaopingmanager") {
+      zhaopinM->Open(child);
+    } else if (name == "companymanager") {
+      companyM->Open(child);
+    } else {
+      Log("other node :" + name);
+    }
+  }
+  recordM->Open(index);
+  timecdM->LoadFinishCallBack();
+  return 0;
+}
+
+void GameDataManager::OpenAllFileHeader(std::vector<std::shared_ptr<CellDataInfo>>& datelist, int32_t unlockindex) {
+  for (int32_t i = 0; i <= unlockindex; ++i) {
+    auto cell = std::make_shared<FileCellInfo>();
+    cell->isUnLock = true;
+    cell->IndexNum = i;
+    std::string path = GetFilePath(i);
+    StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(i), "zorvik");
+    std::optional<platform::sys::DateTime> t = platform::storage::LastWriteTimeLocal(path);
+    if (t) {
+      cell->isNull = false;
+      cell->filetimeDate = *t;
+      cell->filetime = t->ToGeneralString();
+    } else {
+      cell->isNull = true;
+    }
+    datelist.push_back(std::move(cell));
+  }
+}
+
+void GameDataManager::DelFilebyIndex(int32_t index) {
+  // The twins go too, or a deleted slot would come back from its twin.
+  for (const std::string& p : {GetFilePath(index), GetFilePath_Beifen(index), GetResportPath(index),
+                               GetResportPath_beifen(index)}) {
+    if (platform::storage::Exists(p)) platform::storage::Delete(p);
+  }
+}

@@ -1,0 +1,81 @@
+#include "core/RecordManager.h"
+
+#include "core/GameDataManager.h"
+#include "core/StoredFile.h"
+#include "core/common/CommonData.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "platform/storage/Storage.h"
+#include "platform/sys/Log.h"
+#include "ui/InputNameUI.h"
+
+namespace {
+// Decimal 32-bit integer, the whole text; nullopt otherwise.
+std::optional<int32_t> ParseInt32(const std::string& s) {
+  if (s.empty()) return std::nullopt;
+  size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+  if (i == s.size()) return std::nullopt;
+  int64_t v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return std::nullopt;
+    v = v * 10 + (s[i] - '0');
+    if (v > 2147483648LL) return std::nullopt;
+  }
+  if (s[0] == '-') v = -v;
+  if (v > 2147483647LL || v < -2147483648LL) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+}  // namespace
+
+void RecordManager::AddRecord(const std::string& str, int32_t style) {
+  if (recordStrList.size() > 500) recordStrList.erase(recordStrList.begin(), recordStrList.begin() + 50);
+  recordStrList.push_back(ShowTextInfo{str, style});
+}
+
+void RecordManager::AddTimeReport(int32_t age) {
+  AddRecord(FormatText("♢  {0}", FormatText(LgManager::GetLgById(50), age)), 1);
+}
+
+std::string RecordManager::SaveText() const {
+  std::string rows;
+  for (const auto& r : recordStrList)
+    rows += "\n<r t=\"" + std::to_string(r.style) + "\" s=\"" + InputNameUI::DelSpecialStr(r.showtext) + "\"/>";
+  std::string s = "<zorvik 官方QQ群=\"" + CommonData::GetQQString() + "\" 郑重声明=\"为了避免文件失效，请勿随意修改\">";
+  s += "\n";
+  s += "<recordlist>" + rows + "\n</recordlist>";
+  s += "\n";
+  s += "<tail/>";
+  s += "\n</zorvik>";
+  return s;
+}
+
+bool RecordManager::Save(int32_t index) {
+  return StoredFile::WriteWithTwin(GameDataManager::GetResportPath(index), GameDataManager::GetResportPath_beifen(index),
+                                   SaveText());
+}
+
+void RecordManager::Open(int32_t index) {
+  std::string path = GameDataManager::GetResportPath(index);
+  StoredFile::RecoverFromTwinNoDigest(path, GameDataManager::GetResportPath_beifen(index), "zorvik");
+  if (!platform::storage::Exists(path)) return;
+  std::optional<std::string> text = platform::storage::ReadText(path);
+  if (!text) return;
+  platform::xml::Document doc = platform::xml::Document::Parse(*text);
+  if (!doc.ok() || doc.Root().Name() != "zorvik") {
+    platform::sys::LogError("report file " + path + " is not readable; its lines are skipped");
+    return;
+  }
+  platform::xml::Element list = doc.Root().Child("recordlist");
+  if (list.IsNull()) {
+    platform::sys::LogError("report file " + path + " has no recordlist");
+    return;
+  }
+  for (const auto& r : list.Children()) {
+    std::optional<int32_t> style = ParseInt32(r.AttributeOr("t", ""));
+    if (!style) {
+      platform::sys::LogError("report file: line with a bad style skipped");
+      continue;
+    }
+    recordStrList.push_back(ShowTextInfo{r.AttributeOr("s", ""), *style});
+  }
+}

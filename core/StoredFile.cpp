@@ -1,0 +1,110 @@
+#include "core/StoredFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "core/StrHadle.h"
+#include "platform/storage/Storage.h"
+#include "platform/sys/Log.h"
+
+namespace StoredFile {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Flushes the folder entry so that a rename survives a power loss.
+void SyncFolder(const std::string& path) {
+  int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool WriteWithTwin(const std::string& path, const std::string& twinPath, std::string_view text) {
+  // AtomicReplace writes, flushes and renames a temporary file into the twin's place, so the
+  // twin is whole once it exists.
+  if (!platform::storage::AtomicReplace(twinPath, text)) {
+    platform::sys::LogError("cannot write " + twinPath + "; " + path + " is left as it was");
+    return false;
+  }
+  if (!platform::storage::Move(twinPath, path)) {
+    platform::sys::LogError("cannot move " + twinPath + " to " + path + "; " + path + " is left as it was");
+    return false;
+  }
+  SyncFolder(path);
+  return true;
+}
+
+Checked CheckWithTail(const std::string& text, std::string_view rootName) {
+  Checked c;
+  if (text.size() < kTailLength) {
+    c.reason = "shorter than the integrity tail";
+    return c;
+  }
+  std::string digest = StrHadle::GetMD5Hash(std::string_view(text).substr(0, text.size() - kTailLength));
+  c.doc = platform::xml::Document::Parse(text);
+  if (!c.doc.ok()) {
+    c.reason = "not XML: " + c.doc.error();
+    return c;
+  }
+  c.root = c.doc.Root();
+  if (c.root.IsNull() || c.root.Name() != rootName) {
+    c.reason = "no root element " + std::string(rootName);
+    return c;
+  }
+  platform::xml::Element tail = c.root.LastChild();
+  std::optional<std::string> time = tail.IsNull() ? std::nullopt : tail.Attribute("time");
+  if (!time) {
+    c.reason = "no integrity tail";
+    return c;
+  }
+  if (*time != digest) {
+    c.reason = "digest does not match";
+    c.digestMismatch = true;
+    return c;
+  }
+  c.ok = true;
+  return c;
+}
+
+bool RecoverFromTwin(const std::string& path, const std::string& twinPath, std::string_view rootName) {
+  if (platform::storage::Exists(path) || !platform::storage::Exists(twinPath)) return false;
+  std::optional<std::string> text = platform::storage::ReadText(twinPath);
+  if (!text || !CheckWithTail(*text, rootName).ok) return false;
+  if (!platform::storage::Move(twinPath, path)) return false;
+  SyncFolder(path);
+  platform::sys::Log("recovered " + path + " from its write twin");
+  return true;
+}
+
+bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPath, std::string_view rootName) {
+  if (platform::storage::Exists(path) || !platform::storage::Exists(twinPath)) return false;
+  std::optional<std::string> text = platform::storage::ReadText(twinPath);
+  if (!text) return false;
+  platform::xml::Document doc = platform::xml::Document::Parse(*text);
+  if (!doc.ok() || doc.Root().Name() != rootName) return false;
+  if (!platform::storage::Move(twinPath, path)) return false;
+  SyncFolder(path);
+  platform::sys::Log("recovered " + path + " from its write twin");
+  return true;
+}
+
+std::optional<std::string> MoveAside(const std::string& path) {
+  std::string base = path;
+  if (base.size() > 4 && base.compare(base.size() - 4, 4, ".xml") == 0) base.resize(base.size() - 4);
+  std::string target = base + ".refused.xml";
+  for (int n = 1; platform::storage::Exists(target) && n < 1000; ++n)
+    target = base + ".refused-" + std::to_string(n) + ".xml";
+  if (!platform::storage::Move(path, target)) return std::nullopt;
+  SyncFolder(target);
+  return target;
+}
+
+}  // namespace StoredFile

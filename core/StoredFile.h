@@ -1,0 +1,46 @@
+#pragma once
+// Writing and checking the game's stored XML files (slot, report and record files), each with
+// a write twin.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/xml/Xml.h"
+
+namespace StoredFile {
+
+// Length of the integrity tail and the closing tag at the end of a file with a digest.
+inline constexpr size_t kTailLength = 58;
+
+// Writes `text` to `twinPath` (flushed to disk), then renames the twin over `path` in one
+// step and flushes the folder. A failed step leaves the old file at `path` untouched and
+// answers false.
+bool WriteWithTwin(const std::string& path, const std::string& twinPath, std::string_view text);
+
+// The result of checking a file that carries a digest tail.
+struct Checked {
+  // The parsed document (valid only when ok).
+  platform::xml::Document doc;
+  platform::xml::Element root;
+  bool ok = false;
+  // Why the file was refused (empty when ok).
+  std::string reason;
+  // True when the refusal is the digest comparison itself (the "changed" diagnostic).
+  bool digestMismatch = false;
+};
+
+// Checks `text`: long enough, parses as XML, root `rootName`, last child with a "time"
+// attribute equal (case-sensitively) to the digest of the text without its last 58 characters.
+Checked CheckWithTail(const std::string& text, std::string_view rootName);
+
+// When `path` is missing but `twinPath` holds a file with a valid tail (a save cut off between
+// writing the twin and renaming it), the twin is renamed to `path`. True when that happened.
+bool RecoverFromTwin(const std::string& path, const std::string& twinPath, std::string_view rootName);
+// Same for files without a digest: the twin must parse with the given root.
+bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPath, std::string_view rootName);
+
+// Moves a refused file out of the way to "<path without .xml>.refused.xml" (or a numbered
+// variant when that name is taken). Answers the new path, or nullopt when the move failed.
+std::optional<std::string> MoveAside(const std::string& path);
+
+}  // namespace StoredFile

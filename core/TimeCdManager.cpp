@@ -1,0 +1,136 @@
+#include "core/TimeCdManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/NetWorkTime.h"
+#include "core/TurnBased.h"
+#include "core/common/CommonData.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Log.h"
+#include "sim/CompanyManager.h"
+
+namespace {
+float RealTimeNow() { return static_cast<float>(platform::sys::GetClock().RealtimeSinceStartup()); }
+
+bool IsBelowMin(float v) { return !(v >= 0.001f); }  // also drops a NaN
+}  // namespace
+
+void TimeCdManager::Init() { inittime = RealTimeNow(); }
+
+void TimeCdManager::UpdateTime() {
+  float now = RealTimeNow();
+  curStep += now - inittime;
+  inittime = now;
+  if (curStep < 0.1f) return;
+  float t = curStep;
+  HandleTimeInfo(t);
+  GameManager::RunDailySettlement(0.1f, t);
+  if (TurnBased* tb = GameManager::GetTurnBased()) {
+    tb->GameEventUpdate(0.1f);
+  }
+  curStep = 0.0f;
+}
+
+void TimeCdManager::HandleTimeInfo(float dt) {
+  OrderedMap<int32_t, TempDataF> kept;
+  for (const auto& [type, value] : cdlist) {
+    float shown = value.GetShowValue();
+    if (IsBelowMin(shown)) continue;
+    float next = std::max(shown - dt, 0.0f);
+    if (IsBelowMin(next)) continue;
+    TempDataF v;
+    v.SetValue(next);
+    kept.Add(type, v);
+  }
+  cdlist = std::move(kept);
+}
+
+void TimeCdManager::SetCd(TimeCDType type, int64_t v) {
+  TempDataF d;
+  d.SetValue(static_cast<float>(v));
+  cdlist.Set(EnumInt(type), d);
+}
+
+float TimeCdManager::GetCd(TimeCDType type) const {
+  const TempDataF* d = cdlist.Find(EnumInt(type));
+  if (!d) return 0.0f;
+  float v = d->GetShowValue();
+  return v > 0.0f ? v : 0.0f;
+}
+
+void TimeCdManager::AddCd(TimeCDType type, float addv) {
+  if (TempDataF* d = cdlist.Find(EnumInt(type))) {
+    d->AddValue(addv);
+  } else {
+    TempDataF v;
+    v.SetValue(addv);
+    cdlist.Add(EnumInt(type), v);
+  }
+}
+
+std::string TimeCdManager::Save() const {
+  platform::sys::DateTime now = GameManager::CurrentTime();
+  std::string s = "<timecdmanager lastExitTime=\"" + now.ToInvariantString() + "\" >\n";
+  if (!cdlist.empty()) s += CommonData::ListToString("cdlist", cdlist);
+  s += "</timecdmanager>";
+  return s;
+}
+
+void TimeCdManager::Open(const platform::xml::Element& dateElm) {
+  cdlist.clear();
+  if (auto v = dateElm.Attribute("lastExitTime")) {
+    std::string error;
+    if (auto t = platform::sys::DateTime::Parse(*v, &error)) {
+      lastExitTime = *t;
+    } else {
+      lastExitTime = platform::sys::DateTime::MinValue();
+      platform::sys::LogError("timecdmanager: unreadable lastExitTime \"" + *v + "\", no stored exit time");
+    }
+  }
+  for (const auto& child : dateElm.Children()) {
+    if (child.Name() == "cdlist") {
+      CommonData::StringToList(child, cdlist, IdRange::Count(5));
+      break;
+    }
+  }
+}
+
+void TimeCdManager::LoadFinishCallBack() {
+  HandleOffLineTimeEvent(GameManager::CurrentTime(), lastExitTime, true);
+}
+
+int32_t TimeCdManager::OffLineSeconds(platform::sys::DateTime newtime, platform::sys::DateTime oldtime) {
+  double s = std::trunc(newtime.SecondsSince(oldtime));
+  if (!(s == s)) return 0;
+  if (s >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (s <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(s);
+}
+
+void TimeCdManager::HandleOffLineTimeEvent(platform::sys::DateTime newtime, platform::sys::DateTime oldtime,
+                                           bool islogingame) {
+  OffLineTimEvent(OffLineSeconds(newtime, oldtime), islogingame);
+}
+
+void TimeCdManager::OffLineTimEvent(int32_t offlineseconds, bool islogingame) {
+  GameDataManager* gdm = GameManager::GetGameDataManager();
+  if (!gdm) return;
+  CompanyManager* company = gdm->CompanyM();
+  int32_t cap = CommonData::InitLvlExtenInfo(company->GetStarRank()).offlinetime;
+  int32_t t = std::min(cap * 60, offlineseconds);
+  platform::sys::Log("真实离线时长：" + std::to_string(t) + "秒 ； 转换后的离线：" + std::to_string(t / 60) + "分钟 ");
+  if (t < 60) return;
+  if (islogingame) {
+    HandleTimeInfo(static_cast<float>(t));
+    GameManager::RunDailySettlement(0.0f, static_cast<float>(t));
+  }
+  if (!GameManager::TryAddOffLineEvent()) return;
+  company->CurTempOffLineTimeMax = cap;
+  int64_t profit = company->HandleOffLineProfitEvent(static_cast<float>(t));
+  company->SetOfflineTime(t / 60);
+  company->SetOfflineProfit(profit);
+  platform::sys::Log("离线数据： time=" + std::to_string(t / 60) + "分钟 ;money = " + std::to_string(profit) + " ");
+}
