@@ -442,8 +442,10 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
     return std::nullopt;
   }
   if (f.timeMark != 0) {
-    if (f.hour > 12) {
-      Fail(error, text, pattern, "an hour above 12 with AM/PM");
+    // A 24-hour clock with a mark ("15:00:00 PM", as the AM/PM form writes it) is read as
+    // it stands; only a contradiction ("15:00:00 AM") is refused.
+    if (f.hour > 12 && f.timeMark == 1) {
+      Fail(error, text, pattern, "an hour above 12 with AM");
       return std::nullopt;
     }
     if (f.timeMark == 1 && f.hour == 12) f.hour = 0;

@@ -7,7 +7,8 @@
 // Text forms (all with invariant, English names):
 //   general     "MM/dd/yyyy HH:mm:ss"       e.g. "12/18/2026 04:05:06" (the form stored in saves)
 //   invariant   "yyyy-MM-dd HH:mm:ss"       e.g. "2026-12-18 04:05:06"
-//   AM/PM       "MM/dd/yyyy HH:mm:ss tt"    e.g. "11/30/2018 00:00:00 AM"
+//   AM/PM       "MM/dd/yyyy HH:mm:ss tt"    e.g. "11/30/2018 00:00:00 AM", "11/30/2018 15:00:00 PM"
+//               (24-hour digits with the mark; readers also take 12-hour digits: "03:00:00 PM")
 //   RFC 1123    "ddd, dd MMM yyyy HH:mm:ss 'GMT'"  e.g. "Fri, 18 Dec 2026 04:05:06 GMT"
 //   offset      "ddd, dd MMM yyyy HH:mm:ss zzz"    e.g. "Fri, 18 Dec 2026 04:05:06 +0000"
 // Parsers never throw: a text that does not fit gives nullopt and, when asked, an error text.

@@ -1,5 +1,7 @@
 #include "platform/xml/Xml.h"
 
+#include "platform/storage/Storage.h"
+
 namespace platform::xml {
 
 bool Element::HasAttribute(std::string_view name) const {
@@ -86,6 +88,16 @@ Document Document::Parse(std::string_view text) {
   else if (!d.doc_->document_element())
     d.error_ = "no root element";
   return d;
+}
+
+Document Document::ParseFile(const std::string& path) {
+  auto text = storage::ReadText(path);
+  if (!text) {
+    Document d;
+    d.error_ = "cannot read " + path;
+    return d;
+  }
+  return Parse(*text);
 }
 
 Element Document::Root() const {

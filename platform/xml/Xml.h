@@ -51,6 +51,8 @@ class Element {
 class Document {
  public:
   static Document Parse(std::string_view text);
+  // Reads and parses a whole file; a missing or unreadable file gives ok() == false.
+  static Document ParseFile(const std::string& path);
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
   Element Root() const;

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/storage/Storage.h"
+#include "platform/sys/Log.h"
+
+namespace st = platform::storage;
+using platform::sys::LogCapture;
+
+namespace {
+class StorageFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/kv_storage_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  int FileCount() const {
+    int n = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir_)) ++n;
+    return n;
+  }
+  std::string dir_;
+};
+
+mode_t ModeOf(const std::string& path) {
+  struct stat s {};
+  stat(path.c_str(), &s);
+  return s.st_mode & 0777;
+}
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (had_) setenv(name_.c_str(), old_.c_str(), 1);
+    else unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
+}  // namespace
+
+TEST(StorageFolder, DefaultFollowsXdgDataHome) {
+  ScopedEnv home("HOME", "/home/player");
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg/");
+    EXPECT_EQ(st::DefaultDataFolder("mavelo"), "/data/xdg/mavelo");
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(st::DefaultDataFolder("mavelo"), "/home/player/.local/share/mavelo");
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "relative/path");  // invalid by the XDG rules: ignored
+    EXPECT_EQ(st::DefaultDataFolder("mavelo"), "/home/player/.local/share/mavelo");
+  }
+}
+
+TEST_F(StorageFile, DataFolderIsCreatedOwnerOnly) {
+  const std::string folder = Path("a/b/mavelo");
+  EXPECT_TRUE(st::SetDataFolder(folder + "/"));
+  EXPECT_EQ(st::DataFolder(), folder);
+  EXPECT_EQ(ModeOf(folder), 0700u);
+  EXPECT_EQ(ModeOf(Path("a")), 0700u);
+  // A file in the way is reported, not a crash.
+  ASSERT_TRUE(st::WriteText(Path("file"), "x"));
+  LogCapture log;
+  EXPECT_FALSE(st::SetDataFolder(Path("file/sub")));
+  EXPECT_TRUE(log.Contains("not a folder"));
+}
+
+TEST_F(StorageFile, WholeFileOperations) {
+  const std::string a = Path("mavelo_0.xml");
+  const std::string b = Path("mavelo_temp_0.xml");
+  EXPECT_FALSE(st::Exists(a));
+  EXPECT_FALSE(st::ReadText(a).has_value());
+  EXPECT_FALSE(st::LastWriteTimeLocal(a).has_value());
+
+  const std::string text = std::string("<zorvik day=\"1\">\n中文 text\0with nul</zorvik>", 46);
+  ASSERT_EQ(text[28], '\0');
+  ASSERT_TRUE(st::WriteText(b, text));
+  EXPECT_EQ(ModeOf(b), 0600u);
+  EXPECT_EQ(st::ReadText(b), text);
+  ASSERT_TRUE(st::WriteText(b, "shorter"));
+  EXPECT_EQ(st::ReadText(b), "shorter");  // replaced whole, not overwritten in place
+
+  EXPECT_TRUE(st::Move(b, a));
+  EXPECT_FALSE(st::Exists(b));
+  EXPECT_EQ(st::ReadText(a), "shorter");
+
+  ASSERT_TRUE(st::WriteText(b, "newer"));
+  EXPECT_TRUE(st::Move(b, a));  // moving over an existing file replaces it
+  EXPECT_EQ(st::ReadText(a), "newer");
+
+  const auto written = st::LastWriteTimeUtc(a);
+  ASSERT_TRUE(written);
+  EXPECT_NEAR(written->ToUnixSeconds(), static_cast<double>(time(nullptr)), 5.0);
+  EXPECT_EQ(st::LastWriteTimeLocal(a), written->SystemUtcToLocal());
+
+  EXPECT_TRUE(st::Delete(a));
+  EXPECT_FALSE(st::Exists(a));
+  EXPECT_TRUE(st::Delete(a));  // already gone
+  EXPECT_EQ(FileCount(), 0);
+  EXPECT_TRUE(st::WriteText(Path("empty"), ""));
+  EXPECT_EQ(st::ReadText(Path("empty")), "");
+}
+
+TEST_F(StorageFile, FailuresAreReportedAndLogged) {
+  LogCapture log;
+  EXPECT_FALSE(st::Move(Path("missing"), Path("other")));
+  EXPECT_FALSE(st::WriteText(Path("no/such/folder/file"), "x"));
+  EXPECT_TRUE(log.Contains("temporary file"));
+  // A folder is not a file.
+  std::filesystem::create_directory(Path("dir"));
+  EXPECT_FALSE(st::Exists(Path("dir")));
+  EXPECT_FALSE(st::ReadText(Path("dir")).has_value());
+  EXPECT_EQ(st::ReadText(Path("dir/none")), std::nullopt);
+}
+
+TEST_F(StorageFile, AtomicReplaceKeepsTheOldFileWhenAnyStepFails) {
+  const std::string target = Path("mavelo_achieve.xml");
+  ASSERT_TRUE(st::AtomicReplace(target, "old contents"));
+  for (int step = 1; step <= 4; ++step) {
+    SCOPED_TRACE(step);
+    LogCapture log;
+    st::FailNextReplacesForTest(step);
+    EXPECT_FALSE(st::AtomicReplace(target, "new contents"));
+    EXPECT_EQ(st::ReadText(target), "old contents");
+    EXPECT_EQ(FileCount(), 1) << "the temporary file is left behind";
+    EXPECT_FALSE(log.Lines().empty());
+  }
+  // Renaming over a folder fails for real too.
+  std::filesystem::create_directory(Path("taken"));
+  EXPECT_FALSE(st::AtomicReplace(Path("taken"), "x"));
+  EXPECT_TRUE(std::filesystem::is_directory(Path("taken")));
+  // The injected failures are used up.
+  EXPECT_TRUE(st::AtomicReplace(target, "new contents"));
+  EXPECT_EQ(st::ReadText(target), "new contents");
+}
