@@ -1,0 +1,71 @@
+#pragma once
+// Pointer and text input -> hit test -> widget events.
+//
+// A press goes to the nearest node at or above the topmost raycast target that accepts presses
+// (Button, Toggle, Slider, InputField); a release over the same receiver clicks it. Moving more
+// than the drag threshold starts a drag on the nearest receiver that accepts drags (ScrollRect,
+// Slider) and cancels the click. Taps anywhere else end the focused InputField's editing.
+// Handlers may change the tree freely: receivers are re-checked before each call.
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Scene.h"
+
+union SDL_Event;
+
+namespace platform::scene {
+class InputField;
+}
+
+namespace platform::input {
+
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+
+class InputSystem {
+ public:
+  explicit InputSystem(scene::Scene& scene);
+  ~InputSystem();
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+
+  // Positions in screen pixels (top-left origin).
+  void PointerDown(float px, float py, int pointerId = 0);
+  void PointerMove(float px, float py, int pointerId = 0);
+  void PointerUp(float px, float py, int pointerId = 0);
+  // Wheel notches at a position: positive = away from the user (towards the top of a list).
+  void Wheel(float px, float py, float notches);
+
+  void TextInput(std::string_view utf8);
+  void TextEditing(std::string_view composition);
+  void KeyDown(Key key);
+
+  // Translates one SDL event (mouse, touch, wheel, text, keys). Returns true when handled.
+  bool HandleSdlEvent(const SDL_Event& event);
+
+  // The focused input field (nullptr when none); while set, the app keeps SDL text input on.
+  scene::InputField* Focused() const { return focused_; }
+  bool WantsTextInput() const { return focused_ != nullptr; }
+  void ClearFocus();
+
+  // Drag threshold in screen pixels.
+  float dragThreshold = 10.0f;
+  // The node the last press hit (for messages in tests).
+  scene::Node* LastHit() const { return lastHit_; }
+
+ private:
+  struct Press;
+  void Forget(const scene::Node* n);
+  scene::Scene& scene_;
+  bool down_ = false;
+  bool dragging_ = false;
+  int pointerId_ = 0;
+  scene::Vec2 pressPos_;
+  scene::Vec2 lastPos_;
+  scene::Node* pressNode_ = nullptr;  // node of the press receiver
+  scene::Node* dragNode_ = nullptr;   // node of the drag receiver
+  scene::Node* lastHit_ = nullptr;
+  scene::InputField* focused_ = nullptr;
+  int destroyListener_ = 0;
+};
+
+}  // namespace platform::input

@@ -1,0 +1,84 @@
+#include "platform/render/NullRenderer.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace platform::render {
+
+namespace {
+Renderer* g_current = nullptr;
+}
+Renderer* CurrentRenderer() { return g_current; }
+void SetCurrentRenderer(Renderer* r) { g_current = r; }
+
+NullRenderer::NullRenderer(int width, int height) : width_(width), height_(height) {}
+
+void NullRenderer::BeginFrame(Rgba8) {
+  frame_.clear();
+  clipOn_ = false;
+}
+
+void NullRenderer::EndFrame() { ++framesDrawn_; }
+
+void NullRenderer::SetClip(const PixelRect* clip) {
+  clipOn_ = clip != nullptr;
+  if (clip) clip_ = *clip;
+}
+
+void NullRenderer::FillRect(const PixelRect& dst, Rgba8 color) {
+  Command c{Kind::FillRect, dst, {}, color, {}, {}, 0, {}, {}, clipOn_, clip_};
+  frame_.push_back(std::move(c));
+}
+
+void NullRenderer::AddSprite(const std::string& path, int w, int h, int bl, int bb, int br, int bt) {
+  auto s = std::make_unique<Sprite>();
+  s->path = path;
+  s->width = w;
+  s->height = h;
+  s->borderLeft = bl;
+  s->borderBottom = bb;
+  s->borderRight = br;
+  s->borderTop = bt;
+  sprites_[path] = std::move(s);
+  missing_.erase(path);
+}
+
+const Sprite* NullRenderer::GetSprite(const std::string& path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.get();
+  if (spriteFolder_.empty() || missing_.count(path)) return nullptr;
+  std::ifstream in(spriteFolder_ + "/" + path + ".png", std::ios::binary);
+  unsigned char head[24] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[1] != 'P' || head[2] != 'N' || head[3] != 'G') {
+    missing_[path] = true;
+    return nullptr;
+  }
+  auto be32 = [&](int o) { return (head[o] << 24) | (head[o + 1] << 16) | (head[o + 2] << 8) | head[o + 3]; };
+  AddSprite(path, be32(16), be32(20));
+  return sprites_[path].get();
+}
+
+void NullRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const PixelRect& dst, Rgba8 tint) {
+  Command c{Kind::Sprite, dst, src, tint, sprite.path, {}, 0, {}, {}, clipOn_, clip_};
+  frame_.push_back(std::move(c));
+}
+
+void NullRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) {
+  Command c{Kind::Geometry, {}, {}, {}, sprite ? sprite->path : std::string(), {}, 0,
+            std::vector<Vertex>(vertices.begin(), vertices.end()), std::vector<int>(indices.begin(), indices.end()),
+            clipOn_, clip_};
+  frame_.push_back(std::move(c));
+}
+
+void NullRenderer::DrawText(std::string_view utf8, float fontSizePx, Rgba8 color, float x, float yTop) {
+  Command c{Kind::Text, {x, yTop, 0, 0}, {}, color, {}, std::string(utf8), fontSizePx, {}, {}, clipOn_, clip_};
+  frame_.push_back(std::move(c));
+}
+
+std::vector<std::string> NullRenderer::DrawnTexts() const {
+  std::vector<std::string> out;
+  for (auto& c : frame_)
+    if (c.kind == Kind::Text) out.push_back(c.text);
+  return out;
+}
+
+}  // namespace platform::render

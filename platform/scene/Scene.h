@@ -1,0 +1,74 @@
+#pragma once
+// The scene: a canvas root of 1080 x 1920 reference units scaled to the screen by a
+// width-or-height match factor, per-frame updates, lazy layout, the redraw flag, drawing in tree
+// order and hit testing topmost first.
+#include <memory>
+
+#include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
+
+namespace platform::scene {
+
+class Scene {
+ public:
+  static constexpr float kReferenceWidth = 1080.0f;
+  static constexpr float kReferenceHeight = 1920.0f;
+
+  Scene(int screenWidth = 1080, int screenHeight = 1920);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The canvas root ("Canvas"): its rect is the whole canvas, origin at the lower-left corner.
+  Node* Root() const { return root_.get(); }
+
+  // ---- canvas scaling ----
+  void SetScreenSize(int width, int height);
+  int ScreenWidth() const { return screenW_; }
+  int ScreenHeight() const { return screenH_; }
+  // 0 matches the width, 1 the height, in between a logarithmic blend; clamped to 0..1.
+  void SetMatchWidthOrHeight(float match);
+  float MatchWidthOrHeight() const { return match_; }
+  // Pixels per canvas unit.
+  float ScaleFactor() const { return scale_; }
+  Vec2 CanvasSize() const;
+  // Safe area in screen pixels (top-left origin); the full screen by default.
+  void SetSafeArea(const render::PixelRect& px);
+  render::PixelRect SafeAreaPixels() const { return safe_; }
+  // The safe area in canvas units (lower-left origin).
+  Rect SafeAreaCanvas() const;
+
+  Vec2 ScreenToCanvas(float px, float py) const;
+  Vec2 CanvasToScreen(Vec2 canvas) const;
+
+  // ---- frame ----
+  // Calls Update(dt) of every enabled component that wants it on active nodes.
+  void Update(float dt);
+  // Rebuilds layout when something marked it dirty.
+  void RebuildLayoutIfDirty();
+  bool NeedsRedraw() const;
+  void MarkDirty();
+  // Draws the active tree in sibling order (later siblings on top) and clears the redraw flag.
+  void Draw(render::Renderer& renderer, render::Rgba8 clear = {0, 0, 0, 255});
+
+  // The topmost node with a raycast-target graphic under the point (canvas units), or nullptr.
+  Node* HitTest(Vec2 canvasPoint) const;
+
+  // The scene that owns the tree of `node`, if any.
+  static Scene* Of(const Node* node);
+
+ private:
+  void UpdateScale();
+  std::unique_ptr<Node> root_;
+  int screenW_;
+  int screenH_;
+  float match_ = 0.0f;
+  float scale_ = 1.0f;
+  render::PixelRect safe_;
+  bool safeSet_ = false;
+};
+
+// Rebuilds layout groups, fitters and safe-area frames of the tree under `root` now.
+void RebuildLayout(Node* root);
+
+}  // namespace platform::scene

@@ -1,0 +1,86 @@
+#include "platform/scene/Text.h"
+
+#include <algorithm>
+
+namespace platform::scene {
+
+Text::Text() { SetRaycastTarget(false); }
+
+void Text::SetText(std::string text) {
+  if (text_ == text) return;
+  text_ = std::move(text);
+  MarkLayoutDirty();
+}
+void Text::SetFontSize(float size) {
+  if (fontSize_ == size) return;
+  fontSize_ = size;
+  MarkLayoutDirty();
+}
+void Text::SetAlignment(TextAnchor a) {
+  alignment_ = a;
+  MarkChanged();
+}
+void Text::SetRichText(bool on) {
+  if (rich_ == on) return;
+  rich_ = on;
+  MarkLayoutDirty();
+}
+void Text::SetWrap(bool on) {
+  wrap_ = on;
+  MarkLayoutDirty();
+}
+void Text::SetTruncateVertical(bool on) {
+  truncate_ = on;
+  MarkChanged();
+}
+void Text::SetLineSpacing(float s) {
+  lineSpacing_ = s;
+  MarkLayoutDirty();
+}
+
+text::TextLayout Text::LayoutFor(float width, bool wrap) const {
+  return text::LayoutText(text_, rich_, fontSize_, wrap ? std::max(width, 0.001f) : 0.0f, text::CurrentMeasurer(),
+                          lineSpacing_);
+}
+
+float Text::PreferredHeight(float width) const {
+  if (width < 0) width = GetNode() ? GetNode()->Width() : 0;
+  return LayoutFor(width, wrap_).Height();
+}
+
+float Text::PreferredWidth() const { return LayoutFor(0, false).Width(); }
+
+text::TextLayout Text::Layout() const { return LayoutFor(GetNode() ? GetNode()->Width() : 0, wrap_); }
+
+std::string Text::PlainText() const { return text::PlainText(text_, rich_); }
+
+void Text::Draw(DrawContext& ctx) {
+  Node* n = GetNode();
+  if (!n || text_.empty()) return;
+  Color base = GetColor();
+  Rect r = n->WorldRect();
+  Vec2 ws = n->WorldScale();
+  text::TextLayout lay = LayoutFor(n->Width(), wrap_);
+  int a = static_cast<int>(alignment_);
+  float ax = static_cast<float>(a % 3) * 0.5f;
+  float ay = static_cast<float>(a / 3) * 0.5f;
+  float sy = ws.y, sx = ws.x;
+  float blockH = lay.Height() * sy;
+  float top = r.yMax() - (r.height - blockH) * ay;  // canvas y of the first line's top
+  float fontPx = fontSize_ * sy * ctx.scale;
+  for (std::size_t i = 0; i < lay.lines.size(); ++i) {
+    const text::Line& line = lay.lines[i];
+    float lineTop = top - lay.lineHeight * sy * static_cast<float>(i);
+    if (truncate_ && lineTop - lay.lineHeight * sy < r.y - 0.01f) break;
+    float left = r.x + (r.width - line.width * sx) * ax;
+    for (const text::LineRun& run : line.runs) {
+      if (run.text.empty()) continue;
+      Color c = run.color ? *run.color : base;
+      c = c * Tint();
+      if (c.a <= 0.0f) continue;
+      ctx.renderer->DrawText(run.text, fontPx, ToRgba8(c), ctx.PixelX(left + run.x * sx), ctx.PixelY(lineTop));
+    }
+  }
+}
+
+}  // namespace platform::scene

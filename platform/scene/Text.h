@@ -1,0 +1,58 @@
+#pragma once
+// Text: UTF-8 with optional rich-text colour tags, wrapping (CJK by character, Latin by word),
+// "\n" breaks, runs of blanks kept, alignment, size, colour and overflow.
+#include <string>
+
+#include "platform/scene/Graphic.h"
+#include "platform/text/RichText.h"
+
+namespace platform::scene {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public ComponentOf<Text, Graphic> {
+ public:
+  Text();
+
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text);
+
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float size);
+  TextAnchor Alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor a);
+  // Off for texts the player typed, so that tags in them show literally.
+  bool RichText() const { return rich_; }
+  void SetRichText(bool on);
+  // Wrap at the rect's width (otherwise lines run on).
+  bool Wrap() const { return wrap_; }
+  void SetWrap(bool on);
+  // Lines below the rect's bottom are dropped (otherwise they are drawn outside).
+  bool TruncateVertical() const { return truncate_; }
+  void SetTruncateVertical(bool on);
+  float LineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float s);
+
+  // Height needed to show all lines at the given width (at the node's own width when < 0).
+  float PreferredHeight(float width = -1.0f) const;
+  // Width of the widest line without wrapping.
+  float PreferredWidth() const;
+  // The laid-out lines for the node's current width (plain text with colours, for tests).
+  text::TextLayout Layout() const;
+  // The shown text without tags.
+  std::string PlainText() const;
+
+  void Draw(DrawContext& ctx) override;
+
+ private:
+  text::TextLayout LayoutFor(float width, bool wrap) const;
+  std::string text_;
+  float fontSize_ = 30.0f;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool rich_ = true;
+  bool wrap_ = true;
+  bool truncate_ = false;
+  float lineSpacing_ = 1.0f;
+};
+
+}  // namespace platform::scene
