@@ -1,0 +1,191 @@
+// The software backend's pixels: tinted and partly drawn sprites, clipping, meshes, text,
+// PNG output; the TTF measurer's glyph coverage and the text texture cache.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/render/SdlRenderer.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/Log.h"
+#include "platform/text/TtfFont.h"
+
+namespace fs = std::filesystem;
+using platform::render::PixelRect;
+using platform::render::Rgba8;
+using platform::render::SoftwareRenderer;
+using platform::render::Vertex;
+
+namespace {
+
+// A shared font: opening it for every test would dominate the run time.
+std::shared_ptr<platform::text::TtfFont> Font() {
+  static auto font = std::make_shared<platform::text::TtfFont>();
+  return font;
+}
+
+// A sprite of one colour registered under `path`.
+void SolidSprite(const char* path, int w, int h, Rgba8 c) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+  platform::res::RegisterSprite(path, s);
+}
+
+int CountPixels(const SoftwareRenderer& r, const std::function<bool(Rgba8)>& pred) {
+  int n = 0;
+  for (int y = 0; y < r.OutputHeight(); ++y) {
+    for (int x = 0; x < r.OutputWidth(); ++x) n += pred(r.PixelAt(x, y));
+  }
+  return n;
+}
+
+bool Near(int a, int b, int tol = 3) { return a - b <= tol && b - a <= tol; }
+
+class RenderSoftware : public ::testing::Test {
+ protected:
+  SoftwareRenderer r{64, 64, Font()};
+  const Rgba8 black{0, 0, 0, 255};
+};
+
+}  // namespace
+
+TEST_F(RenderSoftware, SpriteIsTintedAndAPartialSourceCoversOnlyItsShare) {
+  SolidSprite("test/white", 10, 10, {255, 255, 255, 255});
+  const auto* s = r.GetSprite("test/white");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s, r.GetSprite("test/white"));
+  r.BeginFrame(black);
+  // Left 30 % of the sprite (a horizontal fill of 0.3) stretched over 30 % of a 40 px box.
+  r.DrawSprite(*s, {0, 0, 3, 10}, {0, 0, 12, 40}, {255, 0, 0, 255});
+  // A fractional source takes the geometry path; the cut must still land on the same share.
+  r.DrawSprite(*s, {0, 0, 2.5f, 10}, {20, 0, 10, 40}, {0, 255, 0, 128});
+  r.EndFrame();
+  EXPECT_EQ(r.PixelAt(5, 20), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(r.PixelAt(13, 20), black);
+  const Rgba8 half = r.PixelAt(22, 20);
+  EXPECT_TRUE(Near(half.g, 128)) << int(half.g);
+  EXPECT_EQ(half.r, 0);
+  EXPECT_EQ(CountPixels(r, [](Rgba8 p) { return p.r == 255; }), 12 * 40);
+  EXPECT_TRUE(Near(CountPixels(r, [](Rgba8 p) { return p.g > 0; }), 10 * 40, 40));
+}
+
+TEST_F(RenderSoftware, ClipLimitsEveryDrawAndAnEmptyClipDrawsNothing) {
+  SolidSprite("test/white", 8, 8, {255, 255, 255, 255});
+  r.BeginFrame(black);
+  const PixelRect clip{10.4f, 10, 20, 30};  // touches columns 10..30
+  r.SetClip(&clip);
+  r.FillRect({0, 0, 64, 64}, {0, 0, 255, 255});
+  r.DrawSprite(*r.GetSprite("test/white"), {0, 0, 8, 8}, {0, 0, 64, 64}, {255, 255, 255, 255});
+  const PixelRect empty{5, 5, 0, 10};
+  r.SetClip(&empty);
+  r.FillRect({0, 0, 64, 64}, {255, 0, 0, 255});
+  r.SetClip(nullptr);
+  r.FillRect({60, 60, 4, 4}, {0, 255, 0, 255});
+  r.EndFrame();
+  EXPECT_EQ(r.PixelAt(15, 15), (Rgba8{255, 255, 255, 255}));
+  EXPECT_EQ(r.PixelAt(9, 15), black);
+  EXPECT_EQ(r.PixelAt(31, 15), black);
+  EXPECT_EQ(r.PixelAt(15, 40), black);
+  EXPECT_EQ(CountPixels(r, [](Rgba8 p) { return p.r == 255 && p.g == 0; }), 0);
+  EXPECT_EQ(r.PixelAt(62, 62), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST_F(RenderSoftware, MeshTrianglesUseTheirVertexColoursAndBadIndicesDrawNothing) {
+  const Rgba8 red{255, 0, 0, 255};
+  std::vector<Vertex> quad = {{0, 0, red}, {32, 0, red}, {32, 32, red}, {0, 32, red}};
+  const std::vector<int> tris = {0, 1, 2, 2, 3, 0};
+  r.BeginFrame(black);
+  r.DrawGeometry(nullptr, quad, tris);
+  std::vector<Vertex> tri = {{40, 40, {0, 255, 0, 255}}, {63, 40, {0, 255, 0, 255}}, {40, 63, {0, 255, 0, 255}}};
+  r.DrawGeometry(nullptr, tri, std::vector<int>{0, 1, 2});
+  platform::sys::LogCapture log;
+  r.DrawGeometry(nullptr, tri, std::vector<int>{0, 1, 3});
+  EXPECT_TRUE(log.Contains("out of range"));
+  r.EndFrame();
+  EXPECT_TRUE(Near(CountPixels(r, [](Rgba8 p) { return p.r == 255; }), 32 * 32, 40));
+  EXPECT_EQ(r.PixelAt(44, 44), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(r.PixelAt(60, 60), black);  // beyond the triangle's hypotenuse
+}
+
+TEST_F(RenderSoftware, MissingSpriteIsNullAndAFrameSavesAsPng) {
+  EXPECT_EQ(r.GetSprite("no/such/sprite"), nullptr);
+  r.BeginFrame({10, 20, 30, 255});
+  r.FillRect({0, 0, 8, 8}, {200, 100, 50, 255});
+  r.EndFrame();
+  const fs::path file = fs::temp_directory_path() / ("kv_render_shot_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(r.SavePng(file.string()));
+  SDL_Surface* back = IMG_Load(file.string().c_str());
+  ASSERT_NE(back, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+  EXPECT_EQ(rgba->w, 64);
+  EXPECT_EQ((std::vector<int>{px[0], px[1], px[2]}), (std::vector<int>{200, 100, 50}));
+  const uint8_t* far = px + 40 * rgba->pitch + 40 * 4;
+  EXPECT_EQ((std::vector<int>{far[0], far[1], far[2]}), (std::vector<int>{10, 20, 30}));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(back);
+  fs::remove(file);
+}
+
+TEST_F(RenderSoftware, ChineseTextDrawsInkInsideItsMeasuredBoxAndIsCached) {
+  ASSERT_TRUE(Font()->IsOpen());
+  SoftwareRenderer big(200, 60, Font());
+  const float w = big.Measurer().MeasureWidth("确  定", 32);
+  EXPECT_GT(w, 2 * 32 * 0.9f);  // two ideographs and two blanks
+  EXPECT_GT(big.Measurer().MeasureWidth("确  定", 32), big.Measurer().MeasureWidth("确定", 32));
+  for (int frame = 0; frame < 3; ++frame) {
+    big.BeginFrame(black);
+    big.DrawText("确  定", 32, {255, 255, 0, 255}, 10, 10);
+    big.EndFrame();
+  }
+  EXPECT_EQ(big.TextCache()->Rendered(), 1u);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const Rgba8 p = big.PixelAt(x, y);
+      const bool ink = p.r > 100 && p.g > 100 && p.b < 50;
+      const bool in = x >= 10 && x <= 10 + w + 1 && y >= 10 && y <= 10 + big.Measurer().LineHeight(32);
+      (in ? inside : outside) += ink;
+    }
+  }
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST(RenderTtfFont, GlyphCoverageOfGameTextsAndMissingEmoji) {
+  auto font = Font();
+  ASSERT_TRUE(font->IsOpen());
+  EXPECT_TRUE(font->Covers("资金: ¥10　确定【升级】…→★×！：，。「」～"));
+  std::vector<char32_t> missing;
+  EXPECT_FALSE(font->Covers("火锅🔥好吃🍜", &missing));
+  EXPECT_EQ(missing, (std::vector<char32_t>{0x1F525, 0x1F35C}));
+}
+
+TEST(RenderTtfFont, MissingFontFallsBackToFixedMetricsAndDrawsNothing) {
+  platform::sys::LogCapture log;
+  auto none = std::make_shared<platform::text::TtfFont>("/nonexistent/font.ttf");
+  EXPECT_FALSE(none->IsOpen());
+  EXPECT_TRUE(log.Contains("cannot open font"));
+  EXPECT_GT(none->MeasureWidth("确定", 20), 0.0f);
+  SoftwareRenderer r(32, 32, none);
+  r.BeginFrame({0, 0, 0, 255});
+  r.DrawText("确定", 20, {255, 255, 255, 255}, 0, 0);
+  r.EndFrame();
+  EXPECT_EQ(CountPixels(r, [](Rgba8 p) { return p.r > 0; }), 0);
+}
+
+TEST(RenderTextCache, UnusedRunsAreDroppedAndTheSizeIsBounded) {
+  SoftwareRenderer r(16, 16, Font());
+  platform::text::TextTextureCache cache(r.Sdl(), *Font(), /*keepFrames=*/2, /*maxEntries=*/3);
+  for (const char* t : {"一", "二", "三", "四"}) cache.Get(t, 20);
+  EXPECT_EQ(cache.Size(), 3u);
+  cache.Get("四", 20);  // the newest one is still there
+  EXPECT_EQ(cache.Rendered(), 4u);
+  for (int i = 0; i < 3; ++i) {
+    cache.Get("四", 20);
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.Size(), 1u);
+}
