@@ -1,0 +1,49 @@
+#pragma once
+// The data side of the game for tests: a GameDataManager with all its managers (and, through
+// the company, all business managers), registered so that
+// GameManager::GetGameDataManager()->CompanyM() works, without any panel or scene root.
+//
+// It also installs a fake clock, in-memory settings and a fresh temporary data folder, and a
+// NetWorkTime set to the fake device clock (UTC + 8 h), so that saving writes real files.
+// Everything is restored when the fixture goes away.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/GameDataManager.h"
+#include "core/NetWorkTime.h"
+#include "core/TurnBased.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/sys/Clock.h"
+
+class GameDataFixture {
+ public:
+  // `initNewGame`: run GameDataManager::Init (the start-up state) right away.
+  explicit GameDataFixture(bool initNewGame = true);
+  ~GameDataFixture();
+  GameDataFixture(const GameDataFixture&) = delete;
+  GameDataFixture& operator=(const GameDataFixture&) = delete;
+
+  GameDataManager& Data() { return *data_; }
+  NetWorkTime& Time() { return *net_; }
+  platform::sys::FakeClock& Clock() { return clock_; }
+  platform::prefs::MemoryPrefs& Prefs() { return prefs_; }
+  // The temporary data folder (removed afterwards).
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  platform::sys::FakeClock clock_;
+  platform::prefs::MemoryPrefs prefs_;
+  std::string folder_;
+  std::string oldFolder_;
+  std::unique_ptr<NetWorkTime> net_;
+  std::unique_ptr<TurnBased> turn_;
+  std::unique_ptr<GameDataManager> data_;
+};
+
+// A gtest base: each test gets a fresh fixture as `game`.
+class GameDataTest : public ::testing::Test {
+ protected:
+  GameDataFixture game;
+};
