@@ -6,6 +6,7 @@
 #include "core/text/LgManager.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/app/Scheduler.h"
+#include "platform/sys/AppServices.h"
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
 #include "sim/TaskManager.h"
@@ -45,8 +46,10 @@ void AdsManager::GetPremission() {
   static const char* const kPermissions[] = {
       "android.permission.ACCESS_COARSE_LOCATION", "android.permission.READ_EXTERNAL_STORAGE",
       "android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.READ_PHONE_STATE"};
-  // The desktop grants nothing and asks nothing: each request is logged.
-  for (const char* p : kPermissions) Log(std::string("permission request: ") + p);
+  platform::sys::AppServices& app = platform::sys::GetAppServices();
+  for (const char* p : kPermissions) {
+    if (!app.HasPermission(p)) app.RequestPermission(p);
+  }
 }
 
 void AdsManager::Ready() {
