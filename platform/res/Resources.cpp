@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -194,11 +195,18 @@ const audio::AudioClip* LoadClip(std::string_view path) {
   return c.clips.back().second.get();
 }
 
-const Sprite* RegisterSprite(std::string_view path, SDL_Surface* surface) {
+const Sprite* RegisterSprite(std::string_view path, SDL_Surface* surface, int borderLeft, int borderBottom,
+                             int borderRight, int borderTop) {
   if (surface == nullptr) return nullptr;
   Cache& c = C();
   std::unique_ptr<Sprite> made = MakeSprite(path, surface);
   if (!made) return nullptr;
+  if (borderLeft >= 0 && borderBottom >= 0 && borderRight >= 0 && borderTop >= 0) {
+    made->borderLeft = std::min(borderLeft, made->width / 2);
+    made->borderRight = std::min(borderRight, made->width / 2);
+    made->borderBottom = std::min(borderBottom, made->height / 2);
+    made->borderTop = std::min(borderTop, made->height / 2);
+  }
   if (auto it = c.spriteIndex.find(std::string(path)); it != c.spriteIndex.end()) {
     auto& s = c.sprites[it->second].second;
     if (s) {

@@ -52,8 +52,10 @@ std::string SpriteFile(std::string_view path);
 std::string ClipFile(std::string_view path);
 
 // Adds or replaces a sprite made in code (tests, generated art). Takes ownership of `surface`,
-// which is converted to RGBA32.
-const Sprite* RegisterSprite(std::string_view path, SDL_Surface* surface);
+// which is converted to RGBA32. The nine-slice border is taken from slices.txt unless given
+// (all four >= 0).
+const Sprite* RegisterSprite(std::string_view path, SDL_Surface* surface, int borderLeft = -1, int borderBottom = -1,
+                             int borderRight = -1, int borderTop = -1);
 
 // Empties the caches (tests): later loads read the files again. Sprites and clips handed out
 // before stay valid.
