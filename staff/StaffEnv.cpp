@@ -69,4 +69,4 @@ int32_t StaffEnv::RandomName(bool sex) {
 
 std::string StaffEnv::Text(int32_t id) { return LgManager::GetLgById(id); }
 
-bool StaffEnv::IsEnglish() { return false; }
+bool StaffEnv::IsEnglish() { return GameManager::GetCurLgType() == LgType::en; }
