@@ -148,6 +148,7 @@ TEST_F(StorageFile, AtomicReplaceKeepsTheOldFileWhenAnyStepFails) {
     EXPECT_FALSE(log.Lines().empty());
   }
   // Renaming over a folder fails for real too.
+  LogCapture log;
   std::filesystem::create_directory(Path("taken"));
   EXPECT_FALSE(st::AtomicReplace(Path("taken"), "x"));
   EXPECT_TRUE(std::filesystem::is_directory(Path("taken")));
