@@ -23,7 +23,7 @@ bool Integral(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 // ---------------------------------------------------------------- shared drawing
 
 SdlRenderer::SdlRenderer(std::shared_ptr<text::TtfFont> font) : font_(std::move(font)) {
-  if (!font_) font_ = std::make_shared<text::TtfFont>();
+  if (!font_) font_ = text::DefaultFont();
   // Linear filtering for scaled sprites; read when each texture is made.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 }

@@ -47,7 +47,7 @@ class SdlRenderer : public Renderer {
   int FramesDrawn() const { return frames_; }
 
  protected:
-  // `font` may be shared between renderers; null opens the default font.
+  // `font` may be shared between renderers; null uses text::DefaultFont().
   explicit SdlRenderer(std::shared_ptr<text::TtfFont> font);
   // Takes ownership of the SDL renderer.
   void Attach(SDL_Renderer* renderer);

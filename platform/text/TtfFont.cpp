@@ -123,6 +123,11 @@ SDL_Surface* TtfFont::RenderRun(std::string_view utf8, float fontSizePx) {
   return rgba;
 }
 
+std::shared_ptr<TtfFont> DefaultFont() {
+  static std::shared_ptr<TtfFont> font = std::make_shared<TtfFont>();
+  return font;
+}
+
 // ---------------------------------------------------------------- texture cache
 
 TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TtfFont& font, int keepFrames, std::size_t maxEntries)

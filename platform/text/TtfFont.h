@@ -7,6 +7,7 @@
 // and nothing is drawn (logged once).
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,6 +62,9 @@ class TtfFont : public TextMeasurer {
   std::unordered_map<int, TTF_Font*> sizes_;
   FixedMeasurer fallback_;
 };
+
+// The app's font, opened at first use and shared by every renderer that is given none.
+std::shared_ptr<TtfFont> DefaultFont();
 
 // Textures of rendered runs for one SDL renderer, kept while they are in use. Entries not
 // drawn for `keepFrames` frames are dropped at EndFrame, and the cache never holds more than
