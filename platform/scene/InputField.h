@@ -61,10 +61,7 @@ class InputField : public ComponentOf<InputField, Graphic>, public PointerReceiv
 
   void Draw(DrawContext& ctx) override;  // the caret while focused
 
-  void RemapReferences(const CloneMap& map) override {
-    textComponent_ = map.Map(textComponent_);
-    placeholder_ = map.Map(placeholder_);
-  }
+  void RemapReferences(const CloneMap& map) override;
   void OnAttached() override { Refresh(); }
 
  private:

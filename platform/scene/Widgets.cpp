@@ -385,6 +385,11 @@ void InputField::MoveCaret(int delta) {
 void InputField::CaretHome() { MoveCaret(-caret_); }
 void InputField::CaretEnd() { MoveCaret(static_cast<int>(text::CodePointCount(text_)) - caret_); }
 
+void InputField::RemapReferences(const CloneMap& map) {
+  textComponent_ = map.Map(textComponent_);
+  placeholder_ = map.Map(placeholder_);
+}
+
 void InputField::OnClick(const PointerEvent&) {
   if (interactable_ && Enabled()) Focus();
 }

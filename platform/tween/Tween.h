@@ -44,7 +44,8 @@ class Tween {
   friend class TweenManager;
   virtual float CycleDuration() const = 0;
   // Moves the cycle position from `from` to `to` (seconds in 0..duration, either direction).
-  virtual void Goto(float from, float to, bool firstStep) = 0;
+  // `includeFrom`: the move starts a cycle, so what sits exactly at `from` happens too.
+  virtual void Goto(float from, float to, bool includeFrom) = 0;
   virtual bool Targets(const scene::Node*) const { return false; }
   // Advances by dt; returns true when the tween finished.
   bool Step(float dt);
@@ -67,7 +68,7 @@ class ScaleTween : public Tween {
 
  protected:
   float CycleDuration() const override { return duration_; }
-  void Goto(float from, float to, bool firstStep) override;
+  void Goto(float from, float to, bool includeFrom) override;
   bool Targets(const scene::Node* n) const override { return n == target_; }
 
  private:
@@ -88,7 +89,7 @@ class Sequence : public Tween {
 
  protected:
   float CycleDuration() const override { return total_; }
-  void Goto(float from, float to, bool firstStep) override;
+  void Goto(float from, float to, bool includeFrom) override;
   bool Targets(const scene::Node* n) const override;
 
  private:

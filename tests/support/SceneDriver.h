@@ -1,0 +1,277 @@
+#pragma once
+// Drives a scene as a player would: taps, drags, typing, frames. Header-only so that the
+// platform tests (which link only kv_platform) and the game harness (Harness.h) share it.
+//
+// Paths are child paths from the scene's canvas root ("FuncUI/plane/btnlist/3"); a "//" step
+// searches the whole subtree ("FuncUI//moneytext"). Every step that cannot be done (a missing
+// node, an inactive button, a tap that lands on another widget) fails the running test with a
+// message and returns false.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/input/Input.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/scene/InputField.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/ScrollRect.h"
+#include "platform/scene/Slider.h"
+#include "platform/scene/Text.h"
+#include "platform/scene/Toggle.h"
+#include "platform/text/TextMeasurer.h"
+#include "platform/tween/Tween.h"
+
+namespace kvtest {
+
+class SceneDriver {
+ public:
+  explicit SceneDriver(int width = 1080, int height = 1920)
+      : scene_(width, height), renderer_(width, height), input_(scene_) {
+    previousTweens_ = &platform::tween::Tweens();
+    platform::tween::SetTweens(&tweens_);
+    platform::render::SetCurrentRenderer(&renderer_);
+    platform::text::SetCurrentMeasurer(&renderer_.Measurer());
+    previousFailure_ = platform::scene::SetLookupFailureHandler([this](const std::string& m) {
+      if (failOnLookup) ADD_FAILURE() << "UI lookup failed: " << m;
+    });
+  }
+  ~SceneDriver() {
+    platform::scene::SetLookupFailureHandler(previousFailure_);
+    platform::tween::SetTweens(nullptr);
+    if (platform::render::CurrentRenderer() == &renderer_) platform::render::SetCurrentRenderer(nullptr);
+    if (&platform::text::CurrentMeasurer() == &renderer_.Measurer()) platform::text::SetCurrentMeasurer(nullptr);
+  }
+  SceneDriver(const SceneDriver&) = delete;
+  SceneDriver& operator=(const SceneDriver&) = delete;
+
+  platform::scene::Scene& Scene() { return scene_; }
+  platform::scene::Node* Root() { return scene_.Root(); }
+  platform::render::NullRenderer& Renderer() { return renderer_; }
+  platform::input::InputSystem& Input() { return input_; }
+  platform::tween::TweenManager& Tweens() { return tweens_; }
+
+  // Lookups that code relies on and that fail fail the test (switch off to test failures).
+  bool failOnLookup = true;
+  // Called once per frame before tweens (the harness advances the clock and the scheduler).
+  std::function<void(float)> beforeFrame;
+  // The game's per-frame hook (its tick), after tweens.
+  std::function<void(float)> onFrame;
+  // Frame length used by Advance.
+  float advanceStep = 1.0f / 30.0f;
+
+  // ---- lookups ----
+  platform::scene::Node* Find(const std::string& path) {
+    platform::scene::Node* n = scene_.Root()->Find(path);
+    if (!n) ADD_FAILURE() << "no node at '" << path << "'";
+    return n;
+  }
+  bool Exists(const std::string& path) { return scene_.Root()->Find(path) != nullptr; }
+  bool IsActive(const std::string& path) {
+    platform::scene::Node* n = Find(path);
+    return n && n->ActiveInHierarchy();
+  }
+  // The raw text (tags included) of the Text or InputField at the path.
+  std::string TextOf(const std::string& path) {
+    platform::scene::Node* n = Find(path);
+    if (!n) return {};
+    if (auto* f = n->GetComponent<platform::scene::InputField>()) return f->GetText();
+    if (auto* t = n->GetComponent<platform::scene::Text>()) return t->GetText();
+    if (auto* t = n->GetComponentInChildren<platform::scene::Text>()) return t->GetText();
+    ADD_FAILURE() << "no text at '" << path << "'";
+    return {};
+  }
+  // The text as shown (tags removed).
+  std::string PlainTextOf(const std::string& path) {
+    platform::scene::Node* n = Find(path);
+    if (!n) return {};
+    if (auto* t = n->GetComponentInChildren<platform::scene::Text>()) return t->PlainText();
+    ADD_FAILURE() << "no text at '" << path << "'";
+    return {};
+  }
+
+  // ---- pointer ----
+  // Taps the centre of the node, as a finger would: whatever is on top there gets the tap.
+  bool Tap(const std::string& path) {
+    platform::scene::Node* n = Find(path);
+    if (!n) return false;
+    if (!n->ActiveInHierarchy()) {
+      ADD_FAILURE() << "tap on '" << path << "': not shown";
+      return false;
+    }
+    scene_.RebuildLayoutIfDirty();
+    platform::scene::Vec2 c = n->WorldRect().Center();
+    platform::scene::Node* hit = scene_.HitTest(c);
+    bool inside = false;
+    for (platform::scene::Node* h = hit; h; h = h->Parent())
+      if (h == n) inside = true;
+    if (!inside) {
+      ADD_FAILURE() << "tap on '" << path << "' lands on " << (hit ? hit->PathFromRoot() : std::string("nothing"));
+      return false;
+    }
+    TapAtCanvas(c);
+    return true;
+  }
+  // Taps a canvas point (no checks).
+  void TapAtCanvas(platform::scene::Vec2 c) {
+    platform::scene::Vec2 s = scene_.CanvasToScreen(c);
+    input_.PointerDown(s.x, s.y);
+    input_.PointerUp(s.x, s.y);
+    scene_.RebuildLayoutIfDirty();
+  }
+  // Drags from the node's centre by (dx, dy) canvas units (y up) in `steps` moves, one frame each.
+  bool Drag(const std::string& path, float dx, float dy, int steps = 10, int holdFrames = 0) {
+    platform::scene::Node* n = Find(path);
+    if (!n || !n->ActiveInHierarchy()) {
+      if (n) ADD_FAILURE() << "drag on '" << path << "': not shown";
+      return false;
+    }
+    platform::scene::Vec2 c = n->WorldRect().Center();
+    platform::scene::Vec2 s = scene_.CanvasToScreen(c);
+    float k = scene_.ScaleFactor();
+    input_.PointerDown(s.x, s.y);
+    for (int i = 1; i <= steps; ++i) {
+      float t = static_cast<float>(i) / static_cast<float>(steps);
+      input_.PointerMove(s.x + dx * k * t, s.y - dy * k * t);
+      Frames(1);
+    }
+    Frames(holdFrames);
+    input_.PointerUp(s.x + dx * k, s.y - dy * k);
+    return true;
+  }
+  // Scrolls the scroll view at the path by dragging until its content position y (0 at the
+  // top, positive scrolled down) is `y`, then holds still and lets go, so nothing coasts on.
+  bool ScrollTo(const std::string& path, float y) {
+    platform::scene::Node* n = Find(path);
+    if (!n) return false;
+    auto* sr = n->GetComponent<platform::scene::ScrollRect>();
+    if (!sr) {
+      ADD_FAILURE() << "'" << path << "' is not a scroll view";
+      return false;
+    }
+    if (!n->ActiveInHierarchy()) {
+      ADD_FAILURE() << "scroll on '" << path << "': not shown";
+      return false;
+    }
+    scene_.RebuildLayoutIfDirty();
+    float dy = y - sr->ContentY();
+    if (std::abs(dy) < 0.001f) return true;
+    float sign = dy > 0 ? 1.0f : -1.0f;
+    platform::scene::Vec2 c = sr->Viewport()->WorldRect().Center();
+    platform::scene::Vec2 s = scene_.CanvasToScreen(c);
+    float k = scene_.ScaleFactor() * sr->Viewport()->WorldScale().y;
+    float lead = (input_.dragThreshold + 1.0f) * sign;  // the move that starts the drag
+    input_.PointerDown(s.x, s.y);
+    input_.PointerMove(s.x, s.y - lead);
+    Frames(1);
+    input_.PointerMove(s.x, s.y - lead - dy * k);
+    Frames(60);  // hold still: the drag velocity dies down
+    input_.PointerUp(s.x, s.y - lead - dy * k);
+    Frames(30);
+    return true;
+  }
+  bool Wheel(const std::string& path, float notches) {
+    platform::scene::Node* n = Find(path);
+    if (!n) return false;
+    platform::scene::Vec2 s = scene_.CanvasToScreen(n->WorldRect().Center());
+    input_.Wheel(s.x, s.y, notches);
+    return true;
+  }
+  // Taps the toggle when it is not already in the wanted state.
+  bool SetToggle(const std::string& path, bool on) {
+    platform::scene::Node* n = Find(path);
+    auto* t = n ? n->GetComponent<platform::scene::Toggle>() : nullptr;
+    if (!t) {
+      if (n) ADD_FAILURE() << "'" << path << "' is not a toggle";
+      return false;
+    }
+    if (t->IsOn() != on && !Tap(path)) return false;
+    if (t->IsOn() != on) {
+      ADD_FAILURE() << "toggle '" << path << "' did not change";
+      return false;
+    }
+    return true;
+  }
+  // Presses the slider's track where the value lies.
+  bool SetSlider(const std::string& path, float value) {
+    platform::scene::Node* n = Find(path);
+    auto* s = n ? n->GetComponent<platform::scene::Slider>() : nullptr;
+    if (!s) {
+      if (n) ADD_FAILURE() << "'" << path << "' is not a slider";
+      return false;
+    }
+    if (!n->ActiveInHierarchy()) {
+      ADD_FAILURE() << "slider '" << path << "': not shown";
+      return false;
+    }
+    scene_.RebuildLayoutIfDirty();
+    float range = s->MaxValue() - s->MinValue();
+    float t = range == 0 ? 0.0f : std::clamp((value - s->MinValue()) / range, 0.0f, 1.0f);
+    platform::scene::Node* track = s->FillRect() && s->FillRect()->Parent() ? s->FillRect()->Parent() : n;
+    platform::scene::Rect r = track->WorldRect();
+    platform::scene::Vec2 p{r.x + r.width * t, n->WorldRect().Center().y};
+    TapAtCanvas(p);
+    return true;
+  }
+  // Taps the input field, types the text (replacing what was there) and, when `endEdit`,
+  // presses Enter.
+  bool Type(const std::string& path, const std::string& text, bool endEdit = true) {
+    if (!Tap(path)) return false;
+    if (!input_.Focused()) {
+      ADD_FAILURE() << "'" << path << "' took no focus";
+      return false;
+    }
+    input_.TextInput(text);
+    if (endEdit) input_.KeyDown(platform::input::Key::Enter);
+    scene_.RebuildLayoutIfDirty();
+    return true;
+  }
+
+  // ---- time ----
+  void Frame(float dt) {
+    if (beforeFrame) beforeFrame(dt);
+    tweens_.Update(dt);
+    if (onFrame) onFrame(dt);
+    scene_.Update(dt);
+    scene_.RebuildLayoutIfDirty();
+    if (scene_.NeedsRedraw()) scene_.Draw(renderer_);
+  }
+  void Frames(int n, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < n; ++i) Frame(dt);
+  }
+  void Advance(double seconds) {
+    while (seconds > 1e-9) {
+      float dt = static_cast<float>(std::min<double>(advanceStep, seconds));
+      Frame(dt);
+      seconds -= dt;
+    }
+  }
+  // Draws the current scene with the software renderer and writes a PNG.
+  bool Screenshot(const std::string& png) {
+    platform::render::SoftwareRenderer sw(scene_.ScreenWidth(), scene_.ScreenHeight());
+    scene_.Draw(sw);
+    bool ok = sw.SavePng(png);
+    // Back to the null renderer's metrics.
+    platform::render::SetCurrentRenderer(&renderer_);
+    platform::text::SetCurrentMeasurer(&renderer_.Measurer());
+    scene_.Root()->MarkLayoutDirty();
+    scene_.RebuildLayoutIfDirty();
+    if (!ok) ADD_FAILURE() << "screenshot " << png << " not written";
+    return ok;
+  }
+
+ private:
+  platform::scene::Scene scene_;
+  platform::render::NullRenderer renderer_;
+  platform::input::InputSystem input_;
+  platform::tween::TweenManager tweens_;
+  platform::tween::TweenManager* previousTweens_ = nullptr;
+  platform::scene::LookupFailureHandler previousFailure_;
+};
+
+}  // namespace kvtest
