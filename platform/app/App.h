@@ -5,8 +5,14 @@
 //   3. the pollers (HTTP client, ad SDK, ...) hand over finished work;
 //   4. the scheduler's due routines;
 //   5. Lifecycle::OnFrame of each listener, then the frame hooks by phase: tweens, tick,
-//      layout, draw (draw is skipped while in the background);
+//      layout, draw;
 //   6. sleep until the next frame deadline (60 frames a second at most; never a busy wait).
+// While in the background only steps 1 and 2 run, ten times a second: nothing is ticked or
+// drawn, so the first frame after the return carries the whole time away (as on a phone).
+//
+// Wiring in the real app: the SDL event source feeds input to the widget layer through its
+// input listener, and sys::GetDesktopAppServices().SetQuitHandler([&] { app.RequestQuit(); })
+// makes the game's quit button take the quit path.
 // The loop knows nothing of the scene: everything plugs in as a Lifecycle or a std::function.
 #include <cstdint>
 #include <functional>
