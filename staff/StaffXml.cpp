@@ -1,6 +1,5 @@
 #include "staff/StaffXml.h"
 
-
 #include "core/common/FloatText.h"
 #include "core/common/NumConv.h"
 #include "platform/sys/Log.h"
@@ -49,40 +48,6 @@ bool StaffXml::ReadFloat(std::string_view what, std::string_view name, std::stri
   }
   target = *v;
   return true;
-}
-
-std::vector<int32_t> StaffXml::ParseIntList(std::string_view what, std::string_view text) {
-  std::vector<int32_t> out;
-  if (text.empty()) return out;
-  size_t start = 0;
-  while (true) {
-    size_t comma = text.find(',', start);
-    std::string_view piece =
-        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    if (auto v = ::ParseInt32(piece)) {
-      out.push_back(*v);
-    } else {
-      LogBad(what, "list", piece);
-    }
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return out;
-}
-
-std::string StaffXml::IntListToString(std::string_view key, const std::vector<int32_t>& values) {
-  if (values.empty()) return "";
-  std::string s = "<";
-  s += key;
-  s += '>';
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i) s += ',';
-    s += std::to_string(values[i]);
-  }
-  s += "</";
-  s += key;
-  s += '>';
-  return s;
 }
 
 std::string StaffXml::EscapeAttribute(std::string_view text) {

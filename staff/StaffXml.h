@@ -3,29 +3,21 @@
 // Slot files are outside input: every parser here answers "no value" instead of throwing,
 // and callers keep their current value when a number does not parse.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/xml/Xml.h"
 
 struct StaffXml {
   // Parses `text` strictly (core/common/NumConv.h, FloatText.h) into `target` when it is a
-  // valid number; otherwise logs
-  // "<what> <attribute name>: <text>" and leaves `target` unchanged. Returns whether it parsed.
+  // valid number; otherwise logs "<what> <attribute name>: <text>" and leaves `target`
+  // unchanged. Returns whether it parsed.
   static bool ReadInt32(std::string_view what, std::string_view name, std::string_view text,
                         int32_t& target);
   static bool ReadInt64(std::string_view what, std::string_view name, std::string_view text,
                         int64_t& target);
   static bool ReadFloat(std::string_view what, std::string_view name, std::string_view text,
                         float& target);
-
-  // A comma-separated list of 32-bit integers ("1,2,3"); empty text gives an empty list.
-  // A piece that does not parse is logged and skipped; the others are kept in order.
-  static std::vector<int32_t> ParseIntList(std::string_view what, std::string_view text);
-  // The list element of an integer list: "<key>1,2,3</key>", or "" for an empty list.
-  static std::string IntListToString(std::string_view key, const std::vector<int32_t>& values);
 
   // Text for a double-quoted attribute value: & < > " become entities, tab, line feed and
   // carriage return become character references (so they survive attribute normalisation),

@@ -493,7 +493,9 @@ TEST_F(DepartmentTest, ReaderBadInput) {
     EXPECT_TRUE(first->IsUnLock);
     EXPECT_EQ(first->GetLevel(), c.firstLevel) << c.xml;
     EXPECT_EQ(first->staffList, c.firstStaff) << c.xml;
-    if (*c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.xml;
+    if (*c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged)) << c.xml;
+    }
   }
   DepartmentInfo odd;
   odd.DepType = static_cast<DepType>(42);

@@ -209,7 +209,9 @@ TEST_F(LoanTest, ReaderBadInput) {
     auto first = m.daikuanList.begin()->second;
     EXPECT_EQ(first->GetTime(), c.firstTime) << c.xml;
     EXPECT_EQ(first->BeginDay, c.firstDay) << c.xml;
-    if (*c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.xml;
+    if (*c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged)) << c.xml;
+    }
   }
   DaiKuanmanager m;
   m.Open(Parse("<daikuanmanager><daikuanlist><daikuan id=\"99\" time=\"2\"/></daikuanlist></daikuanmanager>"));

@@ -291,7 +291,9 @@ TEST_F(PeopleTest, ReaderTakesEachAttributeAndSkipsWhatItCannotUse) {
     EXPECT_EQ(p.GetBaseWages(), c.wage) << c.xml;
     EXPECT_EQ(p.ShenGao, c.height) << c.xml;
     EXPECT_EQ(p.Sex, c.sex) << c.xml;
-    if (*c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.xml;
+    if (*c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged)) << c.xml;
+    }
   }
 }
 
