@@ -117,7 +117,8 @@ void AdsManager::PlayAdsFinish() {
 void AdsManager::AdsFinishEvent_zixiancheng() {
   // Never inside the SDK's callback: the request ends at the next frame of the main loop.
   if (platform::app::Scheduler* s = GameManager::GetScheduler()) {
-    s->NextFrame([this] { PlayAdsFinish(); });
+    // SDK events arrive in the frame's poll, before its routines run: 2 = the next frame.
+    s->AfterFrames(2, [this] { PlayAdsFinish(); });
   } else {
     PlayAdsFinish();
   }

@@ -67,7 +67,8 @@ void NetWorkTime::GetNetworkTime(const std::string& url) {
       }
     }
     if (scheduler) {
-      scheduler->NextFrame(std::move(next));
+      // Results arrive in the frame's poll, before its routines run: 2 = the next frame.
+      scheduler->AfterFrames(2, std::move(next));
     } else {
       next();
     }
