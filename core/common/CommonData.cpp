@@ -1,16 +1,15 @@
 #include "core/common/CommonData.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 
 #include "core/BuildSettings.h"
 #include "core/common/FloatText.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
+#include "platform/sys/AppServices.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
 #include "staff/PeopleInfo.h"
@@ -52,24 +51,6 @@ struct HeightTables {
 const HeightTables& Heights() {
   static const HeightTables tables;
   return tables;
-}
-
-std::function<void()>& QuitHandler() {
-  static std::function<void()> handler;
-  return handler;
-}
-
-// Local date-time now in ticks (100 ns since 1 January of year 1).
-int64_t LocalTicksNow() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const int64_t unixTicks = duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100;
-  const std::time_t t = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const int64_t offsetTicks = static_cast<int64_t>(local.tm_gmtoff) * 10'000'000LL;
-  constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
-  return kUnixEpochTicks + unixTicks + offsetTicks;
 }
 
 std::vector<std::string_view> SplitComma(std::string_view text) {
@@ -269,7 +250,9 @@ int32_t CommonData::SeedFromTicks(int64_t ticks) {
   return static_cast<int32_t>(ticks % 300'000'000LL);
 }
 
-void CommonData::ResetRandSeed() { EngineRandom().Seed(SeedFromTicks(LocalTicksNow())); }
+void CommonData::ResetRandSeed() {
+  EngineRandom().Seed(SeedFromTicks(platform::sys::GetClock().LocalNow().Ticks()));
+}
 
 float CommonData::NormalRand(float u, float d) {
   if (d <= 0.0f) return u;
@@ -472,13 +455,7 @@ bool CommonData::StringToList(const XmlElement& element, OrderedMap<int32_t, Tem
 
 // ---- Application
 
-void CommonData::SetQuitHandler(std::function<void()> handler) { QuitHandler() = std::move(handler); }
-
 void CommonData::QuitGame() {
   platform::sys::Log("QuitGame");
-  if (QuitHandler()) {
-    QuitHandler()();
-  } else {
-    std::exit(0);
-  }
+  platform::sys::GetAppServices().Quit();
 }

@@ -3,7 +3,6 @@
 // bonuses, base timings, the 360-day calendar, money/number/duration texts, random draws,
 // curves, and the list and map codecs of the save sections.
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <span>
 #include <string>
@@ -97,7 +96,8 @@ class CommonData {
   static std::string MoneySplit(int64_t money);
 
   // ---- Random draws (the engine's seeded generator)
-  // Seeds the engine generator with the local clock ticks (100 ns since year 1) mod 300,000,000.
+  // Seeds the engine generator with the device's local date-time in ticks (100 ns since
+  // 1 January of year 1) mod 300,000,000.
   static void ResetRandSeed();
   // The seed ResetRandSeed would use for the given ticks.
   static int32_t SeedFromTicks(int64_t ticks);
@@ -150,7 +150,6 @@ class CommonData {
                            IdRange ids = {});
 
   // ---- Application
-  // Ends the application through the installed handler (the app layer installs it).
+  // Asks the application to quit (the main loop runs its quit path).
   static void QuitGame();
-  static void SetQuitHandler(std::function<void()> handler);
 };

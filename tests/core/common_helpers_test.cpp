@@ -8,6 +8,8 @@
 
 #include "core/common/CommonData.h"
 #include "core/common/NumConv.h"
+#include "platform/sys/AppServices.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
 #include "staff/PeopleInfo.h"
@@ -268,11 +270,15 @@ TEST(CommonDraws, HeightAndWeightOfANewPerson) {
 TEST(CommonDraws, ResetRandSeedSeedsTheEngineGenerator) {
   EXPECT_EQ(CommonData::SeedFromTicks(638000000123456789LL), 23456789);
   EXPECT_EQ(CommonData::SeedFromTicks(599999999LL), 299999999);
+  // The device's local time: 2026-01-01 08:00:00 at UTC+8 is 639,028,512,000,000,000 ticks.
+  platform::sys::FakeClock clock;
+  clock.SetUtcOffsetSeconds(8 * 3600);
+  platform::sys::SetClock(&clock);
   ScriptedDraws s;
   s.rnd.lastSeed = -1;
   CommonData::ResetRandSeed();
-  EXPECT_GE(s.rnd.lastSeed, 0);
-  EXPECT_LT(s.rnd.lastSeed, 300000000);
+  EXPECT_EQ(s.rnd.lastSeed, static_cast<int32_t>(639028512000000000LL % 300000000));
+  platform::sys::SetClock(nullptr);
 }
 
 TEST(CommonDraws, BirthdayRange) {
@@ -358,12 +364,12 @@ TEST(CommonTables, ReferenceHeights) {
   for (const auto& c : cases) EXPECT_EQ(CommonData::GetShengaoCloseIndex(c.h, c.girl), c.index) << c.h;
 }
 
-TEST(CommonApp, QuitGameCallsTheInstalledHandler) {
-  int calls = 0;
-  CommonData::SetQuitHandler([&] { ++calls; });
+TEST(CommonApp, QuitGameAsksTheAppToQuit) {
+  platform::sys::FakeAppServices app;
+  platform::sys::SetAppServices(&app);
   CommonData::QuitGame();
-  EXPECT_EQ(calls, 1);
-  CommonData::SetQuitHandler(nullptr);
+  EXPECT_EQ(app.quitCount, 1);
+  platform::sys::SetAppServices(nullptr);
 }
 
 }  // namespace
