@@ -1,0 +1,104 @@
+#pragma once
+// The whole core for scenario tests: the scene root with every panel class, on a fake clock,
+// in-memory settings, a temporary data folder, fake app services, a scripted ad SDK, a fake
+// HTTP client and a recording audio device. Frame() runs one frame as the main loop would.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/SceneRoot.h"
+#include "platform/ads/ScriptedAdSdk.h"
+#include "platform/app/Scheduler.h"
+#include "platform/audio/Audio.h"
+#include "platform/net/Http.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Node.h"
+#include "platform/storage/Storage.h"
+#include "platform/sys/AppServices.h"
+#include "platform/sys/Clock.h"
+
+class RtScene {
+ public:
+  // `folder`: reuse a data folder (a second run of the app); empty makes a fresh one.
+  explicit RtScene(std::string folder = "", platform::prefs::MemoryPrefs* prefs = nullptr) {
+    platform::sys::SetClock(&clock);
+    platform::prefs::SetPrefs(prefs ? prefs : &ownPrefs);
+    platform::sys::SetAppServices(&app);
+    platform::ads::SetAdSdk(&ads);
+    platform::net::SetHttpClient(&http);
+    platform::audio::SetDefaultAudioDevice(&audio);
+    if (folder.empty()) {
+      std::string tmpl = (std::filesystem::temp_directory_path() / "korsavin-rt-XXXXXX").string();
+      if (char* made = ::mkdtemp(tmpl.data())) folder = made;
+      ownsFolder = true;
+    }
+    this->folder = folder;
+    platform::storage::SetDataFolder(folder);
+    canvas = std::make_unique<platform::scene::Node>("Canvas");
+  }
+  ~RtScene() {
+    root.reset();
+    platform::audio::SetDefaultAudioDevice(nullptr);
+    platform::net::SetHttpClient(nullptr);
+    platform::ads::SetAdSdk(nullptr);
+    platform::sys::SetAppServices(nullptr);
+    platform::prefs::SetPrefs(nullptr);
+    platform::sys::SetClock(nullptr);
+    std::error_code ec;
+    if (ownsFolder && !keepFolder) std::filesystem::remove_all(folder, ec);
+  }
+
+  // Creates the scene root (start-up runs here).
+  SceneRoot& Boot() {
+    root = std::make_unique<SceneRoot>(canvas.get(), &scheduler);
+    return *root;
+  }
+  GameManager& Game() { return root->Game(); }
+
+  // One frame of `dt` seconds: pollers, routines, then the per-frame hooks.
+  void Frame(double dt = 1.0 / 60) {
+    clock.Advance(dt);
+    clock.BeginFrame();
+    http.Poll();
+    scheduler.Step(clock.RealtimeSinceStartup());
+    if (!firstFrameDone) {
+      firstFrameDone = true;
+      root->OnFirstFrame();
+    }
+    root->OnFrame(dt);
+  }
+  void Frames(int n, double dt = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) Frame(dt);
+  }
+  // Starts the game in `slot`: the network time (device fallback), then load or a new game,
+  // then BeginGame, as the load screen does.
+  int StartSlot(int slot);
+
+  platform::sys::FakeClock clock;
+  platform::prefs::MemoryPrefs ownPrefs;
+  platform::sys::FakeAppServices app;
+  platform::ads::ScriptedAdSdk ads;
+  platform::net::FakeHttpClient http;
+  platform::audio::FakeAudioDevice audio;
+  platform::app::Scheduler scheduler;
+  std::unique_ptr<platform::scene::Node> canvas;
+  std::unique_ptr<SceneRoot> root;
+  std::string folder;
+  bool ownsFolder = false;
+  bool keepFolder = false;
+  bool firstFrameDone = false;
+};
+
+#include "core/GameDataManager.h"
+#include "core/NetWorkTime.h"
+
+inline int RtScene::StartSlot(int slot) {
+  root->Time().UseLocalTime();
+  GameDataManager& d = root->Data();
+  int r = d.OpenFile(slot);
+  if (r != 0) d.NewGame();
+  root->Game().BeginGame();
+  return r;
+}
