@@ -1,0 +1,144 @@
+// Rich-text colour runs and line breaking over the fixed-metrics measurer, and the Text widget
+// drawn through the null renderer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/render/NullRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Text.h"
+#include "platform/text/RichText.h"
+
+using namespace platform::text;
+using platform::scene::Color;
+
+namespace {
+
+const Color kRed = Color::FromRgba32(0xFF0000FF);
+const Color kGreen = Color::FromRgba32(0x008000FF);
+const Color kPink = Color::FromRgba32(0xDE3163FF);
+
+TEST(RichText, ColourTagsMakeRunsAndBrokenTagsStayLiteral) {
+  struct Case {
+    const char* what;
+    std::string source;
+    std::vector<StyledRun> runs;
+  };
+  const std::vector<Case> cases = {
+      {"plain", "确  定", {{"确  定", std::nullopt}}},
+      {"named", "<color=red>资金不足！</color>", {{"资金不足！", kRed}}},
+      {"hex with alpha inside text", "{0} <color=#DE3163FF>+5</color> 元",
+       {{"{0} ", std::nullopt}, {"+5", kPink}, {" 元", std::nullopt}}},
+      {"six-digit hex", "<color=#FF0000>a</color>", {{"a", kRed}}},
+      {"nested", "<color=red>a<color=green>b</color>c</color>", {{"a", kRed}, {"b", kGreen}, {"c", kRed}}},
+      {"across a line break", "<color=red>一\n二</color>", {{"一\n二", kRed}}},
+      {"unknown colour name", "<color=blurple>x</color>", {{"<color=blurple>x</color>", std::nullopt}}},
+      {"never closed", "<color=red>x", {{"<color=red>x", std::nullopt}}},
+      {"stray close", "x</color>", {{"x</color>", std::nullopt}}},
+      {"other tags", "<b>粗</b><size=40>大</size>", {{"<b>粗</b><size=40>大</size>", std::nullopt}}},
+      {"broken hex", "<color=#12345>x</color>", {{"<color=#12345>x</color>", std::nullopt}}},
+      {"lone angle brackets", "1 < 2 > 0", {{"1 < 2 > 0", std::nullopt}}},
+      {"one close for two opens", "<color=red>a<color=green>b</color>",
+       {{"<color=red>a", std::nullopt}, {"b", kGreen}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ParseRichText(c.source), c.runs);
+  }
+}
+
+TEST(RichText, RichTextOffShowsTagsLiterally) {
+  const std::string name = "<color=red>老王</color>";
+  EXPECT_EQ(ParseRichText(name, false), (std::vector<StyledRun>{{name, std::nullopt}}));
+  EXPECT_EQ(PlainText(name, false), name);
+  EXPECT_EQ(PlainText(name, true), "老王");
+}
+
+TEST(RichText, Utf8DecodingSurvivesBadBytes) {
+  EXPECT_EQ(CodePointCount("火锅abc"), 5u);
+  auto cps = DecodeUtf8(std::string("a\xE4\xB8") + "b");  // cut-off sequence
+  ASSERT_EQ(cps.size(), 4u);
+  EXPECT_EQ(cps[1], 0xFFFDu);
+  EXPECT_EQ(cps.back(), U'b');
+}
+
+TEST(LineBreaking, CjkLatinBlanksAndPunctuation) {
+  FixedMeasurer m(1.0f, 1.25f);  // every code point 10 wide at size 10
+  struct Case {
+    const char* what;
+    std::string source;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"fits", "确  定", 100, {"确  定"}},
+      {"CJK by character", "一二三四五六七", 30, {"一二三", "四五六", "七"}},
+      {"comma never starts a line", "一二三，四五", 30, {"一二", "三，四", "五"}},
+      {"two closing marks", "一二三。」四", 30, {"一二", "三。」", "四"}},
+      {"opening bracket stays with what follows", "一二「三四", 30, {"一二", "「三四"}},
+      {"Latin by word", "hot pot shop", 70, {"hot pot ", "shop"}},
+      {"long word split by character", "abcdefghij", 40, {"abcd", "efgh", "ij"}},
+      {"explicit breaks", "第一行\n\n第三行", 100, {"第一行", "", "第三行"}},
+      {"blanks kept inside a line", "a   b", 100, {"a   b"}},
+      {"an amount is one word", "资金: ¥1,250 元", 80, {"资金: ", "¥1,250 元"}},
+      {"no wrapping", "一二三四五六七", 0, {"一二三四五六七"}},
+      {"empty", "", 100, {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LayoutText(c.source, true, 10, c.width, m).LineTexts(), c.lines);
+  }
+}
+
+TEST(LineBreaking, ColourRunsSplitAcrossLinesKeepTheirColour) {
+  FixedMeasurer m(1.0f, 1.25f);
+  TextLayout lay = LayoutText("<color=red>是否决定删除「1」号存档？\n（该操作不可逆）</color>完", true, 10, 60, m);
+  ASSERT_GE(lay.lines.size(), 3u);
+  for (const Line& l : lay.lines)
+    for (const LineRun& r : l.runs)
+      if (r.text != "完") {
+        ASSERT_TRUE(r.color.has_value()) << r.text;
+        EXPECT_EQ(*r.color, kRed);
+      }
+  const Line& last = lay.lines.back();
+  ASSERT_EQ(last.runs.back().text, "完");
+  EXPECT_FALSE(last.runs.back().color.has_value());
+  EXPECT_FLOAT_EQ(last.runs.back().x, last.width - 10);
+  EXPECT_FLOAT_EQ(lay.lineHeight, 12.5f);
+  EXPECT_FLOAT_EQ(lay.Height(), 12.5f * lay.lines.size());
+}
+
+TEST(TextWidget, DrawsRunsAlignedWithTheirColoursAndReportsPreferredHeight) {
+  platform::scene::Scene scene(1080, 1920);
+  platform::render::NullRenderer r(540, 960);  // half-size output: pixels are half canvas units
+  platform::text::SetCurrentMeasurer(&r.Measurer());
+  auto* n = scene.Root()->CreateChild("t");
+  n->SetAnchors({0, 0}, {0, 0});
+  n->SetPivot({0, 0});
+  n->SetAnchoredPosition({100, 1000});
+  n->SetSizeDelta({200, 100});
+  auto* t = n->AddComponent<platform::scene::Text>();
+  t->SetFontSize(40);  // 5 per line
+  t->SetColor(Color::White());
+  t->SetAlignment(platform::scene::TextAnchor::UpperCenter);
+  t->SetText("余额<color=red>不足</color>");
+  EXPECT_FLOAT_EQ(t->PreferredHeight(), 50);
+  scene.Draw(r);
+  auto texts = r.DrawnTexts();
+  ASSERT_EQ(texts, (std::vector<std::string>{"余额", "不足"}));
+  const auto& cmds = r.Commands();
+  // Centred: the 160-wide line starts 20 in; top of the rect is at canvas y 1100.
+  EXPECT_FLOAT_EQ(cmds[0].dst.x, (100 + 20) * 0.5f);
+  EXPECT_FLOAT_EQ(cmds[0].dst.y, (1920 - 1100) * 0.5f);
+  EXPECT_FLOAT_EQ(cmds[0].fontSize, 20);
+  EXPECT_EQ(cmds[1].color, (platform::render::Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(cmds[0].color, (platform::render::Rgba8{255, 255, 255, 255}));
+  // Rich text off for player-typed text.
+  t->SetRichText(false);
+  EXPECT_EQ(t->PlainText(), "余额<color=red>不足</color>");
+  EXPECT_GT(t->PreferredHeight(), 50);
+  platform::text::SetCurrentMeasurer(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// Tween timing: scale to a value over a duration, yoyo loops, sequences with intervals and
+// callbacks, kill by id, inactive targets.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/scene/Node.h"
+#include "platform/tween/Tween.h"
+
+using namespace platform::tween;
+using platform::scene::Node;
+
+namespace {
+
+void Step(TweenManager& m, float seconds, float dt = 0.1f) {
+  for (float t = 0; t < seconds - 1e-4f; t += dt) m.Update(dt);
+}
+
+TEST(Tween, ScaleToReachesTheTargetOverTheDuration) {
+  TweenManager m;
+  Node n;
+  bool done = false;
+  m.ScaleTo(&n, 0.8f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+  Step(m, 0.5f);
+  EXPECT_NEAR(n.LocalScale().x, 0.9f, 1e-5);
+  EXPECT_NEAR(n.LocalScale().y, 0.9f, 1e-5);
+  EXPECT_FALSE(done);
+  Step(m, 0.6f);
+  EXPECT_FLOAT_EQ(n.LocalScale().x, 0.8f);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(m.ActiveCount(), 0u);
+}
+
+TEST(Tween, DefaultEaseIsOutQuad) {
+  TweenManager m;
+  Node n;
+  m.ScaleTo(&n, 0.0f, 1.0f);
+  Step(m, 0.5f, 0.5f);
+  EXPECT_NEAR(n.LocalScale().x, 0.25f, 1e-5);  // 1 - 0.75
+}
+
+TEST(Tween, YoyoLoopsGoThereAndBackAndForeverMeansForever) {
+  TweenManager m;
+  Node n;
+  m.ScaleTo(&n, 0.8f, 1.0f).SetEase(Ease::Linear).SetLoops(999999999, LoopType::Yoyo).SetId("pulse");
+  struct Probe {
+    float after;  // seconds since start
+    float scale;
+  };
+  const Probe probes[] = {{0.5f, 0.9f}, {1.0f, 0.8f}, {1.5f, 0.9f}, {2.0f, 1.0f}, {2.25f, 0.95f}};
+  float t = 0;
+  for (const Probe& p : probes) {
+    Step(m, p.after - t, 0.05f);
+    t = p.after;
+    EXPECT_NEAR(n.LocalScale().x, p.scale, 1e-4) << "at " << p.after;
+  }
+  // An hour later it is still pulsing.
+  Step(m, 3600, 0.5f);
+  EXPECT_TRUE(m.IsTweening("pulse"));
+  // A count of 2 yoyo loops ends back at the start.
+  Node k;
+  bool done = false;
+  m.ScaleTo(&k, 2.0f, 1.0f).SetLoops(2, LoopType::Yoyo).OnComplete([&] { done = true; });
+  Step(m, 2.5f);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(k.LocalScale().x, 1.0f);
+}
+
+TEST(Tween, KillByIdStopsWithoutRunningTheEnd) {
+  TweenManager m;
+  Node n;
+  int hides = 0;
+  auto show = [&] {
+    m.Kill("showId");
+    m.CreateSequence().AppendInterval(1.5f).AppendCallback([&] { ++hides; }).SetId("showId");
+  };
+  show();
+  Step(m, 1.0f);
+  show();  // a second toast 1 s later: the first hide never runs
+  Step(m, 1.0f);
+  EXPECT_EQ(hides, 0);
+  Step(m, 0.6f);
+  EXPECT_EQ(hides, 1);
+  EXPECT_FALSE(m.IsTweening("showId"));
+  // Killing a scale tween leaves the scale where it was.
+  m.ScaleTo(&n, 0.0f, 1.0f).SetEase(Ease::Linear).SetId("k");
+  Step(m, 0.5f);
+  EXPECT_EQ(m.Kill("k"), 1);
+  Step(m, 1.0f);
+  EXPECT_NEAR(n.LocalScale().x, 0.5f, 1e-5);
+  EXPECT_EQ(m.Kill("k"), 0);
+}
+
+TEST(Tween, SequenceOfScaleStepsLoopsAndRestartsFromItsFirstValues) {
+  TweenManager m;
+  Node dot;
+  dot.SetActive(false);  // runs on inactive targets too
+  int loopsSeen = 0;
+  m.CreateSequence()
+      .AppendScale(&dot, 0.8f, 1.0f, Ease::Linear)
+      .AppendScale(&dot, 1.0f, 1.0f, Ease::Linear)
+      .AppendCallback([&] { ++loopsSeen; })
+      .SetLoops(999999999)
+      .SetId("red");
+  const float probes[][2] = {{0.5f, 0.9f}, {1.0f, 0.8f}, {1.5f, 0.9f}, {2.5f, 0.9f}, {3.0f, 0.8f}};
+  float t = 0;
+  for (auto& p : probes) {
+    Step(m, p[0] - t, 0.05f);
+    t = p[0];
+    EXPECT_NEAR(dot.LocalScale().x, p[1], 1e-4) << "at " << p[0];
+  }
+  EXPECT_EQ(loopsSeen, 1);
+  // A big frame still passes each loop's callback.
+  m.Update(10.0f);
+  EXPECT_EQ(loopsSeen, 6);
+  m.Kill("red");
+  EXPECT_EQ(m.ActiveCount(), 0u);
+}
+
+TEST(Tween, CallbacksMayKillAndStartTweensWhileUpdating) {
+  TweenManager m;
+  Node n;
+  int second = 0;
+  m.CreateSequence().AppendCallback([&] {
+    m.Kill("other");
+    m.CreateSequence().AppendInterval(0.2f).AppendCallback([&] { ++second; });
+  });
+  m.CreateSequence().AppendInterval(0.1f).AppendCallback([&] { second += 100; }).SetId("other");
+  Step(m, 1.0f);
+  EXPECT_EQ(second, 1);
+}
+
+TEST(Tween, DestroyedTargetsEndTheirTweens) {
+  TweenManager m;
+  auto n = std::make_unique<Node>();
+  m.ScaleTo(n.get(), 2.0f, 1.0f).SetLoops(-1, LoopType::Yoyo);
+  Step(m, 0.3f);
+  n.reset();
+  EXPECT_EQ(m.ActiveCount(), 0u);
+  Step(m, 0.3f);
+}
+
+}  // namespace
