@@ -94,7 +94,11 @@ void FilePrefs::Reload() {
   Clear();
   auto text = storage::ReadText(path_);
   if (!text) {
-    if (storage::Exists(path_)) sys::LogError("settings: cannot read " + path_ + "; using defaults");
+    if (storage::Exists(path_)) {
+      sys::LogError("settings: cannot read " + path_ + "; using defaults");
+    } else {
+      sys::Log("settings: no file at " + path_ + " yet; using defaults");
+    }
     loading_ = false;
     return;
   }

@@ -2,8 +2,9 @@
 // Persistent settings: integers and texts by key, each read with a default.
 //
 // FilePrefs keeps them in one file in the data folder and rewrites it atomically after every
-// change. A missing file gives the defaults; an unreadable or corrupt one gives the defaults
-// and a diagnostic line (the corrupt file is then replaced at the next change).
+// change. A missing file gives the defaults and a plain line (the normal first start); an
+// unreadable or corrupt one gives the defaults and an error line (the corrupt file is then
+// replaced at the next change).
 //
 // File format (UTF-8 XML, keys in the order they were first set):
 //   <prefs>

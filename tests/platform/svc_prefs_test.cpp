@@ -61,7 +61,10 @@ TEST_F(PrefsFile, ValuesOutliveTheObjectAndEveryChangeIsWritten) {
     LogCapture log;
     FilePrefs p(path_);
     EXPECT_FALSE(st::Exists(path_));
-    EXPECT_TRUE(log.Lines().empty()) << "a missing file is the normal first start";
+    // A missing file is the normal first start: a plain line, not an error.
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, platform::sys::LogLevel::Info);
+    EXPECT_TRUE(log.Contains("using defaults"));
     p.SetInt("bgmset", 0);
     EXPECT_TRUE(st::Exists(path_));
     p.SetInt("xieyiset", -2147483647 - 1);
