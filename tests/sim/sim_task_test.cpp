@@ -203,7 +203,9 @@ TEST_F(TaskTest, TaskListSplitsLadderFromTasksAndCountsFinishedOnes) {
                        Case{6, false}, Case{7, true}}) {
     TaskInfo* step = tasks().GetAdsZhuanShiTaskByAdsNum(c.ads);
     EXPECT_EQ(step != nullptr, c.found) << c.ads;
-    if (step) EXPECT_EQ(step->GetRewardValue(), TaskManager::GetZhuanShiConfig(c.ads));
+    if (step) {
+      EXPECT_EQ(step->GetRewardValue(), TaskManager::GetZhuanShiConfig(c.ads));
+    }
   }
   EXPECT_EQ(TaskManager::GetZhuanShiConfig(0), 0);
   EXPECT_EQ(TaskManager::GetZhuanShiConfig(8), 0);
