@@ -102,7 +102,7 @@ void DepartmentInfo::RemoveStaffId(int32_t id) {
 void DepartmentInfo::RemoveStaff(const PeopleInfo& staff) { RemoveStaffId(staff.PeoPleID()); }
 
 void DepartmentInfo::BeginUpgrade() {
-  uplvltime.SetValue(GetStaffCount() / 5 + 20 * GetLevel() + 30);
+  uplvltime.SetValue(DepartmentManager::GetUpgradeTime(DepType, GetLevel(), GetStaffCount()));
 }
 
 // The day step of a department. The game day never advances in the running game, so

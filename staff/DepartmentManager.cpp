@@ -6,6 +6,7 @@
 #include "platform/sys/Random.h"
 #include "staff/PeopleInfo.h"
 #include "staff/StaffEnv.h"
+#include "staff/StaffMath.h"
 
 DepartmentManager::DepartmentManager() = default;
 DepartmentManager::~DepartmentManager() = default;
@@ -58,7 +59,7 @@ int32_t DepartmentManager::GetUpgradeWages(DepType type) { return GetDepTempInfo
 float DepartmentManager::GetNeedAbility(DepType depType) { return GetDepTempInfo(depType).abilityfactor; }
 
 int32_t DepartmentManager::GetUpgradeTime(DepType, int32_t lvl, int32_t peonum) {
-  return peonum / 5 + 20 * lvl + 30;
+  return AddWrap32(AddWrap32(peonum / 5, MulWrap32(20, lvl)), 30);
 }
 
 // ---- Prices
@@ -73,7 +74,7 @@ void DepartmentManager::UpgradeCost(const DepartmentInfo& depinfo, int64_t& cost
   float a = (static_cast<float>(S) / 66.0f) * 9.0f + 1.0f;
   float m = (static_cast<float>(L) - 1.0f) * 5.0f;
   // (U x L) x U in 32 bits, wrapping as the integer product does.
-  int32_t luu = static_cast<int32_t>(static_cast<uint32_t>(U) * static_cast<uint32_t>(L) * static_cast<uint32_t>(U));
+  int32_t luu = MulWrap32(MulWrap32(U, L), U);
   float p = a * static_cast<float>(luu);
   float q = (a + (m + 3.0f)) * ((((m + 5.0f) * static_cast<float>(U)) + static_cast<float>(B + 3000)) *
                                 static_cast<float>(N));
@@ -94,7 +95,7 @@ int64_t DepartmentManager::GetWeiHuCostByLvl(const DepartmentInfo& depinfo, bool
   float base = isaddbase ? (l1 * ((F + 1.0f) - 1.0f) + 1.0f) * W : 0.0f;
   float perstaff = l1 * ((F * 5.0f + 1.0f) * 20.0f - 10.0f) + 10.0f;
   int64_t r = TruncToInt64((base + perstaff * static_cast<float>(N)) *
-                           (static_cast<float>(S + 1) * 0.15f + 1.0f));
+                           (static_cast<float>(AddWrap32(S, 1)) * 0.15f + 1.0f));
   if (L >= 10) return TruncToInt64(static_cast<float>(r) * 1.25f);
   return r;
 }

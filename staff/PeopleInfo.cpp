@@ -34,16 +34,15 @@ void PeopleInfo::Reset() {
   NameStr.clear();
 }
 
-void PeopleInfo::SetAge(int32_t age, int32_t shengri) { birthday = age * 360 + shengri; }
+void PeopleInfo::SetAge(int32_t age, int32_t shengri) { birthday = AddWrap32(MulWrap32(age, 360), shengri); }
 
-int32_t PeopleInfo::GetEntryTime() const { return StaffEnv::GameDay() - EntryTime; }
+int32_t PeopleInfo::GetEntryTime() const { return Wrap32(static_cast<int64_t>(StaffEnv::GameDay()) - EntryTime); }
 
 int32_t PeopleInfo::GetAge() const {
-  int32_t d = birthday + (EntryTime > 0 ? GetEntryTime() : 0);
-  return CommonData::GetTimeInfo(d).year - 1;
+  return CommonData::GetTimeInfo(GetSortAge()).year - 1;
 }
 
-int32_t PeopleInfo::GetSortAge() const { return birthday + (EntryTime > 0 ? GetEntryTime() : 0); }
+int32_t PeopleInfo::GetSortAge() const { return AddWrap32(birthday, EntryTime > 0 ? GetEntryTime() : 0); }
 
 int64_t PeopleInfo::GetWages() const {
   int64_t base = wages.GetShowValue();

@@ -9,6 +9,7 @@
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
 #include "staff/StaffEnv.h"
+#include "staff/StaffMath.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ std::shared_ptr<PeopleInfo> ZhaoPingManager::RandomZhaoPinPeo(ZhaoPinType zptype
     setAttrs(nl, yz, zc, lx, jk);
     d = DrawInt(35, 49);
     peo->GrowthFactor = Rng().RangeF(0.2f, 0.5f);
-    peo->SetWages(B + 500 * L + 100 * d - 500);
+    peo->SetWages(Wrap32(static_cast<int64_t>(B) + 500LL * L + 100LL * d - 500));
     age = DrawInt(20, 39);
   } else {
     x = CommonData::RandList({1, 2, 5, 5, 20, 40, 15, 10, 5});
@@ -109,7 +110,7 @@ std::shared_ptr<PeopleInfo> ZhaoPingManager::RandomZhaoPinPeo(ZhaoPinType zptype
     setAttrs(nl, yz, zc, lx, jk);
     d = DrawInt(60, 74);
     peo->GrowthFactor = Rng().RangeF(0.03f * xf + 0.4f, 1.0f);
-    peo->SetWages(B + 800 * L + 50 * x + 100 * d - 800);
+    peo->SetWages(Wrap32(static_cast<int64_t>(B) + 800LL * L + 50LL * x + 100LL * d - 800));
     age = x + DrawInt(18, 34);
   }
   peo->XueLi = static_cast<XueLiType>(x);

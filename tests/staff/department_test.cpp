@@ -501,3 +501,20 @@ TEST_F(DepartmentTest, ReaderBadInput) {
   odd.DepType = static_cast<DepType>(42);
   EXPECT_EQ(odd.GetName(), "确  定");
 }
+
+TEST_F(DepartmentTest, ExtremeStoredLevelGivesDefinedPrices) {
+  Company().SetStarRank(66);
+  DepartmentManager m;
+  m.Open(Parse("<departmentmanager><deplist><depinfo deptype=\"7\" level=\"2147483647\" uplvltime=\"-5\"/></deplist>"
+               "</departmentmanager>"));
+  auto d = m.GetDepartInfo(DepType::kangle);
+  ASSERT_NE(d, nullptr);
+  int64_t cost = 0;
+  int32_t days = 0;
+  DepartmentManager::UpgradeCost(*d, cost, days);
+  EXPECT_GE(cost, 1000);
+  EXPECT_EQ(days, DepartmentManager::GetUpgradeTime(DepType::kangle, 2147483647, 0));
+  EXPECT_GT(DepartmentManager::GetWeiHuCostByLvl(*d, true), 0);
+  d->BeginUpgrade();
+  EXPECT_EQ(d->GetUpLvlTime(), days);
+}

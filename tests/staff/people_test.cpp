@@ -1,6 +1,8 @@
 // Person record and people registry: age and seniority, wages, attributes, training draws,
 // the `p` element and the "peoplemanager" section.
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "StaffWorld.h"
@@ -368,4 +370,18 @@ TEST_F(PeopleTest, DailyPassMergesPersonsCreatedDuringIt) {
   EXPECT_TRUE(log.Contains("更新人物数据时间: "));
   EXPECT_TRUE(log.Contains(" ms  人物数量=1"));
   EXPECT_FALSE(m.IsUpdateIng());
+}
+
+TEST_F(PeopleTest, ExtremeStoredNumbersGiveDefinedFigures) {
+  // A slot file can carry any 32-bit value; the day arithmetic wraps instead of overflowing.
+  PeopleInfo p;
+  p.Open(Parse("<p i=\"1\" bh=\"2147483647\" entime=\"1\" wage=\"9223372036854775807\"/>"));
+  SetGameDay(3);
+  EXPECT_EQ(p.GetSortAge(), -2147483647);  // 2147483647 + 2 wraps
+  (void)p.GetAge();
+  EXPECT_EQ(p.GetWages(), 9223372036854775807LL);  // no full year of service: the base wage
+  PeopleInfo q;
+  q.Open(Parse("<p entime=\"2147483647\" wage=\"-9223372036854775808\"/>"));
+  EXPECT_EQ(q.GetEntryTime(), 3 - 2147483647);
+  EXPECT_EQ(q.GetWages(), std::numeric_limits<int64_t>::min());
 }
