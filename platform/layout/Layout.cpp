@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/res/Resources.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/GridLayout.h"
 #include "platform/scene/Image.h"
@@ -711,12 +712,7 @@ class Builder {
   int depth_ = 0;
 };
 
-std::string g_folder =
-#ifdef KV_SOURCE_DIR
-    std::string(KV_SOURCE_DIR) + "/assets/ui";
-#else
-    "assets/ui";
-#endif
+std::string g_folder;  // empty: the asset root's ui folder
 }  // namespace
 
 LoadResult LoadLayoutText(std::string_view xml, const LoadOptions& options, std::string_view sourceName) {
@@ -765,11 +761,16 @@ LoadResult LoadLayoutFile(const std::string& path, const LoadOptions& options) {
   return LoadLayoutText(ss.str(), options, path);
 }
 
-const std::string& LayoutFolder() { return g_folder; }
+const std::string& LayoutFolder() {
+  static std::string fromAssets;
+  if (!g_folder.empty()) return g_folder;
+  fromAssets = res::AssetRoot() + "/ui";
+  return fromAssets;
+}
 void SetLayoutFolder(std::string folder) { g_folder = std::move(folder); }
 
 Node* LoadPanel(std::string_view panelClass, Node* parent, const LoadOptions& options) {
-  std::string path = g_folder + "/" + std::string(panelClass) + ".xml";
+  std::string path = LayoutFolder() + "/" + std::string(panelClass) + ".xml";
   LoadResult r = LoadLayoutFile(path, options);
   for (auto& e : r.errors) ReportLookupFailure("layout: " + e);
   if (!r.root) return nullptr;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/res/Resources.h"
+
 namespace platform::render {
 
 namespace {
@@ -45,7 +47,16 @@ void NullRenderer::AddSprite(const std::string& path, int w, int h, int bl, int 
 
 const Sprite* NullRenderer::GetSprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.get();
-  if (spriteFolder_.empty() || missing_.count(path)) return nullptr;
+  if (missing_.count(path)) return nullptr;
+  if (useResources_)
+    if (const res::Sprite* rs = res::LoadSprite(path)) {
+      AddSprite(path, rs->width, rs->height, rs->borderLeft, rs->borderBottom, rs->borderRight, rs->borderTop);
+      return sprites_[path].get();
+    }
+  if (spriteFolder_.empty()) {
+    missing_[path] = true;
+    return nullptr;
+  }
   std::ifstream in(spriteFolder_ + "/" + path + ".png", std::ios::binary);
   unsigned char head[24] = {};
   if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[1] != 'P' || head[2] != 'N' || head[3] != 'G') {

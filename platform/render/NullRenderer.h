@@ -1,7 +1,8 @@
 #pragma once
 // The null backend: draws nothing, records every call of the current frame, measures text with
-// fixed metrics. Sprites exist when registered by AddSprite or, when a sprite folder is set, when
-// "<folder>/<path>.png" exists (its size read from the PNG header).
+// fixed metrics. Sprites exist when registered by AddSprite, else when the resource loader
+// (platform/res) finds them (size and slice borders from there), else, when a sprite folder is
+// set, when "<folder>/<path>.png" exists (its size read from the PNG header).
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ class NullRenderer : public Renderer {
                  int borderT = 0);
   // Also look for "<folder>/<path>.png" on disk ("" switches it off).
   void SetSpriteFolder(std::string folder) { spriteFolder_ = std::move(folder); }
+  // Ask platform/res for sprites that were not registered (on by default).
+  void SetUseResources(bool on) { useResources_ = on; }
 
   // The commands of the frame being drawn (or the last one after EndFrame).
   const std::vector<Command>& Commands() const { return frame_; }
@@ -65,6 +68,7 @@ class NullRenderer : public Renderer {
   PixelRect clip_;
   int framesDrawn_ = 0;
   std::string spriteFolder_;
+  bool useResources_ = true;
   std::map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::map<std::string, bool> missing_;
 };

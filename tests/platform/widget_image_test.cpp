@@ -26,6 +26,7 @@ class WidgetImage : public ::testing::Test {
     n->SetAnchoredPosition({100, 100});
     n->SetSizeDelta({200, 100});
     img = n->AddComponent<Image>();
+    r.SetUseResources(false);  // only the sprites registered here exist
     r.AddSprite("ui/ring", 64, 32);
   }
   void TearDown() override { platform::render::SetCurrentRenderer(nullptr); }
