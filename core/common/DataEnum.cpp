@@ -12,7 +12,7 @@ const std::vector<std::string>& DataEnum::placename_cn() {
   static const std::vector<std::string> table{
       "河北", "山西", "辽宁", "吉林", "黑龙江", "江苏", "浙江", "安徽", "福建", "江西",
       "山东", "河南", "湖北", "湖南", "广东", "海南", "四川", "贵州", "云南", "陕西",
-      "甘肃", "青海", "台湾", "北京", "天津", "上海", "重庆", unkonwstr};
+      "甘肃", "青海", "台湾", "北京", "天津", "上海", "重庆", "unKonw"};
   return table;
 }
 
@@ -30,7 +30,7 @@ std::string DataEnum::GetZiChanType(ZiChanType type) {
     case ZiChanType::sw: return LgManager::GetLgById(27);
     case ZiChanType::zs: return LgManager::GetLgById(43);
   }
-  return LgManager::unKnowStr;
+  return "???";
 }
 
 std::string DataEnum::PeoAttrName(PeoAttr ptype) { return LgManager::GetLgById(94 + EnumInt(ptype)); }

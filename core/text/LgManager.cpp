@@ -31,7 +31,8 @@ std::vector<std::string> BuildUnitWords() {
 }
 
 std::string Entry(const std::vector<std::string>& table, int32_t id) {
-  if (id < 0 || static_cast<size_t>(id) >= table.size()) return LgManager::unKnowStr;
+  // A literal rather than unKnowStr: lookups may run during other files' static start-up.
+  if (id < 0 || static_cast<size_t>(id) >= table.size()) return "???";
   return table[static_cast<size_t>(id)];
 }
 
@@ -124,7 +125,7 @@ std::string LgManager::GetPlayAdsLog(AdsState nCode) {
     case AdsState::AdsState_loading: return GetLgById(4);
     case AdsState::AdsState_playOk: return GetLgById(5);
     case AdsState::AdsState_playError: return GetLgById(6);
-    default: return unKnowStr;
+    default: return "???";
   }
 }
 
