@@ -14,9 +14,48 @@
 namespace platform::render {
 namespace {
 
-SDL_Texture* Tex(const Sprite& s) { return static_cast<SDL_Texture*>(s.handle); }
+// What a sprite's handle points to: its texture and what is known about its pixels, so that
+// opaque sprites are copied without blending and plain-coloured areas (the centres of panels,
+// cells and buttons, plain white squares) are filled instead of stretched.
+struct TextureInfo {
+  SDL_Texture* texture = nullptr;
+  bool opaque = false;        // every pixel has alpha 255
+  bool uniformCentre = false; // every pixel of `centre` has the same colour
+  SDL_Rect centre{0, 0, 0, 0};
+  Rgba8 centreColour;
+  // The sprite's pixels (ARGB8888), kept by software renderers to make scaled pieces.
+  SDL_Surface* pixels = nullptr;
+};
+
+TextureInfo* Info(const Sprite& s) { return static_cast<TextureInfo*>(s.handle); }
+SDL_Texture* Tex(const Sprite& s) { return s.handle != nullptr ? Info(s)->texture : nullptr; }
 
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+// Reads opacity and the centre's colour from an ARGB8888 surface.
+void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
+  const auto* base = static_cast<const uint8_t*>(s->pixels);
+  auto px = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(base + y * s->pitch)[x]; };
+  info.opaque = true;
+  for (int y = 0; y < s->h && info.opaque; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if ((px(x, y) >> 24) != 0xFF) {
+        info.opaque = false;
+        break;
+      }
+  info.centre = SDL_Rect{sp.borderLeft, sp.borderTop, s->w - sp.borderLeft - sp.borderRight,
+                         s->h - sp.borderTop - sp.borderBottom};
+  if (info.centre.w <= 0 || info.centre.h <= 0) return;
+  const uint32_t first = px(info.centre.x, info.centre.y);
+  for (int y = info.centre.y; y < info.centre.y + info.centre.h; ++y)
+    for (int x = info.centre.x; x < info.centre.x + info.centre.w; ++x)
+      if (px(x, y) != first) return;
+  info.uniformCentre = true;
+  info.centreColour = Rgba8{static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
+                            static_cast<uint8_t>(first), static_cast<uint8_t>(first >> 24)};
+}
+
+uint8_t Mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
 
@@ -32,6 +71,8 @@ SdlRenderer::~SdlRenderer() { Detach(); }
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
+  SDL_RendererInfo ri;
+  software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &ri) == 0 && (ri.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (renderer_ != nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     texts_ = std::make_unique<text::TextTextureCache>(renderer_, *font_);
@@ -40,9 +81,12 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
 
 void SdlRenderer::Detach() {
   texts_.reset();
-  for (auto& [path, e] : sprites_) {
-    if (e.sprite && e.sprite->handle != nullptr) SDL_DestroyTexture(Tex(*e.sprite));
+  for (auto& [key, piece] : pieces_) {
+    if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
   }
+  pieces_.clear();
+  pieceBytes_ = 0;
+  for (auto& [path, e] : sprites_) DropTexture(e);
   sprites_.clear();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
@@ -63,21 +107,62 @@ int SdlRenderer::OutputHeight() const {
 void SdlRenderer::BeginFrame(Rgba8 clear) {
   if (renderer_ == nullptr) return;
   SetClip(nullptr);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  // Cleared by the first draw, unless that draw is opaque and covers the whole output (a
+  // background picture): clearing 8 MB first would be wasted.
+  pendingClear_ = true;
+  clearColour_ = clear;
+}
+
+void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
+  if (!pendingClear_) return;
+  pendingClear_ = false;
+  if (opaqueCover != nullptr && !clipOn_ && opaqueCover->x <= 0.0f && opaqueCover->y <= 0.0f &&
+      opaqueCover->x + opaqueCover->w >= OutputWidth() && opaqueCover->y + opaqueCover->h >= OutputHeight()) {
+    return;
+  }
+  SDL_Rect saved = clip_;
+  const bool wasOn = clipOn_;
+  if (wasOn) SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, clearColour_.r, clearColour_.g, clearColour_.b, clearColour_.a);
   SDL_RenderClear(renderer_);
+  if (wasOn) SDL_RenderSetClipRect(renderer_, &saved);
 }
 
 void SdlRenderer::EndFrame() {
   if (renderer_ == nullptr) return;
+  ClearIfPending(nullptr);
   SetClip(nullptr);
   Present();
   if (texts_) texts_->EndFrame();
   ++frames_;
+  // Scaled pieces not drawn for a while go; so do the oldest ones above the memory budget.
+  for (auto it = pieces_.begin(); it != pieces_.end();) {
+    if (frames_ - it->second.lastUsed > kPieceKeepFrames || (pieceBytes_ > kPieceBudget && it->second.texture &&
+                                                               frames_ - it->second.lastUsed > 1)) {
+      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      pieceBytes_ -= it->second.bytes;
+      it = pieces_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+bool SdlRenderer::Culled(float x, float y, float w, float h) const {
+  float vx0 = 0, vy0 = 0, vx1 = static_cast<float>(OutputWidth()), vy1 = static_cast<float>(OutputHeight());
+  if (clipOn_) {
+    vx0 = static_cast<float>(clip_.x);
+    vy0 = static_cast<float>(clip_.y);
+    vx1 = static_cast<float>(clip_.x + clip_.w);
+    vy1 = static_cast<float>(clip_.y + clip_.h);
+  }
+  return x >= vx1 || y >= vy1 || x + w <= vx0 || y + h <= vy0;
 }
 
 void SdlRenderer::SetClip(const PixelRect* clip) {
   if (renderer_ == nullptr) return;
   clipEmpty_ = false;
+  clipOn_ = false;
   if (clip == nullptr) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -91,13 +176,31 @@ void SdlRenderer::SetClip(const PixelRect* clip) {
   }
   SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(renderer_, &r);
+  clipOn_ = true;
+  clip_ = r;
 }
 
 void SdlRenderer::FillRect(const PixelRect& dst, Rgba8 color) {
   if (renderer_ == nullptr || clipEmpty_ || color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+  if (Culled(dst.x, dst.y, dst.w, dst.h)) return;
+  ClearIfPending(color.a == 255 ? &dst : nullptr);
+  // Opaque fills need no blending (much faster in software).
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DropTexture(SpriteEntry& e) {
+  if (e.sprite && e.sprite->handle != nullptr) {
+    TextureInfo* info = Info(*e.sprite);
+    DropPieces(info);
+    if (info->texture != nullptr) SDL_DestroyTexture(info->texture);
+    if (info->pixels != nullptr) SDL_FreeSurface(info->pixels);
+    delete info;
+    e.sprite->handle = nullptr;
+  }
+  e.sprite.reset();
 }
 
 const Sprite* SdlRenderer::GetSprite(const std::string& path) {
@@ -108,14 +211,16 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
     return it->second.sprite.get();
   }
   SpriteEntry& e = sprites_[path];
-  if (e.sprite && e.sprite->handle != nullptr) SDL_DestroyTexture(Tex(*e.sprite));
-  e.sprite.reset();
+  DropTexture(e);
   e.source = src;
   e.version = src != nullptr ? src->version : 0;
   if (src == nullptr) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, src->surface);
+  // Textures in the output's own format copy without conversion.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(src->surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* t = argb != nullptr ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
   if (t == nullptr) {
     sys::LogError("render: cannot make a texture of \"" + path + "\": " + SDL_GetError());
+    if (argb != nullptr) SDL_FreeSurface(argb);
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -127,20 +232,54 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.sprite->borderBottom = src->borderBottom;
   e.sprite->borderRight = src->borderRight;
   e.sprite->borderTop = src->borderTop;
-  e.sprite->handle = t;
+  auto* info = new TextureInfo();
+  info->texture = t;
+  Inspect(argb, *e.sprite, *info);
+  if (software_) {
+    info->pixels = argb;
+  } else {
+    SDL_FreeSurface(argb);
+  }
+  e.sprite->handle = info;
   return e.sprite.get();
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const PixelRect& dst, Rgba8 tint) {
   if (renderer_ == nullptr || clipEmpty_ || sprite.handle == nullptr || tint.a == 0) return;
   if (!(dst.w > 0.0f) || !(dst.h > 0.0f) || !(src.w > 0.0f) || !(src.h > 0.0f)) return;
-  SDL_Texture* t = Tex(sprite);
+  // Off-screen and clipped-out parts cost a scaled copy in software: skip them early.
+  if (Culled(dst.x, dst.y, dst.w, dst.h)) return;
+  const TextureInfo& info = *Info(sprite);
+  SDL_Texture* t = info.texture;
+  // A part that lies in a plain-coloured centre is a fill of that colour.
+  const SDL_Rect& ctr = info.centre;
+  if (info.uniformCentre && src.x >= ctr.x - 1e-3f && src.y >= ctr.y - 1e-3f &&
+      src.x + src.w <= ctr.x + ctr.w + 1e-3f && src.y + src.h <= ctr.y + ctr.h + 1e-3f) {
+    const Rgba8 k = info.centreColour;
+    FillRect(dst, {Mul(k.r, tint.r), Mul(k.g, tint.g), Mul(k.b, tint.b), Mul(k.a, tint.a)});
+    return;
+  }
+  const bool opaqueDraw = info.opaque && tint.a == 255;
+  ClearIfPending(opaqueDraw ? &dst : nullptr);
+  SDL_SetTextureBlendMode(t, opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(t, tint.a);
   if (Integral(src.x) && Integral(src.y) && Integral(src.w) && Integral(src.h)) {
     SDL_Rect s{static_cast<int>(std::round(src.x)), static_cast<int>(std::round(src.y)),
                static_cast<int>(std::round(src.w)), static_cast<int>(std::round(src.h))};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
+    if (software_ && info.pixels != nullptr && (dw != s.w || dh != s.h)) {
+      if (SDL_Texture* piece = ScaledPiece(&info, s, dw, dh); piece != nullptr) {
+        SDL_SetTextureBlendMode(piece, info.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(piece, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(piece, tint.a);
+        d.w = static_cast<float>(dw);
+        d.h = static_cast<float>(dh);
+        SDL_RenderCopyF(renderer_, piece, nullptr, &d);
+        return;
+      }
+    }
     SDL_RenderCopyF(renderer_, t, &s, &d);
     return;
   }
@@ -153,14 +292,66 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
                      {{dst.x + dst.w, dst.y + dst.h}, c, {u1, v1}},
                      {{dst.x, dst.y + dst.h}, c, {u0, v1}}};
   for (auto& vx : v) vx.color = SDL_Color{tint.r, tint.g, tint.b, tint.a};
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
   const int idx[6] = {0, 1, 2, 2, 3, 0};
   SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
 }
 
+SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
+  const auto& info = *static_cast<const TextureInfo*>(infoPtr);
+  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * 1024 * 1024) return nullptr;
+  std::string key = std::to_string(reinterpret_cast<uintptr_t>(infoPtr));
+  for (int v : {src.x, src.y, src.w, src.h, w, h}) {
+    key.push_back(',');
+    key += std::to_string(v);
+  }
+  auto it = pieces_.find(key);
+  if (it == pieces_.end()) {
+    // Seen once: drawn directly. A size asked for again in a later frame (a still layout, not an
+    // animation) is made into a piece.
+    pieces_[key] = Piece{nullptr, frames_, 0, infoPtr};
+    return nullptr;
+  }
+  Piece& p = it->second;
+  if (p.texture == nullptr && p.lastUsed < frames_) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out != nullptr) {
+      SDL_Rect s = src;
+      if (SDL_SoftStretchLinear(info.pixels, &s, out, nullptr) == 0) p.texture = SDL_CreateTextureFromSurface(renderer_, out);
+      SDL_FreeSurface(out);
+    }
+    if (p.texture != nullptr) {
+      p.bytes = static_cast<size_t>(w) * h * 4;
+      pieceBytes_ += p.bytes;
+    }
+  }
+  p.lastUsed = frames_;
+  return p.texture;
+}
+
+size_t SdlRenderer::ScaledPieceCount() const {
+  size_t n = 0;
+  for (const auto& [key, p] : pieces_) n += p.texture != nullptr;
+  return n;
+}
+
+void SdlRenderer::DropPieces(const void* infoPtr) {
+  for (auto it = pieces_.begin(); it != pieces_.end();) {
+    if (it->second.owner == infoPtr) {
+      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      pieceBytes_ -= it->second.bytes;
+      it = pieces_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (renderer_ == nullptr || clipEmpty_ || vertices.empty() || indices.size() < 3) return;
+  ClearIfPending(nullptr);
   const int n = static_cast<int>(vertices.size());
   for (int i : indices) {
     if (i < 0 || i >= n) {
@@ -175,9 +366,11 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
   }
   SDL_Texture* t = sprite != nullptr ? Tex(*sprite) : nullptr;
   if (t != nullptr) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
   }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Only whole triangles are drawn.
   const int count = static_cast<int>(indices.size() / 3 * 3);
   SDL_RenderGeometry(renderer_, t, v.data(), n, indices.data(), count);
@@ -187,7 +380,8 @@ void SdlRenderer::DrawText(std::string_view utf8, float fontSizePx, Rgba8 color,
   if (renderer_ == nullptr || clipEmpty_ || !texts_ || utf8.empty() || color.a == 0 || !(fontSizePx > 0.5f)) return;
   const int px = static_cast<int>(std::lround(std::min(fontSizePx, 1000.0f)));
   const auto& e = texts_->Get(utf8, px);
-  if (e.texture == nullptr) return;
+  if (e.texture == nullptr || Culled(std::round(x), std::round(yTop), e.width, e.height)) return;
+  ClearIfPending(nullptr);
   SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(e.texture, color.a);
   // Rendered at the rounded size; drawn at its own pixel size so glyphs stay sharp.

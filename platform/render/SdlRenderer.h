@@ -9,6 +9,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <SDL_rect.h>
+
 #include "platform/render/Renderer.h"
 #include "platform/text/TtfFont.h"
 
@@ -44,7 +46,9 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* Sdl() const { return renderer_; }
   text::TtfFont& Font() { return *font_; }
   const text::TextTextureCache* TextCache() const { return texts_.get(); }
-  int FramesDrawn() const { return frames_; }
+  int64_t FramesDrawn() const { return frames_; }
+  // Scaled sprite pieces kept (software renderers), for tests.
+  size_t ScaledPieceCount() const;
 
  protected:
   // `font` may be shared between renderers; null uses text::DefaultFont().
@@ -63,12 +67,36 @@ class SdlRenderer : public Renderer {
     const res::Sprite* source = nullptr;
     uint32_t version = 0;
   };
+  void DropTexture(SpriteEntry& e);
+  // True when a pixel rectangle lies wholly outside the output or the clip.
+  bool Culled(float x, float y, float w, float h) const;
+  // Software rendering scales by a slow path on every draw, so a part of a sprite drawn at the
+  // same size in consecutive frames is stretched once and kept as its own texture.
+  SDL_Texture* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h);
+  void DropPieces(const void* info);
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+    size_t bytes = 0;
+    const void* owner = nullptr;
+  };
+  static constexpr int64_t kPieceKeepFrames = 600;
+  static constexpr size_t kPieceBudget = 48u * 1024 * 1024;
+  std::unordered_map<std::string, Piece> pieces_;
+  size_t pieceBytes_ = 0;
+  bool software_ = false;
+
   SDL_Renderer* renderer_ = nullptr;
   std::shared_ptr<text::TtfFont> font_;
   std::unique_ptr<text::TextTextureCache> texts_;
   std::unordered_map<std::string, SpriteEntry> sprites_;
+  void ClearIfPending(const PixelRect* opaqueCover);
+  bool pendingClear_ = false;
+  Rgba8 clearColour_{0, 0, 0, 255};
   bool clipEmpty_ = false;
-  int frames_ = 0;
+  bool clipOn_ = false;
+  SDL_Rect clip_{0, 0, 0, 0};
+  int64_t frames_ = 0;
 };
 
 // Draws into a surface of the given size with SDL's software renderer; needs no window and no

@@ -154,6 +154,71 @@ TEST_F(RenderSoftware, ChineseTextDrawsInkInsideItsMeasuredBoxAndIsCached) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(RenderSoftware, FastPathsDrawTheSamePixelsAsPlainDrawing) {
+  // A sprite with a plain centre (filled, not stretched) inside a 4 px gradient frame.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const bool centre = x >= 4 && x < 12 && y >= 4 && y < 12;
+      const uint32_t c = centre ? SDL_MapRGBA(s->format, 200, 100, 50, 255)
+                                : SDL_MapRGBA(s->format, static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 255, 255);
+      reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = c;
+    }
+  }
+  platform::res::RegisterSprite("test/framed", s, 4, 4, 4, 4);
+  const auto* sp = r.GetSprite("test/framed");
+  ASSERT_NE(sp, nullptr);
+  auto frame = [&] {
+    r.BeginFrame({0, 0, 255, 255});
+    r.DrawSprite(*sp, {4, 4, 8, 8}, {0, 0, 30, 20}, {255, 128, 255, 255});  // tinted plain centre
+    r.DrawSprite(*sp, {0, 0, 4, 16}, {40, 0, 12, 48}, {255, 255, 255, 255});  // a stretched edge
+    r.EndFrame();
+    std::vector<Rgba8> px;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) px.push_back(r.PixelAt(x, y));
+    return px;
+  };
+  const std::vector<Rgba8> first = frame();
+  EXPECT_EQ(first[10 * 64 + 10], (Rgba8{200, 50, 50, 255}));  // centre colour x tint
+  EXPECT_EQ(first[30 * 64 + 10], (Rgba8{0, 0, 255, 255}));    // cleared around it
+  frame();                                                     // the edge becomes a kept piece
+  const std::vector<Rgba8> third = frame();
+  EXPECT_EQ(r.ScaledPieceCount(), 1u);
+  int differing = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    const Rgba8 a = first[i], b = third[i];
+    differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RenderSoftware, ClearIsSkippedOnlyUnderAnOpaqueFullScreenDraw) {
+  SolidSprite("test/opaque", 4, 4, {0, 255, 0, 255});
+  SolidSprite("test/glass", 4, 4, {0, 255, 0, 128});
+  struct Case {
+    const char* sprite;
+    Rgba8 tint;
+    Rgba8 expected;
+  };
+  const Case cases[] = {
+      {"test/opaque", {255, 255, 255, 255}, {0, 255, 0, 255}},
+      // Translucent over the red clear colour: the clear must have happened first.
+      {"test/glass", {255, 255, 255, 255}, {127, 128, 0, 255}},
+      {"test/opaque", {255, 255, 255, 128}, {127, 128, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    r.BeginFrame({0, 0, 255, 255});  // a blue frame first, so a skipped clear would show blue
+    r.FillRect({0, 0, 64, 64}, {0, 0, 255, 255});
+    r.EndFrame();
+    r.BeginFrame({255, 0, 0, 255});
+    r.DrawSprite(*r.GetSprite(c.sprite), {0, 0, 4, 4}, {0, 0, 64, 64}, c.tint);
+    r.EndFrame();
+    const Rgba8 p = r.PixelAt(32, 32);
+    EXPECT_TRUE(Near(p.r, c.expected.r) && Near(p.g, c.expected.g) && p.b == c.expected.b)
+        << c.sprite << " got " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+  }
+}
+
 TEST(RenderTtfFont, GlyphCoverageOfGameTextsAndMissingEmoji) {
   auto font = Font();
   ASSERT_TRUE(font->IsOpen());

@@ -1,4 +1,5 @@
 // The game's sprites: item tiles, backgrounds, interface pieces and icons.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -184,11 +185,24 @@ void Backgrounds() {
   }
 }
 
-// A nine-sliced rounded box; `fill` colours the body, `lip` the darker bottom edge.
-void Box(const std::string& path, int size, float radius, RGBA top, RGBA bottom, RGBA rim, float lip, int slice) {
+// A nine-sliced rounded box: a plain body (so the stretched centre is one colour, which the
+// renderer fills instead of scaling), a rim, a soft highlight along the top edge and a darker lip
+// along the bottom, both inside the slice border.
+void Box(const std::string& path, int size, float radius, RGBA top, RGBA body, RGBA rim, float lip, int slice) {
   Canvas c(size, size);
-  if (lip > 0) c.RoundRect(1, 1 + lip, size - 1, size - 1, radius, Solid(Darken(bottom, 0.25f)));
-  c.RoundRect(1, 1, size - 1, size - 1 - lip, radius, Vertical(1, top, size - 1 - lip, bottom));
+  if (lip > 0) c.RoundRect(1, 1 + lip, size - 1, size - 1, radius, Solid(Darken(body, 0.25f)));
+  c.RoundRect(1, 1, size - 1, size - 1 - lip, radius, Solid(body));
+  const float band = slice * 0.7f;
+  c.FillSdf(1, 1, size - 1, 1 + band,
+            [=](float x, float y) {
+              const float hw = (size - 2) / 2.0f, hh = (size - 2 - lip) / 2.0f;
+              return SdRoundBox(x, y, size / 2.0f, 1 + hh, hw, hh, radius);
+            },
+            [=](float, float y) {
+              RGBA k = top;
+              k.a *= std::max(0.0f, 1.0f - (y - 1) / band);
+              return k;
+            });
   if (rim.a > 0) c.RoundRectOutline(1, 1, size - 1, size - 1 - lip, radius, 2, Solid(rim));
   Save(c, path);
   Slice(path, slice, slice, slice, slice);
@@ -201,13 +215,13 @@ void Interface() {
     c.Clear({1, 1, 1, 1});
     Save(c, "ui/white");
   }
-  Box("ui/panel", 96, 28, {1, 1, 1, 1}, Hex(0xf4efe8), Hex(0xd8cfc4), 0, 34);
-  Box("ui/panel_dark", 96, 28, Hex(0x4a3a30, 0.92f), Hex(0x3a2c24, 0.92f), {0, 0, 0, 0}, 0, 34);
-  Box("ui/cell", 96, 20, {1, 1, 1, 1}, Hex(0xf7f3ee), Hex(0xe2d8cc), 4, 28);
-  Box("ui/titlebar", 96, 24, Hex(0xe8503a), Hex(0xc73a28), {0, 0, 0, 0}, 0, 30);
-  Box("ui/input", 64, 14, {1, 1, 1, 1}, {1, 1, 1, 1}, Hex(0xb8ada0), 0, 20);
-  Box("ui/bar_bg", 48, 22, Hex(0x000000, 0.30f), Hex(0x000000, 0.35f), {0, 0, 0, 0}, 0, 23);
-  Box("ui/bar_fill", 48, 22, {1, 1, 1, 1}, Hex(0xe8e8e8), {0, 0, 0, 0}, 0, 23);
+  Box("ui/panel", 96, 28, {1, 1, 1, 0}, Hex(0xfbf8f4), Hex(0xd8cfc4), 0, 34);
+  Box("ui/panel_dark", 96, 28, {1, 1, 1, 0}, Hex(0x3a2c24, 0.92f), {0, 0, 0, 0}, 0, 34);
+  Box("ui/cell", 96, 20, {1, 1, 1, 0}, Hex(0xffffff), Hex(0xe2d8cc), 4, 28);
+  Box("ui/titlebar", 96, 24, Hex(0xff8a6a, 0.6f), Hex(0xd8452f), {0, 0, 0, 0}, 0, 30);
+  Box("ui/input", 64, 14, {1, 1, 1, 0}, {1, 1, 1, 1}, Hex(0xb8ada0), 0, 20);
+  Box("ui/bar_bg", 48, 22, {1, 1, 1, 0}, Hex(0x000000, 0.32f), {0, 0, 0, 0}, 0, 23);
+  Box("ui/bar_fill", 48, 22, {1, 1, 1, 0}, {1, 1, 1, 1}, {0, 0, 0, 0}, 0, 23);
   struct Btn {
     const char* name;
     uint32_t rgb;
@@ -217,7 +231,7 @@ void Interface() {
                          {"ui/btn_gray", 0xa8a8a8}};
   for (const Btn& b : buttons) {
     const RGBA base = Hex(b.rgb);
-    Box(b.name, 96, 30, Lighten(base, 0.18f), base, Lighten(base, 0.45f), 6, 34);
+    Box(b.name, 96, 30, {1, 1, 1, 0.35f}, base, Lighten(base, 0.45f), 6, 34);
   }
   // Filled circle (radial gauges, round icons) and rings.
   {
