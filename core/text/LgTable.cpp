@@ -1,4 +1,4 @@
-// Generated from the text table; edit the table, not this file.
+// The built-in Simplified-Chinese texts; each entry carries its id in a comment.
 #include <string>
 #include <vector>
 
