@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/common/CommonData.h"
 #include "core/common/FloatText.h"
 #include "core/common/NumConv.h"
@@ -221,7 +222,14 @@ void CompanyManager::ResetOffLineInfo() {
 
 void CompanyManager::UpdateTodayInfo() {
   const auto& source = TimeSource();
-  UpdateTodayInfo(source ? source() : platform::sys::GetClock().LocalNow());
+  if (source) {
+    UpdateTodayInfo(source());
+    return;
+  }
+  // The game's current time (network time moved to UTC+8, or its device-clock fallback);
+  // the device's local time while no time service runs.
+  const platform::sys::DateTime now = GameManager::CurrentTime();
+  UpdateTodayInfo(now == platform::sys::DateTime::MinValue() ? platform::sys::GetClock().LocalNow() : now);
 }
 
 void CompanyManager::UpdateTodayInfo(const platform::sys::DateTime& now) {

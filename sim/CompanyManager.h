@@ -34,9 +34,10 @@ class CompanyManager {
   // of their own (dining tables, tasks, star-rank terms) reach the company through it.
   static CompanyManager* Current();
 
-  // Where the calendar day comes from: the network time moved to UTC+8, or the device's
-  // local time after the fallback. The default is the device's local time; the time service
-  // installs its own. An empty function restores the default.
+  // Where the calendar day comes from. By default the game's current time
+  // (GameManager::CurrentTime: network time moved to UTC+8, or the device's local time after
+  // the fallback), and the device's local time while no time service runs. Tests may install
+  // their own; an empty function restores the default.
   static void SetTimeSource(std::function<platform::sys::DateTime()> source);
 
   // Fields, in order (amounts are the holders' shown values).
