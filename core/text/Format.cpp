@@ -9,17 +9,17 @@
 namespace {
 
 // A format part: a letter and an optional precision ("D2" -> 'D', 2; "F" -> 'F', -1).
-struct Spec {
+struct FormatPart {
   char letter = 0;
   int precision = -1;
   bool valid = false;
 };
 
-Spec ParseSpec(std::string_view spec) {
-  Spec s;
-  if (spec.empty()) return s;
-  s.letter = static_cast<char>(spec[0] >= 'a' && spec[0] <= 'z' ? spec[0] - 'a' + 'A' : spec[0]);
-  std::string_view rest = spec.substr(1);
+FormatPart ParseFormatPart(std::string_view part) {
+  FormatPart s;
+  if (part.empty()) return s;
+  s.letter = static_cast<char>(part[0] >= 'a' && part[0] <= 'z' ? part[0] - 'a' + 'A' : part[0]);
+  std::string_view rest = part.substr(1);
   if (rest.empty()) {
     s.valid = true;
     return s;
@@ -132,8 +132,8 @@ size_t CodePoints(const std::string& s) {
 
 }  // namespace
 
-std::string FormatArg::Render(std::string_view specText) const {
-  const Spec spec = ParseSpec(specText);
+std::string FormatArg::Render(std::string_view partText) const {
+  const FormatPart part = ParseFormatPart(partText);
   switch (kind_) {
     case Kind::Text:
       return std::string(s_);
@@ -145,16 +145,16 @@ std::string FormatArg::Render(std::string_view specText) const {
       const uint64_t magnitude = kind_ == Kind::UInt ? u_
                                  : negative ? 0 - static_cast<uint64_t>(i_)
                                             : static_cast<uint64_t>(i_);
-      if (spec.valid && spec.letter == 'D') {
+      if (part.valid && part.letter == 'D') {
         std::string d = std::to_string(magnitude);
-        if (spec.precision > 0 && d.size() < static_cast<size_t>(spec.precision)) {
-          d.insert(0, static_cast<size_t>(spec.precision) - d.size(), '0');
+        if (part.precision > 0 && d.size() < static_cast<size_t>(part.precision)) {
+          d.insert(0, static_cast<size_t>(part.precision) - d.size(), '0');
         }
         return negative ? "-" + d : d;
       }
-      if (spec.valid && (spec.letter == 'F' || spec.letter == 'N')) {
-        return FixedOfInteger(negative, magnitude, spec.precision < 0 ? 2 : spec.precision,
-                              spec.letter == 'N');
+      if (part.valid && (part.letter == 'F' || part.letter == 'N')) {
+        return FixedOfInteger(negative, magnitude, part.precision < 0 ? 2 : part.precision,
+                              part.letter == 'N');
       }
       return negative ? "-" + std::to_string(magnitude) : std::to_string(magnitude);
     }
@@ -162,8 +162,8 @@ std::string FormatArg::Render(std::string_view specText) const {
     case Kind::Double: {
       const double v = kind_ == Kind::Float ? static_cast<double>(f_) : d_;
       const int sig = kind_ == Kind::Float ? 7 : 15;
-      if (spec.valid && (spec.letter == 'F' || spec.letter == 'N')) {
-        return FixedOfReal(v, sig, spec.precision < 0 ? 2 : spec.precision, spec.letter == 'N');
+      if (part.valid && (part.letter == 'F' || part.letter == 'N')) {
+        return FixedOfReal(v, sig, part.precision < 0 ? 2 : part.precision, part.letter == 'N');
       }
       return kind_ == Kind::Float ? FloatText(f_) : DoubleText(d_);
     }
@@ -232,10 +232,10 @@ std::string FormatTextArgs(std::string_view fmt, std::span<const FormatArg> args
       ok = wd > 0;
       if (left) width = -width;
     }
-    std::string_view spec;
+    std::string_view part;
     if (ok && p < item.size()) {
       if (item[p] == ':') {
-        spec = item.substr(p + 1);
+        part = item.substr(p + 1);
       } else {
         ok = false;
       }
@@ -244,7 +244,7 @@ std::string FormatTextArgs(std::string_view fmt, std::span<const FormatArg> args
       out.append(whole);  // malformed item or missing argument: written out unchanged
       continue;
     }
-    std::string text = args[index].Render(spec);
+    std::string text = args[index].Render(part);
     const size_t len = CodePoints(text);
     const size_t w = static_cast<size_t>(width < 0 ? -width : width);
     if (len < w) {

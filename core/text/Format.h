@@ -36,7 +36,7 @@ class FormatArg {
   FormatArg(const std::string& s) : kind_(Kind::Text), s_(s) {}
 
   // The argument's text for a format item's format part ("" when none).
-  std::string Render(std::string_view spec) const;
+  std::string Render(std::string_view part) const;
 
  private:
   Kind kind_;
