@@ -188,6 +188,18 @@ TEST_F(SaveTest, CompanyNameIsCleanedWhenWrittenSoTheFileAlwaysParses) {
   }
 }
 
+TEST_F(SaveTest, CompanyNameCleaningOfTheInterfaceIsUsedAndTheFileStillParses) {
+  // The interface's cleaning masks words; one that leaves markup in place cannot break the
+  // file either.
+  SimHooks::Table hooks;
+  hooks.cleanName = [](const std::string& n) { return n == "坏词店" ? std::string("**店") : n + "&<"; };
+  SimHooks::Install(std::move(hooks));
+  company->SetName("坏词店");
+  EXPECT_EQ(Parse(company->Save()).Root().AttributeOr("name", "?"), "**店");
+  company->SetName("好店");
+  EXPECT_EQ(Parse(company->Save()).Root().AttributeOr("name", "?"), "好店--");
+}
+
 TEST_F(SaveTest, CompanyReaderLogsUnknownPartsAndKeepsRanksAndTimersInRange) {
   const std::string text =
       "<companymanager money=\"-100000000000\" lvl=\"99\" jiasutime=\"-5\" colour=\"red\" "
