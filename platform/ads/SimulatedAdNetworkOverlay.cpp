@@ -55,8 +55,8 @@ Node* AddButton(Node* parent, const char* name, const char* label, const char* s
 SceneAdOverlay::SceneAdOverlay(Node* parent) {
   root_ = parent->CreateChild("AdOverlay");
   Stretch(root_);
-  // Opaque enough to read as a separate screen; a raycast target, so nothing below takes taps.
-  root_->AddComponent<scene::Image>()->SetColor({0.07f, 0.07f, 0.09f, 0.97f});
+  // Opaque (no blending cost) and a raycast target, so nothing below takes taps.
+  root_->AddComponent<scene::Image>()->SetColor({0.07f, 0.07f, 0.09f, 1.0f});
 
   Node* title = root_->CreateChild("title");
   title->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

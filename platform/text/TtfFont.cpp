@@ -76,10 +76,20 @@ TTF_Font* TtfFont::At(int pixelSize) {
 float TtfFont::MeasureWidth(std::string_view utf8, float fontSize) {
   if (!open_) return fallback_.MeasureWidth(utf8, fontSize);
   const int px = PixelSize(fontSize);
-  TTF_Font* f = At(px);
-  if (f == nullptr || utf8.empty()) return 0.0f;
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0) return 0.0f;
+  if (px == 0 || utf8.empty()) return 0.0f;
+  std::string key = std::to_string(px);
+  key.push_back('\x1f');
+  key.append(utf8);
+  int w = 0;
+  if (auto it = widths_.find(key); it != widths_.end()) {
+    w = it->second;
+  } else {
+    TTF_Font* f = At(px);
+    int h = 0;
+    if (f == nullptr || TTF_SizeUTF8(f, key.c_str() + key.size() - utf8.size(), &w, &h) != 0) w = 0;
+    if (widths_.size() >= 100000) widths_.clear();
+    widths_.emplace(std::move(key), w);
+  }
   // Measured at the rounded size; scaled back so widths grow smoothly with the size.
   return static_cast<float>(w) * fontSize / static_cast<float>(px);
 }

@@ -60,6 +60,9 @@ class TtfFont : public TextMeasurer {
   bool open_ = false;
   bool startedTtf_ = false;
   std::unordered_map<int, TTF_Font*> sizes_;
+  // Widths already measured ("<px>\x1f<text>" -> pixels): line breaking measures the same
+  // pieces of every text on every layout pass.
+  std::unordered_map<std::string, int> widths_;
   FixedMeasurer fallback_;
 };
 

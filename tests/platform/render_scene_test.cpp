@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ads/SimulatedAdNetworkOverlay.h"
+#include "platform/input/Input.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/Image.h"
@@ -141,3 +142,71 @@ TEST_F(RenderScene, ContentOutsideAMaskedViewportIsNotDrawn) {
   EXPECT_FALSE(Lit(108, 246));  // below it
 }
 
+
+TEST_F(RenderScene, AdOverlayShowsAboveEverythingAndIsClosedByATap) {
+  sys::FakeClock clock;
+  ads::SceneAdOverlay overlay(scene.Root());
+  ads::SimulatedAdNetwork net(&clock, &overlay);
+  net.Settings().loadDelaySeconds = 0.5;
+  net.Settings().countdownSeconds = 2;
+  struct Events : ads::RewardedLoadListener, ads::RewardedShowListener {
+    std::vector<std::string> got;
+    void OnLoadError(int32_t, const std::string&) override { got.push_back("loadError"); }
+    void OnLoaded() override {}
+    void OnVideoCached() override { got.push_back("cached"); }
+    void OnShowStarted(const ads::AdShowInfo&) override { got.push_back("started"); }
+    void OnShowFailed(int32_t, const std::string&) override { got.push_back("showFailed"); }
+    void OnRewardVerified(bool, const ads::RewardInfo&) override { got.push_back("reward"); }
+    void OnClosed() override { got.push_back("closed"); }
+    void OnRenderFailure(int32_t, const std::string&) override {}
+    void OnSkipped() override { got.push_back("skipped"); }
+    void OnFillFailure() override {}
+  };
+  auto ev = std::make_shared<Events>();
+  // A panel opened before the ad, with a button of its own under the overlay.
+  scene::Node* panel = scene.Root()->CreateChild("panel");
+  panel->SetAnchors({0, 0}, {1, 1});
+  panel->SetSizeDelta({0, 0});
+  panel->AddComponent<Image>()->SetColor({0, 0, 1, 1});
+  input::InputSystem in(scene);
+  auto tap = [&](scene::Node* n) {
+    const scene::Vec2 p = scene.CanvasToScreen(n->WorldRect().Center());
+    in.PointerDown(p.x, p.y);
+    in.PointerUp(p.x, p.y);
+  };
+  auto step = [&](double s) {
+    for (int i = 0; i < static_cast<int>(s / 0.1 + 0.5); ++i) {
+      clock.Advance(0.1);
+      net.Poll();
+    }
+  };
+
+  net.LoadRewarded({"slot", "金币", 3, "", "", {}}, ev);
+  step(0.6);
+  net.ShowRewarded("slot", {}, ev);
+  step(0.1);
+  ASSERT_TRUE(overlay.Root()->ActiveInHierarchy());
+  EXPECT_EQ(overlay.Root()->SiblingIndex(), static_cast<int>(scene.Root()->ChildCount()) - 1);
+  EXPECT_FALSE(overlay.Root()->Find("close")->ActiveSelf());
+  // The overlay is drawn on top: the middle of the screen is dark, not the panel's blue.
+  scene.Draw(r);
+  EXPECT_LT(r.PixelAt(10, 300).b, 60);
+  EXPECT_EQ(scene.HitTest(overlay.Root()->WorldRect().Center()), overlay.Root());
+
+  step(2.0);
+  ASSERT_TRUE(overlay.Root()->Find("close")->ActiveSelf());
+  tap(overlay.Root()->Find("close"));
+  step(0.1);
+  EXPECT_FALSE(overlay.Root()->ActiveSelf());
+  EXPECT_EQ(ev->got, (std::vector<std::string>{"cached", "started", "reward", "closed"}));
+
+  // A second ad closed with the skip button during its countdown pays nothing.
+  ev->got.clear();
+  net.LoadRewarded({"slot", "金币", 3, "", "", {}}, ev);
+  step(0.6);
+  net.ShowRewarded("slot", {}, ev);
+  step(0.5);
+  tap(overlay.Root()->Find("skip"));
+  step(3.0);
+  EXPECT_EQ(ev->got, (std::vector<std::string>{"cached", "started", "skipped", "closed"}));
+}

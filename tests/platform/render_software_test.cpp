@@ -254,3 +254,28 @@ TEST(RenderTextCache, UnusedRunsAreDroppedAndTheSizeIsBounded) {
   }
   EXPECT_EQ(cache.Size(), 1u);
 }
+
+TEST(RenderWindow, DummyVideoDriverGivesASoftwareWindowThatDrawsAndReadsBack) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::render::WindowOptions options;
+  options.width = 60;
+  options.height = 40;
+  auto w = platform::render::WindowRenderer::Create(options, Font());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->OutputWidth(), 60);
+  EXPECT_EQ(w->OutputHeight(), 40);
+  w->BeginFrame({0, 0, 0, 255});
+  w->FillRect({0, 0, 30, 40}, {255, 0, 0, 255});
+  const fs::path file = fs::temp_directory_path() / ("kv_render_window_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(w->SavePng(file.string()));  // read back before presenting
+  w->EndFrame();
+  SDL_Surface* back = IMG_Load(file.string().c_str());
+  ASSERT_NE(back, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+  EXPECT_EQ(px[0], 255);
+  EXPECT_EQ(px[45 * 4], 0);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(back);
+  fs::remove(file);
+}
