@@ -1,0 +1,88 @@
+// Save and load of a full slot (every table, dish, room item, other business, diamond item,
+// cool-downs, people and houses), beside the floor of any load: the digest and the XML parse
+// of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/NetWorkTime.h"
+#include "core/TurnBased.h"
+#include "platform/crypto/Md5.h"
+#include "platform/storage/Storage.h"
+#include "platform/sys/Log.h"
+#include "platform/xml/Xml.h"
+#include "tests/support/GameDataFill.h"
+
+namespace {
+
+struct FullSlot {
+  FullSlot() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "korsavin-bench-XXXXXX").string();
+    if (char* made = ::mkdtemp(tmpl.data())) folder = made;
+    platform::storage::SetDataFolder(folder);
+    // The load's diagnostic lines would dominate the figures.
+    platform::sys::SetLogSink([](platform::sys::LogLevel, std::string_view) {});
+    net.UseLocalTime();
+    GameManager::SetComponents(&net, &turn, &data);
+    data.Init();
+    FillEverySection(data, 40, 10);
+    data.SaveFile(0);
+    text = *platform::storage::ReadText(data.GetFilePath(0));
+  }
+  ~FullSlot() {
+    GameManager::SetComponents(nullptr, nullptr, nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::string folder;
+  NetWorkTime net;
+  TurnBased turn;
+  GameDataManager data;
+  std::string text;
+};
+
+FullSlot& Slot() {
+  static FullSlot slot;
+  return slot;
+}
+
+void BM_SlotSave(benchmark::State& state) {
+  FullSlot& s = Slot();
+  for (auto _ : state) benchmark::DoNotOptimize(s.data.SaveFile(0));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.text.size()));
+}
+BENCHMARK(BM_SlotSave)->Unit(benchmark::kMillisecond);
+
+void BM_SlotText(benchmark::State& state) {
+  FullSlot& s = Slot();
+  for (auto _ : state) benchmark::DoNotOptimize(s.data.SaveFileText());
+}
+BENCHMARK(BM_SlotText)->Unit(benchmark::kMillisecond);
+
+void BM_SlotLoad(benchmark::State& state) {
+  FullSlot& s = Slot();
+  for (auto _ : state) benchmark::DoNotOptimize(s.data.OpenFile(0));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.text.size()));
+}
+BENCHMARK(BM_SlotLoad)->Unit(benchmark::kMillisecond);
+
+// The floor: read the file, digest everything before the tail, parse the whole text.
+void BM_ReadMd5AndParseSameBytes(benchmark::State& state) {
+  FullSlot& s = Slot();
+  const std::string path = s.data.GetFilePath(0);
+  for (auto _ : state) {
+    std::string text = *platform::storage::ReadText(path);
+    benchmark::DoNotOptimize(platform::crypto::Md5Hex(std::string_view(text).substr(0, text.size() - 58)));
+    auto doc = platform::xml::Document::Parse(text);
+    benchmark::DoNotOptimize(doc.ok());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.text.size()));
+}
+BENCHMARK(BM_ReadMd5AndParseSameBytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
