@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/input/Input.h"
@@ -29,6 +30,24 @@
 
 namespace kvtest {
 
+class SceneDriver;
+
+// Collects a failure message and hands it to the driver when it goes out of scope.
+class FailMsg {
+ public:
+  explicit FailMsg(SceneDriver& d) : d_(d) {}
+  ~FailMsg();
+  template <class T>
+  FailMsg& operator<<(const T& v) {
+    s_ << v;
+    return *this;
+  }
+
+ private:
+  SceneDriver& d_;
+  std::ostringstream s_;
+};
+
 class SceneDriver {
  public:
   explicit SceneDriver(int width = 1080, int height = 1920)
@@ -38,7 +57,7 @@ class SceneDriver {
     platform::render::SetCurrentRenderer(&renderer_);
     platform::text::SetCurrentMeasurer(&renderer_.Measurer());
     previousFailure_ = platform::scene::SetLookupFailureHandler([this](const std::string& m) {
-      if (failOnLookup) ADD_FAILURE() << "UI lookup failed: " << m;
+      if (failOnLookup) Fail("UI lookup failed: " + m);
     });
   }
   ~SceneDriver() {
@@ -58,6 +77,18 @@ class SceneDriver {
 
   // Lookups that code relies on and that fail fail the test (switch off to test failures).
   bool failOnLookup = true;
+  // Where failures go: by default they fail the running test; the script runner prints them.
+  std::function<void(const std::string&)> onFailure;
+  void Fail(const std::string& message) {
+    ++failureCount_;
+    if (onFailure)
+      onFailure(message);
+    else
+      ADD_FAILURE() << message;
+  }
+  int FailureCount() const { return failureCount_; }
+  // Replaces how frames run (the harness runs them through the app's main loop).
+  std::function<void(float)> frameRunner;
   // Called once per frame before tweens (the harness advances the clock and the scheduler).
   std::function<void(float)> beforeFrame;
   // The game's per-frame hook (its tick), after tweens.
@@ -68,7 +99,7 @@ class SceneDriver {
   // ---- lookups ----
   platform::scene::Node* Find(const std::string& path) {
     platform::scene::Node* n = scene_.Root()->Find(path);
-    if (!n) ADD_FAILURE() << "no node at '" << path << "'";
+    if (!n) FailMsg(*this) << "no node at '" << path << "'";
     return n;
   }
   bool Exists(const std::string& path) { return scene_.Root()->Find(path) != nullptr; }
@@ -83,7 +114,7 @@ class SceneDriver {
     if (auto* f = n->GetComponent<platform::scene::InputField>()) return f->GetText();
     if (auto* t = n->GetComponent<platform::scene::Text>()) return t->GetText();
     if (auto* t = n->GetComponentInChildren<platform::scene::Text>()) return t->GetText();
-    ADD_FAILURE() << "no text at '" << path << "'";
+    FailMsg(*this) << "no text at '" << path << "'";
     return {};
   }
   // The text as shown (tags removed).
@@ -91,7 +122,7 @@ class SceneDriver {
     platform::scene::Node* n = Find(path);
     if (!n) return {};
     if (auto* t = n->GetComponentInChildren<platform::scene::Text>()) return t->PlainText();
-    ADD_FAILURE() << "no text at '" << path << "'";
+    FailMsg(*this) << "no text at '" << path << "'";
     return {};
   }
 
@@ -101,7 +132,7 @@ class SceneDriver {
     platform::scene::Node* n = Find(path);
     if (!n) return false;
     if (!n->ActiveInHierarchy()) {
-      ADD_FAILURE() << "tap on '" << path << "': not shown";
+      FailMsg(*this) << "tap on '" << path << "': not shown";
       return false;
     }
     scene_.RebuildLayoutIfDirty();
@@ -111,7 +142,7 @@ class SceneDriver {
     for (platform::scene::Node* h = hit; h; h = h->Parent())
       if (h == n) inside = true;
     if (!inside) {
-      ADD_FAILURE() << "tap on '" << path << "' lands on " << (hit ? hit->PathFromRoot() : std::string("nothing"));
+      FailMsg(*this) << "tap on '" << path << "' lands on " << (hit ? hit->PathFromRoot() : std::string("nothing"));
       return false;
     }
     TapAtCanvas(c);
@@ -128,7 +159,7 @@ class SceneDriver {
   bool Drag(const std::string& path, float dx, float dy, int steps = 10, int holdFrames = 0) {
     platform::scene::Node* n = Find(path);
     if (!n || !n->ActiveInHierarchy()) {
-      if (n) ADD_FAILURE() << "drag on '" << path << "': not shown";
+      if (n) FailMsg(*this) << "drag on '" << path << "': not shown";
       return false;
     }
     platform::scene::Vec2 c = n->WorldRect().Center();
@@ -151,11 +182,11 @@ class SceneDriver {
     if (!n) return false;
     auto* sr = n->GetComponent<platform::scene::ScrollRect>();
     if (!sr) {
-      ADD_FAILURE() << "'" << path << "' is not a scroll view";
+      FailMsg(*this) << "'" << path << "' is not a scroll view";
       return false;
     }
     if (!n->ActiveInHierarchy()) {
-      ADD_FAILURE() << "scroll on '" << path << "': not shown";
+      FailMsg(*this) << "scroll on '" << path << "': not shown";
       return false;
     }
     scene_.RebuildLayoutIfDirty();
@@ -187,12 +218,12 @@ class SceneDriver {
     platform::scene::Node* n = Find(path);
     auto* t = n ? n->GetComponent<platform::scene::Toggle>() : nullptr;
     if (!t) {
-      if (n) ADD_FAILURE() << "'" << path << "' is not a toggle";
+      if (n) FailMsg(*this) << "'" << path << "' is not a toggle";
       return false;
     }
     if (t->IsOn() != on && !Tap(path)) return false;
     if (t->IsOn() != on) {
-      ADD_FAILURE() << "toggle '" << path << "' did not change";
+      FailMsg(*this) << "toggle '" << path << "' did not change";
       return false;
     }
     return true;
@@ -202,11 +233,11 @@ class SceneDriver {
     platform::scene::Node* n = Find(path);
     auto* s = n ? n->GetComponent<platform::scene::Slider>() : nullptr;
     if (!s) {
-      if (n) ADD_FAILURE() << "'" << path << "' is not a slider";
+      if (n) FailMsg(*this) << "'" << path << "' is not a slider";
       return false;
     }
     if (!n->ActiveInHierarchy()) {
-      ADD_FAILURE() << "slider '" << path << "': not shown";
+      FailMsg(*this) << "slider '" << path << "': not shown";
       return false;
     }
     scene_.RebuildLayoutIfDirty();
@@ -223,7 +254,7 @@ class SceneDriver {
   bool Type(const std::string& path, const std::string& text, bool endEdit = true) {
     if (!Tap(path)) return false;
     if (!input_.Focused()) {
-      ADD_FAILURE() << "'" << path << "' took no focus";
+      FailMsg(*this) << "'" << path << "' took no focus";
       return false;
     }
     input_.TextInput(text);
@@ -234,6 +265,14 @@ class SceneDriver {
 
   // ---- time ----
   void Frame(float dt) {
+    if (frameRunner) {
+      frameRunner(dt);
+      return;
+    }
+    StepScene(dt);
+  }
+  // One frame of the scene itself: tweens, the frame hook, updates, layout, drawing.
+  void StepScene(float dt) {
     if (beforeFrame) beforeFrame(dt);
     tweens_.Update(dt);
     if (onFrame) onFrame(dt);
@@ -261,7 +300,7 @@ class SceneDriver {
     platform::text::SetCurrentMeasurer(&renderer_.Measurer());
     scene_.Root()->MarkLayoutDirty();
     scene_.RebuildLayoutIfDirty();
-    if (!ok) ADD_FAILURE() << "screenshot " << png << " not written";
+    if (!ok) FailMsg(*this) << "screenshot " << png << " not written";
     return ok;
   }
 
@@ -272,6 +311,9 @@ class SceneDriver {
   platform::tween::TweenManager tweens_;
   platform::tween::TweenManager* previousTweens_ = nullptr;
   platform::scene::LookupFailureHandler previousFailure_;
+  int failureCount_ = 0;
 };
+
+inline FailMsg::~FailMsg() { d_.Fail(s_.str()); }
 
 }  // namespace kvtest

@@ -1,0 +1,94 @@
+#include "support/Harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/storage/Storage.h"
+#include "platform/sys/AppServices.h"
+
+namespace kvtest {
+
+Harness::Harness(SceneBuilder builder, HarnessOptions options) : SceneDriver(options.width, options.height) {
+  platform::sys::SetClock(&clock_);
+  platform::prefs::SetPrefs(&prefs_);
+  platform::ads::SetAdSdk(&ads_);
+  platform::net::SetHttpClient(&http_);
+  platform::sys::GetDesktopAppServices().SetScreenSize(options.width, options.height);
+
+  oldFolder_ = platform::storage::DataFolder();
+  if (options.dataFolder.empty()) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "korsavin-harness-XXXXXX").string();
+    if (char* made = ::mkdtemp(tmpl.data())) folder_ = made;
+    ownFolder_ = true;
+  } else {
+    folder_ = options.dataFolder;
+    platform::storage::CreateFolder(folder_);
+  }
+  platform::storage::SetDataFolder(folder_);
+
+  app_ = std::make_unique<platform::app::App>(clock_, events_);
+  app_->SetSleeper([this](double seconds) { clock_.Advance(seconds); });
+  app_->AddFrameHook(platform::app::FramePhase::Tweens, [this](double dt) {
+    if (beforeFrame) beforeFrame(static_cast<float>(dt));
+    Tweens().Update(static_cast<float>(dt));
+    Scene().Update(static_cast<float>(dt));
+  });
+  app_->AddFrameHook(platform::app::FramePhase::Tick, [this](double dt) {
+    if (onFrame) onFrame(static_cast<float>(dt));
+  });
+  app_->AddFrameHook(platform::app::FramePhase::Layout, [this](double) { Scene().RebuildLayoutIfDirty(); });
+  app_->AddFrameHook(platform::app::FramePhase::Draw, [this](double) {
+    if (Scene().NeedsRedraw()) Scene().Draw(Renderer());
+  });
+  frameRunner = [this](float dt) {
+    if (app_->HasQuit()) return;
+    clock_.Advance(dt);
+    app_->RunFrame();
+  };
+  if (builder) built_ = builder(*this);
+  if (built_ && built_->Lifecycle()) app_->AddLifecycle(built_->Lifecycle());
+}
+
+Harness::~Harness() {
+  if (built_ && built_->Lifecycle()) app_->RemoveLifecycle(built_->Lifecycle());
+  built_.reset();
+  app_.reset();
+  platform::net::SetHttpClient(nullptr);
+  platform::ads::SetAdSdk(nullptr);
+  platform::prefs::SetPrefs(nullptr);
+  platform::sys::SetClock(nullptr);
+  if (!oldFolder_.empty()) platform::storage::SetDataFolder(oldFolder_);
+  if (ownFolder_ && !folder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+}
+
+void Harness::Background() {
+  events_.Push(platform::app::AppEvent::Background);
+  Frames(1);
+}
+
+void Harness::Return() {
+  events_.Push(platform::app::AppEvent::Return);
+  Frames(1);
+}
+
+void Harness::Quit() {
+  events_.Push(platform::app::AppEvent::Quit);
+  clock_.Advance(1.0 / 60.0);
+  app_->RunFrame();
+}
+
+int Harness::AnswerHttp(const std::string& date) {
+  int n = 0;
+  for (const std::string& url : std::vector<std::string>(http_.RequestedUrls())) {
+    platform::net::HttpResponse r =
+        date.empty() ? platform::net::HttpResponse::Failure(platform::net::HttpOutcome::NetworkError, "no network")
+                     : platform::net::HttpResponse::Answer(200, {{"Date", date}});
+    while (http_.Complete(url, r)) ++n;
+  }
+  return n;
+}
+
+}  // namespace kvtest
