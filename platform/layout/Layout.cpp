@@ -774,6 +774,12 @@ Node* LoadPanel(std::string_view panelClass, Node* parent, const LoadOptions& op
   LoadResult r = LoadLayoutFile(path, options);
   for (auto& e : r.errors) ReportLookupFailure("layout: " + e);
   if (!r.root) return nullptr;
+  // The panel's root is named after its class unless the layout names it.
+  if (r.root->Name().empty()) {
+    std::string_view cls = panelClass;
+    if (auto slash = cls.rfind('/'); slash != std::string_view::npos) cls = cls.substr(slash + 1);
+    r.root->SetName(std::string(cls));
+  }
   if (!parent) return r.root.release();
   return parent->AddChild(std::move(r.root));
 }

@@ -175,7 +175,7 @@ void Image::Draw(DrawContext& ctx) {
   Color c = DrawColor();
   if (c.a <= 0.0f) return;
   render::Rgba8 col = ToRgba8(c);
-  Rect r = n->WorldRect();
+  Rect r = ctx.rect;
   switch (type_) {
     case Type::Simple:
       DrawPart(ctx, s, r, 0, 1, 0, 1, col);
@@ -252,8 +252,8 @@ void Mesh::Draw(DrawContext& ctx) {
   if (!n) return;
   const MeshBuilder& mb = Current();
   if (mb.Indices().empty()) return;
-  Vec2 p = n->WorldPivot();
-  Vec2 s = n->WorldScale();
+  Vec2 p = ctx.pivot;
+  Vec2 s = ctx.worldScale;
   Color tint = DrawColor();
   std::vector<render::Vertex> verts;
   verts.reserve(mb.Vertices().size());

@@ -10,6 +10,11 @@ struct DrawContext {
   render::Renderer* renderer = nullptr;
   float scale = 1.0f;         // pixels per canvas unit
   float outputHeight = 0.0f;  // pixels (the canvas Y axis is flipped onto it)
+  // The node being drawn, computed once per node by the scene's drawing pass.
+  Rect rect;                  // world rect (canvas units)
+  Vec2 pivot;                 // world position of the pivot
+  Vec2 worldScale{1, 1};
+  Vec2 size;                  // the node's own size (before scale)
   // Canvas rect -> output pixels.
   render::PixelRect ToPixels(const Rect& r) const {
     return {r.x * scale, outputHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};

@@ -98,6 +98,42 @@ bool Scene::NeedsRedraw() const { return root_->drawDirty() || root_->layoutDirt
 void Scene::MarkDirty() { root_->drawDirty_ = true; }
 
 namespace {
+// World placement of a node, computed top-down once per pass.
+struct Xf {
+  Vec2 pivotW;
+  Vec2 scale{1, 1};
+  Vec2 size;
+  Rect rect;
+};
+
+Xf RootXf(const Node* n) {
+  Xf x;
+  x.size = n->Size();
+  x.pivotW = n->AnchoredPosition();
+  x.scale = n->LocalScale();
+  Vec2 pv = n->Pivot();
+  float x0 = x.pivotW.x - pv.x * x.size.x * x.scale.x, x1 = x.pivotW.x + (1 - pv.x) * x.size.x * x.scale.x;
+  float y0 = x.pivotW.y - pv.y * x.size.y * x.scale.y, y1 = x.pivotW.y + (1 - pv.y) * x.size.y * x.scale.y;
+  x.rect = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+  return x;
+}
+
+Xf ChildXf(const Xf& p, const Node* parent, const Node* n) {
+  Xf x;
+  Vec2 aMin = n->AnchorMin(), aMax = n->AnchorMax(), pv = n->Pivot(), d = n->SizeDelta(), ap = n->AnchoredPosition();
+  x.size = {(aMax.x - aMin.x) * p.size.x + d.x, (aMax.y - aMin.y) * p.size.y + d.y};
+  Vec2 ppv = parent->Pivot();
+  float lx = -ppv.x * p.size.x + (aMin.x + (aMax.x - aMin.x) * pv.x) * p.size.x + ap.x;
+  float ly = -ppv.y * p.size.y + (aMin.y + (aMax.y - aMin.y) * pv.y) * p.size.y + ap.y;
+  x.pivotW = {p.pivotW.x + lx * p.scale.x, p.pivotW.y + ly * p.scale.y};
+  Vec2 ls = n->LocalScale();
+  x.scale = {p.scale.x * ls.x, p.scale.y * ls.y};
+  float x0 = x.pivotW.x - pv.x * x.size.x * x.scale.x, x1 = x.pivotW.x + (1 - pv.x) * x.size.x * x.scale.x;
+  float y0 = x.pivotW.y - pv.y * x.size.y * x.scale.y, y1 = x.pivotW.y + (1 - pv.y) * x.size.y * x.scale.y;
+  x.rect = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+  return x;
+}
+
 struct Drawer {
   DrawContext ctx;
   bool clipOn = false;
@@ -110,11 +146,10 @@ struct Drawer {
     ctx.renderer->SetClip(on ? &clip : nullptr);
   }
 
-  void Draw(Node* n, bool clipped, Rect clipRect) {
+  void Draw(Node* n, const Xf& xf, bool clipped, Rect clipRect) {
     if (!n->ActiveSelf()) return;
     if (auto* m = n->GetComponent<RectMask>(); m && m->Enabled()) {
-      Rect r = n->WorldRect();
-      clipRect = clipped ? Intersect(clipRect, r) : r;
+      clipRect = clipped ? Intersect(clipRect, xf.rect) : xf.rect;
       clipped = true;
     }
     if (clipped && (clipRect.width <= 0 || clipRect.height <= 0)) return;
@@ -126,25 +161,34 @@ struct Drawer {
         SetClip(clipped, ctx.ToPixels(clipRect));
         setClip = true;
       }
+      ctx.rect = xf.rect;
+      ctx.pivot = xf.pivotW;
+      ctx.worldScale = xf.scale;
+      ctx.size = xf.size;
       g->Draw(ctx);
     }
-    for (std::size_t i = 0; i < n->ChildCount(); ++i) Draw(n->Child(i), clipped, clipRect);
+    for (std::size_t i = 0; i < n->ChildCount(); ++i) {
+      Node* ch = n->Child(i);
+      if (ch->ActiveSelf()) Draw(ch, ChildXf(xf, n, ch), clipped, clipRect);
+    }
   }
 };
 
-Node* HitImpl(Node* n, Vec2 p, bool clipped, Rect clipRect) {
+Node* HitImpl(Node* n, const Xf& xf, Vec2 p, bool clipped, Rect clipRect) {
   if (!n->ActiveSelf()) return nullptr;
   if (auto* m = n->GetComponent<RectMask>(); m && m->Enabled()) {
-    Rect r = n->WorldRect();
-    clipRect = clipped ? Intersect(clipRect, r) : r;
+    clipRect = clipped ? Intersect(clipRect, xf.rect) : xf.rect;
     clipped = true;
   }
   if (clipped && !clipRect.Contains(p)) return nullptr;
-  for (std::size_t i = n->ChildCount(); i-- > 0;)
-    if (Node* hit = HitImpl(n->Child(i), p, clipped, clipRect)) return hit;
+  for (std::size_t i = n->ChildCount(); i-- > 0;) {
+    Node* ch = n->Child(i);
+    if (!ch->ActiveSelf()) continue;
+    if (Node* hit = HitImpl(ch, ChildXf(xf, n, ch), p, clipped, clipRect)) return hit;
+  }
   for (auto& c : n->Components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->Enabled() && g->RaycastTarget() && g->HitTest(p)) return n;
+    if (g && g->Enabled() && g->RaycastTarget() && xf.rect.Contains(p)) return n;
   }
   return nullptr;
 }
@@ -163,7 +207,7 @@ void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
   d.ctx.outputHeight = static_cast<float>(renderer.OutputHeight());
   renderer.BeginFrame(clear);
   renderer.SetClip(nullptr);
-  d.Draw(root_.get(), false, {});
+  d.Draw(root_.get(), RootXf(root_.get()), false, {});
   if (d.clipOn) renderer.SetClip(nullptr);
   renderer.EndFrame();
   root_->ClearDrawDirty();
@@ -171,7 +215,7 @@ void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
 
 Node* Scene::HitTest(Vec2 canvasPoint) const {
   root_->EnsureLayout();
-  return HitImpl(root_.get(), canvasPoint, false, {});
+  return HitImpl(root_.get(), RootXf(root_.get()), canvasPoint, false, {});
 }
 
 }  // namespace platform::scene

@@ -38,9 +38,26 @@ void Text::SetLineSpacing(float s) {
   MarkLayoutDirty();
 }
 
-text::TextLayout Text::LayoutFor(float width, bool wrap) const {
-  return text::LayoutText(text_, rich_, fontSize_, wrap ? std::max(width, 0.001f) : 0.0f, text::CurrentMeasurer(),
-                          lineSpacing_);
+text::TextLayout Text::LayoutFor(float width, bool wrap) const { return CachedLayout(width, wrap); }
+
+const text::TextLayout& Text::CachedLayout(float width, bool wrap) const {
+  float w = wrap ? std::max(width, 0.001f) : 0.0f;
+  text::TextMeasurer* m = &text::CurrentMeasurer();
+  for (auto& c : cache_)
+    if (c.valid && c.width == w && c.measurer == m && c.text == text_ && c.fontSize == fontSize_ && c.rich == rich_ &&
+        c.spacing == lineSpacing_)
+      return c.layout;
+  CacheEntry& e = cache_[nextCache_];
+  nextCache_ = (nextCache_ + 1) % cache_.size();
+  e.valid = true;
+  e.width = w;
+  e.measurer = m;
+  e.text = text_;
+  e.fontSize = fontSize_;
+  e.rich = rich_;
+  e.spacing = lineSpacing_;
+  e.layout = text::LayoutText(text_, rich_, fontSize_, w, *m, lineSpacing_);
+  return e.layout;
 }
 
 float Text::PreferredHeight(float width) const {
@@ -58,9 +75,9 @@ void Text::Draw(DrawContext& ctx) {
   Node* n = GetNode();
   if (!n || text_.empty()) return;
   Color base = GetColor();
-  Rect r = n->WorldRect();
-  Vec2 ws = n->WorldScale();
-  text::TextLayout lay = LayoutFor(n->Width(), wrap_);
+  Rect r = ctx.rect;
+  Vec2 ws = ctx.worldScale;
+  const text::TextLayout& lay = CachedLayout(ctx.size.x, wrap_);
   int a = static_cast<int>(alignment_);
   float ax = static_cast<float>(a % 3) * 0.5f;
   float ay = static_cast<float>(a / 3) * 0.5f;

@@ -1,6 +1,7 @@
 #pragma once
 // Text: UTF-8 with optional rich-text colour tags, wrapping (CJK by character, Latin by word),
 // "\n" breaks, runs of blanks kept, alignment, size, colour and overflow.
+#include <array>
 #include <string>
 
 #include "platform/scene/Graphic.h"
@@ -46,6 +47,21 @@ class Text : public ComponentOf<Text, Graphic> {
 
  private:
   text::TextLayout LayoutFor(float width, bool wrap) const;
+  // Layouts for the last few (width, measurer, text, style) combinations: layout passes and
+  // drawing ask for the same ones again and again.
+  const text::TextLayout& CachedLayout(float width, bool wrap) const;
+  struct CacheEntry {
+    bool valid = false;
+    float width = 0;
+    text::TextMeasurer* measurer = nullptr;
+    std::string text;
+    float fontSize = 0;
+    bool rich = true;
+    float spacing = 1;
+    text::TextLayout layout;
+  };
+  mutable std::array<CacheEntry, 3> cache_;
+  mutable std::size_t nextCache_ = 0;
   std::string text_;
   float fontSize_ = 30.0f;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
