@@ -17,8 +17,10 @@ class UIPanel : public IUIManager {
   // The panel's class name, also the name of its layout root ("FuncUI").
   const std::string& ClassName() const { return className_; }
 
-  // Gives the panel its layout root: a node named after the class, made under `canvas` (the
-  // scene's canvas), or held by the panel itself when there is no canvas (data-side tests).
+  // Gives the panel its layout root under `canvas` (the scene's canvas): the panel's layout
+  // assets/ui/<Class>.xml loaded as the canvas's last child, or an empty node named after the
+  // class while there is no layout file. Without a canvas the panel holds its own root
+  // (data-side tests).
   void AttachRoot(platform::scene::Node* canvas);
   platform::scene::Node* Root() const { return root_; }
 
