@@ -166,13 +166,6 @@ bool CompanyManager::DeductZhuanShi(int64_t v, bool istips) {
 void CompanyManager::SetStarRank(int32_t v) { starrank.SetValue(v); }
 void CompanyManager::UpStarRank() { starrank.AddValue(1); }
 
-int64_t CompanyManager::GetUpStarRankReward() const {
-  const int32_t rate = CommonData::InitLvlExtenInfo(GetStarRank() + 1).moneyaddrate;
-  const int64_t reward =
-      TruncToInt64((static_cast<float>(GetMoney()) * 0.01f) * static_cast<float>(rate));
-  return reward <= 1 ? 1 : reward;
-}
-
 // ---------------------------------------------------------------- double speed
 
 int32_t CompanyManager::GetJiaSuTime() {

@@ -89,10 +89,6 @@ class CompanyManager {
   bool DeductZhuanShi(int64_t v, bool istips);
   void SetStarRank(int32_t v);
   void UpStarRank();
-  // The money reward of rising to the next star rank: money (single precision) × 0.01 ×
-  // moneyaddrate of the next rank, truncated toward zero through the saturating helper;
-  // at least 1.
-  int64_t GetUpStarRankReward() const;
   const std::string& GetName() const { return name; }
   void SetName(const std::string& v) { name = v; }
 

@@ -176,25 +176,6 @@ TEST_F(CompanyTest, OfflineFiguresAndProfit) {
   EXPECT_EQ(company->GetOffLineProfit(), 0);
 }
 
-TEST_F(CompanyTest, RankUpRewardIsAPercentOfTheMoneyAtLeastOneAndSaturates) {
-  struct Case {
-    int32_t rank;
-    int64_t money;
-    int64_t reward;
-  };
-  const Case cases[] = {
-      {0, 1000000, 50000},  // rising to rank 1: 5 %
-      {0, 10, 1},           // 0.5 truncates to 0, at least 1
-      {59, 1000000, 3000000},
-      {65, kMax, kMax},  // 300 % of the largest amount saturates
-  };
-  for (const Case& c : cases) {
-    company->SetStarRank(c.rank);
-    company->SetMoney(c.money);
-    EXPECT_EQ(company->GetUpStarRankReward(), c.reward) << "rank " << c.rank;
-  }
-}
-
 TEST_F(CompanyTest, AdCountsAndRankRecords) {
   EXPECT_EQ(company->GetZCAdsCount(ZiChanType::sw), 0);
   company->AddZCAdsCount(ZiChanType::sw, 2);
