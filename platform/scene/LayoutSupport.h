@@ -16,6 +16,7 @@ Vec2 AlignmentFactors(int alignment);
 
 class LayoutGroup : public Component {
  public:
+  bool AffectsLayout() const override { return true; }
   Padding padding;
   // 0 upper-left, 1 upper-center, 2 upper-right, 3 middle-left, ... 8 lower-right.
   int childAlignment = 0;
@@ -33,6 +34,7 @@ class LayoutGroup : public Component {
 
 class LayoutElement : public ComponentOf<LayoutElement> {
  public:
+  bool AffectsLayout() const override { return true; }
   bool ignoreLayout = false;
   float preferredHeight = -1.0f;  // < 0: not set
   float preferredWidth = -1.0f;
@@ -41,6 +43,7 @@ class LayoutElement : public ComponentOf<LayoutElement> {
 
 class ContentSizeFitter : public ComponentOf<ContentSizeFitter> {
  public:
+  bool AffectsLayout() const override { return true; }
   bool fitHeight = true;   // height = preferred height
   bool fitWidth = false;   // width = preferred width (texts)
 };
@@ -49,7 +52,10 @@ class ContentSizeFitter : public ComponentOf<ContentSizeFitter> {
 class RectMask : public ComponentOf<RectMask> {};
 
 // Sets its node's anchors to the screen's safe area (in the scene's canvas) at each layout pass.
-class SafeArea : public ComponentOf<SafeArea> {};
+class SafeArea : public ComponentOf<SafeArea> {
+ public:
+  bool AffectsLayout() const override { return true; }
+};
 
 // The preferred height of a node at a given width: a LayoutElement's value, a layout group's
 // need, a Text's height for that width, else the node's own height.

@@ -107,7 +107,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   raw->parent_ = this;
   raw->scene_ = nullptr;
   children_.push_back(std::move(child));
-  MarkLayoutDirty();
+  if (!g_rebuilding) Root()->layoutDirty_ = true;
   Root()->drawDirty_ = true;
   return raw;
 }
@@ -120,7 +120,7 @@ std::unique_ptr<Node> Node::Detach() {
   auto it = std::find_if(p->children_.begin(), p->children_.end(), [this](auto& c) { return c.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
   p->children_.erase(it);
-  p->MarkLayoutDirty();
+  if (!g_rebuilding) p->Root()->layoutDirty_ = true;
   p->Root()->drawDirty_ = true;
   parent_ = nullptr;
   layoutDirty_ = true;
@@ -158,7 +158,7 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = std::move(sib[from]);
   sib.erase(sib.begin() + from);
   sib.insert(sib.begin() + to, std::move(self));
-  parent_->MarkLayoutDirty();
+  if (!g_rebuilding) Root()->layoutDirty_ = true;
   Root()->drawDirty_ = true;
 }
 
@@ -344,6 +344,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> c) {
   raw->node_ = this;
   components_.push_back(std::move(c));
   raw->OnAttached();
+  if (raw->AffectsLayout() && !g_rebuilding) Root()->layoutDirty_ = true;
   MarkLayoutDirty();
   return raw;
 }
@@ -420,6 +421,12 @@ Node* Node::Bound(std::string_view field) const {
 
 // ---------------------------------------------------------------- dirty flags
 
+bool Node::HasLayoutComponent() const {
+  for (auto& c : components_)
+    if (c->AffectsLayout()) return true;
+  return false;
+}
+
 void Node::MarkLayoutDirty() {
   Node* root = this;
   bool visible = active_;
@@ -427,7 +434,9 @@ void Node::MarkLayoutDirty() {
     root = root->parent_;
     visible = visible && root->active_;
   }
-  if (!g_rebuilding) root->layoutDirty_ = true;
+  // Only layout components read other nodes' sizes; plain geometry is computed when read.
+  bool relevant = HasLayoutComponent() || (parent_ && parent_->HasLayoutComponent());
+  if (relevant && !g_rebuilding) root->layoutDirty_ = true;
   if (visible) root->drawDirty_ = true;
 }
 

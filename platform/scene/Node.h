@@ -111,6 +111,9 @@ class Component {
   // Called once per frame while the node is active in the hierarchy and the component enabled.
   virtual void Update(float /*dt*/) {}
   virtual bool WantsUpdate() const { return false; }
+  // Layout groups, fitters, layout elements and safe-area frames: changes to their node or to
+  // its children need a layout pass (other geometry is computed when read).
+  virtual bool AffectsLayout() const { return false; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool on);
@@ -297,6 +300,7 @@ class Node {
   void SetRectInternal(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
   friend void ApplyDrivenRect(Node& child, float left, float top, float width, float height);
   Vec2 ParentSize() const;
+  bool HasLayoutComponent() const;
 
   std::string name_;
   Node* parent_ = nullptr;

@@ -36,7 +36,7 @@ void Scene::UpdateScale() {
   scale_ = std::exp2(lw + (lh - lw) * match_);
   if (!(scale_ > 0.0f)) scale_ = 1.0f;
   root_->SetSizeDelta(CanvasSize());
-  root_->MarkLayoutDirty();
+  root_->layoutDirty_ = true;
   root_->drawDirty_ = true;
 }
 
@@ -45,7 +45,7 @@ Vec2 Scene::CanvasSize() const { return {static_cast<float>(screenW_) / scale_, 
 void Scene::SetSafeArea(const render::PixelRect& px) {
   safe_ = px;
   safeSet_ = true;
-  root_->MarkLayoutDirty();
+  root_->layoutDirty_ = true;
 }
 
 Rect Scene::SafeAreaCanvas() const {
@@ -198,7 +198,7 @@ void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
   if (render::CurrentRenderer() != &renderer) render::SetCurrentRenderer(&renderer);
   if (&text::CurrentMeasurer() != &renderer.Measurer()) {
     text::SetCurrentMeasurer(&renderer.Measurer());
-    root_->MarkLayoutDirty();
+    root_->layoutDirty_ = true;
   }
   RebuildLayoutIfDirty();
   Drawer d;

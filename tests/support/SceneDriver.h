@@ -298,8 +298,7 @@ class SceneDriver {
     // Back to the null renderer's metrics.
     platform::render::SetCurrentRenderer(&renderer_);
     platform::text::SetCurrentMeasurer(&renderer_.Measurer());
-    scene_.Root()->MarkLayoutDirty();
-    scene_.RebuildLayoutIfDirty();
+    platform::scene::ForceRebuildLayout(scene_.Root());
     if (!ok) FailMsg(*this) << "screenshot " << png << " not written";
     return ok;
   }
