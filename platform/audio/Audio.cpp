@@ -55,7 +55,12 @@ MixerAudioDevice::Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
   }
   auto c = std::make_unique<Chunk>();
   c->file = clip.file;
-  c->chunk = Mix_LoadWAV(clip.file.c_str());
+  // The stream is closed here rather than by the mixer: SDL_mixer 2.6 loses it when decoding
+  // fails.
+  if (SDL_RWops* rw = SDL_RWFromFile(clip.file.c_str(), "rb"); rw != nullptr) {
+    c->chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
+  }
   if (c->chunk == nullptr) {
     sys::LogError("audio: cannot decode " + clip.file + ": " + Mix_GetError());
   }
