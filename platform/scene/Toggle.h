@@ -18,6 +18,7 @@ class ToggleGroup : public ComponentOf<ToggleGroup> {
   void SetAllTogglesOff();
   ToggleGroup() = default;
   ToggleGroup(const ToggleGroup& o) : ComponentOf<ToggleGroup>(o), allowSwitchOff(o.allowSwitchOff) {}
+  ~ToggleGroup() override;
 
  private:
   friend class Toggle;
@@ -27,6 +28,8 @@ class ToggleGroup : public ComponentOf<ToggleGroup> {
 class Toggle : public ComponentOf<Toggle>, public PointerReceiver {
  public:
   Toggle() = default;
+  Toggle(const Toggle&) = default;
+  ~Toggle() override;
 
   bool IsOn() const { return isOn_; }
   // Sets isOn and, when it changes, notifies the handlers.
@@ -54,6 +57,7 @@ class Toggle : public ComponentOf<Toggle>, public PointerReceiver {
   void OnAttached() override { UpdateCheckmark(); }
 
  private:
+  friend class ToggleGroup;
   void Set(bool on, bool notify);
   void Notify();
   void UpdateCheckmark();

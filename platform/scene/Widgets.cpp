@@ -60,6 +60,14 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   return out;
 }
 
+ToggleGroup::~ToggleGroup() {
+  for (Toggle* t : members_) t->group_ = nullptr;
+}
+
+Toggle::~Toggle() {
+  if (group_) group_->members_.erase(std::remove(group_->members_.begin(), group_->members_.end(), this), group_->members_.end());
+}
+
 void ToggleGroup::SetAllTogglesOff() {
   bool keep = allowSwitchOff;
   allowSwitchOff = true;
