@@ -1,5 +1,9 @@
 // Every sprite and sound path the game asks for exists in assets/ and loads.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -71,4 +75,30 @@ TEST(RenderAssets, NineSlicedInterfacePiecesCarryTheirBorders) {
     EXPECT_TRUE(s->HasBorder()) << path;
     EXPECT_LT(s->borderLeft + s->borderRight, s->width + 1) << path;
   }
+}
+
+// Layouts name their sprites by path; a misspelt or never generated one would silently draw
+// nothing.
+TEST(RenderAssets, EverySpriteNamedInALayoutFileExists) {
+  namespace fs = std::filesystem;
+  platform::res::SetAssetRoot(std::string(KV_SOURCE_DIR) + "/assets");
+  const fs::path ui = fs::path(KV_SOURCE_DIR) / "assets" / "ui";
+  int checked = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(ui)) {
+    if (entry.path().extension() != ".xml") continue;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(entry.path().c_str())) << entry.path();
+    std::function<void(const pugi::xml_node&)> walk = [&](const pugi::xml_node& n) {
+      for (const pugi::xml_attribute& a : n.attributes()) {
+        const std::string value = a.value();
+        // Paths built from repeat variables ("{i}") are checked where they are expanded.
+        if (std::string(a.name()) != "sprite" || value.empty() || value.find('{') != std::string::npos) continue;
+        EXPECT_NE(platform::res::LoadSprite(value), nullptr) << entry.path().filename() << ": " << value;
+        ++checked;
+      }
+      for (const pugi::xml_node& c : n.children()) walk(c);
+    };
+    walk(doc);
+  }
+  EXPECT_GT(checked, 0);
 }
