@@ -432,6 +432,24 @@ Rgba8 SoftwareRenderer::PixelAt(int x, int y) const {
 
 // ---------------------------------------------------------------- window
 
+namespace {
+// True for OpenGL renderers whose driver is a CPU rasterizer (Mesa llvmpipe, softpipe, swrast).
+bool RasterizesOnTheCpu(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  const unsigned char* renderer = getString(0x1F01);  // GL_RENDERER
+  if (renderer == nullptr) return false;
+  const std::string text = reinterpret_cast<const char*>(renderer);
+  return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+         text.find("swrast") != std::string::npos;
+}
+}  // namespace
+
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& options,
                                                        std::shared_ptr<text::TtfFont> font) {
   std::unique_ptr<WindowRenderer> w(new WindowRenderer(std::move(font)));
@@ -455,6 +473,13 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& opti
   SDL_Renderer* r = nullptr;
   if (!software) {
     r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (r != nullptr && RasterizesOnTheCpu(r)) {
+      // An OpenGL driver that draws on the CPU (llvmpipe) is slower and far bigger than SDL's
+      // own software renderer.
+      sys::Log("render: the OpenGL driver draws on the CPU; using the software renderer");
+      SDL_DestroyRenderer(r);
+      r = nullptr;
+    }
     w->accelerated_ = r != nullptr;
   }
   if (r == nullptr) {
