@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "core/common/CellDataInfo.h"
+#include "tests/support/GameDataFixture.h"
+#include "core/GameManager.h"
 #include "platform/sys/Log.h"
+#include "sim/CompanyManager.h"
 #include "platform/xml/Xml.h"
 #include "sim/FenDianCellInfo.h"
 #include "sim/FenDianManager.h"
@@ -269,6 +272,20 @@ TEST(CatalogSave, BranchStoreDayStepCostsAndPrices) {
   EXPECT_EQ(FenDianCellInfo(FenDianType::type_7).UnLockLvl(), 11);
   EXPECT_EQ(FenDianCellInfo(FenDianType::type_7).TotalNeedTime(), 5500);
   EXPECT_EQ(FenDianCellInfo(FenDianType::type_7).GetAddRate(), 140);
+}
+
+// A store cell reads its remaining days from the company's manager.
+TEST(CatalogSave, BranchStoreCellReadsTheCompanysManager) {
+  EXPECT_EQ(FenDianCellInfo(FenDianType::type_4).ExpendTime(), 0);  // no running game
+  GameDataFixture game;
+  FenDianManager* manager = GameManager::GetGameDataManager()->CompanyM()->FenDianM();
+  manager->BeginExpendFenDian(FenDianType::type_4);
+  std::vector<std::shared_ptr<CellDataInfo>> cells;
+  EXPECT_EQ(manager->GetFenDianList(cells), 0);
+  EXPECT_EQ(static_cast<FenDianCellInfo&>(*cells[4]).ExpendTime(), 4000);
+  EXPECT_EQ(static_cast<FenDianCellInfo&>(*cells[5]).ExpendTime(), 0);
+  manager->FinishExpend(FenDianType::type_4);
+  EXPECT_EQ(static_cast<FenDianCellInfo&>(*cells[4]).ExpendTime(), 0);
 }
 
 TEST(CatalogSave, BranchStoreReaderSkipsBadEntries) {
