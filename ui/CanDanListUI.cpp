@@ -1,5 +1,86 @@
 #include "ui/CanDanListUI.h"
 
-void CanDanListUI::Init() { Hide(); }
-void CanDanListUI::Show() { ShowPanel(); }
+#include "core/GameManager.h"
+#include "core/common/CommonData.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "sim/CaiInfo.h"
+#include "sim/CompanyManager.h"
+#include "sim/ProduceCellInfo.h"
+#include "sim/ProduceManager.h"
+#include "ui/LogUI.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+void CanDanListUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("Panel")) {
+    titletext = ui::Need(r, "Panel/title");
+    zhuohaotext = ui::Need(r, "Panel/zhuohao");
+    peonumtext = ui::Need(r, "Panel/peonum");
+    incometext = ui::Need(r, "Panel/income");
+    if (Node* l = ui::Need(r, "Panel/cailist")) dateScroList = l->GetComponent<ScroViewList>();
+    if (dateScroList) {
+      dateScroList->InitInfo();
+      dateScroList->SetSpaceRow(10);
+      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
+      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
+    }
+    r->SetHandler("SureClick", [this](int) { SureClick(); });
+  }
+  Hide();
+}
+
+void CanDanListUI::Show(std::shared_ptr<ProduceCellInfo> canzuo) {
+  curcanzuo = std::move(canzuo);
+  Show();
+}
+
+void CanDanListUI::Show() {
+  ShowPanel();
+  UpdateInfo(true);
+}
+
 void CanDanListUI::Hide() { HidePanel(); }
+
+void CanDanListUI::UpdateInfo(bool b) {
+  CompanyManager* c = ui::Company();
+  if (!curcanzuo || !c) return;
+  rows_.clear();
+  curcanzuo->GetCaiInfoList(rows_);
+  if (dateScroList) dateScroList->UpdateShow(rows_, b);
+  // The company name is the player's own text: its widget shows it literally.
+  ui::SetText(titletext, c->GetName());
+  ui::SetText(zhuohaotext, LgManager::GetKeyValue(LgManager::GetLgById(168), curcanzuo->GetName()));
+  ui::SetText(peonumtext, LgManager::GetKeyValue(LgManager::GetLgById(181), std::to_string(curcanzuo->GetPeoNum())));
+  int64_t base = curcanzuo->GetBaseCaiPrice();
+  CommonStruct2 ext = c->ProduceM()->GetExtIncome(base);
+  ui::SetText(incometext, FormatText("{0}：{1} = {2} + {3} + {4}\n({5})", LgManager::GetLgById(176),
+                                     CommonData::MoneySplit(base + ext.cur + ext.max), CommonData::MoneySplit(base),
+                                     CommonData::MoneySplit(ext.cur), CommonData::MoneySplit(ext.max),
+                                     LgManager::GetLgById(175)));
+}
+
+void CanDanListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
+  auto* dish = dynamic_cast<CaiInfo*>(item);
+  Node* n = cell ? cell->GetNode() : nullptr;
+  if (!dish || !n) return;
+  ui::SetText(n, "text1", dish->GetName());
+  ui::SetText(n, "text2", std::to_string(dish->TempNum));
+  ui::SetText(n, "text3", CommonData::MoneySplit(ProduceManager::GetCaiPrice(dish->CaiType, dish->GetLevel())));
+}
+
+void CanDanListUI::SureClick() {
+  ui::PlaySound(SoundType::SoundType_random_saizimoney);
+  CompanyManager* c = ui::Company();
+  if (curcanzuo && c && curcanzuo->HuoguoState == HuoGuoState::jiesuan) {
+    int64_t money = curcanzuo->GetFinalCaiPrice();
+    c->AddMoney(money);
+    if (GameManager::Instance && GameManager::Instance->logui)
+      GameManager::Instance->logui->Show(FormatText("{0} +{1}", LgManager::GetLgById(26), CommonData::MoneySplit(money)),
+                                         LogType::LogType_good);
+    curcanzuo->FinishJieSuan();
+  }
+  Hide();
+}

@@ -1,11 +1,34 @@
 #pragma once
-// Panel CanDanListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The bill of one table: what it ordered, the guests and the income split; confirming pays the
+// bill at the amount of that moment and frees the table. While it shows, the pop-up event
+// queue waits.
+#include <memory>
+
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class ProduceCellInfo;
 
 class CanDanListUI : public UIPanel {
  public:
   CanDanListUI() : UIPanel("CanDanListUI") {}
   void Init() override;
+  void Show(std::shared_ptr<ProduceCellInfo> canzuo);
   void Show() override;
   void Hide() override;
+  void UpdateInfo(bool b);
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo*, int) {}
+  void SureClick();
+
+  ProduceCellInfo* Table() const { return curcanzuo.get(); }
+
+ private:
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* zhuohaotext = nullptr;
+  platform::scene::Node* peonumtext = nullptr;
+  platform::scene::Node* incometext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<ProduceCellInfo> curcanzuo;
+  CellItemList rows_;
 };

@@ -1,6 +1,390 @@
 #include "ui/FuncUI.h"
 
-void FuncUI::Init() { Hide(); }
-void FuncUI::Show() { ShowPanel(); }
-void FuncUI::Hide() { HidePanel(); }
-void FuncUI::UpdateInfo() {}
+#include <algorithm>
+
+#include "core/AdsManager.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/PanelIncludes.h"
+#include "core/TimeCdManager.h"
+#include "core/common/CommonData.h"
+#include "core/common/NumConv.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Text.h"
+#include "platform/sys/Random.h"
+#include "platform/tween/Tween.h"
+#include "sim/CompanyManager.h"
+#include "sim/ProduceManager.h"
+#include "sim/SimHooks.h"
+#include "sim/TaskInfo.h"
+#include "sim/TaskManager.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Image;
+using platform::scene::Node;
+
+namespace {
+GameManager* GM() { return GameManager::Instance; }
+TimeCdManager* Cds() {
+  GameDataManager* d = ui::Data();
+  return d ? d->TimecdM() : nullptr;
+}
+ProduceManager* Produce() {
+  CompanyManager* c = ui::Company();
+  return c ? c->ProduceM() : nullptr;
+}
+Image* ImageAt(Node* base, const char* path) {
+  Node* n = ui::Need(base, path);
+  return n ? n->GetComponent<Image>() : nullptr;
+}
+PopBoxUI* Box() { return GM() ? GM()->popboxui.get() : nullptr; }
+}  // namespace
+
+FuncUI::~FuncUI() {
+  if (hooked_) {
+    SimHooks::Current().updateTaskPoint = nullptr;
+    SimHooks::Current().updateZhuanShiPoint = nullptr;
+  }
+  platform::tween::Tweens().Kill("task");
+  platform::tween::Tweens().Kill("zhuanshi");
+  if (jiasubtn) platform::tween::Tweens().KillTarget(jiasubtn);
+}
+
+void FuncUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("main")) {
+    nametext = ui::Need(r, "main/header/name/nametext");
+    starranktext = ui::Need(r, "main/header/starrank/Text");
+    moneytext = ui::Need(r, "main/header/money/moneytext");
+    zhuanshitext = ui::Need(r, "main/header/zhuanshi/zhuanshitext");
+    sheshiscoretext = ui::Need(r, "main/header/sheshi/Text");
+    meishiscoretext = ui::Need(r, "main/header/meishi/Text");
+    paiduitext = ui::Need(r, "main/queue/paiduitext");
+    paiduprocessimg = ImageAt(r, "main/queue/bar/fill");
+    noraml_bg = ImageAt(r, "bg");
+    gameversiontext = ui::Need(r, "main/version");
+    tasknode = ui::Need(r, "main/bottom/task");
+    zhuanshinode = ui::Need(r, "main/bottom/zhuanshi");
+    jiasubtn = ui::Need(r, "main/queue/jiasubtn");
+    jinshouzhiimg = ImageAt(r, "main/tap/jinshouzhi/ring");
+    jinshouzhimoneytext = ui::Need(r, "main/tap/jinshouzhi/money");
+    jinshouzhiratetext = ui::Need(r, "main/tap/jinshouzhi/rate");
+    jinshouzhitimetext = ui::Need(r, "main/tap/double/time");
+
+    auto on = [r](const char* name, std::function<void()> fn) { r->SetHandler(name, [fn](int) { fn(); }); };
+    on("EditNameClick", [this] { EditNameClick(); });
+    on("StarRankCLick", [this] { StarRankCLick(); });
+    on("AddZiChanCLick", [this] { AddZiChanCLick(); });
+    on("JiaSuClick", [this] { JiaSuClick(); });
+    on("MoreListClick", [this] { MoreListClick(); });
+    on("RoomListClick", [this] { RoomListClick(); });
+    on("OtherProductListClick", [this] { OtherProductListClick(); });
+    on("ZSProductListClick", [this] { ZSProductListClick(); });
+    on("ZhuanshiListClick", [this] { ZhuanshiListClick(); });
+    on("SetClick", [this] { SetClick(); });
+    on("ChengJiuClick", [this] { ChengJiuClick(); });
+    on("TaskClick", [this] { TaskClick(); });
+    on("YuleClick", [this] { YuleClick(); });
+    on("JiuHuiClick", [this] { JiuHuiClick(); });
+    on("DaiKuanClick", [this] { DaiKuanClick(); });
+    on("FenDianClick", [this] { FenDianClick(); });
+    on("JinSHouZhiClick", [this] { JinSHouZhiClick(); });
+    on("DoubleJiaSuClick", [this] { DoubleJiaSuClick(); });
+    on("JinShouZhiDoubleClick", [this] { JinShouZhiDoubleClick(); });
+    r->SetHandler("CaiClick", [this](int t) { CaiClick(t); });
+    r->SetHandler("ZhuangXiuClick", [this](int t) { ZhuangXiuClick(t); });
+  }
+  SimHooks::Current().updateTaskPoint = [this](bool b) { UpdateTaskPoint(b); };
+  SimHooks::Current().updateZhuanShiPoint = [this](bool b) { UpdateZhuanShiPoint(b); };
+  hooked_ = true;
+  Hide();
+  if (jiasubtn) {
+    platform::tween::Tweens().ScaleTo(jiasubtn, 0.8f, 1.0f).SetLoops(999999999, platform::tween::LoopType::Yoyo);
+  }
+  if (jinshouzhiimg) jinshouzhiimg->SetFillAmount(0.0f);
+}
+
+void FuncUI::Show() {
+  ui::SetText(gameversiontext, CommonData::GetGameVersion() + (GM() ? GM()->GetCunDangIndex() : std::string()));
+  ShowPanel();
+  if (GM() && GM()->produceui) GM()->produceui->Show();
+  UpdateInfo();
+  UpdateTaskPoint(HaveUnclaimedTask(false));
+  UpdateZhuanShiPoint(HaveUnclaimedTask(true));
+  UpdateImgBg();
+}
+
+void FuncUI::Hide() {
+  HidePanel();
+  if (GM() && GM()->produceui) GM()->produceui->Hide();
+}
+
+void FuncUI::UpdateInfo() {
+  CompanyManager* c = ui::Company();
+  ProduceManager* p = Produce();
+  if (!c || !p) return;
+  const int32_t rank = c->GetStarRank();
+  ui::SetText(nametext, c->GetName());
+  ui::SetText(starranktext, LgManager::GetKeyValue(LgManager::GetLgById(90), LgManager::GetStarRank(rank)));
+  ui::SetText(moneytext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money), CommonData::MoneySplit(c->GetMoney())));
+  ui::SetText(zhuanshitext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::zs), CommonData::SplitStr(std::to_string(c->GetZhuanShi()))));
+  if (auto* t = ui::TextAt(nametext)) t->SetColor(platform::scene::Color{18 / 255.0f, 26 / 255.0f, 45 / 255.0f, 1.0f});
+  ui::SetText(sheshiscoretext, LgManager::GetKeyValue(LgManager::GetLgById(154), CommonData::SplitNum(p->GetSheShiScore())));
+  ui::SetText(meishiscoretext, LgManager::GetKeyValue(LgManager::GetLgById(155), CommonData::SplitNum(p->GetMeiShiScore())));
+  ui::SetText(paiduitext, LgManager::GetKeyValue(LgManager::GetLgById(306),
+                                                 FormatText("{0}/{1}", p->GetWaitNum(), CommonData::InitLvlExtenInfo(rank).waitnum)));
+  if (paiduprocessimg) {
+    float cd = p->GetLaiKeCd();
+    paiduprocessimg->SetFillAmount(cd > 0.0f ? p->keliutimecd / cd : 0.0f);
+  }
+  if (jiasubtn) {
+    int32_t s = c->GetJiaSuTime();
+    Image* ring = nullptr;
+    if (Node* n = jiasubtn->Find("Image")) ring = n->GetComponent<Image>();
+    if (s <= 0) {
+      ui::SetText(jiasubtn, "text", LgManager::GetLgById(336));
+      ui::SetText(jiasubtn, "time", "");
+      if (ring) ring->SetFillAmount(0.0f);
+    } else {
+      ui::SetText(jiasubtn, "text", LgManager::GetLgById(337));
+      ui::SetText(jiasubtn, "time", CommonData::TimeToStr(s));
+      if (ring) {
+        float f = ring->FillAmount() + 0.05f;
+        ring->SetFillAmount(f > 1.0f ? 0.0f : f);
+      }
+    }
+  }
+  if (GM() && GM()->produceui) GM()->produceui->DireUpdate();
+  UpdateJinShouZhi();
+}
+
+void FuncUI::UpdateJinShouZhi() {
+  TimeCdManager* cds = Cds();
+  if (!cds) return;
+  if (jinshouzhiimg) jinshouzhiimg->SetFillAmount(cds->GetCd(TimeCDType::jinshouzhi_cd));
+  ui::SetText(jinshouzhimoneytext, FormatText(LgManager::GetLgById(362), CommonData::MoneySplit(GetJinSHouZhiMoney())));
+  int32_t b = TruncToInt32(cds->GetCd(TimeCDType::jinshouzhi_ads));
+  if (b <= 0) {
+    ui::SetText(jinshouzhitimetext, "");
+    ui::SetText(jinshouzhiratetext, "x1");
+  } else {
+    ui::SetText(jinshouzhitimetext, CommonData::TimeToStr(b));
+    ui::SetText(jinshouzhiratetext, FormatText("x{0}", GetJinSHouZhiRate()));
+  }
+}
+
+void FuncUI::UpdateTaskPoint(bool b) { UpdateXiaoYuanDian(tasknode, b, "task"); }
+void FuncUI::UpdateZhuanShiPoint(bool b) { UpdateXiaoYuanDian(zhuanshinode, b, "zhuanshi"); }
+
+void FuncUI::UpdateXiaoYuanDian(Node* btnnode, bool isshow, const std::string& killid) {
+  Node* red = btnnode ? btnnode->Find("red") : nullptr;
+  auto& tweens = platform::tween::Tweens();
+  tweens.Kill(killid);
+  // A button without a dot gets no pulse (there is nothing to animate).
+  if (!red) return;
+  red->SetActive(isshow);
+  red->SetLocalScale(1.0f);
+  tweens.CreateSequence()
+      .AppendScale(red, 0.8f, 1.0f)
+      .AppendScale(red, 1.0f, 1.0f)
+      .SetLoops(999999999)
+      .SetId(killid);
+}
+
+void FuncUI::UpdateImgBg() {
+  if (!noraml_bg) return;
+  noraml_bg->GetNode()->SetActive(true);
+  int n = platform::sys::EngineRandom().Range(1, 8);
+  noraml_bg->SetSprite(FormatText("bg/bg00{0}", n));
+  noraml_bg->SetNativeSize();
+}
+
+void FuncUI::FunClickSound() { ui::PlaySound(SoundType::SoundType_btn_func); }
+
+int FuncUI::GetJinSHouZhiMoney() const {
+  CompanyManager* c = ui::Company();
+  int32_t n = (c ? c->GetStarRank() : 0) + 1;
+  return static_cast<int32_t>(static_cast<uint32_t>(n) * static_cast<uint32_t>(n) * 10u);
+}
+
+void FuncUI::JinSHouZhiClick() {
+  ui::PlaySound(SoundType::SoundType_random_saizimoney);
+  TimeCdManager* cds = Cds();
+  CompanyManager* c = ui::Company();
+  if (!cds || !c) return;
+  if (cds->GetCd(TimeCDType::jinshouzhi_cd) > 0.001f) return;
+  int32_t rate = TruncToInt32(cds->GetCd(TimeCDType::jinshouzhi_ads)) >= 1 ? GetJinSHouZhiRate() : 1;
+  int32_t amount = static_cast<int32_t>(static_cast<uint32_t>(rate) * static_cast<uint32_t>(GetJinSHouZhiMoney()));
+  c->AddMoney(amount);
+  cds->AddCd(TimeCDType::jinshouzhi_cd, 1.0f);
+  if (TaskManager* t = c->TaskM()) {
+    t->AddTaskCount(TaskType::task_jinshouzhicount, 1);
+    t->AddTaskCount(TaskType::task_jinshouzhimoney, amount);
+  }
+  UpdateInfo();
+}
+
+void FuncUI::DoubleJiaSuClick() {
+  ui::PlaySound(SoundType::SoundType_btn);
+  int32_t per = 0, cap = 0;
+  CommonData::GetJiasuConfig(per, cap);
+  PopBoxInfo info("");
+  info.btnTitle[0] = LgManager::GetLgById(0);
+  info.btnTitle[1] = LgManager::GetLgById(1);
+  info.des = FormatText(LgManager::GetLgById(338), per, cap);
+  info.onClickEvent = [this](int i) { return DoubleJiaSuBox(i); };
+  if (PopBoxUI* b = Box()) b->Show(info);
+}
+
+int FuncUI::DoubleJiaSuBox(int index) {
+  if (index != 0) return 0;
+  PalyAdsInfo req;
+  req.asdState = AdsState::AdsState_loadOk;
+  req.palyAdsCallBack = [this](const PalyAdsInfo& i) { DoubleJiaSuPlayAdsCallBack(i); };
+  if (AdsManager::Instance) AdsManager::Instance->PlayAds(req);
+  return 1;
+}
+
+void FuncUI::DoubleJiaSuPlayAdsCallBack(const PalyAdsInfo& info) {
+  if (info.asdState != AdsState::AdsState_playOk) return;
+  int32_t per = 0, cap = 0;
+  CommonData::GetJiasuConfig(per, cap);
+  if (CompanyManager* c = ui::Company()) c->AddJiaSuTime(static_cast<int64_t>(per) * 60);
+  if (PopBoxUI* b = Box()) b->Hide();
+  UpdateInfo();
+}
+
+void FuncUI::JinShouZhiDoubleClick() {
+  ui::PlaySound(SoundType::SoundType_btn);
+  int32_t per = 0, cap = 0;
+  CommonData::GetJinSHouZHiConfig(per, cap);
+  PopBoxInfo info("");
+  info.btnTitle[0] = LgManager::GetLgById(0);
+  info.btnTitle[1] = LgManager::GetLgById(1);
+  info.des = FormatText(LgManager::GetLgById(360), GetJinSHouZhiRate(), per, cap);
+  info.onClickEvent = [this](int i) { return JinShouZhiBox(i); };
+  if (PopBoxUI* b = Box()) b->Show(info);
+}
+
+int FuncUI::JinShouZhiBox(int index) {
+  if (index != 0) return 0;
+  PalyAdsInfo req;
+  req.asdState = AdsState::AdsState_loadOk;
+  req.palyAdsCallBack = [this](const PalyAdsInfo& i) { JinShouZhiPlayAdsCallBack(i); };
+  if (AdsManager::Instance) AdsManager::Instance->PlayAds(req);
+  return 1;
+}
+
+void FuncUI::JinShouZhiPlayAdsCallBack(const PalyAdsInfo& info) {
+  if (info.asdState != AdsState::AdsState_playOk) return;
+  int32_t per = 0, cap = 0;
+  CommonData::GetJinSHouZHiConfig(per, cap);
+  if (TimeCdManager* cds = Cds()) {
+    int32_t r = TruncToInt32(cds->GetCd(TimeCDType::jinshouzhi_ads));
+    float v = std::min(static_cast<float>(cap * 60), static_cast<float>(r + per * 60));
+    cds->SetCd(TimeCDType::jinshouzhi_ads, TruncToInt64(v));
+  }
+  if (PopBoxUI* b = Box()) b->Hide();
+  UpdateInfo();
+}
+
+void FuncUI::EditNameClick() {
+  FunClickSound();
+  if (GM() && GM()->inputnameui) GM()->inputnameui->Show();
+}
+
+int FuncUI::EditNameEndCallBack(int, const std::string& newname) {
+  if (CompanyManager* c = ui::Company()) c->SetName(newname);
+  UpdateInfo();
+  return 0;
+}
+
+void FuncUI::TestGameData() {
+  if (ProduceManager* p = Produce()) {
+    (void)p->ReallySecondIncome();
+    p->RandomRuZuo();
+  }
+  UpdateInfo();
+}
+
+void FuncUI::StarRankCLick() {
+  FunClickSound();
+  if (GM()) GM()->pingjiui->Show();
+}
+void FuncUI::AddZiChanCLick() {
+  FunClickSound();
+  if (GM()) GM()->addzcui->Show();
+}
+void FuncUI::JiaSuClick() {
+  FunClickSound();
+  if (GM()) GM()->jiasuset->Show();
+}
+void FuncUI::MoreListClick() {
+  FunClickSound();
+  if (GM()) GM()->morelistUI->Show();
+}
+void FuncUI::RoomListClick() { FunClickSound(); }
+void FuncUI::OtherProductListClick() {
+  FunClickSound();
+  if (GM()) GM()->otherproductlistui->Show();
+}
+void FuncUI::ZSProductListClick() {
+  FunClickSound();
+  if (GM()) GM()->zsproductlistui->Show();
+}
+void FuncUI::ZhuanshiListClick() {
+  FunClickSound();
+  if (GM()) GM()->zhuanshiui->Show();
+}
+void FuncUI::SetClick() {
+  FunClickSound();
+  if (GM()) GM()->setui->Show();
+}
+void FuncUI::ChengJiuClick() {
+  FunClickSound();
+  if (GM()) GM()->chengjiuui->Show();
+}
+void FuncUI::TaskClick() {
+  FunClickSound();
+  if (GM()) GM()->taskui->Show();
+}
+void FuncUI::YuleClick() {
+  FunClickSound();
+  if (GM()) GM()->yulelistui->Show();
+}
+void FuncUI::JiuHuiClick() {
+  FunClickSound();
+  PopBoxInfo info(LgManager::GetLgById(232));
+  info.des = LgManager::GetLgById(231);
+  info.btnTitle[0] = LgManager::GetLgById(0);
+  if (PopBoxUI* b = Box()) b->Show(info);
+}
+void FuncUI::CaiClick(int) {
+  FunClickSound();
+  if (GM()) GM()->cailistui->Show();
+}
+void FuncUI::ZhuangXiuClick(int) {
+  FunClickSound();
+  if (GM()) GM()->roomitemslistui->Show();
+}
+void FuncUI::DaiKuanClick() {
+  FunClickSound();
+  if (GM()) GM()->daikuanui->Show();
+}
+void FuncUI::FenDianClick() {
+  FunClickSound();
+  if (GM()) GM()->fendianlistui->Show();
+}
+
+bool FuncUI::HaveUnclaimedTask(bool ladder) {
+  CompanyManager* c = ui::Company();
+  TaskManager* t = c ? c->TaskM() : nullptr;
+  if (!t) return false;
+  std::vector<std::shared_ptr<CellDataInfo>> list;
+  t->GetTaskList(list, ladder);
+  for (auto& item : list)
+    if (auto* task = dynamic_cast<TaskInfo*>(item.get()); task && task->IsFinish() && !task->IsLingQu) return true;
+  return false;
+}

@@ -1,20 +1,106 @@
 #include "ui/PopBoxUI.h"
 
-void PopBoxUI::Init() { Hide(); }
+#include "core/GameManager.h"
+#include "core/common/CommonData.h"
+#include "core/text/LgManager.h"
+#include "platform/scene/GridLayout.h"
+#include "platform/scene/ScrollRect.h"
+#include "platform/scene/Text.h"
+#include "platform/scene/VerticalLayout.h"
+#include "sim/CompanyManager.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+void PopBoxUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("plane")) {
+    titletext = ui::Need(r, "plane/title");
+    versionText = ui::Need(r, "plane/version");
+    moneytext = ui::Need(r, "plane/money");
+    scrollRect = ui::Need(r, "plane/des");
+    destext = ui::Need(r, "plane/des/Viewport/Content/destext");
+    if (Node* content = ui::Need(r, "plane/des/Viewport/Content"))
+      desvlayoutgroup = content->GetComponent<platform::scene::VerticalLayout>();
+    if (Node* list = ui::Need(r, "plane/btnlist")) btngrid = list->GetComponent<platform::scene::GridLayout>();
+    for (int i = 0; i < PopBoxInfo::btnSize; ++i) funcBtn[i] = ui::Need(r, "plane/btnlist/" + std::to_string(i));
+    r->SetHandler("BtnClickEvent", [this](int i) { BtnClickEvent(i); });
+  }
+  Hide();
+}
 
 void PopBoxUI::Show(const PopBoxInfo& info) {
+  ui::SetText(versionText, CommonData::GetGameVersion());
   popBoxInfo = info;
-  if (popBoxInfo.title.empty()) popBoxInfo.title = "提  示";
+  if (popBoxInfo.title.empty()) popBoxInfo.title = LgManager::GetLgById(2);
+  ui::SetText(titletext, popBoxInfo.title);
   UpdateDes(info.des);
+  int shown = 0;
+  for (int i = 0; i < PopBoxInfo::btnSize; ++i) {
+    Node* b = funcBtn[i];
+    if (!b) continue;
+    const std::string& label = popBoxInfo.btnTitle[i];
+    if (label.empty()) {
+      b->SetActive(false);
+    } else {
+      b->SetActive(true);
+      ui::SetText(b, "Text", label);
+      ++shown;
+    }
+  }
+  if (btngrid) {
+    platform::scene::Vec2 cell = btngrid->CellSize();
+    cell.x = shown <= 4 ? 950.0f : 490.0f;
+    btngrid->SetCellSize(cell);
+  }
+  std::string money;
+  if (GameManager::Instance && GameManager::Instance->IsBeginGame) {
+    if (CompanyManager* c = ui::Company())
+      money = LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money), CommonData::MoneySplit(c->GetMoney()));
+  }
+  ui::SetText(moneytext, money);
   Show();
+  ChangeDesPos();
 }
 
 void PopBoxUI::Show() { ShowPanel(); }
 void PopBoxUI::Hide() { HidePanel(); }
 
-void PopBoxUI::UpdateDes(const std::string& strDes) { popBoxInfo.des = strDes; }
+void PopBoxUI::UpdateDes(const std::string& strDes) {
+  popBoxInfo.des = strDes;
+  ui::SetText(destext, strDes);
+}
+
+void PopBoxUI::ChangeDesPos() {
+  if (!destext || !scrollRect) return;
+  auto* text = destext->GetComponent<platform::scene::Text>();
+  Node* content = destext->Parent();
+  if (!text || !content) return;
+  platform::scene::ForceRebuildLayout(destext);
+  const float Vw = scrollRect->Width();
+  const float Vh = scrollRect->Height();
+  const float T = text->PreferredHeight(Vw);
+  const float k = 1.0f - 0.618f;
+  if (T < Vh) {
+    if (desvlayoutgroup) desvlayoutgroup->SetEnabled(false);
+    destext->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    destext->SetPivot({0.5f, 0.5f});
+    destext->SetSizeDelta({Vw, T});
+    destext->SetAnchoredPosition({Vw * 0.5f, -(T * 0.5f + (Vh - T) * k)});
+    content->SetHeight(Vh);
+  } else {
+    if (desvlayoutgroup) desvlayoutgroup->SetEnabled(true);
+    destext->SetPivot({0.5f, 1.0f});
+  }
+  platform::scene::ForceRebuildLayout(content);
+  if (auto* sr = scrollRect->GetComponent<platform::scene::ScrollRect>()) {
+    sr->StopMovement();
+    sr->SetVerticalNormalizedPosition(1.0f);
+  }
+}
 
 void PopBoxUI::BtnClickEvent(int nType) {
+  ui::PlaySound(SoundType::SoundType_btn);
   // Keep a copy: the handler may show another box, which replaces the stored info.
   PopBoxDelegate handler = popBoxInfo.onClickEvent;
   if (!handler || handler(nType) == 0) Hide();

@@ -1,11 +1,19 @@
 #pragma once
-// The message box: a title, a description and up to eight buttons. The caller's handler
-// receives the pressed button's index and returns 0 to close the box.
+// The message box: a title, a scrollable description, up to eight buttons, the version line
+// and, while a slot runs, the current money. The caller's handler receives the pressed
+// button's index and returns 0 to close the box (a box without a handler closes on any
+// button).
 #include <array>
 #include <functional>
 #include <string>
 
 #include "ui/UIPanel.h"
+
+namespace platform::scene {
+class Node;
+class GridLayout;
+class VerticalLayout;
+}  // namespace platform::scene
 
 using PopBoxDelegate = std::function<int(int type)>;
 
@@ -34,5 +42,17 @@ class PopBoxUI : public UIPanel {
   const PopBoxInfo& ShownInfo() const { return popBoxInfo; }
 
  private:
+  // Centres a short description with 38.2 % of the free height above it; a long one scrolls
+  // from the top.
+  void ChangeDesPos();
+
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* versionText = nullptr;
+  platform::scene::Node* moneytext = nullptr;
+  platform::scene::Node* destext = nullptr;
+  platform::scene::Node* scrollRect = nullptr;
+  platform::scene::VerticalLayout* desvlayoutgroup = nullptr;
+  std::array<platform::scene::Node*, PopBoxInfo::btnSize> funcBtn{};
   PopBoxInfo popBoxInfo;
+  platform::scene::GridLayout* btngrid = nullptr;
 };
