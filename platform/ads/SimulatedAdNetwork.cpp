@@ -2,13 +2,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
 
 namespace platform::ads {
 
-SimulatedAdNetwork::SimulatedAdNetwork(sys::Clock* clock, AdOverlay* overlay) : clock_(clock), overlay_(nullptr) {
+SimulatedAdSettings SimulatedAdSettings::Parse(std::string_view text) {
+  SimulatedAdSettings s;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string word(text.substr(start, end - start));
+    start = end + 1;
+    while (!word.empty() && word.front() == ' ') word.erase(word.begin());
+    while (!word.empty() && word.back() == ' ') word.pop_back();
+    if (word.empty()) continue;
+    auto number = [&](const std::string& prefix, double& out) {
+      if (word.rfind(prefix, 0) != 0) return false;
+      const std::string v = word.substr(prefix.size());
+      char* rest = nullptr;
+      const double d = std::strtod(v.c_str(), &rest);
+      if (v.empty() || rest == nullptr || *rest != '\0' || !(d >= 0.0 && d <= 60.0)) {
+        sys::LogError("ads: ignoring \"" + word + "\" (a number of seconds from 0 to 60 is expected)");
+        return true;
+      }
+      out = d;
+      return true;
+    };
+    double countdown = s.countdownSeconds;
+    if (word == "fail-load") {
+      s.failLoad = true;
+    } else if (word == "fail-show") {
+      s.failShow = true;
+    } else if (number("countdown=", countdown)) {
+      s.countdownSeconds = static_cast<int>(countdown);
+    } else if (number("delay=", s.loadDelaySeconds)) {
+    } else {
+      sys::LogError("ads: ignoring unknown setting \"" + word + "\"");
+    }
+  }
+  return s;
+}
+
+SimulatedAdSettings SimulatedAdSettings::FromEnvironment() {
+  const char* env = std::getenv("KORSAVIN_ADS");
+  return env != nullptr ? Parse(env) : SimulatedAdSettings{};
+}
+
+SimulatedAdNetwork::SimulatedAdNetwork(sys::Clock* clock, AdOverlay* overlay)
+    : clock_(clock), overlay_(nullptr), settings_(SimulatedAdSettings::FromEnvironment()) {
   SetOverlay(overlay);
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ads/AdSdk.h"
@@ -25,6 +26,13 @@ struct SimulatedAdSettings {
   int countdownSeconds = 5;
   bool failLoad = false;  // every load ends in a load error (no fill)
   bool failShow = false;  // every show ends in a show failure
+
+  // Reads a setting text, so that every result can be tried by hand: comma-separated words
+  // "fail-load", "fail-show", "countdown=N" (seconds, 0..60), "delay=S" (seconds, 0..60).
+  // Unknown words and bad numbers are logged and ignored.
+  static SimulatedAdSettings Parse(std::string_view text);
+  // Parse of $KORSAVIN_ADS (the defaults when it is unset).
+  static SimulatedAdSettings FromEnvironment();
 };
 
 // What the player sees while an ad shows. The network tells it what to show; the overlay
@@ -44,7 +52,8 @@ class AdOverlay {
 class SimulatedAdNetwork : public AdSdk {
  public:
   // `clock` null: the app's clock (platform::sys::GetClock) at each use. `overlay` may be null
-  // (nothing is shown; CloseAd() stands for the player's tap). Neither is owned.
+  // (nothing is shown; CloseAd() stands for the player's tap). Neither is owned. The settings
+  // start from SimulatedAdSettings::FromEnvironment().
   explicit SimulatedAdNetwork(sys::Clock* clock = nullptr, AdOverlay* overlay = nullptr);
   ~SimulatedAdNetwork() override;
 

@@ -7,6 +7,7 @@
 
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Log.h"
 
 using namespace platform::ads;
 
@@ -147,4 +148,30 @@ TEST_F(RenderSimulatedAds, ASecondShowWhileOneIsOpenFailsAndLeavesTheFirstRunnin
   net.Poll();
   EXPECT_EQ(second->events, (std::vector<std::string>{"showFailed"}));
   EXPECT_TRUE(net.Showing());
+}
+
+TEST(RenderSimulatedAdSettings, SettingTextPicksTheResultToTryByHand) {
+  struct Case {
+    const char* text;
+    bool failLoad, failShow;
+    int countdown;
+    double delay;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"", false, false, 5, 1.5, false},
+      {"fail-load", true, false, 5, 1.5, false},
+      {" fail-show , countdown=2,delay=0.25", false, true, 2, 0.25, false},
+      {"countdown=-1,delay=abc,countdown=99", false, false, 5, 1.5, true},
+      {"fail-everything", false, false, 5, 1.5, true},
+  };
+  for (const Case& c : cases) {
+    platform::sys::LogCapture log;
+    const SimulatedAdSettings s = SimulatedAdSettings::Parse(c.text);
+    EXPECT_EQ(s.failLoad, c.failLoad) << c.text;
+    EXPECT_EQ(s.failShow, c.failShow) << c.text;
+    EXPECT_EQ(s.countdownSeconds, c.countdown) << c.text;
+    EXPECT_DOUBLE_EQ(s.loadDelaySeconds, c.delay) << c.text;
+    EXPECT_EQ(!log.Lines().empty(), c.logged) << c.text;
+  }
 }
