@@ -12,6 +12,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/app/App.h"
 #include "platform/app/SdlEventSource.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/scene/Scene.h"
@@ -48,11 +49,13 @@ int main(int, char**) {
   platform::sys::GetDesktopAppServices().SetScreenSize(width, height);
 
   platform::scene::Scene scene(width, height);
+  platform::input::InputSystem input(scene);
 
   platform::ads::SimulatedAdNetwork adNetwork(&clock);
   platform::ads::SetAdSdk(&adNetwork);
 
   platform::app::SdlEventSource events;
+  events.SetInputListener([&input](const SDL_Event& e) { input.HandleSdlEvent(e); });
   platform::app::App app(clock, events);
   platform::sys::GetDesktopAppServices().SetQuitHandler([&app] { app.RequestQuit(); });
 
