@@ -18,8 +18,9 @@ TEST(GameScene, BootsInTheHarnessWithoutLookupFailures) {
 }
 
 TEST(GameScene, EveryLayoutBuildsWithTheGameComponentsRegistered) {
-  kvtest::Harness h(kvtest::GameSceneBuilder());
-  h.onFailure = [](const std::string&) {};  // the boot itself is checked above
+  kvtest::HarnessOptions quiet;
+  quiet.onFailure = [](const std::string&) {};  // the boot itself is checked above
+  kvtest::Harness h(kvtest::GameSceneBuilder(), quiet);
   h.Frames(1);
   namespace fs = std::filesystem;
   int files = 0;

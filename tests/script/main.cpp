@@ -57,12 +57,12 @@ int main(int argc, char** argv) {
   opt.height = h;
   opt.dataFolder = data;
   std::string early;
+  opt.onFailure = [&early](const std::string& m) {
+    if (early.empty()) early = m;
+  };
   int result = 0;
   {
     kvtest::Harness harness(builder, opt);
-    harness.onFailure = [&early](const std::string& m) {
-      if (early.empty()) early = m;
-    };
     harness.Frames(1);
     if (!early.empty()) {
       std::cerr << file << ": the scene failed to start: " << early << "\n";

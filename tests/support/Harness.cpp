@@ -9,6 +9,7 @@
 namespace kvtest {
 
 Harness::Harness(SceneBuilder builder, HarnessOptions options) : SceneDriver(options.width, options.height) {
+  onFailure = options.onFailure;
   platform::sys::SetClock(&clock_);
   platform::prefs::SetPrefs(&prefs_);
   platform::ads::SetAdSdk(&ads_);

@@ -48,6 +48,9 @@ struct HarnessOptions {
   int height = 1920;
   // Empty: a fresh temporary folder, removed afterwards. Otherwise this folder is used (and kept).
   std::string dataFolder;
+  // Where failures go from the start (the scene is built in the constructor); empty: the
+  // running test fails.
+  std::function<void(const std::string&)> onFailure;
 };
 
 class Harness : public SceneDriver {

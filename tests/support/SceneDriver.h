@@ -283,9 +283,11 @@ class SceneDriver {
   void Frames(int n, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) Frame(dt);
   }
-  void Advance(double seconds) {
+  // Runs frames for `seconds` of time, `step` seconds each (advanceStep when 0).
+  void Advance(double seconds, float step = 0.0f) {
+    if (!(step > 0.0f)) step = advanceStep;
     while (seconds > 1e-9) {
-      float dt = static_cast<float>(std::min<double>(advanceStep, seconds));
+      float dt = static_cast<float>(std::min<double>(step, seconds));
       Frame(dt);
       seconds -= dt;
     }

@@ -80,7 +80,8 @@ ScriptResult RunScript(Harness& h, std::istream& script, std::ostream& log) {
       double dt = 1.0 / 60.0;
       if (needNumber(a) && (rest.empty() || ParseNumber(rest, dt))) h.Frames(static_cast<int>(num), static_cast<float>(dt));
     } else if (cmd == "advance") {
-      if (needNumber(a)) h.Advance(num);
+      double step = 0;
+      if (needNumber(a) && (rest.empty() || ParseNumber(rest, step))) h.Advance(num, static_cast<float>(step));
     } else if (cmd == "expect-text") {
       std::string got = h.TextOf(a);
       if (failure.empty() && got != text) failure = "text of " + a + " is \"" + got + "\", expected \"" + text + "\"";

@@ -8,7 +8,7 @@
 //   scroll PATH Y                drag a scroll view to content position Y (0 = top)
 //   wheel PATH NOTCHES           turn the mouse wheel over a widget
 //   frames N [DT]                run N frames (DT seconds each, default 1/60)
-//   advance SECONDS              run frames for that long
+//   advance SECONDS [STEP]       run frames for that long (STEP seconds each, default 1/30)
 //   expect-text PATH TEXT        the widget's text (tags included) is exactly TEXT
 //   expect-plain PATH TEXT       the shown text (tags removed) is exactly TEXT
 //   expect-contains PATH TEXT    the shown text contains TEXT
