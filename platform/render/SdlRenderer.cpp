@@ -469,7 +469,10 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& opti
     return nullptr;
   }
   const char* env = std::getenv("KORSAVIN_SOFTWARE");
-  const bool software = options.preferSoftware || (env != nullptr && env[0] == '1');
+  // A framebuffer-acceleration hint of "0" (set by the app or in the environment) asks for the
+  // software renderer too: trying OpenGL first would load it for nothing.
+  const bool software = options.preferSoftware || (env != nullptr && env[0] == '1') ||
+                        !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
   SDL_Renderer* r = nullptr;
   if (!software) {
     r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);

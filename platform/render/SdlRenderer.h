@@ -124,7 +124,9 @@ struct WindowOptions {
   int width = 540;   // window size in screen points
   int height = 960;
   bool resizable = true;
-  // Use SDL's software renderer even when an accelerated one exists ($KORSAVIN_SOFTWARE=1 also).
+  // Use SDL's software renderer even when an accelerated one exists; $KORSAVIN_SOFTWARE=1 and
+  // the hint SDL_HINT_FRAMEBUFFER_ACCELERATION = "0" ask for it too. An OpenGL driver that
+  // rasterizes on the CPU (llvmpipe) also falls back to software.
   bool preferSoftware = false;
 };
 
