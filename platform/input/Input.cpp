@@ -161,15 +161,15 @@ bool InputSystem::HandleSdlEvent(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return false;
-      PointerDown(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+      PointerDown(static_cast<float>(ev.button.x) * pointerScaleX, static_cast<float>(ev.button.y) * pointerScaleY);
       return true;
     case SDL_MOUSEMOTION:
       if (ev.motion.which == SDL_TOUCH_MOUSEID) return false;
-      PointerMove(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+      PointerMove(static_cast<float>(ev.motion.x) * pointerScaleX, static_cast<float>(ev.motion.y) * pointerScaleY);
       return true;
     case SDL_MOUSEBUTTONUP:
       if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return false;
-      PointerUp(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+      PointerUp(static_cast<float>(ev.button.x) * pointerScaleX, static_cast<float>(ev.button.y) * pointerScaleY);
       return true;
     case SDL_FINGERDOWN:
       PointerDown(ev.tfinger.x * w, ev.tfinger.y * h, static_cast<int>(ev.tfinger.fingerId));
@@ -185,7 +185,7 @@ bool InputSystem::HandleSdlEvent(const SDL_Event& ev) {
       SDL_GetMouseState(&mx, &my);
       float dy = static_cast<float>(ev.wheel.y);
       if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
-      Wheel(static_cast<float>(mx), static_cast<float>(my), dy);
+      Wheel(static_cast<float>(mx) * pointerScaleX, static_cast<float>(my) * pointerScaleY, dy);
       return true;
     }
     case SDL_TEXTINPUT:

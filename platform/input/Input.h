@@ -49,6 +49,10 @@ class InputSystem {
 
   // Drag threshold in screen pixels.
   float dragThreshold = 10.0f;
+  // Output pixels per window coordinate for SDL mouse events (high-DPI windows: the renderer's
+  // output size divided by the window size).
+  float pointerScaleX = 1.0f;
+  float pointerScaleY = 1.0f;
   // The node the last press hit (for messages in tests).
   scene::Node* LastHit() const { return lastHit_; }
 

@@ -2,7 +2,10 @@
 // toggles, sliders, typing; and dispatch that survives handlers changing the tree.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -307,6 +310,66 @@ TEST(WidgetControls, ToggleGroupKeepsOneOn) {
   ui.Tap("P/2");  // may not switch the group off
   EXPECT_TRUE(t[2]->IsOn());
   EXPECT_EQ(group->ActiveToggles().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  e.button.which = 0;
+  return e;
+}
+
+TEST(WidgetSdlInput, MouseTextAndKeysFromSdlReachTheWidgets) {
+  kvtest::SceneDriver ui(540, 960);  // a half-size window: one pixel is two canvas units
+  Node* p = ui.Root()->CreateChild("P");
+  p->SetAnchors({0, 0}, {1, 1});
+  p->SetSizeDelta({0, 0});
+  std::vector<std::string> log;
+  p->SetHandler("ClickEvent", [&](int a) { log.push_back("click" + std::to_string(a)); });
+  p->SetHandler("EndEdit", Handler([&](const UiEvent& e) { log.push_back("edit " + e.text); }));
+  MakeButton(p, "b", {100, 100, 200, 100}, "ClickEvent", 4);  // canvas units
+  Node* in = Box(p, "in", {100, 500, 600, 80});
+  in->AddComponent<Image>();
+  auto* field = in->AddComponent<InputField>();
+  field->SetTextComponent(Box(in, "Text", {0, 0, 600, 80})->AddComponent<Text>());
+  field->AddEndEditBinding("EndEdit");
+
+  // The button's centre (200, 150) in canvas units is pixel (100, 960 - 75) in a 540 x 960 window.
+  SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, 100, 885), up = Mouse(SDL_MOUSEBUTTONUP, 100, 885);
+  EXPECT_TRUE(ui.Input().HandleSdlEvent(down));
+  EXPECT_TRUE(ui.Input().HandleSdlEvent(up));
+  EXPECT_EQ(log, (std::vector<std::string>{"click4"}));
+  // On a high-DPI window the app sets the pointer scale: window points x 2 = output pixels.
+  ui.Input().pointerScaleX = ui.Input().pointerScaleY = 2.0f;
+  SDL_Event down2 = Mouse(SDL_MOUSEBUTTONDOWN, 50, 442), up2 = Mouse(SDL_MOUSEBUTTONUP, 50, 442);
+  ui.Input().HandleSdlEvent(down2);
+  ui.Input().HandleSdlEvent(up2);
+  EXPECT_EQ(log.size(), 2u);
+  ui.Input().pointerScaleX = ui.Input().pointerScaleY = 1.0f;
+
+  SDL_Event fd = Mouse(SDL_MOUSEBUTTONDOWN, 200, 690), fu = Mouse(SDL_MOUSEBUTTONUP, 200, 690);
+  ui.Input().HandleSdlEvent(fd);
+  ui.Input().HandleSdlEvent(fu);
+  ASSERT_TRUE(ui.Input().WantsTextInput());
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "麻辣");
+  ui.Input().HandleSdlEvent(text);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  ui.Input().HandleSdlEvent(key);
+  key.key.keysym.sym = SDLK_RETURN;
+  ui.Input().HandleSdlEvent(key);
+  EXPECT_FALSE(ui.Input().WantsTextInput());
+  EXPECT_EQ(log.back(), "edit 麻");
 }
 
 }  // namespace
