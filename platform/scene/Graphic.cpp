@@ -24,7 +24,6 @@ void Graphic::SetTint(Color c) {
   MarkChanged();
 }
 
-bool Graphic::HitTest(Vec2 p) const { return GetNode() && GetNode()->WorldRect().Contains(p); }
 
 // ---------------------------------------------------------------- Image
 

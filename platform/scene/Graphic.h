@@ -40,8 +40,9 @@ class Graphic : public Component {
   void SetTint(Color c);
 
   virtual void Draw(DrawContext& ctx) = 0;
-  // Whether a point (canvas units) hits this graphic; by default its node's world rect.
-  virtual bool HitTest(Vec2 canvasPoint) const;
+  // Whether a point (canvas units) hits this graphic, given its node's world rect; by default
+  // anywhere inside the rect.
+  virtual bool HitTest(Vec2 canvasPoint, const Rect& worldRect) const { return worldRect.Contains(canvasPoint); }
 
  protected:
   Graphic() = default;

@@ -249,6 +249,13 @@ class Node {
   T* GetComponentInChildren() const;  // this node first, then descendants in tree order
   template <class T>
   T* GetComponentInParent() const;    // this node first, then ancestors
+  // Every component of that kind on this node and its descendants, in tree order.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const {
+    std::vector<T*> out;
+    CollectComponents<T>(out, includeInactive);
+    return out;
+  }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // ---- named handlers ----
@@ -294,6 +301,13 @@ class Node {
   void ClearLayoutDirty() { layoutDirty_ = false; }
 
  private:
+  template <class T>
+  void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !active_) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : children_) ch->CollectComponents<T>(out, includeInactive);
+  }
   friend class Scene;
   friend class Component;
   friend std::unique_ptr<Node> CloneTree(const Node& src, CloneMap* map);

@@ -188,7 +188,7 @@ Node* HitImpl(Node* n, const Xf& xf, Vec2 p, bool clipped, Rect clipRect) {
   }
   for (auto& c : n->Components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->Enabled() && g->RaycastTarget() && xf.rect.Contains(p)) return n;
+    if (g && g->Enabled() && g->RaycastTarget() && g->HitTest(p, xf.rect)) return n;
   }
   return nullptr;
 }

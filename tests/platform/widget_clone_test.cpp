@@ -89,6 +89,9 @@ TEST(WidgetClone, CopyIsDeepAndReferencesPointIntoIt) {
   EXPECT_EQ(log[1].first, cb);
   // Listeners added by code are not copied.
   EXPECT_EQ(codeListener, 0);
+  // Three cells now: the template and two copies; the template is hidden.
+  EXPECT_EQ(content->GetComponentsInChildren<Cell>().size(), 3u);
+  EXPECT_EQ(content->GetComponentsInChildren<Cell>(false).size(), 2u);
 }
 
 TEST(WidgetClone, ToggleGroupMembershipFollowsTheCopy) {
