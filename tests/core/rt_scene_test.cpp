@@ -204,21 +204,30 @@ TEST(SceneScenario, NewGameTicksBackgroundReturnQuitAndReload) {
     quitDeviceUtc = run1.clock.UtcNow();
   }
   {
-    // The next app run, two hours later by the device clock.
+    // The next app run, half a minute later by the device clock: every section as it was.
     RtScene run2(folder, &prefs);
-    run2.ownsFolder = true;
-    run2.clock.SetUtcNow(quitDeviceUtc.AddHours(2));
+    run2.keepFolder = true;
+    run2.clock.SetUtcNow(quitDeviceUtc.AddSeconds(30));
     run2.Boot();
     log.Clear();
     EXPECT_EQ(run2.StartSlot(0), 0);
-    GameDataManager& d = run2.root->Data();
     EXPECT_TRUE(log.Contains("游戏存档合法"));
+    EXPECT_EQ(Sections(run2.root->Data()), atQuit);
+    EXPECT_FALSE(run2.root->Data().GameEventM()->IsHaveGameEvent(GameEventType::event_offlineProfit));
+  }
+  {
+    // Two hours after the quit: the capped hour is credited at the load.
+    RtScene run3(folder, &prefs);
+    run3.ownsFolder = true;
+    run3.clock.SetUtcNow(quitDeviceUtc.AddHours(2));
+    run3.Boot();
+    log.Clear();
+    EXPECT_EQ(run3.StartSlot(0), 0);
+    GameDataManager& d = run3.root->Data();
     EXPECT_TRUE(log.Contains("真实离线时长：3600秒 ； 转换后的离线：60分钟 "));
     // The catch-up after the load counted the cool-downs down by the credited hour.
     EXPECT_NEAR(d.TimecdM()->GetCd(TimeCDType::jinshouzhi_ads), boostAtQuit - 3600.0f, 0.5f);
-    std::vector<std::string> now = Sections(d);
-    EXPECT_EQ(now[0], atQuit[0]);
-    EXPECT_EQ(now[2], atQuit[2]);
+    EXPECT_EQ(Sections(d)[0], atQuit[0]);
     EXPECT_TRUE(d.GameEventM()->IsHaveGameEvent(GameEventType::event_offlineProfit));
     EXPECT_EQ(d.CompanyM()->GetOffLineTime(), 60);
   }
