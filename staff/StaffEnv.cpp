@@ -4,17 +4,12 @@
 #include "core/GameManager.h"
 #include "core/common/CommonData.h"
 #include "core/text/LgManager.h"
-#include "platform/sys/Random.h"
+#include "names/PeopleName.h"
 #include "sim/CompanyManager.h"
 
 namespace {
 
 GameDataManager* Data() { return GameManager::GetGameDataManager(); }
-
-// Sizes of the name lists (surnames, female and male given names).
-constexpr int32_t kSurNameCount = 496;
-constexpr int32_t kGirlNameCount = 4159;
-constexpr int32_t kBoyNameCount = 2306;
 
 }  // namespace
 
@@ -55,17 +50,13 @@ int32_t StaffEnv::StarRank() {
   return c ? c->GetStarRank() : 0;
 }
 
-// Until the name generator is in place every name reads as its placeholder; the draws
-// already take the generator's ranges so that the order of random numbers stays the same.
-std::string StaffEnv::SurName(int32_t) { return "qu"; }
+std::string StaffEnv::SurName(int32_t surnameId) { return PeopleName::GetSurName(surnameId); }
 
-std::string StaffEnv::GivenName(bool, int32_t) { return "qu"; }
+std::string StaffEnv::GivenName(bool sex, int32_t nameId) { return PeopleName::GetName(sex, nameId); }
 
-int32_t StaffEnv::RandomSurName() { return platform::sys::EngineRandom().Range(0, kSurNameCount); }
+int32_t StaffEnv::RandomSurName() { return PeopleName::RandomSurName(); }
 
-int32_t StaffEnv::RandomName(bool sex) {
-  return platform::sys::EngineRandom().Range(0, sex ? kGirlNameCount : kBoyNameCount);
-}
+int32_t StaffEnv::RandomName(bool sex) { return PeopleName::RandomName(sex); }
 
 std::string StaffEnv::Text(int32_t id) { return LgManager::GetLgById(id); }
 

@@ -163,13 +163,21 @@ TEST_F(PeopleTest, TrainingDrawsFormAChainAndAreClamped) {
 
 TEST_F(PeopleTest, GeneratedAndCustomNames) {
   PeopleInfo p;
-  EXPECT_EQ(p.GetName(), p.GetSurName() + p.GetNamestr());
-  const std::string generated = p.GetNamestr();
+  p.SurnameId = 0;
+  p.NameId = 3000;
+  EXPECT_EQ(p.GetSurName(), "赵");
+  EXPECT_EQ(p.GetNamestr(), "qu");  // no male given name 3000
+  p.Sex = true;
+  const std::string girl = p.GetNamestr();
+  EXPECT_NE(girl, "qu");          // the female list is longer
+  EXPECT_EQ(p.GetName(), "赵" + girl);  // surname first, no separator
   p.NameStr = "小明";
   EXPECT_EQ(p.GetNamestr(), "小明");
-  EXPECT_EQ(p.GetName(), p.GetSurName() + "小明");
+  EXPECT_EQ(p.GetName(), "赵小明");  // a custom name replaces the given name only
   p.NameStr = "";
-  EXPECT_EQ(p.GetNamestr(), generated);
+  EXPECT_EQ(p.GetNamestr(), girl);
+  p.SurnameId = 496;
+  EXPECT_EQ(p.GetSurName(), "qu");
 }
 
 TEST_F(PeopleTest, ElementTextOfMenAndWomen) {
