@@ -42,12 +42,10 @@ void Button::OnPointerUp(const PointerEvent&) {
 void Button::OnClick(const PointerEvent&) {
   if (!interactable_ || !Enabled()) return;
   Node* n = GetNode();
-  // Copies: a handler may rebind or change the tree.
+  // A copy: a handler may rebind or change the tree. Every binding of the click runs (also
+  // when an earlier one hid the button), each resolved by name when its turn comes.
   auto bindings = bindings_;
-  for (auto& b : bindings) {
-    if (!n->ActiveInHierarchy()) break;  // a handler hid the button: the rest does not run
-    n->Dispatch(b, UiEvent{b.arg, n});
-  }
+  for (auto& b : bindings) n->Dispatch(b, UiEvent{b.arg, n});
   onClick_.Invoke();
 }
 

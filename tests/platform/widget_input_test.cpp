@@ -118,13 +118,17 @@ TEST_F(WidgetInput, HandlersMayChangeTheTreeWhileTheyRun) {
   });
   panel->Find("up")->GetComponent<Button>()->AddClickBinding("ClickEvent", 5);
   EXPECT_TRUE(ui.Tap("Panel/up"));
-  // The second binding did not run: the first one hid the button.
-  EXPECT_EQ(hits, 1);
+  // The second binding still ran, and found the replacement handler; the binding added during
+  // the click waits for the next click.
+  EXPECT_EQ(hits, 1 + 100);
   EXPECT_FALSE(ui.IsActive("Panel/up"));
+  // The other panel covers the button now.
+  ui.failOnLookup = true;
+  EXPECT_EQ(ui.Scene().HitTest(panel->Find("up")->WorldRect().Center()), other);
   panel->SetActive(true);
   panel->SetAsLastSibling();
   EXPECT_TRUE(ui.Tap("Panel/up"));
-  EXPECT_EQ(hits, 1 + 100 * 3);  // three bindings now, all calling the replacement
+  EXPECT_EQ(hits, 101 + 100 * 3);  // three bindings now, all calling the replacement
 }
 
 TEST_F(WidgetInput, UnknownHandlerNameIsReportedLoudly) {
