@@ -1,6 +1,181 @@
 #include "ui/CaiListUI.h"
 
-void CaiListUI::Init() { Hide(); }
-void CaiListUI::Show() { ShowPanel(); }
+#include "core/GameManager.h"
+#include "core/PanelIncludes.h"
+#include "core/common/CommonData.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "platform/scene/Image.h"
+#include "sim/CaiInfo.h"
+#include "sim/CompanyManager.h"
+#include "sim/ProduceManager.h"
+#include "sim/TaskManager.h"
+#include "ui/PanelKit.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+void CaiListUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("cailist")) {
+    titletext = ui::Need(r, "plane/title");
+    moneytext = ui::Need(r, "plane/money");
+    mydtext = ui::Need(r, "plane/myd");
+    tipstext = ui::Need(r, "plane/tips");
+    auto fill = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
+    auto click = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
+    caidateScroList = panels::BindList(r, "cailist", fill, click);
+    guodidateScroList = panels::BindList(r, "guodilist", fill, click);
+    panels::On(r, "BackClick", [this] { BackClick(); });
+    panels::On(r, "YiJianUpLvlClick", [this] { YiJianUpLvlClick(); });
+  }
+  // The main screen's four kind buttons open this panel with their kind.
+  if (GameManager* gm = panels::GM(); gm && gm->funcui && gm->funcui->Root()) {
+    gm->funcui->Root()->SetHandler("CaiClick", [this](int t) {
+      ui::PlaySound(SoundType::SoundType_btn_func);
+      Show(static_cast<CaiBigType>(t));
+    });
+  }
+  curshowdatelist = guodidateScroList;
+  Hide();
+}
+
+void CaiListUI::Show(CaiBigType caiBigType) {
+  curbigType = caiBigType;
+  if (caidateScroList) caidateScroList->GetNode()->SetActive(false);
+  if (guodidateScroList) guodidateScroList->GetNode()->SetActive(false);
+  if (curbigType == CaiBigType::guodi || curbigType == CaiBigType::zhanliao) {
+    curshowdatelist = guodidateScroList;
+    curcellshowtype = CellShowType::type_des;
+  } else {
+    curshowdatelist = caidateScroList;
+    curcellshowtype = CellShowType::type_icon;
+  }
+  if (curshowdatelist) curshowdatelist->GetNode()->SetActive(true);
+  Show();
+}
+
+void CaiListUI::Show() {
+  ShowPanel();
+  UpdateInfo(true);
+}
+
 void CaiListUI::Hide() { HidePanel(); }
-void CaiListUI::UpdateInfo(bool) {}
+
+void CaiListUI::UpdateInfo(bool isreset) {
+  ProduceManager* p = panels::Produce();
+  if (!p) return;
+  // The list widget holds the items by reference: the new list replaces the old one only once
+  // it is complete.
+  CellItemList list;
+  int32_t n = p->GetCaiInfoList(list, curbigType, false);
+  items_.swap(list);
+  if (curshowdatelist) curshowdatelist->UpdateShow(items_, isreset);
+  ui::SetText(titletext, ProduceManager::GetCaiBigTypeName(curbigType));
+  ui::SetText(moneytext, panels::MoneyLine());
+  ui::SetText(mydtext,
+              FormatText("{0}  {1}",
+                         LgManager::GetKeyValue(LgManager::GetLgById(354),
+                                                FormatText("{0}/{1}", n, static_cast<int32_t>(items_.size()))),
+                         LgManager::GetKeyValue(LgManager::GetLgById(155), CommonData::SplitNum(p->GetMeiShiScore()))));
+}
+
+UpLvlState CaiListUI::GetUpLvlBtnState(const CaiInfo& info) const {
+  CompanyManager* c = ui::Company();
+  int32_t rank = c ? c->GetStarRank() : 0;
+  int64_t money = c ? c->GetMoney() : 0;
+  int32_t lvl = info.GetLevel();
+  return panels::UpLvlRule(lvl, ProduceManager::GetCaiConfigInfo(info.CaiType).maxlvl,
+                           ProduceManager::GetCaiLvlLimit(rank), money,
+                           ProduceManager::GetUpLvlCaiCost(info.CaiType, lvl));
+}
+
+void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
+  auto* dish = dynamic_cast<CaiInfo*>(item);
+  Node* n = cell ? cell->GetNode() : nullptr;
+  CompanyManager* c = ui::Company();
+  if (!dish || !n || !c) return;
+  const int32_t rank = c->GetStarRank();
+  const int32_t lvl = dish->GetLevel();
+  if (!dish->IsUnLock) {
+    ui::SetActive(n, "unlocknode", true);
+    ui::SetText(n, "unlocknode/unlockbtn/text", FormatText(LgManager::GetLgById(352), dish->GetName()));
+    const int32_t need = ProduceManager::GetCaiConfigInfo(dish->CaiType).unlocklvl;
+    if (rank < need) {
+      ui::SetText(n, "unlocknode/unlockbtn/limit", FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(need)));
+      panels::SetInteractable(n, "unlocknode/unlockbtn", false);
+    } else {
+      const int64_t cost = ProduceManager::GetCaiUnLockCost(dish->CaiType);
+      const bool afford = c->GetMoney() >= cost;
+      ui::SetText(n, "unlocknode/unlockbtn/limit", panels::CostText(cost, afford));
+      panels::SetInteractable(n, "unlocknode/unlockbtn", afford);
+    }
+    return;
+  }
+  ui::SetActive(n, "unlocknode", false);
+  ui::SetText(n, "text1", dish->GetName());
+  if (curcellshowtype == CellShowType::type_icon) {
+    if (Node* icon = ui::Need(n, "icon"))
+      if (auto* img = icon->GetComponent<platform::scene::Image>()) img->SetSprite(dish->GetIcon());
+  } else {
+    ui::SetText(n, "des", dish->GetDes());
+  }
+  const std::string profit =
+      panels::NextValueText(LgManager::GetLgById(328), CommonData::MoneySplit(ProduceManager::GetCaiPrice(dish->CaiType, lvl)),
+                            CommonData::MoneySplit(ProduceManager::GetCaiPrice(dish->CaiType, lvl + 1)));
+  const std::string score =
+      panels::NextValueText(LgManager::GetLgById(155), CommonData::SplitNum(ProduceManager::GetCaiScore(dish->CaiType, lvl)),
+                            CommonData::SplitNum(ProduceManager::GetCaiScore(dish->CaiType, lvl + 1)));
+  ui::SetText(n, "text2", FormatText("{0}\n{1}", profit, score));
+  ui::SetText(n, "lvl", LgManager::GetKeyValue(LgManager::GetLgById(184), LgManager::GetLvlStr(lvl)));
+  panels::DrawUpLvlButton(n, "uplvl", GetUpLvlBtnState(*dish), ProduceManager::GetUpLvlCaiCost(dish->CaiType, lvl), rank);
+}
+
+void CaiListUI::DateCellClick(CellDataInfo* item, int type) {
+  std::shared_ptr<CaiInfo> keep;
+  for (auto& i : items_)
+    if (i.get() == item) keep = std::dynamic_pointer_cast<CaiInfo>(i);
+  if (!keep) return;
+  selDateInfo = keep;
+  CompanyManager* c = ui::Company();
+  ProduceManager* p = panels::Produce();
+  if (!c || !p) return;
+  if (type == 11 && !keep->IsUnLock) {
+    if (c->GetStarRank() < ProduceManager::GetCaiConfigInfo(keep->CaiType).unlocklvl) return;
+    if (!c->DeductMoney(ProduceManager::GetCaiUnLockCost(keep->CaiType), true)) return;
+    panels::Toast(FormatText(LgManager::GetLgById(223), keep->GetName()), LogType::LogType_good);
+    p->UpLvlCai(keep->CaiType);
+    UpdateInfo(false);
+    TaskType task = TaskType::task_unlock_yinliao;
+    if (curbigType == CaiBigType::guodi) task = TaskType::task_unlock_guodi;
+    else if (curbigType == CaiBigType::zhanliao) task = TaskType::task_unlock_zhanliao;
+    else if (curbigType == CaiBigType::caipin) task = TaskType::task_unlock_cai;
+    if (TaskManager* tm = panels::Tasks()) tm->AddTaskCount(task, 1);
+  } else if (type == 1 && keep->IsUnLock) {
+    if (!c->DeductMoney(ProduceManager::GetUpLvlCaiCost(keep->CaiType, keep->GetLevel()), true)) return;
+    panels::Toast(FormatText(LgManager::GetLgById(223), keep->GetName()), LogType::LogType_good);
+    p->UpLvlCai(keep->CaiType);
+    UpdateInfo(false);
+  }
+}
+
+void CaiListUI::YiJianUpLvlClick() {
+  ui::PlaySound(SoundType::SoundType_btn);
+  CompanyManager* c = ui::Company();
+  ProduceManager* p = panels::Produce();
+  if (!c || !p) return;
+  CellItemList list;
+  p->GetCaiInfoList(list, curbigType, true);
+  for (auto& i : list) {
+    auto* dish = dynamic_cast<CaiInfo*>(i.get());
+    if (!dish || GetUpLvlBtnState(*dish) != UpLvlState::canuplvl) continue;
+    if (c->DeductMoney(ProduceManager::GetUpLvlCaiCost(dish->CaiType, dish->GetLevel()), false)) p->UpLvlCai(dish->CaiType);
+  }
+  UpdateInfo(false);
+}
+
+void CaiListUI::BackClick() {
+  ui::PlaySound(SoundType::SoundType_back);
+  if (panels::GM()) panels::GM()->UpdateInfo();
+  Hide();
+}

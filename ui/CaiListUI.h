@@ -1,13 +1,50 @@
 #pragma once
-// Panel CaiListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The dish panel: every dish of one kind (broth bases, dipping sauces, dishes or drinks), locked
+// ones included. A locked dish is unlocked for its price once the star rank allows it; an
+// unlocked one rises one level at a time up to the cap of the star rank. The one-key upgrade
+// goes once down the list and raises every dish it can pay for by one level.
+#include <memory>
+
+#include "core/common/DataEnum.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class CaiInfo;
 
 class CaiListUI : public UIPanel {
  public:
+  enum class CellShowType { type_des = 0, type_icon = 1 };
+
   CaiListUI() : UIPanel("CaiListUI") {}
   void Init() override;
+  // Shows the dishes of one kind: broth bases and sauces with description cells, the others
+  // with icon cells.
+  void Show(CaiBigType caiBigType);
   void Show() override;
   void Hide() override;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
+  void DireUpdate() { UpdateInfo(false); }
+  UpLvlState GetUpLvlBtnState(const CaiInfo& info) const;
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo* item, int type);
+  void YiJianUpLvlClick();
+  void BackClick();
+
+  CaiBigType CurBigType() const { return curbigType; }
+  ScroViewList* CurList() const { return curshowdatelist; }
+  const CellItemList& Items() const { return items_; }
+
+ private:
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* moneytext = nullptr;
+  platform::scene::Node* mydtext = nullptr;
+  platform::scene::Node* tipstext = nullptr;
+  ScroViewList* caidateScroList = nullptr;
+  ScroViewList* guodidateScroList = nullptr;
+  std::shared_ptr<CaiInfo> selDateInfo;
+  CaiBigType curbigType = CaiBigType::guodi;
+  ScroViewList* curshowdatelist = nullptr;
+  CellShowType curcellshowtype = CellShowType::type_des;
+  CellItemList items_;
 };

@@ -1,6 +1,117 @@
 #include "ui/RoomItemsListUI.h"
 
-void RoomItemsListUI::Init() { Hide(); }
-void RoomItemsListUI::Show() { ShowPanel(); }
+#include "core/GameManager.h"
+#include "core/common/CommonData.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "platform/scene/Image.h"
+#include "sim/CompanyManager.h"
+#include "sim/ProduceManager.h"
+#include "sim/RoomItemInfo.h"
+#include "ui/PanelKit.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+namespace {
+// The highest level of a room item.
+constexpr int32_t kMaxLevel = 1000;
+}  // namespace
+
+void RoomItemsListUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("list")) {
+    titletext = ui::Need(r, "plane/title");
+    moneytext = ui::Need(r, "plane/money");
+    mydtext = ui::Need(r, "plane/myd");
+    tipstext = ui::Need(r, "plane/tips");
+    ui::SetText(tipstext, LgManager::GetLgById(252));
+    dateScroList = panels::BindList(
+        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    panels::On(r, "BackClick", [this] { BackClick(); });
+    panels::On(r, "YiJianUpLvlClick", [this] { YiJianUpLvlClick(); });
+  }
+  Hide();
+}
+
+void RoomItemsListUI::Show() {
+  ShowPanel();
+  UpdateInfo(true);
+}
+
 void RoomItemsListUI::Hide() { HidePanel(); }
-void RoomItemsListUI::UpdateInfo(bool) {}
+
+void RoomItemsListUI::UpdateInfo(bool isreset) {
+  ProduceManager* p = panels::Produce();
+  if (!p) return;
+  CellItemList list;
+  p->GetZhuanXiuList(list);
+  items_.swap(list);
+  if (dateScroList) dateScroList->UpdateShow(items_, isreset);
+  ui::SetText(moneytext, panels::MoneyLine());
+  ui::SetText(mydtext, LgManager::GetKeyValue(LgManager::GetLgById(154), CommonData::SplitNum(p->GetSheShiScore())));
+}
+
+UpLvlState RoomItemsListUI::GetUpLvlBtnState(const RoomItemInfo& info) const {
+  CompanyManager* c = ui::Company();
+  int32_t rank = c ? c->GetStarRank() : 0;
+  int32_t lvl = info.GetLevel();
+  return panels::UpLvlRule(lvl, kMaxLevel, ProduceManager::GetZhuangXiuLvlLimit(rank),
+                           c ? c->GetMoney() : 0, ProduceManager::GetUpLvlZhuangXiuCost(info.ProductItemType, lvl));
+}
+
+void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
+  auto* it = dynamic_cast<RoomItemInfo*>(item);
+  Node* n = cell ? cell->GetNode() : nullptr;
+  CompanyManager* c = ui::Company();
+  if (!it || !n || !c) return;
+  const int32_t lvl = it->GetLevel();
+  if (Node* icon = ui::Need(n, "icon"))
+    if (auto* img = icon->GetComponent<platform::scene::Image>()) img->SetSprite(it->GetIcon());
+  ui::SetText(n, "text1", it->GetName());
+  ui::SetText(n, "text2",
+              panels::NextValueText(LgManager::GetLgById(154),
+                                    CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(it->ProductItemType, lvl)),
+                                    CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(it->ProductItemType, lvl + 1))));
+  ui::SetText(n, "lvl", LgManager::GetKeyValue(LgManager::GetLgById(184), LgManager::GetLvlStr(lvl)));
+  panels::DrawUpLvlButton(n, "uplvl", GetUpLvlBtnState(*it),
+                          ProduceManager::GetUpLvlZhuangXiuCost(it->ProductItemType, lvl), c->GetStarRank());
+}
+
+void RoomItemsListUI::DateCellClick(CellDataInfo* item, int) {
+  std::shared_ptr<RoomItemInfo> keep;
+  for (auto& i : items_)
+    if (i.get() == item) keep = std::dynamic_pointer_cast<RoomItemInfo>(i);
+  if (!keep) return;
+  selDateInfo = keep;
+  CompanyManager* c = ui::Company();
+  ProduceManager* p = panels::Produce();
+  if (!c || !p) return;
+  if (!c->DeductMoney(ProduceManager::GetUpLvlZhuangXiuCost(keep->ProductItemType, keep->GetLevel()), true)) return;
+  panels::Toast(FormatText(LgManager::GetLgById(223), keep->GetName()), LogType::LogType_good);
+  p->UpLvlZhuangXiu(keep->ProductItemType);
+  UpdateInfo(false);
+}
+
+void RoomItemsListUI::YiJianUpLvlClick() {
+  ui::PlaySound(SoundType::SoundType_btn);
+  CompanyManager* c = ui::Company();
+  ProduceManager* p = panels::Produce();
+  if (!c || !p) return;
+  CellItemList list;
+  p->GetZhuanXiuList(list);
+  for (auto& i : list) {
+    auto* it = dynamic_cast<RoomItemInfo*>(i.get());
+    if (!it || GetUpLvlBtnState(*it) != UpLvlState::canuplvl) continue;
+    if (c->DeductMoney(ProduceManager::GetUpLvlZhuangXiuCost(it->ProductItemType, it->GetLevel()), false))
+      p->UpLvlZhuangXiu(it->ProductItemType);
+  }
+  UpdateInfo(false);
+}
+
+void RoomItemsListUI::BackClick() {
+  ui::PlaySound(SoundType::SoundType_back);
+  if (panels::GM()) panels::GM()->UpdateInfo();
+  Hide();
+}

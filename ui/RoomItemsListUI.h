@@ -1,6 +1,13 @@
 #pragma once
-// Panel RoomItemsListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The decoration panel: the 13 room items with their levels; each rises one level at a time up
+// to the cap of the star rank. The one-key upgrade goes once down the list.
+#include <memory>
+
+#include "core/common/DataEnum.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class RoomItemInfo;
 
 class RoomItemsListUI : public UIPanel {
  public:
@@ -10,4 +17,21 @@ class RoomItemsListUI : public UIPanel {
   void Hide() override;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
+  void DireUpdate() { UpdateInfo(false); }
+  UpLvlState GetUpLvlBtnState(const RoomItemInfo& info) const;
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo* item, int type);
+  void YiJianUpLvlClick();
+  void BackClick();
+
+  const CellItemList& Items() const { return items_; }
+
+ private:
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* moneytext = nullptr;
+  platform::scene::Node* mydtext = nullptr;
+  platform::scene::Node* tipstext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<RoomItemInfo> selDateInfo;
+  CellItemList items_;
 };

@@ -1,0 +1,263 @@
+// The dish and decoration panels, played through the main screen's buttons.
+#include <string>
+
+#include "core/common/CommonData.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "sim/CaiInfo.h"
+#include "sim/ProduceManager.h"
+#include "sim/RoomItemInfo.h"
+#include "tests/ui/panels_fixture.h"
+
+namespace {
+
+class DishPanel : public panelstest::Started {
+ public:
+  void SetCai(CaiType t, int32_t lvl) {
+    auto& m = produce().cailist;
+    if (TempData* v = m.Find(static_cast<int32_t>(t))) {
+      v->SetValue(lvl);
+    } else {
+      TempData d;
+      d.SetValue(lvl);
+      m.Add(static_cast<int32_t>(t), d);
+    }
+  }
+  void SetRoom(ProductItemType t, int32_t lvl) {
+    auto& m = produce().zhuanxiulist;
+    if (TempData* v = m.Find(static_cast<int32_t>(t))) {
+      v->SetValue(lvl);
+    } else {
+      TempData d;
+      d.SetValue(lvl);
+      m.Add(static_cast<int32_t>(t), d);
+    }
+  }
+  // The cell of the dish list in use that shows dish `t`.
+  std::string DishCell(CaiType t) {
+    const auto& items = gm().cailistui->Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (static_cast<CaiInfo*>(items[i].get())->CaiType == t) {
+        bool icon = h->IsActive("CaiListUI/cailist");
+        return CellOf(icon ? "CaiListUI/cailist" : "CaiListUI/guodilist", items, i);
+      }
+    ADD_FAILURE() << "dish not listed";
+    return "";
+  }
+  std::string RoomCell(ProductItemType t) {
+    return CellOf("RoomItemsListUI/list", gm().roomitemslistui->Items(), static_cast<std::size_t>(t));
+  }
+  // Lets the tick redraw the open panel.
+  void Tick() { h->Advance(0.2); }
+};
+
+TEST_F(DishPanel, KindButtonsOpenTheirListInItsLayout) {
+  struct Case {
+    const char* button;
+    const char* title;
+    const char* shownList;
+    const char* hiddenList;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {"FuncUI//guodi", "锅底", "CaiListUI/guodilist", "CaiListUI/cailist", 38},
+      {"FuncUI//zhanliao", "蘸料", "CaiListUI/guodilist", "CaiListUI/cailist", 10},
+      {"FuncUI//caipin", "菜品", "CaiListUI/cailist", "CaiListUI/guodilist", 63},
+      {"FuncUI//yinliao", "饮料", "CaiListUI/cailist", "CaiListUI/guodilist", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(h->Tap(c.button));
+    EXPECT_TRUE(gm().cailistui->IsShowIng());
+    EXPECT_EQ(h->TextOf("CaiListUI/plane/title"), c.title);
+    EXPECT_TRUE(h->IsActive(c.shownList));
+    EXPECT_FALSE(h->IsActive(c.hiddenList));
+    EXPECT_EQ(gm().cailistui->Items().size(), c.count);
+    ASSERT_TRUE(h->Tap("CaiListUI/plane/back"));
+    EXPECT_FALSE(gm().cailistui->IsShowIng());
+  }
+}
+
+TEST_F(DishPanel, CellsShowLevelProfitScoreAndLockedOverlay) {
+  company().SetMoney(1234);
+  ASSERT_TRUE(h->Tap("FuncUI//guodi"));
+  EXPECT_EQ(h->TextOf("CaiListUI/plane/money"), "资金: ¥1,234");
+  EXPECT_EQ(h->TextOf("CaiListUI/plane/myd"),
+            FormatText("已解锁: 2/38  美食评分: {0}", CommonData::SplitNum(produce().GetMeiShiScore())));
+  std::string c = DishCell(CaiType::guodi_bp_1);
+  EXPECT_FALSE(h->IsActive(c + "/unlocknode"));
+  EXPECT_EQ(h->TextOf(c + "/text1"), "老北京涮羊肉火锅");
+  EXPECT_EQ(h->TextOf(c + "/lvl"), "等级: Lv.1");
+  EXPECT_EQ(h->TextOf(c + "/des"), LgManager::GetLgById(366));
+  EXPECT_EQ(h->TextOf(c + "/text2"),
+            FormatText("利润：{0} → <color=green>{1}</color>\n美食评分：{2} → <color=green>{3}</color>",
+                       CommonData::MoneySplit(ProduceManager::GetCaiPrice(CaiType::guodi_bp_1, 1)),
+                       CommonData::MoneySplit(ProduceManager::GetCaiPrice(CaiType::guodi_bp_1, 2)),
+                       CommonData::SplitNum(ProduceManager::GetCaiScore(CaiType::guodi_bp_1, 1)),
+                       CommonData::SplitNum(ProduceManager::GetCaiScore(CaiType::guodi_bp_1, 2))));
+  // Locked and above the star rank: the rank it needs, button disabled.
+  std::string l = DishCell(CaiType::guodi_bp_3);
+  EXPECT_TRUE(h->IsActive(l + "/unlocknode"));
+  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/text"), "点击解锁「东北白肉火锅」");
+  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/limit"), "解锁限制:" + LgManager::GetStarRank(2));
+  EXPECT_FALSE(Interactable(l + "/unlocknode/unlockbtn"));
+  // At its rank: the price, red and disabled while the money is short, plain once it is not.
+  const int64_t cost = ProduceManager::GetCaiUnLockCost(CaiType::guodi_bp_3);
+  company().SetStarRank(2);
+  company().SetMoney(cost - 1);
+  Tick();
+  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/limit"),
+            "<color=#DE3163FF>花费: " + CommonData::MoneySplit(cost) + "</color>");
+  EXPECT_FALSE(Interactable(l + "/unlocknode/unlockbtn"));
+  company().SetMoney(cost);
+  Tick();
+  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/limit"), "花费: " + CommonData::MoneySplit(cost));
+  EXPECT_TRUE(Interactable(l + "/unlocknode/unlockbtn"));
+}
+
+TEST_F(DishPanel, UnlockPaysGivesLevelOneAndCountsTheKindsTask) {
+  company().TaskM()->AddTaskInfo(TaskType::task_unlock_guodi, TaskRewardType::money, 10, 5);
+  const int64_t cost = ProduceManager::GetCaiUnLockCost(CaiType::guodi_bp_3);
+  company().SetStarRank(2);
+  company().SetMoney(cost + 7);
+  ASSERT_TRUE(h->Tap("FuncUI//guodi"));
+  ASSERT_TRUE(h->Tap(DishCell(CaiType::guodi_bp_3) + "/unlocknode/unlockbtn"));
+  EXPECT_EQ(company().GetMoney(), 7);
+  EXPECT_EQ(produce().GetCaiLvl(CaiType::guodi_bp_3), 1);
+  EXPECT_EQ(Toast(), "「东北白肉火锅」升级啦～");
+  EXPECT_EQ(Task(TaskType::task_unlock_guodi)->GetCurProcess(), 1);
+  std::string c = DishCell(CaiType::guodi_bp_3);
+  EXPECT_FALSE(h->IsActive(c + "/unlocknode"));
+  EXPECT_EQ(h->TextOf(c + "/lvl"), "等级: Lv.1");
+}
+
+TEST_F(DishPanel, DrinksOfTheAllKindCountTheDrinkUnlockTask) {
+  company().TaskM()->AddTaskInfo(TaskType::task_unlock_yinliao, TaskRewardType::money, 10, 5);
+  company().SetStarRank(66);
+  company().SetMoney(ProduceManager::GetCaiUnLockCost(CaiType::yinliao_3));
+  gm().cailistui->Show(CaiBigType::all);
+  EXPECT_EQ(h->TextOf("CaiListUI/plane/title"), "评分");
+  EXPECT_TRUE(h->IsActive("CaiListUI/cailist"));
+  ASSERT_EQ(gm().cailistui->Items().size(), 10u);
+  ASSERT_TRUE(h->Tap(DishCell(CaiType::yinliao_3) + "/unlocknode/unlockbtn"));
+  EXPECT_EQ(produce().GetCaiLvl(CaiType::yinliao_3), 1);
+  EXPECT_EQ(Task(TaskType::task_unlock_yinliao)->GetCurProcess(), 1);
+}
+
+TEST_F(DishPanel, UpgradeButtonFollowsLevelCapsAndMoney) {
+  struct Case {
+    int32_t level;
+    int32_t rank;
+    bool rich;
+    bool shown;
+    bool enabled;
+    bool capText;
+  };
+  const Case cases[] = {
+      {3, 0, true, true, false, true},     // the cap of rank 0 is 3
+      {3, 1, true, true, true, false},     // rank 1 raises it to 6
+      {3, 1, false, true, false, false},   // the money decides again
+      {1000, 66, true, false, false, false},  // the highest level
+      {1000, 0, true, false, false, false},   // full level is tested before the cap
+  };
+  ASSERT_TRUE(h->Tap("FuncUI//guodi"));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << k.level << " rank " << k.rank << " rich " << k.rich);
+    SetCai(CaiType::guodi_bp_1, k.level);
+    company().SetStarRank(k.rank);
+    const int64_t cost = ProduceManager::GetUpLvlCaiCost(CaiType::guodi_bp_1, k.level);
+    company().SetMoney(k.rich ? cost : cost - 1);
+    Tick();
+    std::string b = DishCell(CaiType::guodi_bp_1) + "/uplvl";
+    ASSERT_EQ(h->IsActive(b), k.shown);
+    if (!k.shown) continue;
+    EXPECT_EQ(Interactable(b), k.enabled);
+    EXPECT_EQ(h->TextOf(b + "/num"), k.capText ? "升级限制:" + LgManager::GetStarRank(k.rank + 1)
+                                              : "花费: " + CommonData::MoneySplit(cost));
+  }
+}
+
+TEST_F(DishPanel, UpgradeTapPaysRaisesOneLevelAndToasts) {
+  const int64_t cost = ProduceManager::GetUpLvlCaiCost(CaiType::caipin_1, 1);
+  company().SetMoney(cost + 3);
+  ASSERT_TRUE(h->Tap("FuncUI//caipin"));
+  std::string c = DishCell(CaiType::caipin_1);
+  ASSERT_TRUE(h->Tap(c + "/uplvl"));
+  EXPECT_EQ(company().GetMoney(), 3);
+  EXPECT_EQ(produce().GetCaiLvl(CaiType::caipin_1), 2);
+  EXPECT_EQ(Toast(), "「" + ProduceManager::GetCaiName(CaiType::caipin_1) + "」升级啦～");
+  EXPECT_EQ(h->TextOf(DishCell(CaiType::caipin_1) + "/lvl"), "等级: Lv.2");
+  // With 3 left the next level is out of reach: the button is disabled.
+  EXPECT_FALSE(Interactable(DishCell(CaiType::caipin_1) + "/uplvl"));
+}
+
+TEST_F(DishPanel, OneKeyUpgradeSkipsWhatItCannotPayAndRaisesEachOnce) {
+  company().SetStarRank(66);
+  SetCai(CaiType::guodi_bp_1, 190);
+  SetCai(CaiType::guodi_bp_2, 1);
+  const int64_t dear = ProduceManager::GetUpLvlCaiCost(CaiType::guodi_bp_1, 190);
+  const int64_t cheap = ProduceManager::GetUpLvlCaiCost(CaiType::guodi_bp_2, 1);
+  const int64_t money = cheap * 3;
+  ASSERT_GT(dear, money);
+  company().SetMoney(money);
+  ASSERT_TRUE(h->Tap("FuncUI//guodi"));
+  ASSERT_TRUE(h->Tap("CaiListUI/plane/yijian"));
+  EXPECT_EQ(produce().GetCaiLvl(CaiType::guodi_bp_1), 190);
+  EXPECT_EQ(produce().GetCaiLvl(CaiType::guodi_bp_2), 2);
+  EXPECT_EQ(company().GetMoney(), money - cheap);
+  EXPECT_EQ(produce().GetCaiLvl(CaiType::guodi_bp_3), 0);  // locked dishes stay locked
+}
+
+TEST_F(DishPanel, RoomItemsShowScoreCapAndUpgrade) {
+  company().TaskM()->AddTaskInfo(TaskType::task_uplvlzhuanxiu, TaskRewardType::money, 10, 5);
+  ASSERT_TRUE(h->Tap("FuncUI//zhuangxiu"));
+  ASSERT_TRUE(gm().roomitemslistui->IsShowIng());
+  EXPECT_EQ(gm().roomitemslistui->Items().size(), 13u);
+  EXPECT_EQ(h->TextOf("RoomItemsListUI/plane/tips"), "（一键自动从上到下依次升级一次，资金不足则会停止）");
+  EXPECT_EQ(h->TextOf("RoomItemsListUI/plane/myd"),
+            "设施评分: " + CommonData::SplitNum(produce().GetSheShiScore()));
+  // Level 2 at rank 0 is the cap; level 1000 hides the button whatever the rank.
+  SetRoom(ProductItemType::zhuoyi, 2);
+  company().SetMoney(1'000'000'000);
+  Tick();
+  std::string c = RoomCell(ProductItemType::zhuoyi);
+  EXPECT_FALSE(Interactable(c + "/uplvl"));
+  EXPECT_EQ(h->TextOf(c + "/uplvl/num"), "升级限制:" + LgManager::GetStarRank(1));
+  SetRoom(ProductItemType::zhuoyi, 1000);
+  company().SetStarRank(66);
+  Tick();
+  EXPECT_FALSE(h->IsActive(RoomCell(ProductItemType::zhuoyi) + "/uplvl"));
+  // An upgrade: paid, one level, toast, task.
+  SetRoom(ProductItemType::zhuoyi, 1);
+  const int64_t cost = ProduceManager::GetUpLvlZhuangXiuCost(ProductItemType::zhuoyi, 1);
+  company().SetMoney(cost);
+  Tick();
+  c = RoomCell(ProductItemType::zhuoyi);
+  EXPECT_EQ(h->TextOf(c + "/text2"),
+            FormatText("设施评分：{0} → <color=green>{1}</color>",
+                       CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(ProductItemType::zhuoyi, 1)),
+                       CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(ProductItemType::zhuoyi, 2))));
+  ASSERT_TRUE(h->Tap(c + "/uplvl"));
+  EXPECT_EQ(company().GetMoney(), 0);
+  EXPECT_EQ(produce().GetZhuangXiuLvl(ProductItemType::zhuoyi), 2);
+  EXPECT_EQ(Toast(), "「" + ProduceManager::GetRoomItemName(ProductItemType::zhuoyi) + "」升级啦～");
+  EXPECT_EQ(Task(TaskType::task_uplvlzhuanxiu)->GetCurProcess(), 1);
+  EXPECT_EQ(h->TextOf(RoomCell(ProductItemType::zhuoyi) + "/lvl"), "等级: Lv.2");
+}
+
+TEST_F(DishPanel, RoomOneKeyUpgradeGoesDownTheListOnce) {
+  company().SetStarRank(66);
+  const int64_t a = ProduceManager::GetUpLvlZhuangXiuCost(ProductItemType::zhuoyi, 0);
+  const int64_t b = ProduceManager::GetUpLvlZhuangXiuCost(static_cast<ProductItemType>(1), 0);
+  company().SetMoney(a + b);
+  ASSERT_TRUE(h->Tap("FuncUI//zhuangxiu"));
+  ASSERT_TRUE(h->Tap("RoomItemsListUI/plane/yijian"));
+  EXPECT_EQ(produce().GetZhuangXiuLvl(ProductItemType::zhuoyi), 1);
+  EXPECT_EQ(produce().GetZhuangXiuLvl(static_cast<ProductItemType>(1)), 1);
+  EXPECT_EQ(produce().GetZhuangXiuLvl(static_cast<ProductItemType>(2)), 0);
+  EXPECT_EQ(company().GetMoney(), 0);
+  ASSERT_TRUE(h->Tap("RoomItemsListUI/plane/back"));
+  EXPECT_FALSE(gm().roomitemslistui->IsShowIng());
+}
+
+}  // namespace
