@@ -58,7 +58,7 @@ Harness::~Harness() {
   platform::ads::SetAdSdk(nullptr);
   platform::prefs::SetPrefs(nullptr);
   platform::sys::SetClock(nullptr);
-  if (!oldFolder_.empty()) platform::storage::SetDataFolder(oldFolder_);
+  platform::storage::SetDataFolder(oldFolder_);  // also back to "unset"
   if (ownFolder_ && !folder_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
