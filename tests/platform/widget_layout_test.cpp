@@ -225,6 +225,9 @@ TEST_F(WidgetDemo, HasEveryWidgetKindAndNoUnresolvedHandler) {
   auto* list = ui.Find(std::string(P) + "list")->GetComponent<ScrollRect>();
   EXPECT_EQ(list->Content(), ui.Find(std::string(P) + "list/Viewport/Content"));
   EXPECT_NE(ui.Find(std::string(P) + "chart")->GetComponent<Mesh>(), nullptr);
+  // Repeated template uses: each cell named, numbered and titled by its index.
+  EXPECT_EQ(ui.TextOf(std::string(P) + "list/Viewport/Content/2/title"), "菜品 2");
+  EXPECT_EQ(ui.Find(std::string(P) + "list/Viewport/Content/8")->GetComponent<Button>()->ClickBindings()[0].arg, 8);
   // The content fits its eight cells: 8 x 100 + 7 x 10 + 20.
   EXPECT_FLOAT_EQ(list->Content()->Height(), 890);
   EXPECT_EQ(ui.PlainTextOf(std::string(P) + "literal"), "玩家名字: <color=red>老王</color>");
