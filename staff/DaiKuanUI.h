@@ -1,6 +1,14 @@
 #pragma once
-// Panel DaiKuanUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The loan panel: the 22 loan offers with their amount, instalment and term, which of them run,
+// the company's money and the count of running loans. A free offer's button (when the
+// company's reputation reaches its need) asks for confirmation and then takes the loan.
+#include <memory>
+
+#include "staff/CellList.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class DaiKuanCellInfo;
 
 class DaiKuanUI : public UIPanel {
  public:
@@ -8,4 +16,24 @@ class DaiKuanUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  void UpdateInfo();
+  // The confirmation box's handler; always closes the box.
+  int BoxCallBack(int type);
+  int FinishReadyLvyouCallBack(int type);
+  void BackClick();
+
+  const CellList& Items() const { return items_; }
+  ScroViewList* List() const { return dateScroList; }
+
+ private:
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
+  void DateCellClick(CellDataInfo* dateInfo, int type);
+
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* xxdestext = nullptr;
+  platform::scene::Node* moneytext = nullptr;
+  platform::scene::Node* totalnumtext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<DaiKuanCellInfo> selDateInfo;
+  CellList items_;
 };
