@@ -1,5 +1,6 @@
 #pragma once
-// Panel MoreListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The more-functions menu: a title and ten labelled entries; closing it refreshes the main
+// screen.
 #include "ui/UIPanel.h"
 
 class MoreListUI : public UIPanel {
@@ -8,4 +9,10 @@ class MoreListUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  void UpdateInfo() {}
+  void BackClick();
+
+ private:
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* funrootnode = nullptr;
 };

@@ -1,5 +1,70 @@
 #include "staff/YuLeListUI.h"
 
-void YuLeListUI::Init() { Hide(); }
-void YuLeListUI::Show() { ShowPanel(); }
+#include "core/GameManager.h"
+#include "core/common/CommonData.h"
+#include "core/text/LgManager.h"
+#include "sim/CompanyManager.h"
+#include "staff/DepartmentManager.h"
+#include "staff/StaffUiText.h"
+#include "staff/YuLeCellInfo.h"
+#include "staff/YuLeManager.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+void YuLeListUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("Panel")) {
+    titletext = ui::Need(r, "Panel/title");
+    xxdestext = ui::Need(r, "Panel/des");
+    moneytext = ui::Need(r, "Panel/moneytext");
+    totalnumtext = ui::Need(r, "Panel/totalnumtext");
+    if (Node* l = ui::Need(r, "Panel/list")) dateScroList = l->GetComponent<ScroViewList>();
+    if (dateScroList) {
+      dateScroList->InitInfo();
+      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
+      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
+    }
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
+  }
+  Hide();
+  ui::SetText(titletext, StaffUiText(291));
+  ui::SetText(xxdestext, StaffUiText(292));
+}
+
+void YuLeListUI::Show() {
+  ShowPanel();
+  UpdateInfo();
+}
+
 void YuLeListUI::Hide() { HidePanel(); }
+
+void YuLeListUI::UpdateInfo() {
+  CompanyManager* c = ui::Company();
+  if (!c) return;
+  totalstaffnum.SetValue(c->DepartmentM() ? c->DepartmentM()->GetTotalStaffNum() : 0);
+  CellList list;
+  if (YuLeManager* y = c->YuLeM()) y->GetTaskList(list);
+  items_ = std::move(list);
+  if (dateScroList) dateScroList->UpdateShow(items_, false);
+  ui::SetText(moneytext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money),
+                                                CommonData::MoneySplit(c->GetMoney())));
+  ui::SetText(totalnumtext,
+              LgManager::GetKeyValue(181, static_cast<int32_t>(static_cast<uint64_t>(totalstaffnum.GetShowValue()))));
+}
+
+// The rows show the cell template unchanged.
+void YuLeListUI::OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
+
+void YuLeListUI::DateCellClick(CellDataInfo* dateInfo, int) {
+  std::shared_ptr<YuLeCellInfo> item;
+  for (auto& i : items_)
+    if (i.get() == dateInfo) item = std::dynamic_pointer_cast<YuLeCellInfo>(i);
+  selDateInfo = item;
+}
+
+void YuLeListUI::BackClick() {
+  ui::PlaySound(SoundType::SoundType_back);
+  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+  Hide();
+}

@@ -1,6 +1,14 @@
 #pragma once
-// Panel YuLeListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The leisure panel: the thirteen trip destinations with the company's money and the number of
+// staff. Its rows show the cell template as it stands; a tap only selects the row's item.
+#include <memory>
+
+#include "core/common/TempData.h"
+#include "staff/CellList.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class YuLeCellInfo;
 
 class YuLeListUI : public UIPanel {
  public:
@@ -8,4 +16,22 @@ class YuLeListUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  void UpdateInfo();
+  void BackClick();
+
+  const CellList& Items() const { return items_; }
+  const std::shared_ptr<YuLeCellInfo>& Selected() const { return selDateInfo; }
+
+ private:
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
+  void DateCellClick(CellDataInfo* dateInfo, int type);
+
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* xxdestext = nullptr;
+  platform::scene::Node* moneytext = nullptr;
+  platform::scene::Node* totalnumtext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<YuLeCellInfo> selDateInfo;
+  TempData totalstaffnum;
+  CellList items_;
 };
