@@ -1,6 +1,167 @@
 #include "ui/OtherProductList.h"
 
-void OtherProductList::Init() { Hide(); }
-void OtherProductList::Show() { ShowPanel(); }
+#include "core/GameManager.h"
+#include "core/common/CommonData.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "platform/scene/Image.h"
+#include "sim/CompanyManager.h"
+#include "sim/OtherProductInfo.h"
+#include "sim/ProduceManager.h"
+#include "sim/TaskManager.h"
+#include "ui/PanelKit.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+void OtherProductList::Init() {
+  Node* r = Root();
+  if (r && r->Find("list")) {
+    moneytext = ui::Need(r, "plane/money");
+    totalnumtext = ui::Need(r, "plane/totalnum");
+    dateScroList = panels::BindList(
+        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    panels::On(r, "BackClick", [this] { BackClick(); });
+  }
+  Hide();
+}
+
+void OtherProductList::Show() {
+  ShowPanel();
+  UpdateInfo();
+}
+
 void OtherProductList::Hide() { HidePanel(); }
-void OtherProductList::UpdateInfo() {}
+
+void OtherProductList::UpdateInfo() {
+  ProduceManager* p = panels::Produce();
+  if (!p) return;
+  CellItemList list;
+  int32_t n = p->GetOtherProduceList(list);
+  items_.swap(list);
+  if (dateScroList) dateScroList->UpdateShow(items_, false);
+  ui::SetText(moneytext, panels::MoneyLine());
+  ui::SetText(totalnumtext,
+              FormatText("{0}   {1}", FormatText(LgManager::GetLgById(353), p->GetOtherProductAddRate()),
+                         LgManager::GetKeyValue(LgManager::GetLgById(354),
+                                                FormatText("{0}/{1}", n, static_cast<int32_t>(items_.size())))));
+}
+
+UpLvlState OtherProductList::GetUpLvlBtnState(const OtherProductInfo& info) const {
+  CompanyManager* c = ui::Company();
+  int32_t rank = c ? c->GetStarRank() : 0;
+  int32_t lvl = info.GetLevel();
+  return panels::UpLvlRule(lvl, OtherProductInfo::kMaxLevel, ProduceManager::GetOtherProductLvlLimit(rank),
+                           c ? c->GetMoney() : 0, ProduceManager::GetUpLvlOtherProductCost(info.OtherProductType, lvl));
+}
+
+void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
+  auto* op = dynamic_cast<OtherProductInfo*>(item);
+  Node* n = cell ? cell->GetNode() : nullptr;
+  CompanyManager* c = ui::Company();
+  if (!op || !n || !c) return;
+  const int64_t zs = c->GetZhuanShi();
+  if (op->IsCanUse()) {
+    if (Node* icon = ui::Need(n, "icon"))
+      if (auto* img = icon->GetComponent<platform::scene::Image>()) img->SetSprite(op->GetIcon());
+    ui::SetActive(n, "unlocknode", false);
+    ui::SetText(n, "text1", op->GetName());
+    const int32_t lvl = op->GetLevel();
+    ui::SetText(n, "text2",
+                FormatText("{0}\n{1}", LgManager::GetKeyValue(LgManager::GetLgById(90), FormatText("Lv.{0}", lvl)),
+                           FormatText("{0}：+{1}% → <color=green>{2}%</color>", LgManager::GetLgById(363),
+                                      ProduceManager::GetOtherProductAddRate(op->OtherProductType, lvl),
+                                      ProduceManager::GetOtherProductAddRate(op->OtherProductType, lvl + 1))));
+    const int32_t s = op->GetUpLvlTime();
+    if (s > 0) {
+      ui::SetActive(n, "ing", true);
+      ui::SetText(n, "ing/time", CommonData::TimeToStr(s));
+      ui::SetActive(n, "like", true);
+      const int32_t d = ProduceManager::GetZSByTime(s);
+      ui::SetText(n, "like/num", LgManager::GetZSCostStr(d));
+      panels::SetInteractable(n, "like", zs >= d);
+      ui::SetActive(n, "uplvl", false);
+    } else {
+      ui::SetActive(n, "ing", false);
+      ui::SetActive(n, "like", false);
+      panels::DrawUpLvlButton(n, "uplvl", GetUpLvlBtnState(*op), op->GetUpLvlCost(), c->GetStarRank());
+    }
+    return;
+  }
+  ui::SetActive(n, "unlocknode", true);
+  const int32_t s = op->IsUnLock ? op->GetExpendTime() : 0;
+  if (op->IsUnLock && s > 0) {
+    ui::SetActive(n, "unlocknode/unlockbtn", false);
+    ui::SetActive(n, "unlocknode/ing", true);
+    ui::SetText(n, "unlocknode/ing/time", FormatText("{0}\n{1}", op->GetName(), CommonData::TimeToStr(s)));
+    ui::SetActive(n, "unlocknode/like", true);
+    const int32_t d = ProduceManager::GetZSByTime(s);
+    ui::SetText(n, "unlocknode/like/num", LgManager::GetZSCostStr(d));
+    panels::SetInteractable(n, "unlocknode/like", zs >= d);
+    return;
+  }
+  ui::SetActive(n, "unlocknode/unlockbtn", true);
+  ui::SetActive(n, "unlocknode/ing", false);
+  ui::SetActive(n, "unlocknode/like", false);
+  ui::SetText(n, "unlocknode/unlockbtn/text", FormatText(LgManager::GetLgById(352), op->GetName()));
+  const OtherProductConfiginfo row = op->GetConfiginfo();
+  if (c->GetStarRank() < row.unlocklvl) {
+    ui::SetText(n, "unlocknode/unlockbtn/limit", FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(row.unlocklvl)));
+    panels::SetInteractable(n, "unlocknode/unlockbtn", false);
+  } else {
+    const bool afford = c->GetMoney() >= row.unlockmoney;
+    ui::SetText(n, "unlocknode/unlockbtn/limit", panels::CostText(row.unlockmoney, afford));
+    panels::SetInteractable(n, "unlocknode/unlockbtn", afford);
+  }
+}
+
+void OtherProductList::DateCellClick(CellDataInfo* item, int type) {
+  std::shared_ptr<OtherProductInfo> keep;
+  for (auto& i : items_)
+    if (i.get() == item) keep = std::dynamic_pointer_cast<OtherProductInfo>(i);
+  if (!keep) return;
+  selDateInfo = keep;
+  CompanyManager* c = ui::Company();
+  ProduceManager* p = panels::Produce();
+  if (!c || !p) return;
+  TaskManager* tm = panels::Tasks();
+  switch (type) {
+    case 1:
+      if (!keep->IsCanUse() || keep->GetUpLvlTime() > 0) return;
+      if (!c->DeductMoney(keep->GetUpLvlCost(), true)) return;
+      keep->BeginUpLvl();
+      if (tm) tm->AddTaskCount(TaskType::task_uplvlotherproduct, 1);
+      break;
+    case 2: {
+      const int32_t s = keep->GetUpLvlTime();
+      if (!keep->IsCanUse() || s <= 0) return;
+      if (!c->DeductZhuanShi(ProduceManager::GetZSByTime(s), true)) return;
+      keep->FinishUpLvl();
+      break;
+    }
+    case 11:
+      if (keep->IsUnLock) return;
+      if (!c->DeductMoney(keep->GetConfiginfo().unlockmoney, true)) return;
+      panels::Toast(FormatText(LgManager::GetLgById(335), keep->GetName()), LogType::LogType_good);
+      p->UnLockOtherProduce(keep, true);
+      if (tm) tm->AddTaskCount(TaskType::task_unlockotherproduct, 1);
+      break;
+    case 12: {
+      const int32_t s = keep->GetExpendTime();
+      if (!keep->IsUnLock || s <= 0) return;
+      if (!c->DeductZhuanShi(ProduceManager::GetZSByTime(s), true)) return;
+      keep->FinishExpend();
+      break;
+    }
+    default:
+      return;
+  }
+  UpdateInfo();
+}
+
+void OtherProductList::BackClick() {
+  ui::PlaySound(SoundType::SoundType_back);
+  if (panels::GM()) panels::GM()->UpdateInfo();
+  Hide();
+}

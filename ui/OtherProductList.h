@@ -1,6 +1,15 @@
 #pragma once
-// Panel OtherProductList: binds its widgets in Init and hides itself; Show puts it on top.
+// The other-business panel: the thirteen businesses with their income bonus. A business is
+// unlocked with money and then built over real seconds; once usable it starts timed level-ups
+// with money. A running build or level-up can be finished at once with diamonds. The tick
+// redraws the panel while it is shown, so the timers count down on screen.
+#include <memory>
+
+#include "core/common/DataEnum.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class OtherProductInfo;
 
 class OtherProductList : public UIPanel {
  public:
@@ -8,6 +17,19 @@ class OtherProductList : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
-  // Redraws what the panel shows from the current data.
+  // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
+  UpLvlState GetUpLvlBtnState(const OtherProductInfo& info) const;
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo* item, int type);
+  void BackClick();
+
+  const CellItemList& Items() const { return items_; }
+
+ private:
+  platform::scene::Node* moneytext = nullptr;
+  platform::scene::Node* totalnumtext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<OtherProductInfo> selDateInfo;
+  CellItemList items_;
 };

@@ -1,5 +1,118 @@
 #include "ui/ZSProductList.h"
 
-void ZSProductList::Init() { Hide(); }
-void ZSProductList::Show() { ShowPanel(); }
+#include "core/GameManager.h"
+#include "core/common/CommonData.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "sim/CompanyManager.h"
+#include "sim/ProduceManager.h"
+#include "sim/TaskManager.h"
+#include "sim/ZSProductcellinfo.h"
+#include "ui/PanelKit.h"
+#include "ui/PopBoxUI.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+void ZSProductList::Init() {
+  Node* r = Root();
+  if (r && r->Find("list")) {
+    moneytext = ui::Need(r, "plane/money");
+    totalnumtext = ui::Need(r, "plane/totalnum");
+    dateScroList = panels::BindList(
+        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    panels::On(r, "BackClick", [this] { BackClick(); });
+  }
+  Hide();
+}
+
+void ZSProductList::Show() {
+  ShowPanel();
+  UpdateInfo();
+}
+
 void ZSProductList::Hide() { HidePanel(); }
+
+void ZSProductList::UpdateInfo() {
+  ProduceManager* p = panels::Produce();
+  CompanyManager* c = ui::Company();
+  if (!p || !c) return;
+  CellItemList list;
+  p->GetZSProduceList(list);
+  items_.swap(list);
+  if (dateScroList) dateScroList->UpdateShow(items_, false);
+  ui::SetText(moneytext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::zs),
+                                                CommonData::SplitStr(std::to_string(c->GetZhuanShi()))));
+  ui::SetText(totalnumtext, FormatText(LgManager::GetLgById(353), p->GetZSProductAddRate()));
+}
+
+std::string ZSProductList::GetIncomeStr(const ZSProductcellinfo& info) const {
+  const ZSProductConfiginfo row = info.GetConfiginfo();
+  if (info.ZSProductType == ZSProductType::type_0)
+    return FormatText("{0}\n{1}", LgManager::GetLgById(173), FormatText(LgManager::GetLgById(353), row.addrate));
+  if (row.istempeffect)
+    return LgManager::GetKeyValue(LgManager::GetLgById(348), FormatText(LgManager::GetLgById(356), row.addrate));
+  return FormatText(LgManager::GetLgById(353), row.addrate);
+}
+
+void ZSProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
+  auto* zs = dynamic_cast<ZSProductcellinfo*>(item);
+  Node* n = cell ? cell->GetNode() : nullptr;
+  CompanyManager* c = ui::Company();
+  if (!zs || !n || !c) return;
+  const ZSProductConfiginfo row = zs->GetConfiginfo();
+  ui::SetText(n, "text1", zs->GetName());
+  ui::SetText(n, "text2", GetIncomeStr(*zs));
+  const bool owned = zs->IsUnLock && !row.istempeffect;
+  ui::SetActive(n, "ing", owned);
+  ui::SetActive(n, "buy", !owned);
+  if (!owned) {
+    ui::SetText(n, "buy/num", LgManager::GetZSCostStr(static_cast<int32_t>(row.unlockzs)));
+    panels::SetInteractable(n, "buy", c->GetZhuanShi() >= row.unlockzs);
+  }
+}
+
+void ZSProductList::DateCellClick(CellDataInfo* item, int type) {
+  std::shared_ptr<ZSProductcellinfo> keep;
+  for (auto& i : items_)
+    if (i.get() == item) keep = std::dynamic_pointer_cast<ZSProductcellinfo>(i);
+  if (!keep) return;
+  selDateInfo = keep;
+  if (type != 1 || keep->IsUnLock) return;
+  const ZSProductConfiginfo row = keep->GetConfiginfo();
+  PopBoxInfo info("");
+  info.des = FormatText(LgManager::GetLgById(357), row.unlockzs, keep->GetName(), GetIncomeStr(*keep));
+  info.btnTitle[0] = LgManager::GetLgById(0);
+  info.btnTitle[1] = LgManager::GetLgById(1);
+  info.onClickEvent = [this](int t) { return BuyZSBoxCallBack(t); };
+  panels::ShowBox(info);
+}
+
+int ZSProductList::BuyZSBoxCallBack(int type) {
+  if (type != 0) return 0;
+  CompanyManager* c = ui::Company();
+  ProduceManager* p = panels::Produce();
+  if (!c || !p || !selDateInfo) return 0;
+  const ZSProductConfiginfo row = selDateInfo->GetConfiginfo();
+  if (!c->DeductZhuanShi(row.unlockzs, true)) return 1;
+  if (selDateInfo->ZSProductType == ZSProductType::type_0) {
+    panels::Toast(LgManager::GetLgById(172), LogType::LogType_good);
+    if (TaskManager* tm = panels::Tasks()) tm->AddTaskCount(TaskType::task_buyjiqiren, 1);
+  } else if (row.istempeffect) {
+    const int64_t money = c->HandleOffLineProfitEvent(static_cast<float>(row.addrate * 60));
+    panels::Toast(FormatText(LgManager::GetLgById(310), CommonData::MoneySplit(money)), LogType::LogType_good);
+    c->AddMoney(money);
+  } else {
+    panels::Toast(GetIncomeStr(*selDateInfo), LogType::LogType_good);
+  }
+  p->UnLockZSProduce(selDateInfo);
+  UpdateInfo();
+  return 0;
+}
+
+void ZSProductList::BackClick() {
+  ui::PlaySound(SoundType::SoundType_back);
+  if (panels::GM()) panels::GM()->UpdateInfo();
+  Hide();
+}

@@ -1,6 +1,14 @@
 #pragma once
-// Panel ZSProductList: binds its widgets in Init and hides itself; Show puts it on top.
+// The diamond-item panel: the thirteen marketing items bought with diamonds after a
+// confirmation box. Permanent items (the checkout robot, the endorsements) show an owned mark
+// once bought; one-off campaigns pay minutes of income at once and stay buyable.
+#include <memory>
+#include <string>
+
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class ZSProductcellinfo;
 
 class ZSProductList : public UIPanel {
  public:
@@ -8,4 +16,21 @@ class ZSProductList : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  // Rebuilds the cells and the header; the list keeps its scroll position.
+  void UpdateInfo();
+  // The effect text of an item.
+  std::string GetIncomeStr(const ZSProductcellinfo& info) const;
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo* item, int type);
+  int BuyZSBoxCallBack(int type);
+  void BackClick();
+
+  const CellItemList& Items() const { return items_; }
+
+ private:
+  platform::scene::Node* moneytext = nullptr;
+  platform::scene::Node* totalnumtext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<ZSProductcellinfo> selDateInfo;
+  CellItemList items_;
 };
