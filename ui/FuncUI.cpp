@@ -70,7 +70,7 @@ void FuncUI::Init() {
     jiasubtn = ui::Need(r, "main/queue/jiasubtn");
     jinshouzhiimg = ImageAt(r, "main/tap/jinshouzhi/ring");
     jinshouzhimoneytext = ui::Need(r, "main/tap/jinshouzhi/money");
-    jinshouzhiratetext = ui::Need(r, "main/tap/jinshouzhi/rate");
+    jinshouzhiratetext = ui::Need(r, "main/tap/jinshouzhi/ratebg/rate");
     jinshouzhitimetext = ui::Need(r, "main/tap/double/time");
 
     auto on = [r](const char* name, std::function<void()> fn) { r->SetHandler(name, [fn](int) { fn(); }); };

@@ -41,7 +41,7 @@ TEST(UiScreens, MainRoad) {
   g.company().SetZhuanShi(50);
   g.h->Advance(0.3);
   shot(g, "08_main_money");
-  g.h->Tap(g.TableCell(2) + "/unlocknode/unlockbtn");
+  g.h->Tap(g.TableCell(0) + "/unlocknode/unlockbtn");
   g.h->Advance(0.3);
   shot(g, "09_table_building");
   g.h->Advance(60);
