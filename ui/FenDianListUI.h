@@ -1,6 +1,14 @@
 #pragma once
-// Panel FenDianListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The branch-store panel: the twenty stores with their profit percentage and state. A store is
+// started after a confirmation box (money, with the star rank and the reputation as
+// conditions), is then built for a number of days, and opens when its remaining days are paid
+// with diamonds.
+#include <memory>
+
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class FenDianCellInfo;
 
 class FenDianListUI : public UIPanel {
  public:
@@ -8,4 +16,21 @@ class FenDianListUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  // Rebuilds the cells and the header; the list keeps its scroll position.
+  void UpdateInfo();
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo* item, int type);
+  // The start confirmation box.
+  int BoxCallBack(int type);
+  int FinishReadyLvyouCallBack(int type);
+  void BackClick();
+
+  const CellItemList& Items() const { return items_; }
+
+ private:
+  platform::scene::Node* moneytext = nullptr;
+  platform::scene::Node* totalnumtext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<FenDianCellInfo> selDateInfo;
+  CellItemList items_;
 };
