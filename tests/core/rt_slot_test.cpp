@@ -114,8 +114,12 @@ TEST_P(SlotTamperTest, RefusedFilesAreMovedAsideAndNothingOfThemIsApplied) {
   d.CompanyM()->SetMoney(555);  // the game in memory before the load
   platform::sys::LogCapture log;
   EXPECT_EQ(d.OpenFile(0), tc.result) << tc.name;
-  if (*tc.logLine) EXPECT_TRUE(log.Contains(tc.logLine)) << tc.name;
-  if (*tc.noLine) EXPECT_FALSE(log.Contains(tc.noLine)) << tc.name;
+  if (*tc.logLine) {
+    EXPECT_TRUE(log.Contains(tc.logLine)) << tc.name;
+  }
+  if (*tc.noLine) {
+    EXPECT_FALSE(log.Contains(tc.noLine)) << tc.name;
+  }
   if (tc.result == 0) {
     EXPECT_EQ(d.CompanyM()->GetMoney(), 123456789);
     return;
