@@ -1,6 +1,8 @@
 #pragma once
-// Panel PingJiUI (star rank): binds its widgets in Init and hides itself; Show puts it on top.
-// The requirement terms are computed by the simulation; the panel answers for them.
+// The star-rank panel: the ladder of the 66 ranks, each with its name, whether it is reached,
+// its rewards and its requirement terms with their progress, beside a vertical bar with one
+// circle per rank. Display only; the cells are built on the first Show and repainted on every
+// Show.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +15,9 @@ class PingJiUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  // Nothing: the panel shows the state of the moment it was opened.
+  void UpdateInfo() {}
+  void BackClick();
 
   // Appends the term set of rank `lvl`.
   static void GetPingJiTermsList(int32_t lvl, std::vector<PingJiTerms>& list) {
@@ -22,4 +27,20 @@ class PingJiUI : public UIPanel {
   static void GetPingJiTermsList(std::vector<PingJiTerms>& list) { PingJiTermRules::GetPingJiTermsList(list); }
   // True when every term is met.
   static bool IsFinishPingJiTerms(const PingJiTerms& terms) { return PingJiTermRules::IsFinishPingJiTerms(terms); }
+
+  const std::vector<platform::scene::Node*>& Cells() const { return lvlcellnodelist; }
+  const std::vector<platform::scene::Node*>& Circles() const { return lvlYuanNodelist; }
+
+ private:
+  void BuildCells(const std::vector<PingJiTerms>& terms);
+  void Paint();
+
+  platform::scene::Node* barnode = nullptr;
+  platform::scene::Node* hosptialLvlText = nullptr;
+  platform::scene::Node* lineNode = nullptr;
+  platform::scene::Node* cellTemplate = nullptr;
+  platform::scene::Node* termTemplate = nullptr;
+  platform::scene::Node* cellsRootNode = nullptr;
+  std::vector<platform::scene::Node*> lvlYuanNodelist;
+  std::vector<platform::scene::Node*> lvlcellnodelist;
 };
