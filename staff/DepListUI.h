@@ -1,6 +1,14 @@
 #pragma once
-// Panel DepListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The company's eight departments: a locked one offers unlocking (gated by the star rank, paid
+// after a confirmation box); an unlocked one shows its level, staff, busyness, wages and
+// description and offers training, recruiting and its staff list.
+#include <memory>
+
+#include "staff/CellList.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class DepartmentInfo;
 
 class DepListUI : public UIPanel {
  public:
@@ -8,4 +16,24 @@ class DepListUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  void UpdateInfo(bool b);
+  void DireUpdate() { UpdateInfo(false); }
+  int UpgradeBoxCallBack(int type);
+  int UnLockBoxCallBack(int type);
+  int ZhaoPinBoxXunWenClick(int type);
+  int ZPFinishEvent(int type);
+  void BackClick();
+
+  const CellList& Items() const { return items_; }
+
+ private:
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
+  void DateCellClick(CellDataInfo* dateInfo, int type);
+
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* moneytext = nullptr;
+  platform::scene::Node* totalnumtext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<DepartmentInfo> selDateInfo;
+  CellList items_;
 };

@@ -1,5 +1,136 @@
 #include "staff/PeoPleListUI.h"
 
-void PeoPleListUI::Init() { Hide(); }
-void PeoPleListUI::Show() { ShowPanel(); }
+#include "core/GameManager.h"
+#include "core/common/CommonData.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "staff/DepartmentManager.h"
+#include "staff/PeoAttrNode.h"
+#include "staff/PeopleInfo.h"
+#include "staff/StaffListUI.h"
+#include "staff/StaffUiText.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+PeoPleListUI::PeoPleListUI() : UIPanel("PeoPleListUI") { RegisterStaffUiComponents(); }
+
+void PeoPleListUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("Panel")) {
+    titletext = ui::Need(r, "Panel/title");
+    surebtn = ui::Need(r, "Panel/sure");
+    selnumtext = ui::Need(r, "Panel/selnum");
+    totalnumtext = ui::Need(r, "Panel/totalnum");
+    sortnode = ui::Need(r, "Panel/sort");
+    if (Node* l = ui::Need(r, "Panel/list")) dateScroList = l->GetComponent<ScroViewList>();
+    if (dateScroList) {
+      dateScroList->InitInfo();
+      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
+      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
+    }
+    r->SetHandler("SortCLickEvent", [this](int t) { SortCLickEvent(t); });
+    r->SetHandler("SureClick", [this](int) { SureClick(); });
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
+  }
+  Hide();
+  cursorttype = SortType::nl;
+  for (std::size_t k = 0; k < sortshunxuarr.size(); ++k) sortshunxuarr[k] = k != static_cast<std::size_t>(SortType::nl);
+}
+
+void PeoPleListUI::Show(const PeopleListInfo& info) {
+  commoninfo = info;
+  if (!commoninfo.dateInfoList) commoninfo.dateInfoList = std::make_shared<CellList>();
+  ui::SetText(titletext, info.titleStr.empty() ? StaffUiText(85) : info.titleStr);
+  Show();
+}
+
+void PeoPleListUI::Show() {
+  ShowPanel();
+  StaffListUI::UpdateSortNode(sortnode, cursorttype, sortshunxuarr[static_cast<std::size_t>(cursorttype)]);
+  UpdateInfo(true);
+}
+
 void PeoPleListUI::Hide() { HidePanel(); }
+
+void PeoPleListUI::UpdateInfo(bool b) {
+  CellList& list = *commoninfo.dateInfoList;
+  StaffListUI::SortList(list, cursorttype, sortshunxuarr[static_cast<std::size_t>(cursorttype)]);
+  if (dateScroList) dateScroList->UpdateShow(list, b);
+  UpdateSelState();
+  ui::SetText(totalnumtext, LgManager::GetKeyValue(181, static_cast<int32_t>(list.size())));
+}
+
+void PeoPleListUI::DirUpdateList(std::shared_ptr<CellList> list) {
+  commoninfo.dateInfoList = list ? std::move(list) : std::make_shared<CellList>();
+  UpdateInfo(false);
+}
+
+void PeoPleListUI::UpdateSelState() {
+  const CellList& list = *commoninfo.dateInfoList;
+  int32_t n = 0;
+  for (const auto& i : list) n += (i && i->IsSelected) ? 1 : 0;
+  if (surebtn) surebtn->SetActive(false);
+  if (n >= 1) {
+    if (surebtn) surebtn->SetActive(true);
+    ui::SetText(selnumtext, FormatText(StaffUiText(68), n, static_cast<int32_t>(list.size())));
+  }
+}
+
+void PeoPleListUI::OnUpdateCellInfo2(ScroViewCell* cell, CellDataInfo* item) {
+  auto* p = dynamic_cast<PeopleInfo*>(item);
+  Node* c = cell ? cell->GetNode() : nullptr;
+  if (!p || !c) return;
+  ui::SetText(c, "text1", p->GetName());
+  std::string info = FormatText("{0}/{1}/{2}", LgManager::GetSex(p->Sex), FormatText(StaffUiText(86), p->GetAge()),
+                                LgManager::GetShenGaoTiZhong(p->ShenGao, p->TiZhong));
+  std::string lines = LgManager::GetKeyValue(247, info);
+  lines += "\n" + LgManager::GetKeyValue(186, DepartmentManager::GetDepName(p->Deptype));
+  lines += "\n" + LgManager::GetKeyValue(89, DataEnum::GetXueLiType(p->XueLi));
+  if (p->EntryTime > 0) lines += "\n" + LgManager::GetKeyValue(91, LgManager::GetGongLing(p->GetEntryTime()));
+  lines += "\n" + LgManager::GetKeyValue(87, CommonData::MoneySplit(p->GetWages()));
+  ui::SetText(c, "text2", lines);
+  ui::SetActive(c, "sel", p->IsSelected);
+  if (Node* n = ui::Need(c, "peoattrnode")) {
+    if (auto* card = n->GetComponent<PeoAttrNode>()) {
+      card->Init();
+      card->UpdatePeoAttr(*p);
+    }
+  }
+}
+
+void PeoPleListUI::DateCellClick(CellDataInfo* item, int) {
+  std::shared_ptr<CellDataInfo> keep;
+  for (auto& i : *commoninfo.dateInfoList)
+    if (i.get() == item) keep = i;
+  selDateInfo = std::dynamic_pointer_cast<PeopleInfo>(keep);
+  if (!keep || !commoninfo.iscanclick) return;
+  keep->IsSelected = !keep->IsSelected;
+  UpdateInfo(false);
+}
+
+void PeoPleListUI::SortCLickEvent(int type) {
+  if (type < 0 || type >= static_cast<int>(SortType::count)) return;
+  ui::PlaySound(SoundType::SoundType_btn);
+  cursorttype = static_cast<SortType>(type);
+  bool& flag = sortshunxuarr[static_cast<std::size_t>(type)];
+  flag = !flag;
+  StaffListUI::UpdateSortNode(sortnode, cursorttype, flag);
+  UpdateInfo(false);
+}
+
+void PeoPleListUI::SureClick() {
+  ui::PlaySound(SoundType::SoundType_btn);
+  if (!commoninfo.onSureEvent) return;
+  // The callback may hand the panel a new request; it gets its own copy of this one.
+  PeopleListInfo copy = commoninfo;
+  if (copy.onSureEvent(copy) != 0) return;
+  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+  Hide();
+}
+
+void PeoPleListUI::BackClick() {
+  ui::PlaySound(SoundType::SoundType_back);
+  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+  Hide();
+}

@@ -1,11 +1,65 @@
 #pragma once
-// Panel PeoPleListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The people picker: a caller's request (title, people, confirm callback) shown as person cells
+// sorted by one of ten keys; tapping a cell marks the person (when the request allows it) and
+// confirming hands the request back. Also the person cell shared with the staff list.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "staff/CellList.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class PeopleInfo;
+
+// The ten person sort keys.
+enum class SortType : int32_t { nl = 0, yz, zc, lx, jk, age, workday, wages, shengao, xueli, count };
+
+struct PeopleListInfo {
+  // Receives a copy of the request; 0 = done (the panel closes), anything else keeps it open.
+  using CommonClickDelegate = std::function<int(PeopleListInfo info)>;
+  std::string titleStr;
+  CommonClickDelegate onSureEvent;
+  // The caller's list: the panel sorts it in place and flips its items' marks.
+  std::shared_ptr<CellList> dateInfoList = std::make_shared<CellList>();
+  MyClickCellDelegate onDateClickEvent;
+  bool iscanclick = false;
+};
 
 class PeoPleListUI : public UIPanel {
  public:
-  PeoPleListUI() : UIPanel("PeoPleListUI") {}
+  PeoPleListUI();
   void Init() override;
+  void Show(const PeopleListInfo& info);
   void Show() override;
   void Hide() override;
+  void UpdateInfo(bool b);
+  void DireUpdate() { UpdateInfo(false); }
+  void DirUpdateList(std::shared_ptr<CellList> list);
+  void SortCLickEvent(int type);
+  void SureClick();
+  void BackClick();
+
+  // Fills one person cell: name, the data lines, the mark and the attribute card.
+  static void OnUpdateCellInfo2(ScroViewCell* cell, CellDataInfo* item);
+
+  const PeopleListInfo& Request() const { return commoninfo; }
+  SortType CurSortType() const { return cursorttype; }
+
+ private:
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) { OnUpdateCellInfo2(cell, item); }
+  void DateCellClick(CellDataInfo* item, int type);
+  void UpdateSelState();
+
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* surebtn = nullptr;
+  platform::scene::Node* selnumtext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<PeopleInfo> selDateInfo;
+  PeopleListInfo commoninfo;
+  platform::scene::Node* totalnumtext = nullptr;
+  platform::scene::Node* sortnode = nullptr;
+  SortType cursorttype = SortType::nl;
+  std::array<bool, 10> sortshunxuarr{};
 };

@@ -1,11 +1,70 @@
 #pragma once
-// Panel StaffListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The staff of one department as person cells, sorted by one of ten keys, with the
+// department's head count and busyness, the staff averages on an attribute card, and two
+// actions on the marked staff: fire them (the company pays a compensation) or raise their
+// wages. Also the sort keys' labels, the toggle row and the comparison shared with the people
+// picker.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/common/TempData.h"
+#include "staff/CellList.h"
+#include "staff/PeoPleListUI.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class DepartmentInfo;
+class PeopleInfo;
+
+enum class StaffFunType : int32_t { fire = 0, addwages = 1 };
 
 class StaffListUI : public UIPanel {
  public:
-  StaffListUI() : UIPanel("StaffListUI") {}
+  StaffListUI();
   void Init() override;
+  void Show(std::shared_ptr<DepartmentInfo> info);
   void Show() override;
   void Hide() override;
+  void UpdateInfo(bool b);
+  void UpdateSelState();
+  void SortCLickEvent(int type);
+  void FunBtnClick(int ntype);
+  void FunEventhandle();
+  int32_t GetSelList(CellList& seldatelist) const;
+  int FireFunBtnBoxClick(int type);
+  int AddWagesFunBtnBoxClick(int type);
+  static int AddWagesRate() { return 10; }
+  void BackClick();
+
+  // The key's label, and the label with "↑" (isadd) or "↓".
+  static std::string GetTitleBySortType(SortType type);
+  static std::string GetTitleBySortType(SortType type, bool isadd);
+  // Relabels the ten toggles under rootnode ("0".."9", each with "tog" and its "Label") and
+  // switches on only the one of `type`, without reporting any of it as a tap.
+  static void UpdateSortNode(platform::scene::Node* rootnode, SortType type, bool isadd);
+  static void SortList(CellList& datelist, SortType sortType, bool isadd);
+
+  const CellList& Items() const { return uidatelist; }
+  int64_t FireCost() const { return firecostdate.GetShowValue(); }
+
+ private:
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) { PeoPleListUI::OnUpdateCellInfo2(cell, item); }
+  void DateCellClick(CellDataInfo* item, int type);
+
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* totalnumtext = nullptr;
+  platform::scene::Node* selnumtext = nullptr;
+  platform::scene::Node* funbtnnode = nullptr;
+  platform::scene::Node* nodatenode = nullptr;
+  platform::scene::Node* pingjunnode = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<PeopleInfo> selDateInfo;
+  CellList uidatelist;
+  StaffFunType curfuntype = StaffFunType::fire;
+  platform::scene::Node* sortnode = nullptr;
+  SortType cursorttype = SortType::nl;
+  std::array<bool, 10> sortshunxuarr{};
+  std::shared_ptr<DepartmentInfo> curdepinfo;
+  TempData firecostdate;
 };
