@@ -1,13 +1,14 @@
 #pragma once
 // The narrow hooks through which the simulation reaches the interface: the toast line, the
 // red dots of the task and diamond-ladder buttons, and the cleaning of the company name
-// before it is written into a slot. Each hook is a no-op (or the plain character cleaning)
+// before it is written into a slot. Each hook is a no-op (or the name box's own cleaning)
 // until the interface installs its own; tests install recorders.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/common/DataEnum.h"
+#include "names/WordFilter.h"
 
 namespace SimHooks {
 
@@ -58,9 +59,13 @@ inline void UpdateTaskPoint(bool on) {
 inline void UpdateZhuanShiPoint(bool on) {
   if (Current().updateZhuanShiPoint) Current().updateZhuanShiPoint(on);
 }
+// Without an interface hook the name gets the name box's own cleaning: markup characters
+// become "-", filtered words "*".
 inline std::string CleanName(const std::string& name) {
   if (Current().cleanName) return Current().cleanName(name);
-  return ReplaceMarkupChars(name);
+  std::string masked;
+  WordFilter::filter(ReplaceMarkupChars(name), masked, 2, false, false, "*");
+  return masked;
 }
 
 }  // namespace SimHooks
