@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/SceneRoot.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/ads/SimulatedAdNetworkOverlay.h"
 #include "platform/app/App.h"
 #include "platform/app/SdlEventSource.h"
 #include "platform/input/Input.h"
@@ -19,6 +20,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/sys/AppServices.h"
 #include "platform/sys/Clock.h"
+#include "platform/tween/Tween.h"
 
 int main(int, char**) {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -44,18 +46,37 @@ int main(int, char**) {
     std::fprintf(stderr, "%s: cannot open the game window: %s\n", BuildSettings::kTitle, SDL_GetError());
     return 1;
   }
-  int width = window->OutputWidth();
-  int height = window->OutputHeight();
-  platform::sys::GetDesktopAppServices().SetScreenSize(width, height);
-
-  platform::scene::Scene scene(width, height);
+  platform::scene::Scene scene(window->OutputWidth(), window->OutputHeight());
   platform::input::InputSystem input(scene);
 
   platform::ads::SimulatedAdNetwork adNetwork(&clock);
   platform::ads::SetAdSdk(&adNetwork);
 
   platform::app::SdlEventSource events;
-  events.SetInputListener([&input](const SDL_Event& e) { input.HandleSdlEvent(e); });
+  // Window size changes re-fit the canvas; pointer positions come in window units and are
+  // scaled to the renderer's output pixels (they differ on high-DPI screens).
+  auto fitToWindow = [&] {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window->Window(), &ww, &wh);
+    const int ow = window->OutputWidth();
+    const int oh = window->OutputHeight();
+    if (ww > 0 && wh > 0) {
+      input.pointerScaleX = static_cast<float>(ow) / static_cast<float>(ww);
+      input.pointerScaleY = static_cast<float>(oh) / static_cast<float>(wh);
+    }
+    platform::sys::GetDesktopAppServices().SetScreenSize(ow, oh);
+    scene.SetScreenSize(ow, oh);
+    scene.MarkDirty();
+  };
+  fitToWindow();
+  events.SetInputListener([&](const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)) {
+      fitToWindow();
+      return;
+    }
+    input.HandleSdlEvent(e);
+  });
   platform::app::App app(clock, events);
   platform::sys::GetDesktopAppServices().SetQuitHandler([&app] { app.RequestQuit(); });
 
@@ -64,13 +85,29 @@ int main(int, char**) {
     SceneRoot root(scene.Root(), &app.GetScheduler());
     scene.SetMatchWidthOrHeight(root.Game().matchWidthOrHeight);
     app.AddLifecycle(&root);
-    app.AddFrameHook(platform::app::FramePhase::Tweens, [&scene](double dt) { scene.Update(static_cast<float>(dt)); });
+    // An ad shown by the simulated network covers the whole screen until the player closes it.
+    platform::ads::SceneAdOverlay adOverlay(scene.Root());
+    adNetwork.SetOverlay(&adOverlay);
+    bool textInputOn = SDL_IsTextInputActive() == SDL_TRUE;
+    app.AddFrameHook(platform::app::FramePhase::Tweens, [&](double dt) {
+      platform::tween::Tweens().Update(static_cast<float>(dt));
+      scene.Update(static_cast<float>(dt));
+      // The on-screen keyboard / IME follows the focused input field.
+      if (input.WantsTextInput() != textInputOn) {
+        textInputOn = input.WantsTextInput();
+        if (textInputOn)
+          SDL_StartTextInput();
+        else
+          SDL_StopTextInput();
+      }
+    });
     app.AddFrameHook(platform::app::FramePhase::Layout, [&scene](double) { scene.RebuildLayoutIfDirty(); });
     app.AddFrameHook(platform::app::FramePhase::Draw, [&scene, &window](double) {
       if (scene.NeedsRedraw()) scene.Draw(*window);
     });
     result = app.Run();
     app.RemoveLifecycle(&root);
+    adNetwork.SetOverlay(nullptr);
   }
   platform::ads::SetAdSdk(nullptr);
   platform::sys::SetClock(nullptr);
