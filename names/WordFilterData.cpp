@@ -32,7 +32,7 @@ constexpr std::array<std::u16string_view, 2384> WordFilter::s_filters = {{
     u"碎尸", u"分尸", u"屠杀", u"血洗", u"恐怖分子", u"恐怖袭击", u"人体炸弹", u"自杀式袭击", u"邪教", u"法轮", u"法轮功", u"法轮大法",
     u"fuck", u"FUCK", u"Fuck", u"shit", u"SHIT", u"Shit", u"bitch", u"BITCH", u"Bitch", u"cnm", u"CNM", u"Cnm",
     u"tmd", u"TMD", u"Tmd", u"sb", u"SB", u"gm", u"GM", u"NMSL", u"WTF", u"F*U*C*K", u"s*b", u"f.u.c.k",
-    u"S.B", u"2B", u"sb250", u"法轮大法好", u"全能神", u"东方闪电", u"门徒会", u"呼喊派", u"观音法门", u"轮子功", u"李洪志", u"大法弟子",
+    u"S.B", u"2B", u"sb250", u"法轮大法好", u"全能神", u"东方闪电", u"门徒会", u"呼喊派", u"观音法门", u"轮子功", u"真善忍", u"大法弟子",
     u"转法轮", u"九评", u"退党", u"台独", u"藏独", u"疆独", u"港独", u"暴乱", u"暴动", u"游行", u"示威", u"罢工",
     u"颠覆", u"分裂国家", u"煽动", u"反动", u"反革命", u"政变", u"独立运动", u"民运", u"学潮", u"静坐", u"上访", u"维权",
     u"群体事件", u"打砸抢", u"外挂", u"私服", u"代练", u"刷钻", u"办证", u"假币", u"假钞", u"发票", u"代开发票", u"增值税发票",
