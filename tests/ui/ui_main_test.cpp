@@ -61,6 +61,13 @@ TEST_F(MainScreen, PlayerTypedNameIsShownLiterally) {
   EXPECT_FALSE(runs[0].color.has_value());
 }
 
+TEST_F(MainScreen, SavedNameIsCleanedWhileTheShownNameStaysAsTyped) {
+  g.company().SetName("蠢货<店>");
+  Tick();
+  EXPECT_EQ(g.h->PlainTextOf("FuncUI//nametext"), "蠢货<店>");
+  EXPECT_NE(g.data().SaveFileText().find("name=\"**-店-\""), std::string::npos);
+}
+
 TEST_F(MainScreen, TapForMoneyPaysOncePerSecond) {
   g.company().SetMoney(0);
   ASSERT_TRUE(g.h->Tap("FuncUI//jinshouzhi"));
