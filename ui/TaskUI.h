@@ -1,6 +1,12 @@
 #pragma once
-// Panel TaskUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The task panel: the daily tasks (the ad-watch ladder aside) with their progress and a claim
+// button for each finished task.
+#include <memory>
+
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class TaskInfo;
 
 class TaskUI : public UIPanel {
  public:
@@ -8,4 +14,20 @@ class TaskUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  void UpdateInfo();
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo* item, int type);
+  void BackClick();
+  // A daily task (ladder excluded) is finished and not claimed.
+  static bool IsHaveCanLingQuTask();
+
+  const CellItemList& Items() const { return items_; }
+
+ private:
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* numtext = nullptr;
+  platform::scene::Node* xxdestext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<TaskInfo> selDateInfo;
+  CellItemList items_;
 };

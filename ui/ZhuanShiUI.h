@@ -1,5 +1,9 @@
 #pragma once
-// Panel ZhuanShiUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The daily diamond ladder: seven marks down a line, one per rewarded ad watched today; three
+// carry diamonds to claim (5 at 2 ads, 10 at 4, 20 at 7). A bar along the line grows with the
+// ads watched.
+#include <array>
+
 #include "ui/UIPanel.h"
 
 class ZhuanShiUI : public UIPanel {
@@ -8,4 +12,19 @@ class ZhuanShiUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  void UpdateInfo();
+  void UpdateCell(platform::scene::Node* mark, int num, bool isfinish, bool ishad);
+  // The claim of the step of `adsnum` ads.
+  void LingQuClick(int adsnum);
+  void BackClick();
+  // A ladder step is finished and not claimed.
+  static bool IsHaveCanLingQuTask();
+
+ private:
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* xxdestext = nullptr;
+  platform::scene::Node* linenode = nullptr;
+  platform::scene::Node* barnode = nullptr;
+  std::array<platform::scene::Node*, 7> zhuanshinode{};
+  float linelength = 0.0f;
 };
