@@ -1,31 +1,10 @@
 #include "core/StoredFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "core/StrHadle.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 
 namespace StoredFile {
-namespace {
-
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// Flushes the folder entry so that a rename survives a power loss.
-void SyncFolder(const std::string& path) {
-  int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
 
 bool WriteWithTwin(const std::string& path, const std::string& twinPath, std::string_view text) {
   // AtomicReplace writes, flushes and renames a temporary file into the twin's place, so the
@@ -38,7 +17,6 @@ bool WriteWithTwin(const std::string& path, const std::string& twinPath, std::st
     platform::sys::LogError("cannot move " + twinPath + " to " + path + "; " + path + " is left as it was");
     return false;
   }
-  SyncFolder(path);
   return true;
 }
 
@@ -79,7 +57,6 @@ bool RecoverFromTwin(const std::string& path, const std::string& twinPath, std::
   std::optional<std::string> text = platform::storage::ReadText(twinPath);
   if (!text || !CheckWithTail(*text, rootName).ok) return false;
   if (!platform::storage::Move(twinPath, path)) return false;
-  SyncFolder(path);
   platform::sys::Log("recovered " + path + " from its write twin");
   return true;
 }
@@ -91,7 +68,6 @@ bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPat
   platform::xml::Document doc = platform::xml::Document::Parse(*text);
   if (!doc.ok() || doc.Root().Name() != rootName) return false;
   if (!platform::storage::Move(twinPath, path)) return false;
-  SyncFolder(path);
   platform::sys::Log("recovered " + path + " from its write twin");
   return true;
 }
@@ -103,7 +79,6 @@ std::optional<std::string> MoveAside(const std::string& path) {
   for (int n = 1; platform::storage::Exists(target) && n < 1000; ++n)
     target = base + ".refused-" + std::to_string(n) + ".xml";
   if (!platform::storage::Move(path, target)) return std::nullopt;
-  SyncFolder(target);
   return target;
 }
 

@@ -125,6 +125,16 @@ std::optional<std::string> ReadText(const std::string& path) {
   return out;
 }
 
+namespace {
+// Makes a new folder entry durable. The data is already in place, so a failure is only logged.
+void SyncFolderOf(const std::string& path) {
+  const int dfd = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return;
+  if (::fsync(dfd) != 0) sys::LogError("storage: fsync of the folder failed for " + path + ": " + ErrnoText());
+  ::close(dfd);
+}
+}  // namespace
+
 bool AtomicReplace(const std::string& path, std::string_view text) {
   const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
   auto fail = [&](const char* what, int fd) {
@@ -140,13 +150,7 @@ bool AtomicReplace(const std::string& path, std::string_view text) {
   if (InjectedFailure(3) || ::fsync(fd) != 0) return fail("fsync", fd);
   if (::close(fd) != 0) return fail("closing", -1);
   if (InjectedFailure(4) || ::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", -1);
-  // The new name is in place; make the folder entry durable too. A failure here cannot be
-  // undone and the data is written, so it is only logged.
-  const int dfd = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    if (::fsync(dfd) != 0) sys::LogError("storage: fsync of the folder failed for " + path + ": " + ErrnoText());
-    ::close(dfd);
-  }
+  SyncFolderOf(path);
   return true;
 }
 
@@ -167,6 +171,7 @@ bool Move(const std::string& from, const std::string& to) {
     sys::LogError("storage: cannot move " + from + " to " + to + ": " + ErrnoText());
     return false;
   }
+  SyncFolderOf(to);
   return true;
 }
 
