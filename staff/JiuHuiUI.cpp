@@ -1,5 +1,133 @@
 #include "staff/JiuHuiUI.h"
 
-void JiuHuiUI::Init() { Hide(); }
-void JiuHuiUI::Show() { ShowPanel(); }
+#include <cmath>
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/common/CommonData.h"
+#include "core/common/NumConv.h"
+#include "core/text/Format.h"
+#include "core/text/LgManager.h"
+#include "platform/scene/Button.h"
+#include "sim/CompanyManager.h"
+#include "staff/StaffUiText.h"
+#include "ui/LogUI.h"
+#include "ui/PopBoxUI.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+namespace {
+struct Row {
+  int64_t storedCost;  // units of 100,000
+  int32_t addsw;
+  int32_t time;
+};
+constexpr Row kParties[17] = {
+    {1, 5, 90},          {5, 12, 120},         {20, 20, 160},        {50, 30, 200},         {80, 40, 250},
+    {120, 50, 300},      {180, 60, 350},       {280, 70, 420},       {400, 80, 500},        {1000, 100, 650},
+    {5000, 200, 700},    {50000, 300, 850},    {100000, 400, 1000},  {300000, 500, 1300},   {600000, 600, 1600},
+    {800000, 700, 2000}, {1000000, 800, 2500},
+};
+}  // namespace
+
+JiuHuiConfig JiuHuiUI::GetJiuHuiConfig(int32_t r) {
+  JiuHuiConfig c;
+  if (r < 0 || r > 16) {
+    c.cost = 999999;
+    c.addsw = 1;
+    c.time = 99999;
+    return c;
+  }
+  const Row& row = kParties[r];
+  c.cost = row.storedCost * 100000;
+  c.addsw = row.addsw;
+  c.time = row.time;
+  return c;
+}
+
+JiuHuiConfig JiuHuiUI::GetJiuHuiInfo() const {
+  CompanyManager* c = ui::Company();
+  return GetJiuHuiConfig(c ? c->GetStarRank() : 0);
+}
+
+int32_t JiuHuiUI::GetZhuanShiByDay(int32_t day) {
+  int32_t v = TruncToInt32(std::ceil(static_cast<float>(day) / 30.0f));
+  return v <= 0 ? 1 : v;
+}
+
+void JiuHuiUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("Panel")) {
+    jiuhuibtn = ui::Need(r, "Panel/jiuhuibtn");
+    likefinishbtn = ui::Need(r, "Panel/likefinishbtn");
+    moneytext = ui::Need(r, "Panel/moneytext");
+    swtext = ui::Need(r, "Panel/swtext");
+    zhuanshitext = ui::Need(r, "Panel/zhuanshitext");
+    r->SetHandler("JuBanJiuHui", [this](int) { JuBanJiuHui(); });
+    r->SetHandler("LiKeFinish", [this](int) { LiKeFinish(); });
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
+  }
+  Hide();
+}
+
+void JiuHuiUI::Show() {
+  ShowPanel();
+  UpdateInfo();
+}
+
 void JiuHuiUI::Hide() { HidePanel(); }
+
+void JiuHuiUI::UpdateInfo() {
+  CompanyManager* c = ui::Company();
+  if (!c) return;
+  ui::SetText(moneytext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money),
+                                                CommonData::MoneySplit(c->GetMoney())));
+  ui::SetText(swtext, LgManager::GetKeyValue(
+                          DataEnum::GetZiChanType(ZiChanType::sw),
+                          FormatText("{0}/{1}", CommonData::SplitStr(std::to_string(c->GetSW())),
+                                     CommonData::SplitStr(std::to_string(CommonData::GetSWLvlLimit(c->GetStarRank()))))));
+  ui::SetText(zhuanshitext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::zs),
+                                                   CommonData::SplitStr(std::to_string(c->GetZhuanShi()))));
+  JiuHuiConfig row = GetJiuHuiInfo();
+  if (jiuhuibtn) {
+    if (auto* b = jiuhuibtn->GetComponent<platform::scene::Button>()) b->SetInteractable(true);
+    ui::SetText(jiuhuibtn, "text", StaffUiText(299));
+    ui::SetText(jiuhuibtn, "num", LgManager::GetKeyValue(44, CommonData::MoneySplit(row.cost)));
+  }
+  if (likefinishbtn) likefinishbtn->SetActive(false);
+}
+
+void JiuHuiUI::JuBanJiuHui() {
+  ui::PlaySound(SoundType::SoundType_btn);
+  JiuHuiConfig row = GetJiuHuiInfo();
+  PopBoxInfo info("");
+  info.des = FormatText(StaffUiText(302), row.addsw, CommonData::MoneySplit(row.cost), row.time);
+  info.btnTitle[0] = StaffUiText(0);
+  info.btnTitle[1] = StaffUiText(1);
+  info.onClickEvent = [this](int b) { return JuBanXunWenBoxCallBack(b); };
+  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Show(info);
+}
+
+int JiuHuiUI::JuBanXunWenBoxCallBack(int type) {
+  if (type != 0) return 0;
+  CompanyManager* c = ui::Company();
+  if (!c) return 0;
+  JiuHuiConfig row = GetJiuHuiInfo();
+  if (!c->DeductMoney(row.cost, true)) return 1;
+  UpdateInfo();
+  if (GameManager::Instance && GameManager::Instance->logui)
+    GameManager::Instance->logui->Show(StaffUiText(303), LogType::LogType_good);
+  return 0;
+}
+
+void JiuHuiUI::LiKeFinish() {
+  ui::PlaySound(SoundType::SoundType_btn);
+  UpdateInfo();
+}
+
+void JiuHuiUI::BackClick() {
+  ui::PlaySound(SoundType::SoundType_back);
+  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+  Hide();
+}
