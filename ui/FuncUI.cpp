@@ -18,7 +18,6 @@
 #include "sim/CompanyManager.h"
 #include "sim/ProduceManager.h"
 #include "sim/SimHooks.h"
-#include "sim/TaskInfo.h"
 #include "sim/TaskManager.h"
 #include "ui/UiCommon.h"
 
@@ -113,8 +112,8 @@ void FuncUI::Show() {
   ShowPanel();
   if (GM() && GM()->produceui) GM()->produceui->Show();
   UpdateInfo();
-  UpdateTaskPoint(HaveUnclaimedTask(false));
-  UpdateZhuanShiPoint(HaveUnclaimedTask(true));
+  UpdateTaskPoint(TaskUI::IsHaveCanLingQuTask());
+  UpdateZhuanShiPoint(ZhuanShiUI::IsHaveCanLingQuTask());
   UpdateImgBg();
 }
 
@@ -363,9 +362,9 @@ void FuncUI::JiuHuiClick() {
   info.btnTitle[0] = LgManager::GetLgById(0);
   if (PopBoxUI* b = Box()) b->Show(info);
 }
-void FuncUI::CaiClick(int) {
+void FuncUI::CaiClick(int type) {
   FunClickSound();
-  if (GM()) GM()->cailistui->Show();
+  if (GM()) GM()->cailistui->Show(static_cast<CaiBigType>(type));
 }
 void FuncUI::ZhuangXiuClick(int) {
   FunClickSound();
@@ -378,15 +377,4 @@ void FuncUI::DaiKuanClick() {
 void FuncUI::FenDianClick() {
   FunClickSound();
   if (GM()) GM()->fendianlistui->Show();
-}
-
-bool FuncUI::HaveUnclaimedTask(bool ladder) {
-  CompanyManager* c = ui::Company();
-  TaskManager* t = c ? c->TaskM() : nullptr;
-  if (!t) return false;
-  std::vector<std::shared_ptr<CellDataInfo>> list;
-  t->GetTaskList(list, ladder);
-  for (auto& item : list)
-    if (auto* task = dynamic_cast<TaskInfo*>(item.get()); task && task->IsFinish() && !task->IsLingQu) return true;
-  return false;
 }

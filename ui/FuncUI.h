@@ -62,9 +62,6 @@ class FuncUI : public UIPanel {
   void DaiKuanClick();
   void FenDianClick();
 
-  // Whether a daily task (ladder excluded) or a ladder step is finished and not claimed.
-  static bool HaveUnclaimedTask(bool ladder);
-
  private:
   platform::scene::Node* nametext = nullptr;
   platform::scene::Node* sheshiscoretext = nullptr;
