@@ -1,6 +1,13 @@
 #pragma once
-// Panel SettlementListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The month-end detail list: one row per unlocked department with its wages, upkeep, income
+// and profit, closed by a "******" row.
+#include <memory>
+
+#include "staff/CellList.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class CellStringInfo;
 
 class SettlementListUI : public UIPanel {
  public:
@@ -8,4 +15,17 @@ class SettlementListUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  void UpdateInfo(bool b);
+  void BackClick();
+
+  const CellList& Items() const { return items_; }
+
+ private:
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
+  void DateCellClick(CellDataInfo* dateInfo, int type);
+
+  platform::scene::Node* titletext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<CellStringInfo> selDateInfo;
+  CellList items_;
 };
