@@ -117,7 +117,9 @@ TEST_F(TaskPanel, LadderWithoutAdsIsGreyWithThreeBubbles) {
     EXPECT_TRUE(Same(h->Find(Mark(i))->GetComponent<Image>()->GetColor(), kGrey));
     const bool bubble = i == 2 || i == 4 || i == 7;
     EXPECT_EQ(h->Find(Mark(i) + "/box")->ActiveSelf(), bubble);
-    if (bubble) EXPECT_EQ(h->TextOf(Mark(i) + "/box/clicktips"), "");
+    if (bubble) {
+      EXPECT_EQ(h->TextOf(Mark(i) + "/box/clicktips"), "");
+    }
   }
   EXPECT_EQ(h->TextOf(Mark(2) + "/box/text"), "+5钻石");
   EXPECT_EQ(h->TextOf(Mark(4) + "/box/text"), "+10钻石");
