@@ -1,5 +1,65 @@
 #include "ui/CommonStrListUI.h"
 
-void CommonStrListUI::Init() { Hide(); }
-void CommonStrListUI::Show() { ShowPanel(); }
+#include "ui/PanelKit.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+void CommonStrListUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("list")) {
+    titletext = ui::Need(r, "plane/title");
+    destext = ui::Need(r, "plane/des");
+    dateScroList = panels::BindList(
+        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
+  }
+  Hide();
+}
+
+void CommonStrListUI::Show(const CommonStrInfo& info) {
+  commonStrInfo = info;
+  if (!commonStrInfo.celllist) commonStrInfo.celllist = std::make_shared<CellItemList>();
+  Show();
+}
+
+void CommonStrListUI::Show() {
+  ShowPanel();
+  UpdateInfo(true);
+}
+
 void CommonStrListUI::Hide() { HidePanel(); }
+
+void CommonStrListUI::UpdateInfo(bool isreset) {
+  ui::SetText(titletext, commonStrInfo.title);
+  ui::SetText(destext, commonStrInfo.des);
+  if (!dateScroList || !commonStrInfo.celllist) return;
+  dateScroList->SetColNum(commonStrInfo.colnum);
+  dateScroList->UpdateShow(*commonStrInfo.celllist, isreset);
+}
+
+void CommonStrListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
+  auto* s = dynamic_cast<CellStringInfo*>(item);
+  Node* n = cell ? cell->GetNode() : nullptr;
+  if (!s || !n) return;
+  ui::SetText(n, "name", s->Title);
+  ui::SetActive(n, "issel", s->IsYuXuan);
+}
+
+void CommonStrListUI::DateCellClick(CellDataInfo* item, int) {
+  std::shared_ptr<CellStringInfo> keep;
+  if (commonStrInfo.celllist)
+    for (auto& i : *commonStrInfo.celllist)
+      if (i.get() == item) keep = std::dynamic_pointer_cast<CellStringInfo>(i);
+  if (!keep) return;
+  selDateInfo = keep;
+  // The handler may replace the shown info: keep it alive for the call.
+  CommonStrListDel handler = commonStrInfo.onSelEvent;
+  if (handler && handler(keep.get()) == 0) Hide();
+}
+
+void CommonStrListUI::BackClick() {
+  ui::PlaySound(SoundType::SoundType_back);
+  Hide();
+}

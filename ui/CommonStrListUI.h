@@ -1,11 +1,43 @@
 #pragma once
-// Panel CommonStrListUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The text chooser: a titled list of text items that reports the tapped item to its caller.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/CellStringInfo.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+// Returns 0 to close the chooser, anything else to leave it open.
+using CommonStrListDel = std::function<int(CellStringInfo* celldata)>;
+
+struct CommonStrInfo {
+  CommonStrInfo() = default;
+  CommonStrInfo(std::string t, std::string _des) : title(std::move(t)), des(std::move(_des)) {}
+  std::string title;
+  std::string des;
+  // The items (all CellStringInfo), shared with the caller.
+  std::shared_ptr<CellItemList> celllist = std::make_shared<CellItemList>();
+  CommonStrListDel onSelEvent;
+  int colnum = 1;
+};
 
 class CommonStrListUI : public UIPanel {
  public:
   CommonStrListUI() : UIPanel("CommonStrListUI") {}
   void Init() override;
+  void Show(const CommonStrInfo& info);
   void Show() override;
   void Hide() override;
+  void UpdateInfo(bool isreset);
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo* item, int type);
+  void BackClick();
+
+ private:
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* destext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<CellStringInfo> selDateInfo;
+  CommonStrInfo commonStrInfo;
 };

@@ -1,8 +1,104 @@
 #include "ui/InputNameUI.h"
 
-void InputNameUI::Init() { Hide(); }
+#include "core/GameManager.h"
+#include "core/text/LgManager.h"
+#include "names/WordFilter.h"
+#include "platform/scene/InputField.h"
+#include "sim/CompanyManager.h"
+#include "sim/TaskManager.h"
+#include "ui/FuncUI.h"
+#include "ui/PanelKit.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+void InputNameUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("plane")) {
+    titletext = ui::Need(r, "plane/title");
+    destext = ui::Need(r, "plane/des");
+    costzstext = ui::Need(r, "plane/cost");
+    if (Node* f = ui::Need(r, "plane/input")) inputfield = f->GetComponent<platform::scene::InputField>();
+    r->SetHandler("BtnClickEvent", [this](int t) { BtnClickEvent(t); });
+    r->SetHandler("RandomName", [this](int) { RandomName(); });
+  }
+  // The main screen's rename button opens the box on the company name at the diamond price
+  // and stores the confirmed name.
+  if (GameManager* gm = panels::GM(); gm && gm->funcui && gm->funcui->Root()) {
+    gm->funcui->Root()->SetHandler("EditNameClick", [this](int) {
+      ui::PlaySound(SoundType::SoundType_btn_func);
+      CompanyManager* c = ui::Company();
+      Show(c ? c->GetName() : std::string(), true);
+      clickEvent = [](int type, const std::string& name) {
+        GameManager* g2 = panels::GM();
+        return g2 && g2->funcui ? g2->funcui->EditNameEndCallBack(type, name) : 0;
+      };
+    });
+  }
+  Hide();
+  ui::SetText(titletext, LgManager::GetLgById(41));
+  ui::SetText(destext, LgManager::GetLgById(42));
+}
+
+void InputNameUI::Show(const std::string& inputstr, bool iscost) {
+  oldinputstr = inputstr;
+  newnamestr.clear();
+  clickEvent = nullptr;
+  if (inputfield) inputfield->SetText(inputstr);
+  iscostzs = iscost;
+  if (costzstext) {
+    costzstext->SetActive(iscost);
+    if (iscost) ui::SetText(costzstext, LgManager::GetCostZhuanShiLg(CostZhuanShi()));
+  }
+  Show();
+}
+
 void InputNameUI::Show() { ShowPanel(); }
-void InputNameUI::Hide() { HidePanel(); }
+
+void InputNameUI::Hide() {
+  HidePanel();
+  clickEvent = nullptr;
+}
+
+std::string InputNameUI::FieldText() const { return inputfield ? inputfield->GetText() : std::string(); }
+
+void InputNameUI::BtnClickEvent(int nType) {
+  ui::PlaySound(SoundType::SoundType_btn);
+  if (nType == 1) {
+    Hide();
+    return;
+  }
+  const std::string typed = FieldText();
+  if (nType == 0 && typed.empty()) return;
+  newnamestr = GetNewStr(typed);
+  if (newnamestr != oldinputstr) {
+    if (iscostzs) {
+      CompanyManager* c = ui::Company();
+      if (!c || !c->DeductZhuanShi(CostZhuanShi(), true)) return;
+    }
+    if (TaskManager* tm = panels::Tasks()) tm->AddTaskCount(TaskType::task_editname, 1);
+    FinishEditName(0);
+  } else {
+    FinishEditName(1);
+  }
+}
+
+void InputNameUI::FinishEditName(int type) {
+  // The handler may open the box again: keep it alive for the call.
+  InputInfoBoxDelegate handler = clickEvent;
+  if (!handler || handler(type, FieldText()) == 0) Hide();
+}
+
+void InputNameUI::RandomName() {
+  ui::PlaySound(SoundType::SoundType_btn);
+  if (inputfield) inputfield->SetText(LgManager::RandomSimsLgById());
+}
+
+std::string InputNameUI::GetNewStr(std::string_view inputStr) {
+  std::string out;
+  WordFilter::filter(DelSpecialStr(inputStr), out, 2, false, false, "*");
+  return out;
+}
 
 std::string InputNameUI::DelSpecialStr(std::string_view str) {
   std::string out;
