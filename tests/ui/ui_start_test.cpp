@@ -175,6 +175,20 @@ TEST(SlotList, OpenSlotsFollowTheRecordFileAndALockedEntryEndsTheList) {
   }
 }
 
+TEST(SlotList, TheLastSlotIsReachedByScrollingTheList) {
+  SlotFolder f;
+  f.Prepare({}, 14);
+  uitest::Game g(SystemLanguage::Other, false, f.folder);
+  g.FinishLoading();
+  ASSERT_EQ(g.gm().loadui->Entries().size(), 15u);
+  g.h->ScrollTo("LoadUI/list", 2000);
+  ASSERT_TRUE(g.h->Tap(g.Cell(14)));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), FormatText(T(20), 14));
+  ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
+  EXPECT_EQ(g.data().CurFileIndex, 14);
+  EXPECT_TRUE(g.h->IsActive("FuncUI"));
+}
+
 TEST(SlotList, NewestMarkGoesToTheLaterFileAndTiesKeepTheLowerSlot) {
   for (bool slot2Newer : {false, true}) {
     SlotFolder f;
