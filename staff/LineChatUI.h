@@ -1,11 +1,31 @@
 #pragma once
-// Panel LineChatUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The share price-history panel: one cell per share, each drawing the share's yearly price
+// changes (in per cent) on a line chart.
+#include <memory>
+
+#include "staff/CellList.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
 class LineChatUI : public UIPanel {
  public:
-  LineChatUI() : UIPanel("LineChatUI") {}
+  LineChatUI();
   void Init() override;
   void Show() override;
+  void Show(const std::shared_ptr<CellList>& showlist);
   void Hide() override;
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo*, int) {}
+  void SortClick(int) {}
+  void BackClick();
+
+  const std::shared_ptr<CellList>& Items() const { return items_; }
+
+ private:
+  ScroViewList* dateScroList = nullptr;
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* mairutext = nullptr;
+  platform::scene::Node* maichutext = nullptr;
+  platform::scene::Node* destext = nullptr;
+  std::shared_ptr<CellList> items_ = std::make_shared<CellList>();
 };
