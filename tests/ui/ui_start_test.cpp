@@ -70,28 +70,32 @@ class LoadScreen : public ::testing::Test {
   uitest::Game g{SystemLanguage::Other};
 };
 
-TEST_F(LoadScreen, BarRunsTwoHundredFramesOnceTheTimeIsKnown) {
-  EXPECT_EQ(g.h->TextOf("LoadUI/bar/percent"), "0%");
-  EXPECT_FALSE(g.h->IsActive("LoadUI/list"));
-  g.h->Frames(30);  // no answer yet: the bar waits
-  EXPECT_EQ(load().curprocess, 0);
-  g.h->AnswerHttp(uitest::kDate);
-  int waited = 0;
-  while (load().loadsate != LoadState::LoadState_ing && waited < 10) {
-    g.h->Frames(1);
-    ++waited;
+TEST(LoadScreenBar, RunsTwoHundredFramesOnceTheTimeIsKnownWhateverTheFrameRate) {
+  for (float dt : {1.0f / 60.0f, 1.0f / 15.0f}) {
+    uitest::Game g{SystemLanguage::Other};
+    LoadUI& load = *g.gm().loadui;
+    EXPECT_EQ(g.h->TextOf("LoadUI/bar/percent"), "0%");
+    EXPECT_FALSE(g.h->IsActive("LoadUI/list"));
+    g.h->Frames(30, dt);  // no answer yet: the bar waits
+    EXPECT_EQ(load.curprocess, 0);
+    g.h->AnswerHttp(uitest::kDate);
+    int waited = 0;
+    while (load.loadsate != LoadState::LoadState_ing && waited < 10) {
+      g.h->Frames(1, dt);
+      ++waited;
+    }
+    ASSERT_EQ(load.loadsate, LoadState::LoadState_ing);
+    // The frame that took the time already stepped the bar once.
+    g.h->Frames(99, dt);
+    EXPECT_EQ(g.h->TextOf("LoadUI/bar/percent"), "50%") << dt;
+    g.h->Frames(99, dt);
+    EXPECT_EQ(load.curprocess, 99);
+    EXPECT_FALSE(g.h->IsActive("LoadUI/list"));
+    g.h->Frames(1, dt);
+    EXPECT_EQ(g.h->TextOf("LoadUI/bar/percent"), "100%");
+    EXPECT_TRUE(g.h->IsActive("LoadUI/list"));
+    EXPECT_EQ(load.loadsate, LoadState::LoadState_finish);
   }
-  ASSERT_EQ(load().loadsate, LoadState::LoadState_ing);
-  // The frame that took the time already stepped the bar once.
-  g.h->Frames(99);
-  EXPECT_EQ(g.h->TextOf("LoadUI/bar/percent"), "50%");
-  g.h->Frames(99);
-  EXPECT_EQ(load().curprocess, 99);
-  EXPECT_FALSE(g.h->IsActive("LoadUI/list"));
-  g.h->Frames(1);
-  EXPECT_EQ(g.h->TextOf("LoadUI/bar/percent"), "100%");
-  EXPECT_TRUE(g.h->IsActive("LoadUI/list"));
-  EXPECT_EQ(load().loadsate, LoadState::LoadState_finish);
 }
 
 TEST_F(LoadScreen, FailedTimeOffersThreeRetriesThenTakesTheDeviceClock) {
