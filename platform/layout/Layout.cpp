@@ -90,64 +90,63 @@ std::string Lower(std::string_view s) {
   for (char c : s) out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   return out;
 }
+
+// Reads attribute `name` through `parse` (text -> optional value). A missing attribute gives
+// `fallback`; one that does not parse is reported as "name="text" is not <what>" and gives
+// `fallback` too.
+template <class T, class Parse>
+T ReadAs(const Attributes& a, std::string_view name, T fallback, std::string_view what, Parse parse) {
+  auto v = a.Get(name);
+  if (!v) return fallback;
+  std::optional<T> parsed = parse(std::string_view(*v));
+  if (!parsed) {
+    a.Error(std::string(name) + "=\"" + *v + "\" is not " + std::string(what));
+    return fallback;
+  }
+  return *parsed;
+}
 }  // namespace
 
 float Attributes::Float(std::string_view name, float fallback) const {
-  auto v = Get(name);
-  if (!v) return fallback;
-  float f;
-  if (!ParseFloat(*v, f)) {
-    Error(std::string(name) + "=\"" + *v + "\" is not a number");
-    return fallback;
-  }
-  return f;
+  return ReadAs(*this, name, fallback, "a number", [](std::string_view v) -> std::optional<float> {
+    float f;
+    if (!ParseFloat(v, f)) return std::nullopt;
+    return f;
+  });
 }
 
 int Attributes::Int(std::string_view name, int fallback) const {
-  auto v = Get(name);
-  if (!v) return fallback;
-  std::string_view t = Trim(*v);
-  int out = 0;
-  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-  if (ec != std::errc() || p != t.data() + t.size()) {
-    Error(std::string(name) + "=\"" + *v + "\" is not an integer");
-    return fallback;
-  }
-  return out;
+  return ReadAs(*this, name, fallback, "an integer", [](std::string_view v) -> std::optional<int> {
+    std::string_view t = Trim(v);
+    int out = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    if (ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
+    return out;
+  });
 }
 
 bool Attributes::Bool(std::string_view name, bool fallback) const {
-  auto v = Get(name);
-  if (!v) return fallback;
-  std::string l = Lower(Trim(*v));
-  if (l == "true" || l == "1" || l == "yes") return true;
-  if (l == "false" || l == "0" || l == "no") return false;
-  Error(std::string(name) + "=\"" + *v + "\" is not true or false");
-  return fallback;
+  return ReadAs(*this, name, fallback, "true or false", [](std::string_view v) -> std::optional<bool> {
+    std::string l = Lower(Trim(v));
+    if (l == "true" || l == "1" || l == "yes") return true;
+    if (l == "false" || l == "0" || l == "no") return false;
+    return std::nullopt;
+  });
 }
 
 Vec2 Attributes::Vec2(std::string_view name, scene::Vec2 fallback) const {
-  auto v = Get(name);
-  if (!v) return fallback;
-  auto parts = SplitComma(*v);
-  float x, y;
-  if (parts.size() == 1 && ParseFloat(parts[0], x)) return {x, x};
-  if (parts.size() != 2 || !ParseFloat(parts[0], x) || !ParseFloat(parts[1], y)) {
-    Error(std::string(name) + "=\"" + *v + "\" is not \"x,y\"");
-    return fallback;
-  }
-  return {x, y};
+  return ReadAs(*this, name, fallback, "\"x,y\"", [](std::string_view v) -> std::optional<scene::Vec2> {
+    auto parts = SplitComma(v);
+    float x, y;
+    if (parts.size() == 1 && ParseFloat(parts[0], x)) return scene::Vec2{x, x};
+    if (parts.size() != 2 || !ParseFloat(parts[0], x) || !ParseFloat(parts[1], y)) return std::nullopt;
+    return scene::Vec2{x, y};
+  });
 }
 
 Color Attributes::Color(std::string_view name, scene::Color fallback) const {
-  auto v = Get(name);
-  if (!v) return fallback;
-  auto c = ParseColor(Trim(*v));
-  if (!c) {
-    Error(std::string(name) + "=\"" + *v + "\" is not a colour");
-    return fallback;
-  }
-  return *c;
+  return ReadAs(*this, name, fallback, "a colour",
+                [](std::string_view v) -> std::optional<scene::Color> { return ParseColor(Trim(v)); });
 }
 
 std::vector<std::string> Attributes::Unread() const {
@@ -189,16 +188,15 @@ bool IsNodeKind(std::string_view n) {
 }
 
 int ParseAlignment(const Attributes& a, std::string_view name, int fallback) {
-  auto v = a.Get(name);
-  if (!v) return fallback;
-  static const char* kNames[] = {"upperleft", "uppercenter", "upperright", "middleleft", "middlecenter",
-                                 "middleright", "lowerleft", "lowercenter", "lowerright"};
-  std::string l = Lower(Trim(*v));
-  if (l == "center") return 4;
-  for (int i = 0; i < 9; ++i)
-    if (l == kNames[i]) return i;
-  a.Error(std::string(name) + "=\"" + *v + "\" is not an alignment");
-  return fallback;
+  return ReadAs(a, name, fallback, "an alignment", [](std::string_view v) -> std::optional<int> {
+    static const char* kNames[] = {"upperleft", "uppercenter", "upperright", "middleleft", "middlecenter",
+                                   "middleright", "lowerleft", "lowercenter", "lowerright"};
+    std::string l = Lower(Trim(v));
+    if (l == "center") return 4;
+    for (int i = 0; i < 9; ++i)
+      if (l == kNames[i]) return i;
+    return std::nullopt;
+  });
 }
 
 Padding ParsePadding(const Attributes& a) {
