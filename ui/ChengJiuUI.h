@@ -1,6 +1,12 @@
 #pragma once
-// Panel ChengJiuUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The achievement panel: a title, a note, a list and a count line. This game keeps no
+// achievements, so the list is empty and the count reads 0 of 0.
+#include <memory>
+
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
+
+class TaskInfo;
 
 class ChengJiuUI : public UIPanel {
  public:
@@ -8,4 +14,16 @@ class ChengJiuUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  void UpdateInfo();
+  void OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
+  void DateCellClick(CellDataInfo* item, int type);
+  void BackClick();
+
+ private:
+  platform::scene::Node* titletext = nullptr;
+  platform::scene::Node* numtext = nullptr;
+  platform::scene::Node* xxdestext = nullptr;
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<TaskInfo> selDateInfo;
+  CellItemList items_;
 };

@@ -1,5 +1,73 @@
 #include "ui/OtherGameUI.h"
 
-void OtherGameUI::Init() { Hide(); }
-void OtherGameUI::Show() { ShowPanel(); }
+#include <string>
+
+#include "platform/res/Resources.h"
+#include "platform/scene/Image.h"
+#include "ui/PanelKit.h"
+#include "ui/UiCommon.h"
+
+using platform::scene::Node;
+
+void OtherGameUI::Init() {
+  Node* r = Root();
+  if (r && r->Find("list")) {
+    dateScroList = panels::BindList(
+        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    if (dateScroList) dateScroList->SetColNum(1);
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
+  }
+  Hide();
+}
+
+OtherGameManager* OtherGameUI::Manager() {
+  if (OtherGameManager::Instance) return OtherGameManager::Instance;
+  if (!ownManager_) ownManager_ = std::make_unique<OtherGameManager>();
+  return ownManager_.get();
+}
+
+void OtherGameUI::Show() {
+  ShowPanel();
+  UpdateInfo();
+}
+
 void OtherGameUI::Hide() { HidePanel(); }
+
+void OtherGameUI::UpdateInfo() {
+  CellItemList list;
+  Manager()->GetGameList(list);
+  items_.swap(list);
+  if (dateScroList) dateScroList->UpdateShow(items_, false);
+}
+
+void OtherGameUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
+  auto* g = dynamic_cast<OtherGameInfo*>(item);
+  Node* n = cell ? cell->GetNode() : nullptr;
+  if (!g || !n) return;
+  ui::SetText(n, "rank", std::to_string(g->Rank));
+  ui::SetText(n, "name", g->AppName);
+  ui::SetText(n, "type", g->TypeDes);
+  ui::SetText(n, "des", g->Des);
+  if (Node* icon = ui::Need(n, "icon")) {
+    const std::string path = "othergame/" + g->AppId;
+    // A product without a picture shows none.
+    const bool has = platform::res::LoadSprite(path) != nullptr;
+    if (auto* img = icon->GetComponent<platform::scene::Image>()) img->SetSprite(has ? path : std::string());
+    icon->SetActive(has);
+  }
+}
+
+void OtherGameUI::DateCellClick(CellDataInfo* item, int) {
+  std::shared_ptr<OtherGameInfo> keep;
+  for (auto& i : items_)
+    if (i.get() == item) keep = std::dynamic_pointer_cast<OtherGameInfo>(i);
+  if (!keep) return;
+  selDateInfo = keep;
+  Manager()->OpenGame(*keep);
+}
+
+void OtherGameUI::BackClick() {
+  ui::PlaySound(SoundType::SoundType_back);
+  Hide();
+}

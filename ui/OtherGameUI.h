@@ -1,5 +1,10 @@
 #pragma once
-// Panel OtherGameUI: binds its widgets in Init and hides itself; Show puts it on top.
+// The other-products panel: one row per product of the maker (rank, title, genre line,
+// tagline, icon); tapping a row opens its game-store page in the system browser.
+#include <memory>
+
+#include "ui/OtherGameManager.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
 class OtherGameUI : public UIPanel {
@@ -8,4 +13,19 @@ class OtherGameUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
+  void UpdateInfo();
+  void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
+  void DateCellClick(CellDataInfo* item, int type);
+  void BackClick();
+
+  const CellItemList& Items() const { return items_; }
+
+ private:
+  OtherGameManager* Manager();
+
+  ScroViewList* dateScroList = nullptr;
+  std::shared_ptr<OtherGameInfo> selDateInfo;
+  CellItemList items_;
+  // Made here when the scene holds no manager of its own.
+  std::unique_ptr<OtherGameManager> ownManager_;
 };
