@@ -395,6 +395,11 @@ bool Node::Dispatch(const EventBinding& binding, UiEvent event) {
   return true;
 }
 
+void Node::DispatchAll(std::vector<EventBinding> bindings, UiEvent event) {
+  event.sender = this;
+  for (auto& b : bindings) Dispatch(b, event);
+}
+
 // ---------------------------------------------------------------- bindings
 
 void Node::Bind(std::string field, Node* target) {

@@ -269,6 +269,10 @@ class Node {
   // Resolves and calls the handler; reports a failure when no node answers the name.
   // Returns false when nothing was called.
   bool Dispatch(const EventBinding& binding, UiEvent event);
+  // Dispatches `event` (its sender set to this node) to each binding in turn, each resolved
+  // by name when its turn comes. The list is taken by value: a handler may rebind or change
+  // the tree while the others are still to run.
+  void DispatchAll(std::vector<EventBinding> bindings, UiEvent event);
 
   // ---- field bindings (set in the layout) ----
   void Bind(std::string field, Node* target);

@@ -156,14 +156,10 @@ void ScrollRect::Update(float dt) {
 }
 
 void ScrollRect::Fire() {
-  Node* n = GetNode();
   float norm = VerticalNormalizedPosition();
-  auto bindings = bindings_;
-  for (auto& b : bindings) {
-    UiEvent e{b.arg, n};
-    e.value = norm;
-    n->Dispatch(b, e);
-  }
+  UiEvent e;
+  e.value = norm;
+  GetNode()->DispatchAll(bindings_, e);
   onChanged_.Invoke(Vec2{0.0f, norm});
 }
 

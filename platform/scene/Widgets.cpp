@@ -41,11 +41,8 @@ void Button::OnPointerUp(const PointerEvent&) {
 
 void Button::OnClick(const PointerEvent&) {
   if (!interactable_ || !Enabled()) return;
-  Node* n = GetNode();
-  // A copy: a handler may rebind or change the tree. Every binding of the click runs (also
-  // when an earlier one hid the button), each resolved by name when its turn comes.
-  auto bindings = bindings_;
-  for (auto& b : bindings) n->Dispatch(b, UiEvent{b.arg, n});
+  // Every binding of the click runs (also when an earlier one hid the button).
+  GetNode()->DispatchAll(bindings_, UiEvent{});
   onClick_.Invoke();
 }
 
@@ -132,13 +129,9 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::Notify() {
-  Node* n = GetNode();
-  auto bindings = bindings_;
-  for (auto& b : bindings) {
-    UiEvent e{b.arg, n};
-    e.on = isOn_;
-    n->Dispatch(b, e);
-  }
+  UiEvent e;
+  e.on = isOn_;
+  GetNode()->DispatchAll(bindings_, e);
   onChanged_.Invoke(isOn_);
 }
 
@@ -166,13 +159,9 @@ void Slider::Set(float v, bool notify) {
   value_ = v;
   UpdateVisuals();
   if (!notify) return;
-  Node* n = GetNode();
-  auto bindings = bindings_;
-  for (auto& b : bindings) {
-    UiEvent e{b.arg, n};
-    e.value = value_;
-    n->Dispatch(b, e);
-  }
+  UiEvent e;
+  e.value = value_;
+  GetNode()->DispatchAll(bindings_, e);
   onChanged_.Invoke(value_);
 }
 
@@ -297,14 +286,10 @@ void InputField::EndEdit() {
   selectAll_ = false;
   composition_.clear();
   Refresh();
-  Node* n = GetNode();
   std::string value = text_;
-  auto bindings = bindings_;
-  for (auto& b : bindings) {
-    UiEvent e{b.arg, n};
-    e.text = value;
-    n->Dispatch(b, e);
-  }
+  UiEvent e;
+  e.text = value;
+  GetNode()->DispatchAll(bindings_, e);
   onEndEdit_.Invoke(value);
 }
 
