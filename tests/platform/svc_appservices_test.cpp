@@ -1,33 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/sys/AppServices.h"
 #include "platform/sys/Log.h"
+#include "tests/platform/svc_fixtures.h"
 
 using namespace platform::sys;
 
-namespace {
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (had_) setenv(name_.c_str(), old_.c_str(), 1);
-    else unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_, old_;
-  bool had_ = false;
-};
-}  // namespace
+using svc_test::ScopedEnv;
 
 TEST(AppServicesLanguage, LocaleNames) {
   struct Case {

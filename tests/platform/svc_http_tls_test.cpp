@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/net/Http.h"
+#include "tests/platform/svc_fixtures.h"
 
 extern char** environ;
 
@@ -107,13 +108,12 @@ class TlsServer {
 }  // namespace
 
 TEST(HttpTls, ASelfSignedCertificateIsRefused) {
-  char tmpl[] = "/tmp/kv_tls_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const std::string dir = tmpl;
+  svc_test::TempDir tmp("kv_tls");
+  ASSERT_TRUE(tmp.ok());
+  const std::string dir = tmp.Path();
   ASSERT_TRUE(WriteSelfSignedPair(dir + "/key.pem", dir + "/cert.pem"));
   TlsServer server(dir + "/cert.pem", dir + "/key.pem");
   if (server.Port() == 0) {
-    std::filesystem::remove_all(dir);
     GTEST_SKIP() << "python3 with ssl is not available";
   }
   platform::net::CurlHttpClient client;
@@ -126,5 +126,4 @@ TEST(HttpTls, ASelfSignedCertificateIsRefused) {
   EXPECT_EQ(r->Response().outcome, platform::net::HttpOutcome::NetworkError) << r->Response().error;
   EXPECT_NE(r->Response().error.find("curl 60"), std::string::npos) << r->Response().error;
   EXPECT_FALSE(r->Response().Header("Date").has_value());
-  std::filesystem::remove_all(dir);
 }

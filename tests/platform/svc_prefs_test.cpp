@@ -8,6 +8,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
+#include "tests/platform/svc_fixtures.h"
 
 using namespace platform::prefs;
 namespace st = platform::storage;
@@ -17,12 +18,11 @@ namespace {
 class PrefsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/kv_prefs_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_TRUE(tmp_.ok());
+    dir_ = tmp_.Path();
     path_ = dir_ + "/" + kPrefsFileName;
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  svc_test::TempDir tmp_{"kv_prefs"};
   std::string dir_, path_;
 };
 }  // namespace

@@ -10,25 +10,26 @@
 
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
+#include "tests/platform/svc_fixtures.h"
 
 namespace st = platform::storage;
+using svc_test::ScopedEnv;
 using platform::sys::LogCapture;
 
 namespace {
 class StorageFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/kv_storage_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_TRUE(tmp_.ok());
+    dir_ = tmp_.Path();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   int FileCount() const {
     int n = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir_)) ++n;
     return n;
   }
+  svc_test::TempDir tmp_{"kv_storage"};
   std::string dir_;
 };
 
@@ -37,25 +38,6 @@ mode_t ModeOf(const std::string& path) {
   stat(path.c_str(), &s);
   return s.st_mode & 0777;
 }
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (had_) setenv(name_.c_str(), old_.c_str(), 1);
-    else unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_, old_;
-  bool had_ = false;
-};
 }  // namespace
 
 TEST(StorageFolder, DefaultFollowsXdgDataHome) {

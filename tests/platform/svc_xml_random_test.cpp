@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <set>
 #include <string>
 
 #include "platform/storage/Storage.h"
 #include "platform/sys/Random.h"
 #include "platform/xml/Xml.h"
+#include "tests/platform/svc_fixtures.h"
 
 using platform::xml::Document;
 using platform::xml::Element;
@@ -64,15 +63,13 @@ TEST(Xml, BadTextAndEntitiesAreHandledSafely) {
 }
 
 TEST(Xml, ParseFileReadsWholeFilesAndReportsMissingOnes) {
-  char tmpl[] = "/tmp/kv_xml_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const std::string path = std::string(tmpl) + "/f.xml";
+  svc_test::TempDir tmp("kv_xml");
+  ASSERT_TRUE(tmp.ok());
+  const std::string path = tmp.Path() + "/f.xml";
   EXPECT_FALSE(Document::ParseFile(path).ok());
   EXPECT_NE(Document::ParseFile(path).error().find("cannot read"), std::string::npos);
   ASSERT_TRUE(platform::storage::WriteText(path, "<r><i/></r>"));
   EXPECT_EQ(Document::ParseFile(path).Root().FirstChild().Name(), "i");
-  platform::storage::Delete(path);
-  rmdir(tmpl);
 }
 
 TEST(RandomGenerators, RangesSeedsAndScripts) {
