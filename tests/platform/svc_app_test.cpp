@@ -31,14 +31,20 @@ struct CountingSdk : platform::ads::ScriptedAdSdk {
   int polls = 0;
   void Poll() override { ++polls; }
 };
-}  // namespace
 
-TEST(AppLoop, OneFrameRunsItsStepsInOrder) {
+// An app on a fake clock and scripted events, with a recorder of the lifecycle calls (a test
+// adds it when it checks them).
+class AppLoop : public ::testing::Test {
+ protected:
   FakeClock clock;
   ScriptedEventSource events;
-  App app(clock, events);
+  App app{clock, events};
   std::vector<std::string> log;
-  Recorder rec(&log);
+  Recorder rec{&log};
+};
+}  // namespace
+
+TEST_F(AppLoop, OneFrameRunsItsStepsInOrder) {
   app.AddLifecycle(&rec);
   app.AddFrameHook(FramePhase::Draw, [&](double) { log.push_back("draw"); });
   app.AddFrameHook(FramePhase::Tweens, [&](double) { log.push_back("tweens"); });
@@ -63,12 +69,7 @@ TEST(AppLoop, OneFrameRunsItsStepsInOrder) {
   EXPECT_DOUBLE_EQ(app.GetScheduler().Now(), 0.5);
 }
 
-TEST(AppLoop, BackgroundPausesTheFrameAndQuitRunsOnce) {
-  FakeClock clock;
-  ScriptedEventSource events;
-  App app(clock, events);
-  std::vector<std::string> log;
-  Recorder rec(&log);
+TEST_F(AppLoop, BackgroundPausesTheFrameAndQuitRunsOnce) {
   app.AddLifecycle(&rec);
   int ticks = 0;
   app.AddFrameHook(FramePhase::Tick, [&](double) { ++ticks; });
@@ -106,12 +107,7 @@ TEST(AppLoop, BackgroundPausesTheFrameAndQuitRunsOnce) {
   EXPECT_EQ(log.size(), 2u);
 }
 
-TEST(AppLoop, RunSleepsUntilEachFrameDeadlineAndEndsThroughTheQuitPath) {
-  FakeClock clock;
-  ScriptedEventSource events;
-  App app(clock, events);
-  std::vector<std::string> log;
-  Recorder rec(&log);
+TEST_F(AppLoop, RunSleepsUntilEachFrameDeadlineAndEndsThroughTheQuitPath) {
   app.AddLifecycle(&rec);
   std::vector<double> sleeps;
   app.SetSleeper([&](double s) {
@@ -132,10 +128,7 @@ TEST(AppLoop, RunSleepsUntilEachFrameDeadlineAndEndsThroughTheQuitPath) {
   EXPECT_NEAR(clock.RealtimeSinceStartup(), 10.0 / 60.0, 1e-9);
 }
 
-TEST(AppLoop, ASlowFrameIsNotFollowedByABurst) {
-  FakeClock clock;
-  ScriptedEventSource events;
-  App app(clock, events);
+TEST_F(AppLoop, ASlowFrameIsNotFollowedByABurst) {
   std::vector<double> sleeps;
   app.SetSleeper([&](double s) {
     sleeps.push_back(s);
@@ -150,12 +143,7 @@ TEST(AppLoop, ASlowFrameIsNotFollowedByABurst) {
   for (size_t i = 2; i < sleeps.size(); ++i) EXPECT_NEAR(sleeps[i], 1.0 / 60.0, 1e-9) << i;
 }
 
-TEST(AppLoop, TerminationSignalRunsTheQuitPath) {
-  FakeClock clock;
-  ScriptedEventSource events;
-  App app(clock, events);
-  std::vector<std::string> log;
-  Recorder rec(&log);
+TEST_F(AppLoop, TerminationSignalRunsTheQuitPath) {
   app.AddLifecycle(&rec);
   App::InstallQuitSignals();
   app.RunFrame();
@@ -168,10 +156,7 @@ TEST(AppLoop, TerminationSignalRunsTheQuitPath) {
   std::signal(SIGINT, SIG_DFL);
 }
 
-TEST(AppLoop, TheHttpClientAndAdSdkInUseArePolledEveryFrame) {
-  FakeClock clock;
-  ScriptedEventSource events;
-  App app(clock, events);
+TEST_F(AppLoop, TheHttpClientAndAdSdkInUseArePolledEveryFrame) {
   platform::net::FakeHttpClient http;
   http.SetAnswer("u", platform::net::HttpResponse::Answer(200));
   CountingSdk sdk;
