@@ -264,13 +264,13 @@ void ConfigureText(scene::Text& t, const Attributes& a) {
   t.SetLineSpacing(a.Float("lineSpacing", t.LineSpacing()));
 }
 
-EventBinding ReadBinding(const Attributes& a, const char* attr, bool& has) {
-  EventBinding b;
+// The handler named by `attr` with the element's "arg", or nothing when `attr` is missing or
+// blank. "arg" is read either way, so that it never counts as an unknown attribute.
+std::optional<EventBinding> ReadBinding(const Attributes& a, const char* attr) {
   auto h = a.Get(attr);
-  has = h.has_value() && !Trim(*h).empty();
-  if (has) b.handler = std::string(Trim(*h));
-  b.arg = a.Int("arg", 0);
-  return b;
+  const int arg = a.Int("arg", 0);
+  if (!h || Trim(*h).empty()) return std::nullopt;
+  return EventBinding{std::string(Trim(*h)), arg};
 }
 
 struct Fixup {
@@ -570,9 +570,7 @@ class Builder {
 
   void ConfigureButton(Button& b, const Attributes& a, Node& n, pugi::xml_node el) {
     b.SetInteractable(a.Bool("interactable", true));
-    bool has = false;
-    EventBinding eb = ReadBinding(a, "onclick", has);
-    if (has) b.AddClickBinding(eb.handler, eb.arg);
+    if (auto eb = ReadBinding(a, "onclick")) b.AddClickBinding(eb->handler, eb->arg);
     if (auto label = a.Get("label")) {
       Node* t = n.CreateChild("Text");
       t->SetAnchors({0, 0}, {1, 1});
@@ -589,9 +587,7 @@ class Builder {
   void ConfigureToggle(Toggle& t, const Attributes& a, Node& n, pugi::xml_node el) {
     t.SetIsOnWithoutNotify(a.Bool("isOn", false));
     t.SetInteractable(a.Bool("interactable", true));
-    bool has = false;
-    EventBinding eb = ReadBinding(a, "onchange", has);
-    if (has) t.AddChangeBinding(eb.handler, eb.arg);
+    if (auto eb = ReadBinding(a, "onchange")) t.AddChangeBinding(eb->handler, eb->arg);
     auto check = a.Get("checkmark");
     auto group = a.Get("group");
     Node* self = &n;
@@ -617,9 +613,7 @@ class Builder {
     s.SetWholeNumbers(a.Bool("whole", false));
     s.SetValueWithoutNotify(a.Float("value", s.MinValue()));
     s.SetInteractable(a.Bool("interactable", true));
-    bool has = false;
-    EventBinding eb = ReadBinding(a, "onchange", has);
-    if (has) s.AddChangeBinding(eb.handler, eb.arg);
+    if (auto eb = ReadBinding(a, "onchange")) s.AddChangeBinding(eb->handler, eb->arg);
     auto fill = a.Get("fillRect");
     auto handle = a.Get("handleRect");
     Node* self = &n;
@@ -635,9 +629,7 @@ class Builder {
     else if (ct != "standard") a.Error("contentType=\"" + ct + "\" is not standard or integer");
     f.SetCharacterLimit(a.Int("limit", 0));
     f.SetInteractable(a.Bool("interactable", true));
-    bool has = false;
-    EventBinding eb = ReadBinding(a, "onendedit", has);
-    if (has) f.AddEndEditBinding(eb.handler, eb.arg);
+    if (auto eb = ReadBinding(a, "onendedit")) f.AddEndEditBinding(eb->handler, eb->arg);
     std::string initial = a.String("text");
     auto textPath = a.Get("textComponent");
     auto phPath = a.Get("placeholder");
@@ -679,9 +671,7 @@ class Builder {
     s.inertia = a.Bool("inertia", s.inertia);
     s.decelerationRate = a.Float("deceleration", s.decelerationRate);
     s.scrollSensitivity = a.Float("sensitivity", s.scrollSensitivity);
-    bool has = false;
-    EventBinding eb = ReadBinding(a, "onchange", has);
-    if (has) s.AddChangeBinding(eb.handler, eb.arg);
+    if (auto eb = ReadBinding(a, "onchange")) s.AddChangeBinding(eb->handler, eb->arg);
     auto vp = a.Get("viewport");
     auto ct = a.Get("content");
     Node* self = &n;
