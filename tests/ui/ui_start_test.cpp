@@ -275,7 +275,9 @@ TEST(SlotList, AdOnTheLockedEntryOpensOneMoreSlotOnlyWhenWatched) {
     uitest::Game g(SystemLanguage::Other);
     g.FinishLoading();
     auto& ads = g.h->Ads();
-    if (r != Result::NotReady) ASSERT_TRUE(ads.FireLoadedAndCached());
+    if (r != Result::NotReady) {
+      ASSERT_TRUE(ads.FireLoadedAndCached());
+    }
     g.h->Frames(1);
     ASSERT_TRUE(g.h->Tap(g.Cell(1)));
     g.h->Frames(1);
