@@ -268,6 +268,17 @@ float Linear(float x1, float x2, float y1, float y2, float x) {
   return CommonData::LinearFunc(x1, x2, y1, y2, x);
 }
 
+// The steeper stretch of a level-up cost: from level `from` on, the cost factor is the line
+// through (from, d0) and (from + 1, d1), and the growth `c` is scaled by the line through
+// (from, c0) and (from + 1, c1). Below `from` the factor is 1 and `c` stays as it is.
+float Steepen(int32_t level, int32_t from, float d0, float d1, float c0, float c1, float& c) {
+  if (level < from) return 1.0f;
+  const float lf = static_cast<float>(level);
+  const float x = static_cast<float>(from);
+  c = c * Linear(x, x + 1.0f, c0, c1, lf);
+  return Linear(x, x + 1.0f, d0, d1, lf);
+}
+
 }  // namespace
 
 // ---- Lookups
@@ -334,11 +345,7 @@ int64_t ProduceCatalog::GetUpLvlCaiCost(CaiType type, int32_t level) {
   const float a = static_cast<float>(SimIncome(h));
   const float b = Linear(1.0f, 2.0f, 2.0f, 3.6f, lf);
   float c = Linear(1.0f, 2.0f, 1.0f, 1.05f, lf);
-  float d = 1.0f;
-  if (level >= 180) {
-    d = Linear(180.0f, 181.0f, 600.0f, 2000.0f, lf);
-    c = c * Linear(180.0f, 181.0f, 2.0f, 5.5f, lf);
-  }
+  const float d = Steepen(level, 180, 600.0f, 2000.0f, 2.0f, 5.5f, c);
   const float e = Linear(0.0f, 1.0f, 1.0f, 1.02f, static_cast<float>(CaiIndex(type)));
   return TruncToInt64(d * ((((kUpLvlMul[KindIndex(type)] * a) * b) * c) * e));
 }
@@ -351,11 +358,7 @@ int64_t ProduceCatalog::GetUpLvlZhuangXiuCost(ProductItemType type, int32_t leve
   const float a = static_cast<float>(SimIncome(h));
   const float b = Linear(0.0f, 1.0f, 2.0f, 6.05f, lf);
   float c = Linear(0.0f, 1.0f, 1.0f, 1.2f, lf);
-  float d = 1.0f;
-  if (level >= 120) {
-    d = Linear(120.0f, 121.0f, 1000.0f, 6000.0f, lf);
-    c = c * Linear(120.0f, 121.0f, 5.1f, 9.2f, lf);
-  }
+  const float d = Steepen(level, 120, 1000.0f, 6000.0f, 5.1f, 9.2f, c);
   const float e = Linear(0.0f, 1.0f, 1.0f, 1.1f, static_cast<float>(EnumInt(type)));
   // The item factor enters twice.
   return TruncToInt64(d * (e * (c * (b * (e * a)))));
@@ -375,11 +378,7 @@ int64_t ProduceCatalog::GetUpLvlOtherProductCost(OtherProductType type, int32_t 
   const float lf = static_cast<float>(level);
   const float b = Linear(1.0f, 2.0f, 60.0f, 90.0f, lf);
   float c = Linear(1.0f, 2.0f, 1.0f, 1.15f, lf);
-  float d = 1.0f;
-  if (level >= 60) {
-    d = Linear(60.0f, 61.0f, 800.0f, 2100.0f, lf);
-    c = c * Linear(60.0f, 61.0f, 3.5f, 6.9f, lf);
-  }
+  const float d = Steepen(level, 60, 800.0f, 2100.0f, 3.5f, 6.9f, c);
   const float e = Linear(0.0f, 1.0f, 1.0f, 1.2f, static_cast<float>(EnumInt(type)));
   return TruncToInt64(d * (((b * a) * c) * e));
 }
