@@ -72,7 +72,10 @@ TEST(UiScreens, MainScreenGridAndBoxes) {
   fs::create_directories(Dir());
   uitest::Game g(platform::sys::SystemLanguage::Other);
   g.StartSlot(0);
-  Shot(g, "10_main_new_game_unaffordable_table");
+  Shot(g, "10_main_new_game");
+  g.company().SetMoney(120);
+  g.h->Advance(0.3);
+  Shot(g, "10b_main_unaffordable_table");
   g.company().SetMoney(1234567);
   g.company().SetZhuanShi(50);
   g.h->Advance(0.3);
