@@ -39,14 +39,11 @@ TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
     ASSERT_TRUE(h.IsActive("FuncUI"));
     ASSERT_FALSE(h.IsActive("LoadUI"));
 
-    // Earn the first table's price with the tap-for-money button.
+    // A tap for money, then the first table unlocked with the starting money.
     const std::string table = g.TableCell(0);
-    int taps = 0;
-    while (!g.Interactable(table + "/unlocknode/unlockbtn") && taps < 200) {
-      ASSERT_TRUE(h.Tap("FuncUI//jinshouzhi"));
-      h.Advance(1.05);
-      ++taps;
-    }
+    const int64_t start = g.company().GetMoney();
+    ASSERT_TRUE(h.Tap("FuncUI//jinshouzhi"));
+    EXPECT_EQ(g.company().GetMoney(), start + 10);
     ASSERT_TRUE(g.Interactable(table + "/unlocknode/unlockbtn"));
     const int64_t before = g.company().GetMoney();
     ASSERT_TRUE(h.Tap(table + "/unlocknode/unlockbtn"));
