@@ -13,15 +13,7 @@ namespace stafftest {
 
 class StaffGame : public uitest::Game {
  public:
-  StaffGame() : uitest::Game(platform::sys::SystemLanguage::ChineseSimplified, true) {
-    // Lookup misses inside the main screen's own layout belong to that screen's tests; every
-    // other failure fails the running test.
-    h->onFailure = [](const std::string& m) {
-      if (m.find("under Canvas/FuncUI") != std::string::npos) return;
-      ADD_FAILURE() << m;
-    };
-    StartSlot(0);
-  }
+  StaffGame() : uitest::Game(platform::sys::SystemLanguage::ChineseSimplified, true) { StartSlot(0); }
 
   // The path of the list cell that shows `item`, scrolling the list until it is placed.
   std::string CellOf(const std::string& listPath, const CellDataInfo* item, float rowStep = 0.0f, int index = 0) {
