@@ -214,8 +214,8 @@ int32_t GameDataManager::OpenFile(int32_t index) {
     Log("未找到gamename");
   }
 
-  for (const auto& child : c.root.Children()) {
-    std::string name = child.Name();
+  for (const XmlElement child : c.root.ChildElements()) {
+    const std::string_view name = child.NameView();
     if (name == "peoplemanager") {
       peopleM->Open(child);
     } else if (name == "timecdmanager") {
@@ -229,7 +229,7 @@ int32_t GameDataManager::OpenFile(int32_t index) {
     } else if (name == "companymanager") {
       companyM->Open(child);
     } else {
-      Log("other node :" + name);
+      Log("other node :" + std::string(name));
     }
   }
   recordM->Open(index);

@@ -90,8 +90,8 @@ void TimeCdManager::Open(const platform::xml::Element& dateElm) {
       platform::sys::LogError("timecdmanager: unreadable lastExitTime \"" + *v + "\", no stored exit time");
     }
   }
-  for (const auto& child : dateElm.Children()) {
-    if (child.Name() == "cdlist") {
+  for (const platform::xml::Element child : dateElm.ChildElements()) {
+    if (child.NameView() == "cdlist") {
       CommonData::StringToList(child, cdlist, IdRange::Count(5));
       break;
     }

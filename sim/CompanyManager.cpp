@@ -318,10 +318,10 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
   zichanadscountlist.Clear();
   pingjiRocordList.Clear();
 
-  auto badNumber = [](const std::string& attr, const std::string& value) {
-    platform::sys::LogError("公司属性不是数字：" + attr + "=\"" + value + "\"");
+  auto badNumber = [](std::string_view attr, std::string_view value) {
+    platform::sys::LogError("公司属性不是数字：" + std::string(attr) + "=\"" + std::string(value) + "\"");
   };
-  for (const auto& [attr, value] : dateElm.Attributes()) {
+  for (const auto [attr, value] : dateElm.AttributeViews()) {
     if (attr == "money" || attr == "sw" || attr == "zs") {
       const std::optional<int64_t> v = ParseInt64(value);
       if (!v) {
@@ -342,7 +342,7 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
         SetStarRank(std::clamp(*v, 0, CommonData::GetMaxStarRank()));
       }
     } else if (attr == "name") {
-      name = value;
+      name.assign(value);
     } else if (attr == "jiasutime") {
       const std::optional<float> v = ParseFloatText(value);
       if (!v) {
@@ -359,12 +359,12 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
         TodayDate = *v;
       }
     } else {
-      platform::sys::Log("有未读取的公司属性：" + attr);
+      platform::sys::Log("有未读取的公司属性：" + std::string(attr));
     }
   }
 
-  for (const platform::xml::Element& child : dateElm.Children()) {
-    const std::string key = child.Name();
+  for (const platform::xml::Element child : dateElm.ChildElements()) {
+    const std::string_view key = child.NameView();
     if (key == "zcadscountlist") {
       CommonData::StringToList(child, zichanadscountlist);
     } else if (key == "pingjirecordlist") {
@@ -382,7 +382,7 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
     } else if (key == "producemanager") {
       if (produceM) produceM->Open(child);
     } else {
-      platform::sys::Log("有未读取的公司列表：" + key);
+      platform::sys::Log("有未读取的公司列表：" + std::string(key));
     }
   }
 }

@@ -115,7 +115,7 @@ bool OtherProductInfo::Open(const XmlElement& dateElm) {
 bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
   using platform::sys::Log;
   bool haveType = false;
-  for (const auto& [name, value] : dateElm.Attributes()) {
+  for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "productype") {
       const auto v = ParseInt32(value);
       if (!v || *v < 0 || *v >= EnumInt(::OtherProductType::type_count)) {
@@ -139,7 +139,7 @@ bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
       }
       (name == "expendtime" ? expendtime : uplvltime).SetValue(*v);
     } else {
-      Log("有未读取的设施属性：" + name);
+      Log("有未读取的设施属性：" + std::string(name));
     }
   }
   if (!haveType) {

@@ -81,7 +81,7 @@ class OtherProductInfo : public CellDataInfo {
   // Ptr is a smart pointer to OtherProductInfo (unique or shared).
   template <class Ptr>
   static void OpenList(const XmlElement& listElm, OrderedMap<::OtherProductType, Ptr>& list) {
-    for (const XmlElement& child : listElm.Children()) {
+    for (const XmlElement child : listElm.ChildElements()) {
       Ptr info(new OtherProductInfo());
       if (!info->Open(child)) continue;
       const ::OtherProductType type = info->OtherProductType;

@@ -223,17 +223,17 @@ std::string ProduceCellInfo::Save() const {
 
 void ProduceCellInfo::Open(const XmlElement& dateElm) {
   IsUnLock = true;
-  for (const auto& [name, value] : dateElm.Attributes()) {
+  for (const auto [name, value] : dateElm.AttributeViews()) {
     const bool known = name == "producttype" || name == "expendtime" || name == "huoguostate" ||
                        name == "peonum" || name == "diancaitime" || name == "yongcantime" ||
                        name == "curusetime";
     if (!known) {
-      platform::sys::Log("有未读取的餐桌属性：" + name);
+      platform::sys::Log("有未读取的餐桌属性：" + std::string(name));
       continue;
     }
     const std::optional<int32_t> v = ParseInt32(value);
     if (!v) {
-      platform::sys::LogError("餐桌属性不是整数：" + name + "=\"" + value + "\"");
+      platform::sys::LogError("餐桌属性不是整数：" + std::string(name) + "=\"" + std::string(value) + "\"");
       continue;
     }
     if (name == "producttype") {
@@ -244,7 +244,7 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
       if (*v >= EnumInt(HuoGuoState::Null) && *v <= EnumInt(HuoGuoState::jiesuan)) {
         HuoguoState = static_cast<HuoGuoState>(*v);
       } else {
-        platform::sys::LogError("餐桌状态无效：" + value);
+        platform::sys::LogError("餐桌状态无效：" + std::string(value));
       }
     } else if (name == "peonum") {
       peonum.SetValue(*v);
@@ -256,8 +256,8 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
       curusetime.SetValue(static_cast<float>(*v));
     }
   }
-  for (const XmlElement& child : dateElm.Children()) {
-    if (child.Name() == "cailist") CommonData::StringToList(child, cailist);
+  for (const XmlElement child : dateElm.ChildElements()) {
+    if (child.NameView() == "cailist") CommonData::StringToList(child, cailist);
   }
   IsHadClick = false;
 }

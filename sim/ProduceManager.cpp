@@ -480,28 +480,28 @@ void ProduceManager::Open(const XmlElement& dateElm) {
   cailist.Clear();
   zhuanxiulist.Clear();
 
-  for (const auto& [name, value] : dateElm.Attributes()) {
+  for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "keliucd") {
       if (auto v = ParseFloatText(value)) {
         keliutimecd = *v;
       } else {
-        platform::sys::LogError("producemanager keliucd 不是数字：" + value);
+        platform::sys::LogError("producemanager keliucd 不是数字：" + std::string(value));
       }
     } else if (name == "waitnum") {
       if (auto v = ParseInt32(value)) {
         waitnum.SetValue(*v);
       } else {
-        platform::sys::LogError("producemanager waitnum 不是整数：" + value);
+        platform::sys::LogError("producemanager waitnum 不是整数：" + std::string(value));
       }
     } else {
       platform::sys::Log("有未使用的producemanager属性");
     }
   }
 
-  for (const XmlElement& child : dateElm.Children()) {
-    const std::string name = child.Name();
+  for (const XmlElement child : dateElm.ChildElements()) {
+    const std::string_view name = child.NameView();
     if (name == "productlist") {
-      for (const XmlElement& item : child.Children()) {
+      for (const XmlElement item : child.ChildElements()) {
         auto cell = std::make_shared<ProduceCellInfo>();
         cell->Open(item);
         const int32_t t = EnumInt(cell->ProductType);

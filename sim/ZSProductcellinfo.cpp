@@ -38,7 +38,7 @@ bool ZSProductcellinfo::Open(const XmlElement& dateElm) {
 bool ZSProductcellinfo::ReadAttributes(const XmlElement& dateElm) {
   using platform::sys::Log;
   bool haveType = false;
-  for (const auto& [name, value] : dateElm.Attributes()) {
+  for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "productype") {
       const auto v = ParseInt32(value);
       if (!v || *v < 0 || *v >= EnumInt(::ZSProductType::type_count)) {
@@ -48,7 +48,7 @@ bool ZSProductcellinfo::ReadAttributes(const XmlElement& dateElm) {
       ZSProductType = static_cast<::ZSProductType>(*v);
       haveType = true;
     } else {
-      Log("有未读取的zsproduct属性：" + name);
+      Log("有未读取的zsproduct属性：" + std::string(name));
     }
   }
   if (!haveType) {

@@ -47,7 +47,7 @@ class ZSProductcellinfo : public CellDataInfo {
   // Ptr is a smart pointer to ZSProductcellinfo (unique or shared).
   template <class Ptr>
   static void OpenList(const XmlElement& listElm, OrderedMap<::ZSProductType, Ptr>& list) {
-    for (const XmlElement& child : listElm.Children()) {
+    for (const XmlElement child : listElm.ChildElements()) {
       Ptr info(new ZSProductcellinfo());
       if (!info->Open(child)) continue;
       const ::ZSProductType type = info->ZSProductType;

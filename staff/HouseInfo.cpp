@@ -52,12 +52,12 @@ std::string HouseInfo::Save() const {
 }
 
 void HouseInfo::Open(const XmlElement& dateElm) {
-  if (auto v = dateElm.Attribute("id")) StaffXml::ReadInt32(kReadWhat, "id", *v, HouseId);
-  if (auto v = dateElm.Attribute("type")) {
+  if (auto v = dateElm.FindAttribute("id")) StaffXml::ReadInt32(kReadWhat, "id", *v, HouseId);
+  if (auto v = dateElm.FindAttribute("type")) {
     int32_t t = 0;
     if (StaffXml::ReadInt32(kReadWhat, "type", *v, t)) HouseType = static_cast<::HouseType>(t);
   }
-  if (auto v = dateElm.Attribute("seed")) StaffXml::ReadInt32(kReadWhat, "seed", *v, Seed);
-  if (auto v = dateElm.Attribute("buytime")) StaffXml::ReadInt32(kReadWhat, "buytime", *v, BuyTime);
-  if (auto v = dateElm.Attribute("buyprice")) StaffXml::ReadInt64(kReadWhat, "buyprice", *v, BuyPrice);
+  if (auto v = dateElm.FindAttribute("seed")) StaffXml::ReadInt32(kReadWhat, "seed", *v, Seed);
+  if (auto v = dateElm.FindAttribute("buytime")) StaffXml::ReadInt32(kReadWhat, "buytime", *v, BuyTime);
+  if (auto v = dateElm.FindAttribute("buyprice")) StaffXml::ReadInt64(kReadWhat, "buyprice", *v, BuyPrice);
 }

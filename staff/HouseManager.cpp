@@ -112,16 +112,16 @@ std::string HouseManager::Save() const {
 void HouseManager::Open(const XmlElement& dateElm) {
   houseList.Clear();
   selllist.clear();
-  for (const auto& [name, value] : dateElm.Attributes()) {
+  for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "housekey") {
       StaffXml::ReadInt32("HouseManager属性无法读取：", name, value, __houseKey);
     } else {
-      platform::sys::Log("有未读取的HouseManager属性：" + name);
+      platform::sys::Log("有未读取的HouseManager属性：" + std::string(name));
     }
   }
-  for (const auto& child : dateElm.Children()) {
-    if (child.Name() == "houselist") {
-      for (const auto& elm : child.Children()) {
+  for (const XmlElement child : dateElm.ChildElements()) {
+    if (child.NameView() == "houselist") {
+      for (const XmlElement elm : child.ChildElements()) {
         auto house = std::make_shared<HouseInfo>();
         house->Open(elm);
         // Of two houses with one id the first one read stays.
@@ -129,7 +129,7 @@ void HouseManager::Open(const XmlElement& dateElm) {
           platform::sys::LogError("房屋编号重复，已跳过：" + std::to_string(house->HouseId));
         }
       }
-    } else if (child.Name() == "selllist") {
+    } else if (child.NameView() == "selllist") {
       CommonData::StringToList(child, selllist);
     }
   }

@@ -137,7 +137,7 @@ std::string PeopleInfo::Save() const {
 }
 
 void PeopleInfo::Open(const XmlElement& dateElm) {
-  for (const auto& [name, value] : dateElm.Attributes()) {
+  for (const auto [name, value] : dateElm.AttributeViews()) {
     int32_t v32 = 0;
     if (name == "i") {
       StaffXml::ReadInt32(kReadWhat, name, value, peoPleID_);
@@ -170,11 +170,11 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
       int64_t w = 0;
       if (StaffXml::ReadInt64(kReadWhat, name, value, w)) wages.SetValue(w);
     } else if (name == "nst") {
-      NameStr = value;
+      NameStr.assign(value);
     } else if (name == "sex") {
       Sex = true;
     } else {
-      platform::sys::Log("有未读取的人物属性：" + name);
+      platform::sys::Log("有未读取的人物属性：" + std::string(name));
     }
   }
   IsActive = true;

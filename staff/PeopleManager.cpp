@@ -92,16 +92,16 @@ std::string PeopleManager::Save() const {
 
 void PeopleManager::Open(const XmlElement& dateElm) {
   peopleList.Clear();
-  for (const auto& [name, value] : dateElm.Attributes()) {
+  for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "pmkey") {
       StaffXml::ReadInt32("peoplemanager属性无法读取：", name, value, __peopleKey);
     } else {
-      platform::sys::Log("有未读取的peoplemanager属性：" + name);
+      platform::sys::Log("有未读取的peoplemanager属性：" + std::string(name));
     }
   }
-  for (const auto& list : dateElm.Children()) {
-    if (list.Name() != "peoplelist") continue;
-    for (const auto& elm : list.Children()) {
+  for (const XmlElement list : dateElm.ChildElements()) {
+    if (list.NameView() != "peoplelist") continue;
+    for (const XmlElement elm : list.ChildElements()) {
       auto person = std::make_shared<PeopleInfo>();
       person->Open(elm);
       // Two persons with one id cannot both be registered: the first one read stays.

@@ -75,29 +75,29 @@ bool ReadIdMap(const XmlElement& element, OrderedMap<int32_t, Holder>& map, IdRa
   map.Clear();
   if (element.IsNull()) return true;
   bool clean = true;
-  const std::string key = element.Name();
-  for (const XmlElement& child : element.Children()) {
-    const auto idText = child.Attribute("id");
-    const auto vText = child.Attribute("v");
+  const std::string_view key = element.NameView();
+  for (const XmlElement child : element.ChildElements()) {
+    const auto idText = child.FindAttribute("id");
+    const auto vText = child.FindAttribute("v");
     const auto id = idText ? ParseInt32(*idText) : std::nullopt;
     if (!id) {
-      LogError("map <" + key + ">: entry without a valid id " + Quote(idText.value_or("")) + " skipped");
+      LogError("map <" + std::string(key) + ">: entry without a valid id " + Quote(idText.value_or("")) + " skipped");
       clean = false;
       continue;
     }
     if (!ids.Contains(*id)) {
-      LogError("map <" + key + ">: id " + std::to_string(*id) + " out of range, skipped");
+      LogError("map <" + std::string(key) + ">: id " + std::to_string(*id) + " out of range, skipped");
       clean = false;
       continue;
     }
     if (map.ContainsKey(*id)) {
-      LogError("map <" + key + ">: repeated id " + std::to_string(*id) + ", the first is kept");
+      LogError("map <" + std::string(key) + ">: repeated id " + std::to_string(*id) + ", the first is kept");
       clean = false;
       continue;
     }
     Holder holder;
     if (!vText || !parseValue(*vText, holder)) {
-      LogError("map <" + key + ">: id " + std::to_string(*id) + " has no valid value " +
+      LogError("map <" + std::string(key) + ">: id " + std::to_string(*id) + " has no valid value " +
                Quote(vText.value_or("")) + ", skipped");
       clean = false;
       continue;
@@ -432,7 +432,7 @@ std::string CommonData::ListToString(std::string_view key, const OrderedMap<int3
 }
 
 bool CommonData::StringToList(const XmlElement& element, OrderedMap<int32_t, TempData>& map, IdRange ids) {
-  return ReadIdMap(element, map, ids, [](const std::string& text, TempData& h) {
+  return ReadIdMap(element, map, ids, [](std::string_view text, TempData& h) {
     const auto v = ParseInt64(text);
     if (!v) return false;
     h.SetValue(*v);
@@ -445,7 +445,7 @@ std::string CommonData::ListToString(std::string_view key, const OrderedMap<int3
 }
 
 bool CommonData::StringToList(const XmlElement& element, OrderedMap<int32_t, TempDataF>& map, IdRange ids) {
-  return ReadIdMap(element, map, ids, [](const std::string& text, TempDataF& h) {
+  return ReadIdMap(element, map, ids, [](std::string_view text, TempDataF& h) {
     const auto v = ParseFloatText(text);
     if (!v) return false;
     h.SetValue(*v);

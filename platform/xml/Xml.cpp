@@ -4,20 +4,48 @@
 
 namespace platform::xml {
 
-bool Element::HasAttribute(std::string_view name) const {
-  return node_ && node_.attribute(std::string(name).c_str());
+namespace {
+
+// What a lookup by a C string would see of `name`: the text up to its first NUL.
+std::string_view AsCName(std::string_view name) { return name.substr(0, name.find('\0')); }
+
+// True when the NUL-terminated `s` equals `name` (which holds no NUL). Reads `s` only up to
+// its first difference, so never past its end.
+bool NameEquals(const char* s, std::string_view name) {
+  for (size_t i = 0; i < name.size(); ++i)
+    if (s[i] != name[i]) return false;
+  return s[name.size()] == '\0';
 }
+
+// The first attribute called `name`, as pugixml's lookup by name finds it.
+pugi::xml_attribute FindAttr(pugi::xml_node node, std::string_view name) {
+  name = AsCName(name);
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+    if (NameEquals(a.name(), name)) return a;
+  return {};
+}
+
+}  // namespace
+
+bool Element::HasAttribute(std::string_view name) const { return node_ && FindAttr(node_, name); }
 
 std::optional<std::string> Element::Attribute(std::string_view name) const {
   if (!node_) return std::nullopt;
-  pugi::xml_attribute a = node_.attribute(std::string(name).c_str());
+  pugi::xml_attribute a = FindAttr(node_, name);
   if (!a) return std::nullopt;
   return std::string(a.value());
 }
 
+std::optional<std::string_view> Element::FindAttribute(std::string_view name) const {
+  if (!node_) return std::nullopt;
+  pugi::xml_attribute a = FindAttr(node_, name);
+  if (!a) return std::nullopt;
+  return std::string_view(a.value());
+}
+
 std::string Element::AttributeOr(std::string_view name, std::string_view fallback) const {
-  auto v = Attribute(name);
-  return v ? *v : std::string(fallback);
+  auto v = FindAttribute(name);
+  return std::string(v ? *v : fallback);
 }
 
 std::vector<std::pair<std::string, std::string>> Element::Attributes() const {
@@ -38,7 +66,12 @@ std::vector<Element> Element::Children() const {
 
 Element Element::Child(std::string_view name) const {
   if (!node_) return {};
-  return Element(node_.child(std::string(name).c_str()));
+  // The first child node of that name, whatever its kind (as pugixml's lookup by name); one
+  // that is not an element gives a null handle.
+  name = AsCName(name);
+  for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
+    if (NameEquals(c.name(), name)) return Element(c);
+  return {};
 }
 
 Element Element::FirstChild() const {

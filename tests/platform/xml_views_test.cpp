@@ -1,0 +1,120 @@
+// The in-place accessors (attribute views, child element walk, lookups by name) must answer
+// exactly what the copying accessors answer, on every kind of node mix.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/xml/Xml.h"
+
+using platform::xml::Document;
+using platform::xml::Element;
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> ViewsAsPairs(const Element& e) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto [name, value] : e.AttributeViews()) out.emplace_back(name, value);
+  return out;
+}
+
+std::vector<std::string> ChildNames(const Element& e) {
+  std::vector<std::string> out;
+  for (const Element c : e.ChildElements()) out.push_back(c.Name());
+  return out;
+}
+
+std::vector<std::string> CopiedChildNames(const Element& e) {
+  std::vector<std::string> out;
+  for (const Element& c : e.Children()) out.push_back(c.Name());
+  return out;
+}
+
+}  // namespace
+
+TEST(XmlViews, AttributeViewsMatchTheCopiedAttributes) {
+  auto doc = Document::Parse(
+      "<r>"
+      "<a/>"
+      "<b x=\"1\"/>"
+      "<c 官方QQ群=\"12 3\" v=\"&amp;&lt;&#x4E2D;\" e=\"\" x=\"1\" x=\"2\"/>"
+      "<d v=\"a&#0;b\" w=\"x\ty\"/>"
+      "</r>");
+  ASSERT_TRUE(doc.ok()) << doc.error();
+  for (const Element& e : doc.Root().Children()) {
+    SCOPED_TRACE(e.Name());
+    EXPECT_EQ(ViewsAsPairs(e), e.Attributes());
+    EXPECT_EQ(e.AttributeViews().empty(), e.Attributes().empty());
+    for (const auto& [name, value] : e.Attributes()) {
+      ASSERT_TRUE(e.FindAttribute(name).has_value()) << name;
+      // A repeated name answers its first value in both forms.
+      EXPECT_EQ(std::string(*e.FindAttribute(name)), *e.Attribute(name)) << name;
+      EXPECT_TRUE(e.HasAttribute(name)) << name;
+    }
+  }
+  Element c = doc.Root().Child("c");
+  EXPECT_EQ(c.FindAttribute("v"), "&<中");
+  EXPECT_EQ(c.FindAttribute("e"), "");  // present but empty is not absent
+  EXPECT_EQ(c.FindAttribute("x"), "1");
+  EXPECT_EQ(c.FindAttribute("官方QQ群"), "12 3");
+  // A "&#0;" reference ends the value for every accessor alike.
+  EXPECT_EQ(doc.Root().Child("d").FindAttribute("v"), "a");
+  EXPECT_EQ(doc.Root().Child("d").Attribute("v"), "a");
+}
+
+TEST(XmlViews, LookupsByNameNeedTheWholeName) {
+  auto doc = Document::Parse("<r ab=\"1\" abc=\"2\"><ab/><abc k=\"v\"/></r>");
+  ASSERT_TRUE(doc.ok());
+  Element r = doc.Root();
+  const struct {
+    const char* name;
+    std::optional<std::string> attr;
+    bool child;
+  } cases[] = {
+      {"ab", "1", true}, {"abc", "2", true}, {"a", std::nullopt, false},
+      {"abcd", std::nullopt, false}, {"", std::nullopt, false}, {"AB", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(r.Attribute(c.name), c.attr);
+    EXPECT_EQ(r.FindAttribute(c.name).has_value(), c.attr.has_value());
+    if (c.attr) {
+      EXPECT_EQ(*r.FindAttribute(c.name), *c.attr);
+    }
+    EXPECT_EQ(r.HasAttribute(c.name), c.attr.has_value());
+    EXPECT_EQ(r.AttributeOr(c.name, "fb"), c.attr.value_or("fb"));
+    EXPECT_EQ(!r.Child(c.name).IsNull(), c.child);
+    if (c.child) {
+      EXPECT_EQ(r.Child(c.name).Name(), c.name);
+    }
+  }
+  // A name given with a trailing NUL is looked up by its text before the NUL, as a C string.
+  EXPECT_EQ(r.Attribute(std::string_view("ab\0x", 4)), "1");
+  EXPECT_EQ(r.Child(std::string_view("abc\0", 4)).Attribute("k"), "v");
+}
+
+TEST(XmlViews, ChildElementsSkipTextCommentsAndInstructions) {
+  const char* texts[] = {
+      "<r/>",
+      "<r>only text</r>",
+      "<r><!-- c --><?pi x?></r>",
+      "<r>t<a/>t<!-- c --><b><x/></b><?pi?><c/>t</r>",
+      "<r><![CDATA[data]]><a/></r>",
+  };
+  for (const char* t : texts) {
+    SCOPED_TRACE(t);
+    auto doc = Document::Parse(t);
+    ASSERT_TRUE(doc.ok()) << doc.error();
+    Element r = doc.Root();
+    EXPECT_EQ(ChildNames(r), CopiedChildNames(r));
+    EXPECT_EQ(r.ChildElements().empty(), r.Children().empty());
+    EXPECT_EQ(r.NameView(), r.Name());
+  }
+  // A null handle walks nothing and names nothing.
+  Element none;
+  EXPECT_TRUE(none.ChildElements().empty());
+  EXPECT_TRUE(none.AttributeViews().empty());
+  EXPECT_EQ(none.NameView(), "");
+  EXPECT_EQ(none.FindAttribute("x"), std::nullopt);
+}
