@@ -63,11 +63,7 @@ bool GameUpgradeTips::Update() {
                              bonus.incomeaddrate, bonus.moneyaddrate);
   std::string c = FormatText("<color=red>{0}</color>", CommonData::MoneySplit(r));
   info.des = FormatText("{0}{1}({2})", a, b, c);
-  std::weak_ptr<GameEvent> self = weak_from_this();
-  info.onClickEvent = [self](int type) {
-    if (auto e = std::static_pointer_cast<GameUpgradeTips>(self.lock())) return e->BoxClick(type);
-    return 0;
-  };
+  info.onClickEvent = BoxClickHandler<GameUpgradeTips>();
   ShowBox(info);
   return true;
 }
@@ -102,11 +98,7 @@ bool OffLineProfit::Update() {
   }
   info.btnTitle[0] = LgManager::GetLgById(292);
   info.btnTitle[1] = LgManager::GetLgById(0);
-  std::weak_ptr<GameEvent> self = weak_from_this();
-  info.onClickEvent = [self](int type) {
-    if (auto e = std::static_pointer_cast<OffLineProfit>(self.lock())) return e->BoxClick(type);
-    return 0;
-  };
+  info.onClickEvent = BoxClickHandler<OffLineProfit>();
   ShowBox(info);
   return true;
 }
@@ -165,11 +157,7 @@ bool HaoPingEvent::Update() {
   info.des = LgManager::GetLgById(307);
   info.btnTitle[0] = FormatText(LgManager::GetLgById(309), CommonData::MoneySplit(GetMoney()));
   info.btnTitle[1] = LgManager::GetLgById(308);
-  std::weak_ptr<GameEvent> self = weak_from_this();
-  info.onClickEvent = [self](int type) {
-    if (auto e = std::static_pointer_cast<HaoPingEvent>(self.lock())) return e->BoxClick(type);
-    return 0;
-  };
+  info.onClickEvent = BoxClickHandler<HaoPingEvent>();
   ShowBox(info);
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Pop-up events: queued by the game, stepped by the tick, each showing at most one box.
+#include <functional>
 #include <memory>
 
 #include "core/common/DataEnum.h"
@@ -27,6 +28,17 @@ class GameEvent : public std::enable_shared_from_this<GameEvent> {
   virtual bool Update() { return false; }
 
  protected:
+  // The click handler for the event's box: calls E::BoxClick while the event lives and
+  // answers 0 once it is gone (a box may outlive its event).
+  template <class E>
+  std::function<int(int)> BoxClickHandler() {
+    std::weak_ptr<GameEvent> self = weak_from_this();
+    return [self](int type) {
+      if (auto e = std::static_pointer_cast<E>(self.lock())) return e->BoxClick(type);
+      return 0;
+    };
+  }
+
   GameEventType eventType_ = GameEventType::event_null;
   EventPriority priority_ = EventPriority::low;
   bool isDone_ = false;
