@@ -110,9 +110,12 @@ int DaiKuanUI::BoxCallBack(int type) {
   if (type != 0) return 0;
   CompanyManager* c = ui::Company();
   DaiKuanmanager* loans = Loans();
-  // The money is credited only when the loan was really taken (a second confirmation of the
-  // same offer, or a kind already running, takes nothing and pays nothing).
-  if (c && loans && selDateInfo) loans->ConfirmDaiKuan(selDateInfo, *c);
+  // The money is credited only when the loan was really taken: a kind that already runs takes
+  // nothing and pays nothing.
+  if (c && loans && selDateInfo && loans->DaiKuan(selDateInfo)) {
+    c->money.AddValue(DaiKuanmanager::GetDaiKuanTempInfo(selDateInfo->DaiKuanType).edu);
+    c->money.LimitValue();
+  }
   UpdateInfo();
   return 0;
 }

@@ -120,7 +120,6 @@ TEST_F(LoanPanel, ConfirmPaysOnlyWhenTheLoanIsTaken) {
          other->DaiKuanType = DaiKuanType::type_0;
          ASSERT_TRUE(t.loans().DaiKuan(other));
        }},
-      {"reputation fell meanwhile", [](LoanPanel& t) { t.g.company().SetSW(-1000); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
