@@ -16,9 +16,9 @@ using platform::scene::Vec2;
 ReportList::ReportList(const ReportList& o)
     : platform::scene::ComponentOf<ReportList>(o), spaceY(o.spaceY), templatePath_(o.templatePath_) {}
 
-ReportList::~ReportList() {
-  if (scroview && listenerId_) scroview->OnValueChanged().Remove(listenerId_);
-}
+// The scroll view may go before this component when their node is destroyed, so the listener
+// is not removed here: it holds only a weak token and does nothing once the list is gone.
+ReportList::~ReportList() = default;
 
 void ReportList::Init() {
   Node* n = GetNode();
@@ -28,7 +28,10 @@ void ReportList::Init() {
     platform::scene::ReportLookupFailure("report list " + n->PathFromRoot() + " has no scroll view");
     return;
   }
-  listenerId_ = scroview->OnValueChanged().Add([this](Vec2) { OnScrollRectValueChange(); });
+  std::weak_ptr<int> token = alive_;
+  scroview->OnValueChanged().Add([this, token](Vec2) {
+    if (token.lock()) OnScrollRectValueChange();
+  });
   _scroviewRect = n;
   _contentRect = scroview->Content();
   lineTemplateRect = templatePath_.empty() ? nullptr : n->Require(templatePath_);

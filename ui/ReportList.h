@@ -2,6 +2,7 @@
 // A scrolling column of the slot's report lines, of varying height, with widgets only for the
 // lines in view. It sits on a scroll view's node; the line template is a text widget given by
 // its path below that node. Nothing adds report lines in this game, and no panel places it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,5 @@ class ReportList : public platform::scene::ComponentOf<ReportList> {
   std::vector<float> posyList;
   std::vector<platform::scene::Text*> cellList;
   const std::vector<ShowTextInfo>* lines_ = nullptr;
-  int listenerId_ = 0;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
