@@ -1,5 +1,6 @@
 // The loan panel, opened from the main screen and used as a player would.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -165,6 +166,31 @@ TEST_F(LoanPanel, LoanSurvivesSaveAndLoad) {
   Reopen();
   EXPECT_TRUE(g.h->IsActive(Row(0) + "/ing"));
   EXPECT_EQ(g.h->TextOf("DaiKuanUI/Panel/totalnumtext"), "配套设施: 1/22");
+}
+
+TEST(LoanSlot, ATakenLoanIsInTheSlotFileAfterTheAppQuits) {
+  std::string folder = (std::filesystem::temp_directory_path() / "staffui_loan_slot").string();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    stafftest::StaffGame g(folder);
+    g.h->Tap("FuncUI//daikuan");
+    const auto& items = g.gm().daikuanui->Items();
+    g.h->Tap(g.CellOf(kList, items.at(0).get()) + "/btn");
+    g.h->Tap("PopBoxUI/plane/btnlist/0");
+    g.h->Quit();
+  }
+  {
+    stafftest::StaffGame g(folder);
+    DaiKuanConfigInfo r0 = DaiKuanmanager::GetDaiKuanTempInfo(DaiKuanType::type_0);
+    auto loan = g.company().DaiKuanM()->GetDaiKuanInfo(DaiKuanType::type_0);
+    ASSERT_TRUE(loan);
+    EXPECT_EQ(loan->GetTime(), r0.time);
+    EXPECT_EQ(g.company().GetMoney(), 10000 + r0.edu);
+    g.h->Tap("FuncUI//daikuan");
+    EXPECT_EQ(g.h->TextOf("DaiKuanUI/Panel/totalnumtext"), "配套设施: 1/22");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

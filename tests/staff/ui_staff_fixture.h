@@ -13,7 +13,11 @@ namespace stafftest {
 
 class StaffGame : public uitest::Game {
  public:
-  StaffGame() : uitest::Game(platform::sys::SystemLanguage::ChineseSimplified, true) { StartSlot(0); }
+  // `folder`: a data folder kept between games (empty: a fresh one).
+  explicit StaffGame(std::string folder = "")
+      : uitest::Game(platform::sys::SystemLanguage::ChineseSimplified, true, std::move(folder)) {
+    StartSlot(0);
+  }
 
   // The path of the list cell that shows `item`, scrolling the list until it is placed.
   std::string CellOf(const std::string& listPath, const CellDataInfo* item, float rowStep = 0.0f, int index = 0) {
