@@ -5,11 +5,11 @@
 // holds, advances them every tick and saves them as `otherproductinfo` items.
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "core/common/CellDataInfo.h"
 #include "core/common/DataEnum.h"
 #include "core/common/IDataManager.h"
+#include "core/common/KeyedItems.h"
 #include "core/common/OrderedMap.h"
 #include "core/common/TempData.h"
 #include "sim/CatalogRows.h"
@@ -81,16 +81,8 @@ class OtherProductInfo : public CellDataInfo {
   // Ptr is a smart pointer to OtherProductInfo (unique or shared).
   template <class Ptr>
   static void OpenList(const XmlElement& listElm, OrderedMap<::OtherProductType, Ptr>& list) {
-    for (const XmlElement child : listElm.ChildElements()) {
-      Ptr info(new OtherProductInfo());
-      if (!info->Open(child)) continue;
-      const ::OtherProductType type = info->OtherProductType;
-      if (list.ContainsKey(type)) {
-        LogDuplicate(type);
-        continue;
-      }
-      list.Add(type, std::move(info));
-    }
+    OpenKeyedItems<OtherProductInfo>(
+        listElm, list, [](const OtherProductInfo& info) { return info.OtherProductType; }, &LogDuplicate);
   }
 
  private:

@@ -4,11 +4,11 @@
 // `zsproductinfo` items; one-off campaigns pay out at purchase and are never held.
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "core/common/CellDataInfo.h"
 #include "core/common/DataEnum.h"
 #include "core/common/IDataManager.h"
+#include "core/common/KeyedItems.h"
 #include "core/common/OrderedMap.h"
 #include "sim/CatalogRows.h"
 
@@ -47,16 +47,8 @@ class ZSProductcellinfo : public CellDataInfo {
   // Ptr is a smart pointer to ZSProductcellinfo (unique or shared).
   template <class Ptr>
   static void OpenList(const XmlElement& listElm, OrderedMap<::ZSProductType, Ptr>& list) {
-    for (const XmlElement child : listElm.ChildElements()) {
-      Ptr info(new ZSProductcellinfo());
-      if (!info->Open(child)) continue;
-      const ::ZSProductType type = info->ZSProductType;
-      if (list.ContainsKey(type)) {
-        LogDuplicate(type);
-        continue;
-      }
-      list.Add(type, std::move(info));
-    }
+    OpenKeyedItems<ZSProductcellinfo>(
+        listElm, list, [](const ZSProductcellinfo& info) { return info.ZSProductType; }, &LogDuplicate);
   }
 
  private:
