@@ -144,6 +144,23 @@ TEST_F(DishPanel, DrinksOfTheAllKindCountTheDrinkUnlockTask) {
   EXPECT_EQ(Task(TaskType::task_unlock_yinliao)->GetCurProcess(), 1);
 }
 
+TEST_F(DishPanel, ACellReusedFurtherDownTheListActsOnItsOwnDish) {
+  // Dish 41 of 63 is far below the first screen: its cell is a reused one.
+  const CaiType far = static_cast<CaiType>(static_cast<int>(CaiType::caipin_1) + 40);
+  company().SetStarRank(66);
+  company().SetMoney(ProduceManager::GetCaiUnLockCost(far));
+  ASSERT_TRUE(h->Tap("FuncUI//caipin"));
+  std::string c = DishCell(far);
+  EXPECT_EQ(h->TextOf(c + "/unlocknode/unlockbtn/text"), "点击解锁「" + ProduceManager::GetCaiName(far) + "」");
+  ASSERT_TRUE(h->Tap(c + "/unlocknode/unlockbtn"));
+  EXPECT_EQ(produce().GetCaiLvl(far), 1);
+  EXPECT_EQ(company().GetMoney(), 0);
+  for (int i = 5; i < 63; ++i)
+    if (i != 40) EXPECT_EQ(produce().GetCaiLvl(static_cast<CaiType>(static_cast<int>(CaiType::caipin_1) + i)), 0) << i;
+  // The list kept its place: the unlocked dish's cell now shows its level.
+  EXPECT_EQ(h->TextOf(DishCell(far) + "/lvl"), "等级: Lv.1");
+}
+
 TEST_F(DishPanel, UpgradeButtonFollowsLevelCapsAndMoney) {
   struct Case {
     int32_t level;
