@@ -29,13 +29,6 @@ void CaiListUI::Init() {
     panels::On(r, "BackClick", [this] { BackClick(); });
     panels::On(r, "YiJianUpLvlClick", [this] { YiJianUpLvlClick(); });
   }
-  // The main screen's four kind buttons open this panel with their kind.
-  if (GameManager* gm = panels::GM(); gm && gm->funcui && gm->funcui->Root()) {
-    gm->funcui->Root()->SetHandler("CaiClick", [this](int t) {
-      ui::PlaySound(SoundType::SoundType_btn_func);
-      Show(static_cast<CaiBigType>(t));
-    });
-  }
   curshowdatelist = guodidateScroList;
   Hide();
 }

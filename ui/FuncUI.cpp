@@ -293,7 +293,12 @@ void FuncUI::JinShouZhiPlayAdsCallBack(const PalyAdsInfo& info) {
 
 void FuncUI::EditNameClick() {
   FunClickSound();
-  if (GM() && GM()->inputnameui) GM()->inputnameui->Show();
+  if (!GM() || !GM()->inputnameui) return;
+  // The box opens on the company name at the diamond price and stores the confirmed name.
+  CompanyManager* c = ui::Company();
+  InputNameUI* box = GM()->inputnameui.get();
+  box->Show(c ? c->GetName() : std::string(), true);
+  box->clickEvent = [this](int type, const std::string& name) { return EditNameEndCallBack(type, name); };
 }
 
 int FuncUI::EditNameEndCallBack(int, const std::string& newname) {

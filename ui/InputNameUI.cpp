@@ -22,19 +22,6 @@ void InputNameUI::Init() {
     r->SetHandler("BtnClickEvent", [this](int t) { BtnClickEvent(t); });
     r->SetHandler("RandomName", [this](int) { RandomName(); });
   }
-  // The main screen's rename button opens the box on the company name at the diamond price
-  // and stores the confirmed name.
-  if (GameManager* gm = panels::GM(); gm && gm->funcui && gm->funcui->Root()) {
-    gm->funcui->Root()->SetHandler("EditNameClick", [this](int) {
-      ui::PlaySound(SoundType::SoundType_btn_func);
-      CompanyManager* c = ui::Company();
-      Show(c ? c->GetName() : std::string(), true);
-      clickEvent = [](int type, const std::string& name) {
-        GameManager* g2 = panels::GM();
-        return g2 && g2->funcui ? g2->funcui->EditNameEndCallBack(type, name) : 0;
-      };
-    });
-  }
   Hide();
   ui::SetText(titletext, LgManager::GetLgById(41));
   ui::SetText(destext, LgManager::GetLgById(42));
