@@ -13,6 +13,7 @@
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
 #include "ui/SetUI.h"
+#include "ui/UiCommon.h"
 
 namespace {
 CompanyManager* Company() {
@@ -58,7 +59,8 @@ bool GameUpgradeTips::Update() {
 
   PopBoxInfo info("");
   info.btnTitle[0] = LgManager::GetLgById(0);
-  std::string a = FormatText(LgManager::GetLgById(240), LgManager::GetStarRank(rank + 1), company->GetName());
+  std::string a = FormatText(LgManager::GetLgById(240), LgManager::GetStarRank(rank + 1),
+                             ui::LiteralInRichText(company->GetName()));
   std::string b = FormatText(LgManager::GetLgById(415), bonus.laikesudu, bonus.waitnum, bonus.offlinetime,
                              bonus.incomeaddrate, bonus.moneyaddrate);
   std::string c = FormatText("<color=red>{0}</color>", CommonData::MoneySplit(r));

@@ -13,6 +13,7 @@
 #include "core/TurnBased.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
+#include "platform/text/RichText.h"
 #include "sim/CompanyManager.h"
 #include "sim/ProduceManager.h"
 #include "sim/PingJiTerms.h"
@@ -132,6 +133,22 @@ TEST_F(EventTest, RankRiseOffersTheRewardAndPaysOnTheButton) {
   EXPECT_EQ(company->GetMoney(), 1050000);
   EXPECT_EQ(company->GetStarRank(), 1);
   EXPECT_TRUE(rise->IsDone());
+}
+
+TEST_F(EventTest, RankRiseBoxShowsATypedCompanyNameLiterally) {
+  FillEverySection(scene.root->Data());
+  for (int round = 0; round < 4; ++round)
+    for (int t = 0; t < EnumInt(ProductItemType::count); ++t)
+      company->ProduceM()->UpLvlZhuangXiu(static_cast<ProductItemType>(t));
+  company->SetStarRank(0);
+  company->SetName("<color=green>老王</color>");
+  events->AddGameEvent(std::make_shared<GameUpgradeTips>(0.1f));
+  ASSERT_TRUE(events->UpdateEvent(0.1f));
+  // What the player sees: the name with its tag characters, never a green run.
+  const std::string shown = platform::text::PlainText(Box().ShownInfo().des);
+  EXPECT_NE(shown.find("color=green>老王"), std::string::npos) << shown;
+  for (const auto& run : platform::text::ParseRichText(Box().ShownInfo().des))
+    EXPECT_FALSE(run.color && run.text.find("老王") != std::string::npos) << run.text;
 }
 
 TEST_F(EventTest, RankRiseEndsSilentlyAtTheTopOrWithTermsUnmet) {
