@@ -1,6 +1,9 @@
 #include "staff/HouseInfo.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "core/common/CommonData.h"
 #include "core/common/NumConv.h"
@@ -52,12 +55,15 @@ std::string HouseInfo::Save() const {
 }
 
 void HouseInfo::Open(const XmlElement& dateElm) {
-  if (auto v = dateElm.FindAttribute("id")) StaffXml::ReadInt32(kReadWhat, "id", *v, HouseId);
-  if (auto v = dateElm.FindAttribute("type")) {
+  static constexpr std::string_view kNames[] = {"id", "type", "seed", "buytime", "buyprice"};
+  std::optional<std::string_view> v[std::size(kNames)];
+  dateElm.FindAttributes(kNames, v);
+  if (v[0]) StaffXml::ReadInt32(kReadWhat, "id", *v[0], HouseId);
+  if (v[1]) {
     int32_t t = 0;
-    if (StaffXml::ReadInt32(kReadWhat, "type", *v, t)) HouseType = static_cast<::HouseType>(t);
+    if (StaffXml::ReadInt32(kReadWhat, "type", *v[1], t)) HouseType = static_cast<::HouseType>(t);
   }
-  if (auto v = dateElm.FindAttribute("seed")) StaffXml::ReadInt32(kReadWhat, "seed", *v, Seed);
-  if (auto v = dateElm.FindAttribute("buytime")) StaffXml::ReadInt32(kReadWhat, "buytime", *v, BuyTime);
-  if (auto v = dateElm.FindAttribute("buyprice")) StaffXml::ReadInt64(kReadWhat, "buyprice", *v, BuyPrice);
+  if (v[2]) StaffXml::ReadInt32(kReadWhat, "seed", *v[2], Seed);
+  if (v[3]) StaffXml::ReadInt32(kReadWhat, "buytime", *v[3], BuyTime);
+  if (v[4]) StaffXml::ReadInt64(kReadWhat, "buyprice", *v[4], BuyPrice);
 }

@@ -77,8 +77,11 @@ bool ReadIdMap(const XmlElement& element, OrderedMap<int32_t, Holder>& map, IdRa
   bool clean = true;
   const std::string_view key = element.NameView();
   for (const XmlElement child : element.ChildElements()) {
-    const auto idText = child.FindAttribute("id");
-    const auto vText = child.FindAttribute("v");
+    static constexpr std::string_view kNames[] = {"id", "v"};
+    std::optional<std::string_view> found[2];
+    child.FindAttributes(kNames, found);
+    const auto& idText = found[0];
+    const auto& vText = found[1];
     const auto id = idText ? ParseInt32(*idText) : std::nullopt;
     if (!id) {
       LogError("map <" + std::string(key) + ">: entry without a valid id " + Quote(idText.value_or("")) + " skipped");

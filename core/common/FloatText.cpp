@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -48,6 +49,20 @@ std::string FloatText(float v) { return GeneralText(static_cast<double>(v), 7); 
 std::string DoubleText(double v) { return GeneralText(v, 15); }
 
 std::optional<float> ParseFloatText(std::string_view text) {
+  // Up to seven plain digits (how whole stored numbers are written): below 2^24, so the float
+  // is the integer itself, as the general path would read it.
+  if (!text.empty() && text.size() <= 7) {
+    int32_t whole = 0;
+    bool plain = true;
+    for (char c : text) {
+      if (c < '0' || c > '9') {
+        plain = false;
+        break;
+      }
+      whole = whole * 10 + (c - '0');
+    }
+    if (plain) return static_cast<float>(whole);
+  }
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   if (!IsDecimalNumber(text)) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "core/common/NumConv.h"
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -12,8 +13,22 @@ std::string_view TrimBlanks(std::string_view t) {
   return t;
 }
 
+// Plain decimal digits short enough that they cannot overflow `Int` (how stored numbers are
+// written); nullopt for anything else, which the general path then decides.
+template <class Int>
+std::optional<Int> PlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > static_cast<size_t>(std::numeric_limits<Int>::digits10)) return std::nullopt;
+  Int v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = static_cast<Int>(v * 10 + (c - '0'));
+  }
+  return v;
+}
+
 template <class Int>
 std::optional<Int> ParseIntText(std::string_view text) {
+  if (auto plain = PlainDigits<Int>(text)) return plain;
   text = TrimBlanks(text);
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);

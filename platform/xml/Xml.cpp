@@ -1,5 +1,8 @@
 #include "platform/xml/Xml.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/storage/Storage.h"
 
 namespace platform::xml {
@@ -41,6 +44,27 @@ std::optional<std::string_view> Element::FindAttribute(std::string_view name) co
   pugi::xml_attribute a = FindAttr(node_, name);
   if (!a) return std::nullopt;
   return std::string_view(a.value());
+}
+
+void Element::FindAttributes(std::span<const std::string_view> names,
+                             std::span<std::optional<std::string_view>> out) const {
+  const size_t n = std::min(names.size(), out.size());
+  for (size_t i = 0; i < n; ++i) out[i].reset();
+  if (!node_) return;
+  // The names as a lookup by C string sees them (cut at a NUL), once for the whole walk.
+  std::string_view wanted[8];
+  const size_t kept = std::min(n, std::size(wanted));
+  for (size_t i = 0; i < kept; ++i) wanted[i] = AsCName(names[i]);
+  size_t missing = n;
+  for (pugi::xml_attribute a = node_.first_attribute(); a && missing > 0; a = a.next_attribute()) {
+    const char* have = a.name();
+    for (size_t i = 0; i < n; ++i) {
+      if (!out[i] && NameEquals(have, i < kept ? wanted[i] : AsCName(names[i]))) {
+        out[i] = std::string_view(a.value());
+        --missing;
+      }
+    }
+  }
 }
 
 std::string Element::AttributeOr(std::string_view name, std::string_view fallback) const {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -116,6 +117,10 @@ class Element {
   std::string AttributeOr(std::string_view name, std::string_view fallback) const;
   // The attribute's text in place (valid while the Document lives), or nullopt when absent.
   std::optional<std::string_view> FindAttribute(std::string_view name) const;
+  // Several lookups in one walk over the attributes: out[i] is what FindAttribute(names[i])
+  // answers. `out` must be at least as long as `names`.
+  void FindAttributes(std::span<const std::string_view> names,
+                      std::span<std::optional<std::string_view>> out) const;
   // All attributes in document order.
   std::vector<std::pair<std::string, std::string>> Attributes() const;
   // All attributes in document order, in place.
