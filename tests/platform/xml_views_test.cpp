@@ -118,3 +118,27 @@ TEST(XmlViews, ChildElementsSkipTextCommentsAndInstructions) {
   EXPECT_EQ(none.NameView(), "");
   EXPECT_EQ(none.FindAttribute("x"), std::nullopt);
 }
+
+TEST(XmlViews, SeveralLookupsInOneWalkAnswerLikeSingleLookups) {
+  auto doc = Document::Parse(
+      "<r><c a=\"1\" b=\"2\" x=\"first\" e=\"\" x=\"second\" i=\"9\" j=\"10\" k=\"11\" l=\"12\"/></r>");
+  ASSERT_TRUE(doc.ok());
+  Element c = doc.Root().Child("c");
+  // A name asked twice, a missing one, an empty value, and more names than the walk keeps
+  // prepared at once.
+  const std::vector<std::vector<std::string_view>> askings = {
+      {"x", "e", "missing", "x"},
+      {"l", "k", "j", "i", "x", "e", "b", "a", "missing", "l"},
+      {},
+      {"", "X"},
+  };
+  for (const auto& names : askings) {
+    std::vector<std::optional<std::string_view>> out(names.size(), std::string_view("stale"));
+    c.FindAttributes(names, out);
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(out[i], c.FindAttribute(names[i])) << names[i];
+  }
+  std::optional<std::string_view> out[1] = {std::string_view("stale")};
+  const std::string_view one[] = {"a"};
+  Element().FindAttributes(one, out);
+  EXPECT_EQ(out[0], std::nullopt);
+}
