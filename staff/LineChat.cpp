@@ -84,6 +84,10 @@ void LineChat::DrawAxle(MeshBuilder& mb) {
   Arrow(mb, q);
 }
 
+// One horizontal step of the grid; with no horizontal subdivisions the whole width is one step,
+// so the arrowheads and data points stay finite.
+float LineChat::CellWidth() const { return subdivisions.x > 0.0f ? width / subdivisions.x : width; }
+
 void LineChat::ScaleLine(MeshBuilder& mb, Quad& q) {
   const float ox = offset.x, oy = offset.y, a = axlelineWidth;
   const float h = static_cast<float>(scaleLineHeight);
@@ -105,7 +109,7 @@ void LineChat::ScaleLine(MeshBuilder& mb, Quad& q) {
 void LineChat::Arrow(MeshBuilder& mb, Quad& q) {
   const float ox = offset.x, oy = offset.y, a = axlelineWidth;
   const float h = static_cast<float>(scaleLineHeight);
-  const float d = -0.5f * width / subdivisions.x;
+  const float d = -0.5f * CellWidth();
   const float xe = ox + width, ye = oy + height;
   Place(q, {xe, oy}, {xe, oy + a}, {xe + d, oy + a + h}, {xe + d, oy + h});
   mb.AddQuad(q);
@@ -118,7 +122,7 @@ void LineChat::Arrow(MeshBuilder& mb, Quad& q) {
 }
 
 void LineChat::DrawLine(MeshBuilder& mb) {
-  const float step = width / subdivisions.x;
+  const float step = CellWidth();
   const float ymin = axleMinValue.y, ymax = axleMaxValue.y;
   const float span = ymax - ymin;
   for (const auto& series : datas) {

@@ -46,6 +46,7 @@ class LineChat : public platform::scene::ComponentOf<LineChat, platform::scene::
 
  private:
   void DrawAxle(platform::scene::MeshBuilder& mb);
+  float CellWidth() const;
   void ScaleLine(platform::scene::MeshBuilder& mb, Quad& q);
   void Arrow(platform::scene::MeshBuilder& mb, Quad& q);
   void DrawLine(platform::scene::MeshBuilder& mb);

@@ -298,6 +298,17 @@ TEST(LineChatMesh, TickCountsFollowSubdivisions) {
   EXPECT_NEAR(QuadAt(mb, 2 + 99)[2].y - 2, 7.5f, kEps);
 }
 
+TEST(LineChatMesh, NoHorizontalSubdivisionsKeepsEveryVertexFinite) {
+  for (float sub : {0.0f, -3.0f}) {
+    LineChat c;
+    c.subdivisions = {sub, 4};
+    c.AddDatas(std::make_shared<LineChat::Points>(LineChat::Points{{0, 10}, {1, 20}}));
+    for (const auto& v : c.Current().Vertices()) {
+      EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y)) << sub;
+    }
+  }
+}
+
 TEST(LineChatMesh, DataLinesMapStepsAndValueRange) {
   LineChat c;
   c.axleMinValue = {0, 50};
