@@ -83,7 +83,11 @@ void TimeCdManager::Open(const platform::xml::Element& dateElm) {
   cdlist.clear();
   if (auto v = dateElm.Attribute("lastExitTime")) {
     std::string error;
-    if (auto t = platform::sys::DateTime::Parse(*v, &error)) {
+    // The invariant form is how the time is written; it reads the same through the general
+    // reader, which is the fallback for every other form.
+    std::optional<platform::sys::DateTime> t = platform::sys::DateTime::ParseInvariant(*v, nullptr);
+    if (!t) t = platform::sys::DateTime::Parse(*v, &error);
+    if (t) {
       lastExitTime = *t;
     } else {
       lastExitTime = platform::sys::DateTime::MinValue();
