@@ -155,8 +155,11 @@ TEST_F(DishPanel, ACellReusedFurtherDownTheListActsOnItsOwnDish) {
   ASSERT_TRUE(h->Tap(c + "/unlocknode/unlockbtn"));
   EXPECT_EQ(produce().GetCaiLvl(far), 1);
   EXPECT_EQ(company().GetMoney(), 0);
-  for (int i = 5; i < 63; ++i)
-    if (i != 40) EXPECT_EQ(produce().GetCaiLvl(static_cast<CaiType>(static_cast<int>(CaiType::caipin_1) + i)), 0) << i;
+  for (int i = 5; i < 63; ++i) {
+    if (i != 40) {
+      EXPECT_EQ(produce().GetCaiLvl(static_cast<CaiType>(static_cast<int>(CaiType::caipin_1) + i)), 0) << i;
+    }
+  }
   // The list kept its place: the unlocked dish's cell now shows its level.
   EXPECT_EQ(h->TextOf(DishCell(far) + "/lvl"), "等级: Lv.1");
 }
