@@ -9,6 +9,7 @@
 #include "staff/DaiKuanCellInfo.h"
 #include "staff/DaiKuanmanager.h"
 #include "staff/StaffUiText.h"
+#include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/UiCommon.h"
 
@@ -28,12 +29,9 @@ void DaiKuanUI::Init() {
     xxdestext = ui::Need(r, "Panel/des");
     moneytext = ui::Need(r, "Panel/moneytext");
     totalnumtext = ui::Need(r, "Panel/totalnumtext");
-    if (Node* l = ui::Need(r, "Panel/list")) dateScroList = l->GetComponent<ScroViewList>();
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
-    }
+    dateScroList = panels::BindNeededList(
+        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();

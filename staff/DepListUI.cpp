@@ -12,6 +12,7 @@
 #include "staff/StaffUiText.h"
 #include "staff/ZhaoPingManager.h"
 #include "ui/LogUI.h"
+#include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/PopBoxUI2.h"
 #include "ui/UiCommon.h"
@@ -41,12 +42,9 @@ void DepListUI::Init() {
     titletext = ui::Need(r, "Panel/title");
     moneytext = ui::Need(r, "Panel/moneytext");
     totalnumtext = ui::Need(r, "Panel/totalnumtext");
-    if (Node* l = ui::Need(r, "Panel/list")) dateScroList = l->GetComponent<ScroViewList>();
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
-    }
+    dateScroList = panels::BindNeededList(
+        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   ui::SetText(titletext, StaffUiText(179));

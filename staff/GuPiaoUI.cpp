@@ -7,6 +7,7 @@
 #include "staff/GuPiaoCellInfo.h"
 #include "staff/LineChatUI.h"
 #include "staff/StaffUiText.h"
+#include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/PopNumBoxUI.h"
 #include "ui/UiCommon.h"
@@ -20,18 +21,12 @@ void GuPiaoUI::Init() {
     shichangtext = ui::Need(r, "Panel/shichangtext");
     owntext = ui::Need(r, "Panel/owntext");
     qushitext = ui::Need(r, "Panel/qushi/qushitext");
-    if (Node* l = ui::Need(r, "Panel/shichanglist")) shichangList = l->GetComponent<ScroViewList>();
-    if (shichangList) {
-      shichangList->InitInfo();
-      shichangList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateShiChangGuPiaoCellInfo(c, i); };
-      shichangList->onClickDelegate = [this](CellDataInfo* i, int t) { ShiChangGuPiaoClick(i, t); };
-    }
-    if (Node* l = ui::Need(r, "Panel/ownlist")) ownList = l->GetComponent<ScroViewList>();
-    if (ownList) {
-      ownList->InitInfo();
-      ownList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateOwnGuPiaoCellInfo(c, i); };
-      ownList->onClickDelegate = [this](CellDataInfo* i, int t) { OwnGuPiaoClick(i, t); };
-    }
+    shichangList = panels::BindNeededList(
+        r, "Panel/shichanglist", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateShiChangGuPiaoCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { ShiChangGuPiaoClick(i, t); });
+    ownList = panels::BindNeededList(
+        r, "Panel/ownlist", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateOwnGuPiaoCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { OwnGuPiaoClick(i, t); });
     r->SetHandler("BackClick", [this](int) { BackClick(); });
     r->SetHandler("LineUIClick", [this](int) { LineUIClick(); });
   }

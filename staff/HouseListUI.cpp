@@ -8,6 +8,7 @@
 #include "staff/HouseInfo.h"
 #include "staff/PeopleInfo.h"
 #include "staff/StaffUiText.h"
+#include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
 using platform::scene::Node;
@@ -27,16 +28,13 @@ void HouseListUI::Init() {
       functogarr[i] = t ? t->GetComponent<platform::scene::Toggle>() : nullptr;
       if (functogarr[i]) functogarr[i]->SetIsOnWithoutNotify(false);
     }
-    auto bind = [this](Node* area, ScroViewList*& list) {
-      Node* l = area ? ui::Need(area, "list") : nullptr;
-      list = l ? l->GetComponent<ScroViewList>() : nullptr;
-      if (!list) return;
-      list->InitInfo();
-      list->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-      list->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
+    auto bind = [this](Node* area) {
+      return panels::BindNeededList(
+          area, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+          [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
     };
-    bind(marketNode, marketdateScroList);
-    bind(myhousenode, owndateScroList);
+    marketdateScroList = bind(marketNode);
+    owndateScroList = bind(myhousenode);
     r->SetHandler("FuncNodeClick", [this](int i) { FuncNodeClick(i); });
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }

@@ -13,6 +13,7 @@
 #include "staff/LineChat.h"
 #include "staff/RadarMap.h"
 #include "staff/StaffUiText.h"
+#include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
 using platform::scene::Node;
@@ -26,12 +27,9 @@ void LineChatUI::Init() {
     mairutext = ui::Need(r, "Panel/mairu");
     maichutext = ui::Need(r, "Panel/maichu");
     destext = ui::Need(r, "Panel/des");
-    if (Node* l = ui::Need(r, "Panel/list")) dateScroList = l->GetComponent<ScroViewList>();
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
-    }
+    dateScroList = panels::BindNeededList(
+        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
     r->SetHandler("BackClick", [this](int) { BackClick(); });
     r->SetHandler("SortClick", [this](int t) { SortClick(t); });
   }

@@ -9,6 +9,7 @@
 #include "staff/PeopleInfo.h"
 #include "staff/StaffListUI.h"
 #include "staff/StaffUiText.h"
+#include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
 using platform::scene::Node;
@@ -23,12 +24,9 @@ void PeoPleListUI::Init() {
     selnumtext = ui::Need(r, "Panel/selnum");
     totalnumtext = ui::Need(r, "Panel/totalnum");
     sortnode = ui::Need(r, "Panel/sort");
-    if (Node* l = ui::Need(r, "Panel/list")) dateScroList = l->GetComponent<ScroViewList>();
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
-    }
+    dateScroList = panels::BindNeededList(
+        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
     r->SetHandler("SortCLickEvent", [this](int t) { SortCLickEvent(t); });
     r->SetHandler("SureClick", [this](int) { SureClick(); });
     r->SetHandler("BackClick", [this](int) { BackClick(); });

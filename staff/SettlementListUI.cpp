@@ -8,6 +8,7 @@
 #include "staff/DepartmentManager.h"
 #include "staff/StaffUiText.h"
 #include "ui/CellStringInfo.h"
+#include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
 using platform::scene::Node;
@@ -16,12 +17,9 @@ void SettlementListUI::Init() {
   Node* r = Root();
   if (r && r->Find("Panel")) {
     titletext = ui::Need(r, "Panel/title");
-    if (Node* l = ui::Need(r, "Panel/list")) dateScroList = l->GetComponent<ScroViewList>();
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
-    }
+    dateScroList = panels::BindNeededList(
+        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   ui::SetText(titletext, StaffUiText(224));

@@ -22,6 +22,7 @@
 #include "staff/PeopleManager.h"
 #include "staff/StaffUiText.h"
 #include "ui/LogUI.h"
+#include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/UiCommon.h"
 
@@ -125,12 +126,9 @@ void StaffListUI::Init() {
     nodatenode = ui::Need(r, "Panel/nodate");
     pingjunnode = ui::Need(r, "Panel/pingjun");
     sortnode = ui::Need(r, "Panel/sort");
-    if (Node* l = ui::Need(r, "Panel/list")) dateScroList = l->GetComponent<ScroViewList>();
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
-    }
+    dateScroList = panels::BindNeededList(
+        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
+        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
     r->SetHandler("SortCLickEvent", [this](int t) { SortCLickEvent(t); });
     r->SetHandler("FunBtnClick", [this](int t) { FunBtnClick(t); });
     r->SetHandler("BackClick", [this](int) { BackClick(); });

@@ -53,7 +53,12 @@ void SetInteractable(Node* base, const std::string& path, bool on) {
 ScroViewList* BindList(Node* root, const std::string& path, std::function<void(ScroViewCell*, CellDataInfo*)> fill,
                        std::function<void(CellDataInfo*, int)> click) {
   if (!root || !root->Find(path)) return nullptr;
-  Node* n = ui::Need(root, path);
+  return BindNeededList(root, path, std::move(fill), std::move(click));
+}
+
+ScroViewList* BindNeededList(Node* root, const std::string& path, std::function<void(ScroViewCell*, CellDataInfo*)> fill,
+                             std::function<void(CellDataInfo*, int)> click) {
+  Node* n = root ? ui::Need(root, path) : nullptr;
   ScroViewList* l = n ? n->GetComponent<ScroViewList>() : nullptr;
   if (!l) return nullptr;
   l->InitInfo();

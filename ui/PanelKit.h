@@ -41,6 +41,10 @@ void SetInteractable(platform::scene::Node* base, const std::string& path, bool 
 ScroViewList* BindList(platform::scene::Node* root, const std::string& path,
                        std::function<void(ScroViewCell*, CellDataInfo*)> fill,
                        std::function<void(CellDataInfo*, int)> click);
+// The same for a list every layout of the panel has: a missing one is reported.
+ScroViewList* BindNeededList(platform::scene::Node* root, const std::string& path,
+                             std::function<void(ScroViewCell*, CellDataInfo*)> fill,
+                             std::function<void(CellDataInfo*, int)> click);
 // Binds a handler name (as written in the layout) on the panel's root.
 void On(platform::scene::Node* root, const std::string& name, std::function<void()> fn);
 void OnArg(platform::scene::Node* root, const std::string& name, std::function<void(int)> fn);
