@@ -1,20 +1,13 @@
 #include "staff/LineChat.h"
 
-#include <cmath>
-
 #include "platform/scene/Text.h"
+#include "staff/RadarMap.h"
 
 using platform::scene::MeshBuilder;
 using platform::scene::Node;
 using platform::scene::ToMeshColor;
 
 namespace {
-LineChat::Point Across(LineChat::Point s, LineChat::Point e) {
-  LineChat::Point d{e.y - s.y, -(e.x - s.x)};
-  float len = std::sqrt(d.x * d.x + d.y * d.y);
-  if (!(len > 1e-5f)) return {0.0f, 0.0f};
-  return {d.x / len, d.y / len};
-}
 void Place(LineChat::Quad& q, LineChat::Point a, LineChat::Point b, LineChat::Point c, LineChat::Point d) {
   q[0].position = a;
   q[1].position = b;
@@ -51,20 +44,14 @@ void LineChat::Refresh() {
   MarkLayoutDirty();
 }
 
+// The band geometry is the radar chart's: both charts draw their lines as the same bands.
 std::array<LineChat::Point, 4> LineChat::GetRect(Point start, Point end, float w) {
-  Point o = Across(start, end) * w;
-  return {start + o, start - o, end + o, end - o};
+  return RadarMap::GetRect(start, end, w);
 }
 
-void LineChat::SetVerts(Point start, Point end, float w, Quad& verts) {
-  Point o = Across(start, end) * w;
-  verts[0].position = start + o;
-  verts[1].position = start - o;
-  verts[2].position = end - o;
-  verts[3].position = end + o;
-}
+void LineChat::SetVerts(Point start, Point end, float w, Quad& verts) { RadarMap::SetVerts(start, end, w, verts); }
 
-LineChat::Point LineChat::GetHorizontalDir(Point dir) { return Across({0.0f, 0.0f}, dir); }
+LineChat::Point LineChat::GetHorizontalDir(Point dir) { return RadarMap::GetHorizontalDir(dir); }
 
 void LineChat::OnPopulateMesh(MeshBuilder& mb) {
   mb.Clear();
