@@ -44,8 +44,6 @@ void DaiKuanUI::Show() {
   UpdateInfo();
 }
 
-void DaiKuanUI::Hide() { HidePanel(); }
-
 void DaiKuanUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   DaiKuanmanager* loans = Loans();

@@ -15,7 +15,6 @@ class DaiKuanUI : public UIPanel {
   DaiKuanUI() : UIPanel("DaiKuanUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo();
   // The confirmation box's handler; always closes the box.
   int BoxCallBack(int type);

@@ -56,8 +56,6 @@ void DepListUI::Show() {
   UpdateInfo(true);
 }
 
-void DepListUI::Hide() { HidePanel(); }
-
 void DepListUI::UpdateInfo(bool b) {
   CompanyManager* c = ui::Company();
   DepartmentManager* deps = Deps();

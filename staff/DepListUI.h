@@ -15,7 +15,6 @@ class DepListUI : public UIPanel {
   DepListUI() : UIPanel("DepListUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo(bool b);
   void DireUpdate() { UpdateInfo(false); }
   int UpgradeBoxCallBack(int type);

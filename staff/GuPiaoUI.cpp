@@ -39,8 +39,6 @@ void GuPiaoUI::Init() {
 
 void GuPiaoUI::Show() { ShowPanel(); }
 
-void GuPiaoUI::Hide() { HidePanel(); }
-
 void GuPiaoUI::OnUpdateShiChangGuPiaoCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   OnUpdateGuPiaoCellInfo(cell, item, GuPiaoOpeType::GuPiaoOpeType_buy);
 }

@@ -19,7 +19,6 @@ class GuPiaoUI : public UIPanel {
   GuPiaoUI() : UIPanel("GuPiaoUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo() {}
 
   void OnUpdateShiChangGuPiaoCellInfo(ScroViewCell* cell, CellDataInfo* item);

@@ -76,8 +76,6 @@ void JiuHuiUI::Show() {
   UpdateInfo();
 }
 
-void JiuHuiUI::Hide() { HidePanel(); }
-
 void JiuHuiUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;

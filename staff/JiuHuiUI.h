@@ -18,7 +18,6 @@ class JiuHuiUI : public UIPanel {
   JiuHuiUI() : UIPanel("JiuHuiUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo();
   // The party row of a star rank (ranks outside 0..16 read the fallback row).
   static JiuHuiConfig GetJiuHuiConfig(int32_t starRank);

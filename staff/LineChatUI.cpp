@@ -48,8 +48,6 @@ void LineChatUI::Show(const std::shared_ptr<CellList>& showlist) {
   Show();
 }
 
-void LineChatUI::Hide() { HidePanel(); }
-
 void LineChatUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   auto* g = dynamic_cast<GuPiaoCellInfo*>(item);
   Node* n = cell ? cell->GetNode() : nullptr;

@@ -13,7 +13,6 @@ class LineChatUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Show(const std::shared_ptr<CellList>& showlist);
-  void Hide() override;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo*, int) {}
   void SortClick(int) {}

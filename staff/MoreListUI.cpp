@@ -26,8 +26,6 @@ void MoreListUI::Init() {
 
 void MoreListUI::Show() { ShowPanel(); }
 
-void MoreListUI::Hide() { HidePanel(); }
-
 void MoreListUI::BackClick() {
   ui::PlaySound(SoundType::SoundType_back);
   Hide();

@@ -8,7 +8,6 @@ class MoreListUI : public UIPanel {
   MoreListUI() : UIPanel("MoreListUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo() {}
   void BackClick();
 

@@ -49,8 +49,6 @@ void PeoPleListUI::Show() {
   UpdateInfo(true);
 }
 
-void PeoPleListUI::Hide() { HidePanel(); }
-
 void PeoPleListUI::UpdateInfo(bool b) {
   CellList& list = *commoninfo.dateInfoList;
   StaffListUI::SortList(list, cursorttype, sortshunxuarr[static_cast<std::size_t>(cursorttype)]);

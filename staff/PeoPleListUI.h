@@ -33,7 +33,6 @@ class PeoPleListUI : public UIPanel {
   void Init() override;
   void Show(const PeopleListInfo& info);
   void Show() override;
-  void Hide() override;
   void UpdateInfo(bool b);
   void DireUpdate() { UpdateInfo(false); }
   void DirUpdateList(std::shared_ptr<CellList> list);

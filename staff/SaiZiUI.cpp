@@ -62,8 +62,6 @@ void SaiZiUI::Show() {
   SetDuBoState(DuBoState::DuBoState_ready);
 }
 
-void SaiZiUI::Hide() { HidePanel(); }
-
 platform::scene::Toggle* SaiZiUI::GetTogByIndex(int index) const {
   if (!selpointsnode) return nullptr;
   Node* n = selpointsnode->Require(std::to_string(index) + "/1_tog");

@@ -18,7 +18,6 @@ class SaiZiUI : public UIPanel {
   SaiZiUI() : UIPanel("SaiZiUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
 
   static int32_t MinMoney() { return 50000; }
   static int64_t MaxMoney() { return 99999999999LL; }

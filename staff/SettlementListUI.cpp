@@ -31,8 +31,6 @@ void SettlementListUI::Show() {
   UpdateInfo(false);
 }
 
-void SettlementListUI::Hide() { HidePanel(); }
-
 void SettlementListUI::UpdateInfo(bool) {
   CompanyManager* c = ui::Company();
   DepartmentManager* deps = c ? c->DepartmentM() : nullptr;

@@ -14,7 +14,6 @@ class SettlementListUI : public UIPanel {
   SettlementListUI() : UIPanel("SettlementListUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo(bool b);
   void BackClick();
 

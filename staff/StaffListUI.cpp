@@ -150,8 +150,6 @@ void StaffListUI::Show() {
   UpdateInfo(true);
 }
 
-void StaffListUI::Hide() { HidePanel(); }
-
 void StaffListUI::UpdateInfo(bool b) {
   uidatelist.clear();
   if (!curdepinfo) return;

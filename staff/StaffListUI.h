@@ -25,7 +25,6 @@ class StaffListUI : public UIPanel {
   void Init() override;
   void Show(std::shared_ptr<DepartmentInfo> info);
   void Show() override;
-  void Hide() override;
   void UpdateInfo(bool b);
   void UpdateSelState();
   void SortCLickEvent(int type);

@@ -35,8 +35,6 @@ void YuLeListUI::Show() {
   UpdateInfo();
 }
 
-void YuLeListUI::Hide() { HidePanel(); }
-
 void YuLeListUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;

@@ -15,7 +15,6 @@ class YuLeListUI : public UIPanel {
   YuLeListUI() : UIPanel("YuLeListUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo();
   void BackClick();
 

@@ -53,8 +53,6 @@ void CaiListUI::Show() {
   UpdateInfo(true);
 }
 
-void CaiListUI::Hide() { HidePanel(); }
-
 void CaiListUI::UpdateInfo(bool isreset) {
   ProduceManager* p = panels::Produce();
   if (!p) return;

@@ -21,7 +21,6 @@ class CaiListUI : public UIPanel {
   // with icon cells.
   void Show(CaiBigType caiBigType);
   void Show() override;
-  void Hide() override;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
   void DireUpdate() { UpdateInfo(false); }

@@ -42,8 +42,6 @@ void CanDanListUI::Show() {
   UpdateInfo(true);
 }
 
-void CanDanListUI::Hide() { HidePanel(); }
-
 void CanDanListUI::UpdateInfo(bool b) {
   CompanyManager* c = ui::Company();
   if (!curcanzuo || !c) return;

@@ -15,7 +15,6 @@ class CanDanListUI : public UIPanel {
   void Init() override;
   void Show(std::shared_ptr<ProduceCellInfo> canzuo);
   void Show() override;
-  void Hide() override;
   void UpdateInfo(bool b);
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo*, int) {}

@@ -30,8 +30,6 @@ void ChengJiuUI::Show() {
   UpdateInfo();
 }
 
-void ChengJiuUI::Hide() { HidePanel(); }
-
 void ChengJiuUI::UpdateInfo() {
   items_.clear();
   if (dateScroList) dateScroList->UpdateShow(items_, false);

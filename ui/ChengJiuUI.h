@@ -13,7 +13,6 @@ class ChengJiuUI : public UIPanel {
   ChengJiuUI() : UIPanel("ChengJiuUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
   void DateCellClick(CellDataInfo* item, int type);

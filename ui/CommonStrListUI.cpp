@@ -29,8 +29,6 @@ void CommonStrListUI::Show() {
   UpdateInfo(true);
 }
 
-void CommonStrListUI::Hide() { HidePanel(); }
-
 void CommonStrListUI::UpdateInfo(bool isreset) {
   ui::SetText(titletext, commonStrInfo.title);
   ui::SetText(destext, commonStrInfo.des);

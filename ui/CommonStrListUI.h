@@ -28,7 +28,6 @@ class CommonStrListUI : public UIPanel {
   void Init() override;
   void Show(const CommonStrInfo& info);
   void Show() override;
-  void Hide() override;
   void UpdateInfo(bool isreset);
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);

@@ -38,8 +38,6 @@ void FenDianListUI::Show() {
   UpdateInfo();
 }
 
-void FenDianListUI::Hide() { HidePanel(); }
-
 void FenDianListUI::UpdateInfo() {
   FenDianManager* f = Stores();
   if (!f) return;

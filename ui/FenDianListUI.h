@@ -15,7 +15,6 @@ class FenDianListUI : public UIPanel {
   FenDianListUI() : UIPanel("FenDianListUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);

@@ -36,8 +36,6 @@ void InitSDKUI::Show() {
   }
 }
 
-void InitSDKUI::Hide() { HidePanel(); }
-
 void InitSDKUI::AgreeCLick() {
   if (agreebtn && agreetog) agreebtn->SetInteractable(agreetog->IsOn());
 }

@@ -17,7 +17,6 @@ class InitSDKUI : public UIPanel {
   InitSDKUI() : UIPanel("InitSDKUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
 
   // The toggle's change handler: the agree button is usable exactly while it is on.
   void AgreeCLick();

@@ -37,8 +37,6 @@ void JiaSuSetUI::Init() {
 
 void JiaSuSetUI::Show() { ShowPanel(); }
 
-void JiaSuSetUI::Hide() { HidePanel(); }
-
 void JiaSuSetUI::SureClick() {
   ui::PlaySound(SoundType::SoundType_back);
   if (panels::GM()) panels::GM()->UpdateInfo();

@@ -16,7 +16,6 @@ class JiaSuSetUI : public UIPanel {
   JiaSuSetUI() : UIPanel("JiaSuSetUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void SureClick();
   void PlayAdsClick();
   void PlayAdsCallBack(const PalyAdsInfo&) {}

@@ -68,8 +68,6 @@ void LoadUI::Show() {
   ui::SetText(versointext, CommonData::GetGameVersion());
 }
 
-void LoadUI::Hide() { HidePanel(); }
-
 void LoadUI::UpdateOtherGameShow() {
   ui::SetText(othergametitletext, LgManager::GetLgById(10));
   if (othergamenode) othergamenode->SetActive(false);

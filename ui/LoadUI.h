@@ -21,7 +21,6 @@ class LoadUI : public UIPanel {
   LoadUI() : UIPanel("LoadUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
 
   void SetLoadState(LoadState s);
   void HandleData();

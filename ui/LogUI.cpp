@@ -17,8 +17,6 @@ void LogUI::Init() {
 }
 
 void LogUI::Show() { ShowPanel(); }
-void LogUI::Hide() { HidePanel(); }
-
 void LogUI::Show(const std::string& des, LogType) {
   text_ = des;
   ui::SetText(desText, des);

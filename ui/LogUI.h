@@ -12,7 +12,6 @@ class LogUI : public UIPanel {
   ~LogUI() override;
   void Init() override;
   void Show() override;
-  void Hide() override;
   // Shows `des` and restarts the 1.5 s until the line hides.
   void Show(const std::string& des, LogType type);
   const std::string& Text() const { return text_; }

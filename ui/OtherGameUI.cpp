@@ -32,8 +32,6 @@ void OtherGameUI::Show() {
   UpdateInfo();
 }
 
-void OtherGameUI::Hide() { HidePanel(); }
-
 void OtherGameUI::UpdateInfo() {
   CellItemList list;
   Manager()->GetGameList(list);

@@ -12,7 +12,6 @@ class OtherGameUI : public UIPanel {
   OtherGameUI() : UIPanel("OtherGameUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);

@@ -32,8 +32,6 @@ void OtherProductList::Show() {
   UpdateInfo();
 }
 
-void OtherProductList::Hide() { HidePanel(); }
-
 void OtherProductList::UpdateInfo() {
   ProduceManager* p = panels::Produce();
   if (!p) return;

@@ -16,7 +16,6 @@ class OtherProductList : public UIPanel {
   OtherProductList() : UIPanel("OtherProductList") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
   UpLvlState GetUpLvlBtnState(const OtherProductInfo& info) const;

@@ -44,8 +44,6 @@ void PingJiUI::Show() {
   Paint();
 }
 
-void PingJiUI::Hide() { HidePanel(); }
-
 void PingJiUI::BuildCells(const std::vector<PingJiTerms>& terms) {
   if (!cellTemplate || !termTemplate || !cellsRootNode || !lineNode) return;
   for (int32_t rank = 1; rank <= kRanks; ++rank) {

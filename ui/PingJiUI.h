@@ -14,7 +14,6 @@ class PingJiUI : public UIPanel {
   PingJiUI() : UIPanel("PingJiUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   // Nothing: the panel shows the state of the moment it was opened.
   void UpdateInfo() {}
   void BackClick();

@@ -64,8 +64,6 @@ void PopBoxUI::Show(const PopBoxInfo& info) {
 }
 
 void PopBoxUI::Show() { ShowPanel(); }
-void PopBoxUI::Hide() { HidePanel(); }
-
 void PopBoxUI::UpdateDes(const std::string& strDes) {
   popBoxInfo.des = strDes;
   ui::SetText(destext, strDes);

@@ -33,7 +33,6 @@ class PopBoxUI : public UIPanel {
   void Init() override;
   void Show(const PopBoxInfo& info);
   void Show() override;
-  void Hide() override;
   void UpdateDes(const std::string& strDes);
   // A button's tap: closes the box unless the handler asks to keep it.
   void BtnClickEvent(int nType);

@@ -35,8 +35,6 @@ void PopBoxUI2::Show(const PopBoxInfo2& info) {
 }
 
 void PopBoxUI2::Show() { ShowPanel(); }
-void PopBoxUI2::Hide() { HidePanel(); }
-
 void PopBoxUI2::BtnClickEvent(int nType) {
   ui::PlaySound(SoundType::SoundType_btn);
   PopBoxDelegate handler = popBoxInfo.onClickEvent;

@@ -23,7 +23,6 @@ class PopBoxUI2 : public UIPanel {
   void Init() override;
   void Show(const PopBoxInfo2& info);
   void Show() override;
-  void Hide() override;
   void BtnClickEvent(int nType);
   void CancelClick() { BtnClickEvent(-1); }
   const PopBoxInfo2& ShownInfo() const { return popBoxInfo; }

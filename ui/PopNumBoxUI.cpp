@@ -54,8 +54,6 @@ void PopNumBoxUI::Show(const PoNumBoxInfo& info) {
 }
 
 void PopNumBoxUI::Show() { ShowPanel(); }
-void PopNumBoxUI::Hide() { HidePanel(); }
-
 void PopNumBoxUI::OnSliderValueChange(float value) {
   if (filling_) return;
   popBoxInfo.SetCurNum(TruncToInt64(value));

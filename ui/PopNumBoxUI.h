@@ -43,7 +43,6 @@ class PopNumBoxUI : public UIPanel {
   void Init() override;
   void Show(const PoNumBoxInfo& info);
   void Show() override;
-  void Hide() override;
   void OnSliderValueChange(float value);
   // Reads the typed number: text that is not an integer keeps the current number; values are
   // kept within the bounds; the field is rewritten with the result.

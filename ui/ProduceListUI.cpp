@@ -59,8 +59,6 @@ void ProduceListUI::Show() {
   UpdateInfo(true);
 }
 
-void ProduceListUI::Hide() { HidePanel(); }
-
 void ProduceListUI::UpdateInfo(bool b) {
   ProduceManager* p = Produce();
   if (!p) return;

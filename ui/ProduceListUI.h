@@ -15,7 +15,6 @@ class ProduceListUI : public UIPanel {
   ProduceListUI() : UIPanel("ProduceListUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   // Rebuilds the list of cells; `b` scrolls back to the top.
   void UpdateInfo(bool b);
   void DireUpdate() { UpdateInfo(false); }

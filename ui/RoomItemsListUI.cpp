@@ -40,8 +40,6 @@ void RoomItemsListUI::Show() {
   UpdateInfo(true);
 }
 
-void RoomItemsListUI::Hide() { HidePanel(); }
-
 void RoomItemsListUI::UpdateInfo(bool isreset) {
   ProduceManager* p = panels::Produce();
   if (!p) return;

@@ -14,7 +14,6 @@ class RoomItemsListUI : public UIPanel {
   RoomItemsListUI() : UIPanel("RoomItemsListUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
   void DireUpdate() { UpdateInfo(false); }

@@ -39,8 +39,6 @@ void SetUI::Show() {
   UpdateInfo(false);
 }
 
-void SetUI::Hide() { HidePanel(); }
-
 void SetUI::UpdateInfo(bool) {
   ui::SetText(versionText, CommonData::GetGameVersion());
   MusicManager* m = MusicManager::Instance;

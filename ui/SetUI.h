@@ -13,7 +13,6 @@ class SetUI : public UIPanel {
   SetUI() : UIPanel("SetUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   // Draws the version line and both switches; the argument changes nothing.
   void UpdateInfo(bool b);
   // 0: the music switch was changed; any other value: the sound-effect switch.

@@ -36,8 +36,6 @@ void TaskUI::Show() {
   UpdateInfo();
 }
 
-void TaskUI::Hide() { HidePanel(); }
-
 void TaskUI::UpdateInfo() {
   TaskManager* tm = panels::Tasks();
   if (!tm) return;

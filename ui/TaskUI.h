@@ -13,7 +13,6 @@ class TaskUI : public UIPanel {
   TaskUI() : UIPanel("TaskUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);

@@ -27,6 +27,9 @@ class UIPanel : public IUIManager {
   // True while the panel is shown (its root is active).
   bool IsShowIng() const { return root_ && root_->ActiveSelf(); }
 
+  // Hiding a panel deactivates its root; panels with more to do on hiding override this.
+  void Hide() override { HidePanel(); }
+
  protected:
   // Activates the root and moves it to the last place among its siblings.
   void ShowPanel();

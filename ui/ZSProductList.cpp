@@ -32,8 +32,6 @@ void ZSProductList::Show() {
   UpdateInfo();
 }
 
-void ZSProductList::Hide() { HidePanel(); }
-
 void ZSProductList::UpdateInfo() {
   ProduceManager* p = panels::Produce();
   CompanyManager* c = ui::Company();

@@ -15,7 +15,6 @@ class ZSProductList : public UIPanel {
   ZSProductList() : UIPanel("ZSProductList") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
   // The effect text of an item.

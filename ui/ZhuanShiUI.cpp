@@ -57,8 +57,6 @@ void ZhuanShiUI::Show() {
   UpdateInfo();
 }
 
-void ZhuanShiUI::Hide() { HidePanel(); }
-
 void ZhuanShiUI::UpdateInfo() {
   TaskManager* tm = panels::Tasks();
   if (!tm) return;

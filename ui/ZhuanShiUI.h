@@ -11,7 +11,6 @@ class ZhuanShiUI : public UIPanel {
   ZhuanShiUI() : UIPanel("ZhuanShiUI") {}
   void Init() override;
   void Show() override;
-  void Hide() override;
   void UpdateInfo();
   void UpdateCell(platform::scene::Node* mark, int num, bool isfinish, bool ishad);
   // The claim of the step of `adsnum` ads.
