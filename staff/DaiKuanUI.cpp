@@ -121,8 +121,4 @@ int DaiKuanUI::FinishReadyLvyouCallBack(int) {
   return 0;
 }
 
-void DaiKuanUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
-  Hide();
-}
+void DaiKuanUI::BackClick() { BackToMain(); }

@@ -186,8 +186,4 @@ int DepListUI::ZPFinishEvent(int) {
   return 0;
 }
 
-void DepListUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
-  Hide();
-}
+void DepListUI::BackClick() { BackToMain(); }

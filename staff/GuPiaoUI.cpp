@@ -99,11 +99,7 @@ int GuPiaoUI::SellSliderBoxClick(int64_t num) {
   return 0;
 }
 
-void GuPiaoUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
-  Hide();
-}
+void GuPiaoUI::BackClick() { BackToMain(); }
 
 void GuPiaoUI::LineUI(const std::shared_ptr<CellList>& showlist) {
   if (GameManager::Instance && GameManager::Instance->linechatui) GameManager::Instance->linechatui->Show(showlist);

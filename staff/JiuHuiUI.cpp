@@ -124,8 +124,4 @@ void JiuHuiUI::LiKeFinish() {
   UpdateInfo();
 }
 
-void JiuHuiUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
-  Hide();
-}
+void JiuHuiUI::BackClick() { BackToMain(); }

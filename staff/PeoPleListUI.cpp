@@ -125,8 +125,4 @@ void PeoPleListUI::SureClick() {
   Hide();
 }
 
-void PeoPleListUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
-  Hide();
-}
+void PeoPleListUI::BackClick() { BackToMain(); }

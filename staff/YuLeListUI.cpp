@@ -59,8 +59,4 @@ void YuLeListUI::DateCellClick(CellDataInfo* dateInfo, int) {
   selDateInfo = item;
 }
 
-void YuLeListUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
-  Hide();
-}
+void YuLeListUI::BackClick() { BackToMain(); }

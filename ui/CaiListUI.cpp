@@ -165,8 +165,4 @@ void CaiListUI::YiJianUpLvlClick() {
   UpdateInfo(false);
 }
 
-void CaiListUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (panels::GM()) panels::GM()->UpdateInfo();
-  Hide();
-}
+void CaiListUI::BackClick() { BackToMain(); }

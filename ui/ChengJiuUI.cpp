@@ -41,8 +41,4 @@ void ChengJiuUI::DateCellClick(CellDataInfo* item, int) {
     if (i.get() == item) selDateInfo = std::dynamic_pointer_cast<TaskInfo>(i);
 }
 
-void ChengJiuUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (panels::GM()) panels::GM()->UpdateInfo();
-  Hide();
-}
+void ChengJiuUI::BackClick() { BackToMain(); }

@@ -146,8 +146,4 @@ int FenDianListUI::FinishReadyLvyouCallBack(int) {
   return 0;
 }
 
-void FenDianListUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (panels::GM()) panels::GM()->UpdateInfo();
-  Hide();
-}
+void FenDianListUI::BackClick() { BackToMain(); }

@@ -158,8 +158,4 @@ void OtherProductList::DateCellClick(CellDataInfo* item, int type) {
   UpdateInfo();
 }
 
-void OtherProductList::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (panels::GM()) panels::GM()->UpdateInfo();
-  Hide();
-}
+void OtherProductList::BackClick() { BackToMain(); }

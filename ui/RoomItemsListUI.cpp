@@ -108,8 +108,4 @@ void RoomItemsListUI::YiJianUpLvlClick() {
   UpdateInfo(false);
 }
 
-void RoomItemsListUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (panels::GM()) panels::GM()->UpdateInfo();
-  Hide();
-}
+void RoomItemsListUI::BackClick() { BackToMain(); }

@@ -67,8 +67,4 @@ void SetUI::SaveCLick() {
 
 void SetUI::AddScoreClick() { ui::PlaySound(SoundType::SoundType_btn); }
 
-void SetUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (panels::GM()) panels::GM()->UpdateInfo();
-  Hide();
-}
+void SetUI::BackClick() { BackToMain(); }

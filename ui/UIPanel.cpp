@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "core/GameManager.h"
 #include "platform/layout/Layout.h"
 #include "ui/ScroViewList.h"
+#include "ui/UiCommon.h"
 
 void UIPanel::AttachRoot(platform::scene::Node* canvas) {
   RegisterUiComponents();
@@ -39,4 +41,10 @@ void UIPanel::ShowPanel() {
 void UIPanel::HidePanel() {
   if (!root_) AttachRoot(nullptr);
   root_->SetActive(false);
+}
+
+void UIPanel::BackToMain() {
+  ui::PlaySound(SoundType::SoundType_back);
+  if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+  Hide();
 }

@@ -35,6 +35,9 @@ class UIPanel : public IUIManager {
   void ShowPanel();
   // Deactivates the root; nothing is destroyed.
   void HidePanel();
+  // The back button of a panel opened over the main screen: the back sound, the main screen's
+  // figures redrawn, then the panel hidden.
+  void BackToMain();
 
  private:
   std::string className_;

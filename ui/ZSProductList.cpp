@@ -109,8 +109,4 @@ int ZSProductList::BuyZSBoxCallBack(int type) {
   return 0;
 }
 
-void ZSProductList::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (panels::GM()) panels::GM()->UpdateInfo();
-  Hide();
-}
+void ZSProductList::BackClick() { BackToMain(); }

@@ -109,11 +109,7 @@ void ZhuanShiUI::LingQuClick(int adsnum) {
   if (gm && gm->funcui) gm->funcui->UpdateZhuanShiPoint(IsHaveCanLingQuTask());
 }
 
-void ZhuanShiUI::BackClick() {
-  ui::PlaySound(SoundType::SoundType_back);
-  if (panels::GM()) panels::GM()->UpdateInfo();
-  Hide();
-}
+void ZhuanShiUI::BackClick() { BackToMain(); }
 
 bool ZhuanShiUI::IsHaveCanLingQuTask() {
   TaskManager* tm = panels::Tasks();
