@@ -14,6 +14,18 @@
 
 using platform::scene::Node;
 
+void PeopleSort::Reset() {
+  type = SortType::nl;
+  for (std::size_t k = 0; k < isadd.size(); ++k) isadd[k] = k != static_cast<std::size_t>(SortType::nl);
+}
+
+bool PeopleSort::Pick(int kind) {
+  if (kind < 0 || kind >= static_cast<int>(SortType::count)) return false;
+  type = static_cast<SortType>(kind);
+  isadd[static_cast<std::size_t>(kind)] = !isadd[static_cast<std::size_t>(kind)];
+  return true;
+}
+
 PeoPleListUI::PeoPleListUI() : UIPanel("PeoPleListUI") { RegisterStaffUiComponents(); }
 
 void PeoPleListUI::Init() {
@@ -32,8 +44,7 @@ void PeoPleListUI::Init() {
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();
-  cursorttype = SortType::nl;
-  for (std::size_t k = 0; k < sortshunxuarr.size(); ++k) sortshunxuarr[k] = k != static_cast<std::size_t>(SortType::nl);
+  sort.Reset();
 }
 
 void PeoPleListUI::Show(const PeopleListInfo& info) {
@@ -45,13 +56,13 @@ void PeoPleListUI::Show(const PeopleListInfo& info) {
 
 void PeoPleListUI::Show() {
   ShowPanel();
-  StaffListUI::UpdateSortNode(sortnode, cursorttype, sortshunxuarr[static_cast<std::size_t>(cursorttype)]);
+  StaffListUI::UpdateSortNode(sortnode, sort.type, sort.IsAdd());
   UpdateInfo(true);
 }
 
 void PeoPleListUI::UpdateInfo(bool b) {
   CellList& list = *commoninfo.dateInfoList;
-  StaffListUI::SortList(list, cursorttype, sortshunxuarr[static_cast<std::size_t>(cursorttype)]);
+  StaffListUI::SortList(list, sort.type, sort.IsAdd());
   if (dateScroList) dateScroList->UpdateShow(list, b);
   UpdateSelState();
   ui::SetText(totalnumtext, LgManager::GetKeyValue(181, static_cast<int32_t>(list.size())));
@@ -106,12 +117,9 @@ void PeoPleListUI::DateCellClick(CellDataInfo* item, int) {
 }
 
 void PeoPleListUI::SortCLickEvent(int type) {
-  if (type < 0 || type >= static_cast<int>(SortType::count)) return;
+  if (!sort.Pick(type)) return;
   ui::PlaySound(SoundType::SoundType_btn);
-  cursorttype = static_cast<SortType>(type);
-  bool& flag = sortshunxuarr[static_cast<std::size_t>(type)];
-  flag = !flag;
-  StaffListUI::UpdateSortNode(sortnode, cursorttype, flag);
+  StaffListUI::UpdateSortNode(sortnode, sort.type, sort.IsAdd());
   UpdateInfo(false);
 }
 

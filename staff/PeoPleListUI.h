@@ -16,6 +16,17 @@ class PeopleInfo;
 // The ten person sort keys.
 enum class SortType : int32_t { nl = 0, yz, zc, lx, jk, age, workday, wages, shengao, xueli, count };
 
+// A people list's sort: the key and, per key, its direction (isadd). A list starts on nl with nl
+// not isadd and every other key isadd; picking a key again flips its direction.
+struct PeopleSort {
+  SortType type = SortType::nl;
+  std::array<bool, 10> isadd{};
+  void Reset();
+  bool IsAdd() const { return isadd[static_cast<std::size_t>(type)]; }
+  // Makes `kind` the key and flips its direction; false (nothing changes) when out of range.
+  bool Pick(int kind);
+};
+
 struct PeopleListInfo {
   // Receives a copy of the request; 0 = done (the panel closes), anything else keeps it open.
   using CommonClickDelegate = std::function<int(PeopleListInfo info)>;
@@ -44,7 +55,7 @@ class PeoPleListUI : public UIPanel {
   static void OnUpdateCellInfo2(ScroViewCell* cell, CellDataInfo* item);
 
   const PeopleListInfo& Request() const { return commoninfo; }
-  SortType CurSortType() const { return cursorttype; }
+  SortType CurSortType() const { return sort.type; }
 
  private:
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) { OnUpdateCellInfo2(cell, item); }
@@ -59,6 +70,5 @@ class PeoPleListUI : public UIPanel {
   PeopleListInfo commoninfo;
   platform::scene::Node* totalnumtext = nullptr;
   platform::scene::Node* sortnode = nullptr;
-  SortType cursorttype = SortType::nl;
-  std::array<bool, 10> sortshunxuarr{};
+  PeopleSort sort;
 };

@@ -134,8 +134,7 @@ void StaffListUI::Init() {
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();
-  cursorttype = SortType::nl;
-  for (std::size_t k = 0; k < sortshunxuarr.size(); ++k) sortshunxuarr[k] = k != static_cast<std::size_t>(SortType::nl);
+  sort.Reset();
 }
 
 void StaffListUI::Show(std::shared_ptr<DepartmentInfo> info) {
@@ -146,7 +145,7 @@ void StaffListUI::Show(std::shared_ptr<DepartmentInfo> info) {
 void StaffListUI::Show() {
   ShowPanel();
   if (curdepinfo) curdepinfo->ClearSelStaff();
-  UpdateSortNode(sortnode, cursorttype, sortshunxuarr[static_cast<std::size_t>(cursorttype)]);
+  UpdateSortNode(sortnode, sort.type, sort.IsAdd());
   UpdateInfo(true);
 }
 
@@ -154,7 +153,7 @@ void StaffListUI::UpdateInfo(bool b) {
   uidatelist.clear();
   if (!curdepinfo) return;
   curdepinfo->GetStaffList(uidatelist);
-  SortList(uidatelist, cursorttype, sortshunxuarr[static_cast<std::size_t>(cursorttype)]);
+  SortList(uidatelist, sort.type, sort.IsAdd());
   if (dateScroList) dateScroList->UpdateShow(uidatelist, b);
   UpdateSelState();
   const int32_t n = static_cast<int32_t>(uidatelist.size());
@@ -205,12 +204,9 @@ void StaffListUI::DateCellClick(CellDataInfo* item, int) {
 }
 
 void StaffListUI::SortCLickEvent(int type) {
-  if (type < 0 || type >= static_cast<int>(SortType::count)) return;
+  if (!sort.Pick(type)) return;
   ui::PlaySound(SoundType::SoundType_btn);
-  cursorttype = static_cast<SortType>(type);
-  bool& flag = sortshunxuarr[static_cast<std::size_t>(type)];
-  flag = !flag;
-  UpdateSortNode(sortnode, cursorttype, flag);
+  UpdateSortNode(sortnode, sort.type, sort.IsAdd());
   UpdateInfo(false);
 }
 

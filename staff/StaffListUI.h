@@ -62,8 +62,7 @@ class StaffListUI : public UIPanel {
   CellList uidatelist;
   StaffFunType curfuntype = StaffFunType::fire;
   platform::scene::Node* sortnode = nullptr;
-  SortType cursorttype = SortType::nl;
-  std::array<bool, 10> sortshunxuarr{};
+  PeopleSort sort;
   std::shared_ptr<DepartmentInfo> curdepinfo;
   TempData firecostdate;
 };
