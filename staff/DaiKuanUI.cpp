@@ -84,9 +84,7 @@ void DaiKuanUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
 }
 
 void DaiKuanUI::DateCellClick(CellDataInfo* dateInfo, int type) {
-  std::shared_ptr<DaiKuanCellInfo> item;
-  for (auto& i : items_)
-    if (i.get() == dateInfo) item = std::dynamic_pointer_cast<DaiKuanCellInfo>(i);
+  std::shared_ptr<DaiKuanCellInfo> item = FindCell<DaiKuanCellInfo>(items_, dateInfo);
   selDateInfo = item;
   if (type != 1 || !item) return;
   if (item->GetTime() > 0) return;

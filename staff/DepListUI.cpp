@@ -99,9 +99,7 @@ void DepListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
 }
 
 void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
-  std::shared_ptr<DepartmentInfo> d;
-  for (auto& i : items_)
-    if (i.get() == dateInfo) d = std::dynamic_pointer_cast<DepartmentInfo>(i);
+  std::shared_ptr<DepartmentInfo> d = FindCell<DepartmentInfo>(items_, dateInfo);
   selDateInfo = d;
   if (!d) return;
   if (type == 1) {

@@ -53,9 +53,7 @@ void YuLeListUI::UpdateInfo() {
 void YuLeListUI::OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
 
 void YuLeListUI::DateCellClick(CellDataInfo* dateInfo, int) {
-  std::shared_ptr<YuLeCellInfo> item;
-  for (auto& i : items_)
-    if (i.get() == dateInfo) item = std::dynamic_pointer_cast<YuLeCellInfo>(i);
+  std::shared_ptr<YuLeCellInfo> item = FindCell<YuLeCellInfo>(items_, dateInfo);
   selDateInfo = item;
 }
 

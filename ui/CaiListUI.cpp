@@ -123,9 +123,7 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void CaiListUI::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<CaiInfo> keep;
-  for (auto& i : items_)
-    if (i.get() == item) keep = std::dynamic_pointer_cast<CaiInfo>(i);
+  std::shared_ptr<CaiInfo> keep = FindCell<CaiInfo>(items_, item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();

@@ -99,9 +99,7 @@ void FenDianListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void FenDianListUI::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<FenDianCellInfo> keep;
-  for (auto& i : items_)
-    if (i.get() == item) keep = std::dynamic_pointer_cast<FenDianCellInfo>(i);
+  std::shared_ptr<FenDianCellInfo> keep = FindCell<FenDianCellInfo>(items_, item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();

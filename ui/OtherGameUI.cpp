@@ -57,9 +57,7 @@ void OtherGameUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void OtherGameUI::DateCellClick(CellDataInfo* item, int) {
-  std::shared_ptr<OtherGameInfo> keep;
-  for (auto& i : items_)
-    if (i.get() == item) keep = std::dynamic_pointer_cast<OtherGameInfo>(i);
+  std::shared_ptr<OtherGameInfo> keep = FindCell<OtherGameInfo>(items_, item);
   if (!keep) return;
   selDateInfo = keep;
   Manager()->OpenGame(*keep);

@@ -115,9 +115,7 @@ void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) 
 }
 
 void OtherProductList::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<OtherProductInfo> keep;
-  for (auto& i : items_)
-    if (i.get() == item) keep = std::dynamic_pointer_cast<OtherProductInfo>(i);
+  std::shared_ptr<OtherProductInfo> keep = FindCell<OtherProductInfo>(items_, item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();

@@ -78,9 +78,7 @@ void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void RoomItemsListUI::DateCellClick(CellDataInfo* item, int) {
-  std::shared_ptr<RoomItemInfo> keep;
-  for (auto& i : items_)
-    if (i.get() == item) keep = std::dynamic_pointer_cast<RoomItemInfo>(i);
+  std::shared_ptr<RoomItemInfo> keep = FindCell<RoomItemInfo>(items_, item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();

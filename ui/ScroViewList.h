@@ -23,6 +23,15 @@ class ScroViewList;
 class ScroViewCell;
 
 using CellItemList = std::vector<std::shared_ptr<CellDataInfo>>;
+// The list's own pointer to `item` as a T; nullptr when the list does not hold it or it is
+// not a T. Lets a tap handler keep the tapped item alive past a redraw of the list.
+template <class T>
+std::shared_ptr<T> FindCell(const CellItemList& list, const CellDataInfo* item) {
+  std::shared_ptr<T> found;
+  for (const auto& i : list)
+    if (i.get() == item) found = std::dynamic_pointer_cast<T>(i);
+  return found;
+}
 using MyUpdateCellDelegate = std::function<void(ScroViewCell* cell, CellDataInfo* dateInfo)>;
 using MyClickCellDelegate = std::function<void(CellDataInfo* dateInfo, int type)>;
 using MyClickCellDelegate2 = std::function<void(ScroViewCell* cell, int type)>;

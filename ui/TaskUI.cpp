@@ -65,9 +65,7 @@ void TaskUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void TaskUI::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<TaskInfo> keep;
-  for (auto& i : items_)
-    if (i.get() == item) keep = std::dynamic_pointer_cast<TaskInfo>(i);
+  std::shared_ptr<TaskInfo> keep = FindCell<TaskInfo>(items_, item);
   selDateInfo = keep;
   if (type != 1 || !keep) return;
   if (keep->IsFinish() && !keep->IsLingQu) {

@@ -72,9 +72,7 @@ void ZSProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void ZSProductList::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<ZSProductcellinfo> keep;
-  for (auto& i : items_)
-    if (i.get() == item) keep = std::dynamic_pointer_cast<ZSProductcellinfo>(i);
+  std::shared_ptr<ZSProductcellinfo> keep = FindCell<ZSProductcellinfo>(items_, item);
   if (!keep) return;
   selDateInfo = keep;
   if (type != 1 || keep->IsUnLock) return;
