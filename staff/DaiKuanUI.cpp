@@ -52,8 +52,7 @@ void DaiKuanUI::UpdateInfo() {
   int32_t running = loans->GetDaiKuanList(list);
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, false);
-  ui::SetText(moneytext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money),
-                                                CommonData::MoneySplit(c->money.GetShowValue())));
+  ui::SetText(moneytext, panels::MoneyLine());
   ui::SetText(totalnumtext, LgManager::GetKeyValue(StaffUiText(312), FormatText("{0}/{1}", running, static_cast<int32_t>(items_.size()))));
 }
 

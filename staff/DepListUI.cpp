@@ -64,8 +64,7 @@ void DepListUI::UpdateInfo(bool b) {
   deps->GetDepList(list, false);
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, b);
-  ui::SetText(moneytext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money),
-                                                CommonData::MoneySplit(c->GetMoney())));
+  ui::SetText(moneytext, panels::MoneyLine());
   ui::SetText(totalnumtext, FormatText("{0}：{1}", StaffUiText(181), deps->GetTotalStaffNum()));
 }
 

@@ -12,6 +12,7 @@
 #include "sim/CompanyManager.h"
 #include "staff/StaffUiText.h"
 #include "ui/LogUI.h"
+#include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/UiCommon.h"
 
@@ -79,8 +80,7 @@ void JiuHuiUI::Show() {
 void JiuHuiUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;
-  ui::SetText(moneytext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money),
-                                                CommonData::MoneySplit(c->GetMoney())));
+  ui::SetText(moneytext, panels::MoneyLine());
   ui::SetText(swtext, LgManager::GetKeyValue(
                           DataEnum::GetZiChanType(ZiChanType::sw),
                           FormatText("{0}/{1}", CommonData::SplitStr(std::to_string(c->GetSW())),

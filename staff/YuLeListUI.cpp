@@ -43,8 +43,7 @@ void YuLeListUI::UpdateInfo() {
   if (YuLeManager* y = c->YuLeM()) y->GetTaskList(list);
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, false);
-  ui::SetText(moneytext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money),
-                                                CommonData::MoneySplit(c->GetMoney())));
+  ui::SetText(moneytext, panels::MoneyLine());
   ui::SetText(totalnumtext,
               LgManager::GetKeyValue(181, static_cast<int32_t>(static_cast<uint64_t>(totalstaffnum.GetShowValue()))));
 }

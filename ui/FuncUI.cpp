@@ -19,6 +19,7 @@
 #include "sim/ProduceManager.h"
 #include "sim/SimHooks.h"
 #include "sim/TaskManager.h"
+#include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
 using platform::scene::Image;
@@ -129,7 +130,7 @@ void FuncUI::UpdateInfo() {
   const int32_t rank = c->GetStarRank();
   ui::SetText(nametext, c->GetName());
   ui::SetText(starranktext, LgManager::GetKeyValue(LgManager::GetLgById(90), LgManager::GetStarRank(rank)));
-  ui::SetText(moneytext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money), CommonData::MoneySplit(c->GetMoney())));
+  ui::SetText(moneytext, panels::MoneyLine());
   ui::SetText(zhuanshitext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::zs), CommonData::SplitStr(std::to_string(c->GetZhuanShi()))));
   if (auto* t = ui::TextAt(nametext)) t->SetColor(platform::scene::Color{18 / 255.0f, 26 / 255.0f, 45 / 255.0f, 1.0f});
   ui::SetText(sheshiscoretext, LgManager::GetKeyValue(LgManager::GetLgById(154), CommonData::SplitNum(p->GetSheShiScore())));

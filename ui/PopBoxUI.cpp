@@ -8,6 +8,7 @@
 #include "platform/scene/Text.h"
 #include "platform/scene/VerticalLayout.h"
 #include "sim/CompanyManager.h"
+#include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
 using platform::scene::Node;
@@ -55,8 +56,7 @@ void PopBoxUI::Show(const PopBoxInfo& info) {
   }
   std::string money;
   if (GameManager::Instance && GameManager::Instance->IsBeginGame) {
-    if (CompanyManager* c = ui::Company())
-      money = LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money), CommonData::MoneySplit(c->GetMoney()));
+    if (ui::Company()) money = panels::MoneyLine();
   }
   ui::SetText(moneytext, money);
   Show();
