@@ -1,7 +1,5 @@
 #include "staff/YuLeListUI.h"
 
-#include "core/GameManager.h"
-#include "core/common/CommonData.h"
 #include "core/text/LgManager.h"
 #include "sim/CompanyManager.h"
 #include "staff/DepartmentManager.h"

@@ -1,6 +1,5 @@
 #include "ui/ChengJiuUI.h"
 
-#include "core/GameManager.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "sim/TaskInfo.h"
