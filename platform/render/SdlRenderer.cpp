@@ -106,6 +106,9 @@ int SdlRenderer::OutputHeight() const {
 
 void SdlRenderer::BeginFrame(Rgba8 clear) {
   if (renderer_ == nullptr) return;
+  areaOn_ = false;
+  partial_ = false;
+  areas_.clear();
   SetClip(nullptr);
   // Cleared by the first draw, unless that draw is opaque and covers the whole output (a
   // background picture): clearing 8 MB first would be wasted.
@@ -113,9 +116,47 @@ void SdlRenderer::BeginFrame(Rgba8 clear) {
   clearColour_ = clear;
 }
 
+void SdlRenderer::BeginPartialFrame(Rgba8 clear) {
+  if (renderer_ == nullptr) return;
+  BeginFrame(clear);
+  pendingClear_ = false;
+  partial_ = true;
+}
+
+void SdlRenderer::BeginArea(const PixelRect& area) {
+  if (renderer_ == nullptr || !partial_) return;
+  const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
+  const int x1 = std::min(OutputWidth(), static_cast<int>(std::ceil(area.x + area.w)));
+  const int y1 = std::min(OutputHeight(), static_cast<int>(std::ceil(area.y + area.h)));
+  area_ = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  areaOn_ = true;
+  SetClip(nullptr);
+  if (area_.w <= 0 || area_.h <= 0) {
+    clipEmpty_ = true;
+    return;
+  }
+  areas_.push_back(area_);
+  pendingClear_ = true;
+}
+
 void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
   if (!pendingClear_) return;
   pendingClear_ = false;
+  if (areaOn_) {
+    // Only the area is cleared, by an unblended fill (a clear ignores the clip).
+    if (opaqueCover != nullptr && !maskOn_ && opaqueCover->x <= area_.x && opaqueCover->y <= area_.y &&
+        opaqueCover->x + opaqueCover->w >= area_.x + area_.w && opaqueCover->y + opaqueCover->h >= area_.y + area_.h) {
+      return;
+    }
+    SDL_Rect saved = clip_;
+    SDL_RenderSetClipRect(renderer_, &area_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clearColour_.r, clearColour_.g, clearColour_.b, clearColour_.a);
+    SDL_RenderFillRect(renderer_, &area_);
+    SDL_RenderSetClipRect(renderer_, &saved);
+    return;
+  }
   if (opaqueCover != nullptr && !clipOn_ && opaqueCover->x <= 0.0f && opaqueCover->y <= 0.0f &&
       opaqueCover->x + opaqueCover->w >= OutputWidth() && opaqueCover->y + opaqueCover->h >= OutputHeight()) {
     return;
@@ -131,8 +172,15 @@ void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
 void SdlRenderer::EndFrame() {
   if (renderer_ == nullptr) return;
   ClearIfPending(nullptr);
+  areaOn_ = false;
   SetClip(nullptr);
-  Present();
+  if (partial_) {
+    PresentAreas(areas_);
+  } else {
+    Present();
+  }
+  partial_ = false;
+  areas_.clear();
   if (texts_) texts_->EndFrame();
   ++frames_;
   // Scaled pieces not drawn for a while go; so do the oldest ones above the memory budget.
@@ -163,18 +211,26 @@ void SdlRenderer::SetClip(const PixelRect* clip) {
   if (renderer_ == nullptr) return;
   clipEmpty_ = false;
   clipOn_ = false;
+  maskOn_ = clip != nullptr;
   if (clip == nullptr) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (areaOn_) {
+      SDL_RenderSetClipRect(renderer_, &area_);
+      clipOn_ = true;
+      clip_ = area_;
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     return;
   }
   // Whole pixels that the rectangle touches.
   const int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
   const int x1 = static_cast<int>(std::ceil(clip->x + clip->w)), y1 = static_cast<int>(std::ceil(clip->y + clip->h));
-  if (!(clip->w > 0.0f) || !(clip->h > 0.0f) || x1 <= x0 || y1 <= y0) {
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  if (areaOn_ && !(clip->w > 0.0f && clip->h > 0.0f && x1 > x0 && y1 > y0 && SDL_IntersectRect(&r, &area_, &r))) r.w = 0;
+  if (!(clip->w > 0.0f) || !(clip->h > 0.0f) || r.w <= 0 || r.h <= 0) {
     clipEmpty_ = true;  // nothing may be drawn until the clip changes
     return;
   }
-  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(renderer_, &r);
   clipOn_ = true;
   clip_ = r;
@@ -235,6 +291,7 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   auto* info = new TextureInfo();
   info->texture = t;
   Inspect(argb, *e.sprite, *info);
+  e.sprite->opaque = info->opaque;
   if (software_) {
     info->pixels = argb;
   } else {
@@ -270,7 +327,11 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
     if (software_ && info.pixels != nullptr && (dw != s.w || dh != s.h)) {
-      if (SDL_Texture* piece = ScaledPiece(&info, s, dw, dh); piece != nullptr) {
+      // A stretch cut by an area's edge would start sampling at the edge, unlike the whole
+      // stretch drawn before: it is made into a piece at once and copied unscaled.
+      const bool cut = areaOn_ && (d.x < area_.x || d.y < area_.y || d.x + dw > area_.x + area_.w ||
+                                   d.y + dh > area_.y + area_.h);
+      if (SDL_Texture* piece = ScaledPiece(&info, s, dw, dh, cut); piece != nullptr) {
         SDL_SetTextureBlendMode(piece, info.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(piece, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(piece, tint.a);
@@ -299,7 +360,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
   SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
 }
 
-SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
+SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h, bool now) {
   const auto& info = *static_cast<const TextureInfo*>(infoPtr);
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * 1024 * 1024) return nullptr;
   std::string key = std::to_string(reinterpret_cast<uintptr_t>(infoPtr));
@@ -311,11 +372,11 @@ SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, 
   if (it == pieces_.end()) {
     // Seen once: drawn directly. A size asked for again in a later frame (a still layout, not an
     // animation) is made into a piece.
-    pieces_[key] = Piece{nullptr, frames_, 0, infoPtr};
-    return nullptr;
+    it = pieces_.emplace(key, Piece{nullptr, frames_, 0, infoPtr}).first;
+    if (!now) return nullptr;
   }
   Piece& p = it->second;
-  if (p.texture == nullptr && p.lastUsed < frames_) {
+  if (p.texture == nullptr && (p.lastUsed < frames_ || now)) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out != nullptr) {
       SDL_Rect s = src;
@@ -388,6 +449,16 @@ void SdlRenderer::DrawText(std::string_view utf8, float fontSizePx, Rgba8 color,
   SDL_FRect d{std::round(x), std::round(yTop), static_cast<float>(e.width), static_cast<float>(e.height)};
   SDL_RenderCopyF(renderer_, e.texture, nullptr, &d);
 }
+
+PixelRect SdlRenderer::TextBounds(std::string_view utf8, float fontSizePx, float x, float yTop) {
+  if (renderer_ == nullptr || !texts_ || utf8.empty() || !(fontSizePx > 0.5f)) return {};
+  const int px = static_cast<int>(std::lround(std::min(fontSizePx, 1000.0f)));
+  const auto& e = texts_->Get(utf8, px);
+  if (e.texture == nullptr) return {};
+  return {std::round(x), std::round(yTop), static_cast<float>(e.width), static_cast<float>(e.height)};
+}
+
+void SdlRenderer::PresentAreas(const std::vector<SDL_Rect>& /*areas*/) { Present(); }
 
 // ---------------------------------------------------------------- software surface
 
@@ -507,6 +578,16 @@ WindowRenderer::~WindowRenderer() {
 }
 
 void WindowRenderer::Present() { SDL_RenderPresent(Sdl()); }
+
+void WindowRenderer::PresentAreas(const std::vector<SDL_Rect>& areas) {
+  if (accelerated_) {
+    Present();
+    return;
+  }
+  // The software renderer draws into the window surface: only the redrawn areas are sent.
+  SDL_RenderFlush(Sdl());
+  if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+}
 
 bool WindowRenderer::SavePng(const std::string& path) {
   const int w = OutputWidth(), h = OutputHeight();

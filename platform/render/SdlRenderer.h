@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_rect.h>
 
@@ -42,6 +43,12 @@ class SdlRenderer : public Renderer {
   void DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) override;
   text::TextMeasurer& Measurer() override { return *font_; }
   void DrawText(std::string_view utf8, float fontSizePx, Rgba8 color, float x, float yTop) override;
+  PixelRect TextBounds(std::string_view utf8, float fontSizePx, float x, float yTop) override;
+  // Software drawing keeps the frame; an accelerated back buffer is undefined after presenting.
+  bool KeepsFrame() const override { return software_; }
+  int64_t FrameCount() const override { return frames_; }
+  void BeginPartialFrame(Rgba8 clear) override;
+  void BeginArea(const PixelRect& area) override;
 
   SDL_Renderer* Sdl() const { return renderer_; }
   text::TtfFont& Font() { return *font_; }
@@ -60,6 +67,8 @@ class SdlRenderer : public Renderer {
   void Detach();
   // Finishes the frame: present it (window) or flush it into the surface.
   virtual void Present() = 0;
+  // Finishes a partial frame of which only `areas` were drawn; by default as Present.
+  virtual void PresentAreas(const std::vector<SDL_Rect>& areas);
 
  private:
   struct SpriteEntry {
@@ -72,7 +81,7 @@ class SdlRenderer : public Renderer {
   bool Culled(float x, float y, float w, float h) const;
   // Software rendering scales by a slow path on every draw, so a part of a sprite drawn at the
   // same size in consecutive frames is stretched once and kept as its own texture.
-  SDL_Texture* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h);
+  SDL_Texture* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h, bool now);
   void DropPieces(const void* info);
   struct Piece {
     SDL_Texture* texture = nullptr;
@@ -94,8 +103,14 @@ class SdlRenderer : public Renderer {
   bool pendingClear_ = false;
   Rgba8 clearColour_{0, 0, 0, 255};
   bool clipEmpty_ = false;
-  bool clipOn_ = false;
+  bool clipOn_ = false;   // clip_ applies (a scene clip, the area, or both)
+  bool maskOn_ = false;   // the scene set a clip
   SDL_Rect clip_{0, 0, 0, 0};
+  // Partial frames: the area being drawn and every area drawn since BeginPartialFrame.
+  bool partial_ = false;
+  bool areaOn_ = false;
+  SDL_Rect area_{0, 0, 0, 0};
+  std::vector<SDL_Rect> areas_;
   int64_t frames_ = 0;
 };
 
@@ -145,6 +160,7 @@ class WindowRenderer : public SdlRenderer {
 
  protected:
   void Present() override;
+  void PresentAreas(const std::vector<SDL_Rect>& areas) override;
 
  private:
   explicit WindowRenderer(std::shared_ptr<text::TtfFont> font) : SdlRenderer(std::move(font)) {}
