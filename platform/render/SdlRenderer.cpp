@@ -327,11 +327,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
     if (software_ && info.pixels != nullptr && (dw != s.w || dh != s.h)) {
-      // A stretch cut by an area's edge would start sampling at the edge, unlike the whole
-      // stretch drawn before: it is made into a piece at once and copied unscaled.
-      const bool cut = areaOn_ && (d.x < area_.x || d.y < area_.y || d.x + dw > area_.x + area_.w ||
-                                   d.y + dh > area_.y + area_.h);
-      if (SDL_Texture* piece = ScaledPiece(&info, s, dw, dh, cut); piece != nullptr) {
+      if (SDL_Texture* piece = ScaledPiece(&info, s, dw, dh); piece != nullptr) {
         SDL_SetTextureBlendMode(piece, info.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(piece, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(piece, tint.a);
@@ -360,7 +356,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
   SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
 }
 
-SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h, bool now) {
+SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
   const auto& info = *static_cast<const TextureInfo*>(infoPtr);
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * 1024 * 1024) return nullptr;
   std::string key = std::to_string(reinterpret_cast<uintptr_t>(infoPtr));
@@ -372,11 +368,11 @@ SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, 
   if (it == pieces_.end()) {
     // Seen once: drawn directly. A size asked for again in a later frame (a still layout, not an
     // animation) is made into a piece.
-    it = pieces_.emplace(key, Piece{nullptr, frames_, 0, infoPtr}).first;
-    if (!now) return nullptr;
+    pieces_[key] = Piece{nullptr, frames_, 0, infoPtr};
+    return nullptr;
   }
   Piece& p = it->second;
-  if (p.texture == nullptr && (p.lastUsed < frames_ || now)) {
+  if (p.texture == nullptr && p.lastUsed < frames_) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out != nullptr) {
       SDL_Rect s = src;

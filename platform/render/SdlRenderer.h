@@ -81,7 +81,7 @@ class SdlRenderer : public Renderer {
   bool Culled(float x, float y, float w, float h) const;
   // Software rendering scales by a slow path on every draw, so a part of a sprite drawn at the
   // same size in consecutive frames is stretched once and kept as its own texture.
-  SDL_Texture* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h, bool now);
+  SDL_Texture* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h);
   void DropPieces(const void* info);
   struct Piece {
     SDL_Texture* texture = nullptr;

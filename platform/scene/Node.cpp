@@ -232,7 +232,8 @@ bool Node::ActiveInHierarchy() const {
 void Node::SetActive(bool on) {
   if (active_ == on) return;
   active_ = on;
-  if (parent_) parent_->MarkLayoutDirty();
+  // The parent's layout may depend on its active children; what it draws does not change.
+  if (parent_) parent_->MarkLayout(false);
   Node* root = Root();
   root->layoutDirty_ = true;
   root->drawDirty_ = true;
@@ -438,7 +439,9 @@ bool Node::HasLayoutComponent() const {
   return false;
 }
 
-void Node::MarkLayoutDirty() {
+void Node::MarkLayoutDirty() { MarkLayout(true); }
+
+void Node::MarkLayout(bool damage) {
   Node* root = this;
   bool visible = active_;
   while (root->parent_) {
@@ -450,7 +453,7 @@ void Node::MarkLayoutDirty() {
   if (relevant && !g_rebuilding) root->layoutDirty_ = true;
   if (visible) {
     root->drawDirty_ = true;
-    Damage();
+    if (damage) Damage();
   }
 }
 

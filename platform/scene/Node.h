@@ -369,6 +369,8 @@ class Node {
   bool childDamaged_ = false;  // a node below it is marked
   // Marks this node for the partial redraw (and the path above it).
   void Damage();
+  // MarkLayoutDirty, with or without marking the node for redraw.
+  void MarkLayout(bool damage);
   // Root-only state.
   Scene* scene_ = nullptr;
   bool layoutDirty_ = true;
