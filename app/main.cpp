@@ -2,9 +2,12 @@
 // with the simulated ad network standing in for the ad-mediation SDK.
 #include <SDL.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "core/BuildSettings.h"
 #include "core/GameManager.h"
@@ -79,6 +82,15 @@ int main(int, char**) {
   });
   platform::app::App app(clock, events);
   platform::sys::GetDesktopAppServices().SetQuitHandler([&app] { app.RequestQuit(); });
+  // Frame waits sleep the thread; idle waits (longer) wait for input, which ends them early.
+  app.SetSleeper([](double seconds) {
+    if (seconds <= 0) return;
+    if (seconds < 0.05) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    } else {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+    }
+  });
 
   int result = 0;
   {
@@ -102,9 +114,17 @@ int main(int, char**) {
       }
     });
     app.AddFrameHook(platform::app::FramePhase::Layout, [&scene](double) { scene.RebuildLayoutIfDirty(); });
-    app.AddFrameHook(platform::app::FramePhase::Draw, [&scene, &window](double) {
-      if (scene.NeedsRedraw()) scene.Draw(*window);
+    bool drew = false;
+    app.AddFrameHook(platform::app::FramePhase::Draw, [&scene, &window, &drew](double) {
+      drew = false;
+      if (scene.NeedsRedraw()) {
+        scene.Draw(*window);
+        drew = scene.LastDrawPresented();
+      }
     });
+    // The next frame comes on time while something moves: a tween in sight, a change not yet
+    // drawn, or a frame that drew (a scroll gliding, a field's caret).
+    app.AddActivityCheck([&] { return drew || scene.NeedsRedraw() || platform::tween::Tweens().NeedsFrame(); });
     result = app.Run();
     app.RemoveLifecycle(&root);
     adNetwork.SetOverlay(nullptr);

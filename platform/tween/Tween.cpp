@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/Scene.h"
+
 namespace platform::tween {
 
 float Evaluate(Ease ease, float t) {
@@ -162,6 +164,16 @@ void Sequence::Goto(float from, float to, bool includeFrom) {
   }
 }
 
+bool ScaleTween::Rests() const { return Endless() && !scene::Scene::Shows(target_); }
+
+bool Sequence::Rests() const {
+  if (!Endless()) return false;
+  for (const Step& s : steps_) {
+    if (s.callback || (s.scale && scene::Scene::Shows(s.scale->target_))) return false;
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------- manager
 
 TweenManager::TweenManager() {
@@ -239,7 +251,7 @@ void TweenManager::Update(float dt) {
   updating_ = true;
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     Tween* t = tweens_[i].get();
-    if (t->killed_) continue;
+    if (t->killed_ || t->Rests()) continue;
     if (t->Step(dt)) t->killed_ = true;
   }
   updating_ = false;
@@ -247,6 +259,13 @@ void TweenManager::Update(float dt) {
   for (auto& p : pending_)
     if (!p->killed_) tweens_.push_back(std::move(p));
   pending_.clear();
+}
+
+bool TweenManager::NeedsFrame() const {
+  for (auto* list : {&tweens_, &pending_})
+    for (auto& t : *list)
+      if (!t->killed_ && !t->Rests()) return true;
+  return false;
 }
 
 namespace {

@@ -2,7 +2,9 @@
 // Animation of values, the parts the game uses: scale a node to a value over a duration, loops
 // (restart or yoyo) with a count, sequences of scale steps, intervals and callbacks, an id per
 // tween, kill by id without running the end. Tweens advance by the real frame time given to
-// Update and keep running on inactive targets.
+// Update and keep running on inactive targets, except an endless one with no callbacks whose
+// targets are all out of sight (inactive, off screen or under an opaque panel): it rests, as
+// nobody can see it move, and asks for no frames until a target shows again.
 //
 // Start values are taken when a tween (or a sequence's step) first runs; a looping sequence
 // replays its steps from the values captured in its first pass.
@@ -47,6 +49,9 @@ class Tween {
   // `includeFrom`: the move starts a cycle, so what sits exactly at `from` happens too.
   virtual void Goto(float from, float to, bool includeFrom) = 0;
   virtual bool Targets(const scene::Node*) const { return false; }
+  // An endless tween without callbacks whose targets are all out of sight.
+  virtual bool Rests() const { return false; }
+  bool Endless() const { return loops_ < 0 && !onComplete_; }
   // Advances by dt; returns true when the tween finished.
   bool Step(float dt);
 
@@ -70,6 +75,7 @@ class ScaleTween : public Tween {
   float CycleDuration() const override { return duration_; }
   void Goto(float from, float to, bool includeFrom) override;
   bool Targets(const scene::Node* n) const override { return n == target_; }
+  bool Rests() const override;
 
  private:
   friend class Sequence;
@@ -91,6 +97,7 @@ class Sequence : public Tween {
   float CycleDuration() const override { return total_; }
   void Goto(float from, float to, bool includeFrom) override;
   bool Targets(const scene::Node* n) const override;
+  bool Rests() const override;
 
  private:
   struct Step {
@@ -122,8 +129,10 @@ class TweenManager {
   bool IsTweening(std::string_view id) const;
   std::size_t ActiveCount() const;
 
-  // Advances every tween by the real frame time dt.
+  // Advances every tween by the real frame time dt (resting ones stay where they are).
   void Update(float dt);
+  // True when a tween that does not rest is running: the next frame should come on time.
+  bool NeedsFrame() const;
 
  private:
   std::vector<std::unique_ptr<Tween>> tweens_;

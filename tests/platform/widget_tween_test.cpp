@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "platform/render/NullRenderer.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 
 using namespace platform::tween;
@@ -138,6 +141,63 @@ TEST(Tween, DestroyedTargetsEndTheirTweens) {
   n.reset();
   EXPECT_EQ(m.ActiveCount(), 0u);
   Step(m, 0.3f);
+}
+
+// An endless pulse under a full-screen opaque panel, or hidden, rests and asks for no frames;
+// uncovered it runs again. Tweens that end, or that call back, always run.
+TEST(Tween, AnEndlessPulseOutOfSightRestsAndAsksForNoFrames) {
+  platform::scene::Scene scene(108, 192);
+  platform::render::NullRenderer r(108, 192);
+  Node* button = scene.Root()->CreateChild("button");
+  button->SetSizeDelta({300, 100});
+  button->AddComponent<platform::scene::Image>();
+  Node* cover = scene.Root()->CreateChild("cover");
+  cover->SetAnchors({0, 0}, {1, 1});
+  cover->SetSizeDelta({0, 0});
+  cover->AddComponent<platform::scene::Image>();
+  cover->SetActive(false);
+  TweenManager m;
+  m.ScaleTo(button, 1.2f, 0.5f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  scene.Draw(r);
+  EXPECT_TRUE(m.NeedsFrame());
+  m.Update(0.25f);
+  const float pulsing = button->LocalScale().x;
+  EXPECT_GT(pulsing, 1.0f);
+  scene.Draw(r);
+
+  cover->SetActive(true);
+  scene.Draw(r);
+  EXPECT_FALSE(m.NeedsFrame());
+  m.Update(0.1f);
+  EXPECT_FLOAT_EQ(button->LocalScale().x, pulsing);
+  EXPECT_FALSE(scene.NeedsRedraw());
+
+  // A tween that ends, or one that calls back, runs under the panel too.
+  Node* other = scene.Root()->CreateChild("other");
+  other->SetAsFirstSibling();
+  other->SetSizeDelta({50, 50});
+  other->AddComponent<platform::scene::Image>();
+  scene.Draw(r);
+  m.ScaleTo(other, 2.0f, 1.0f);
+  EXPECT_TRUE(m.NeedsFrame());
+  m.Update(1.0f);
+  EXPECT_FLOAT_EQ(other->LocalScale().x, 2.0f);
+  int calls = 0;
+  m.CreateSequence().AppendScale(other, 1.0f, 0.2f).AppendCallback([&] { ++calls; }).SetLoops(kInfiniteLoops);
+  scene.Draw(r);
+  EXPECT_TRUE(m.NeedsFrame());
+  m.Update(0.3f);
+  EXPECT_EQ(calls, 1);
+  m.KillTarget(other);
+
+  cover->SetActive(false);
+  scene.Draw(r);
+  EXPECT_TRUE(m.NeedsFrame());
+  m.Update(0.1f);
+  EXPECT_NE(button->LocalScale().x, pulsing);
+  button->SetActive(false);
+  scene.Draw(r);
+  EXPECT_FALSE(m.NeedsFrame());
 }
 
 }  // namespace
