@@ -140,9 +140,14 @@ TEST_F(RenderDamage, APartialRedrawShowsWhatAWholeFrameShows) {
       {"pulse step scales a subtree", [](Screen& s) { s.button->SetLocalScale(1.1f); }, true},
       {"pulse shrinks again", [](Screen& s) { s.button->SetLocalScale(0.93f); }, true},
       {"node hidden", [](Screen& s) { s.button->SetActive(false); }, true},
-      {"node removed", [](Screen& s) { s.icon->Detach(); }, true},
+      {"node removed",
+       [](Screen& s) {
+         if (Node* n = s.panel->Find("icon")) n->Detach();
+       },
+       true},
       {"sibling order", [](Screen& s) { s.button->SetAsFirstSibling(); }, false},
       {"colour", [](Screen& s) { s.icon->GetComponent<Image>()->SetColor({1, 0.5f, 0.5f, 0.7f}); }, true},
+      {"sprite", [](Screen& s) { s.icon->GetComponent<Image>()->SetSprite("dmg/panel"); }, true},
       {"fill amount", [](Screen& s) { s.icon->GetComponent<Image>()->SetFillAmount(0.25f); }, true},
       {"list scrolls under its mask", [](Screen& s) { s.content->SetAnchoredPosition({0, 137}); }, false},
       {"cell added to the list",
