@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/render/SdlRenderer.h"
@@ -278,4 +280,37 @@ TEST(RenderWindow, DummyVideoDriverGivesASoftwareWindowThatDrawsAndReadsBack) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(back);
   fs::remove(file);
+}
+
+// The font file is opened once and shared by every size and every font made from it; a
+// missing or broken file leaves the font closed, measuring with fixed metrics.
+TEST(FontFile, OneOpeningPerFileSharedByEverySizeAndFont) {
+  using platform::text::FontFile;
+  using platform::text::TtfFont;
+  auto shared = Font();
+  ASSERT_TRUE(shared->IsOpen());
+  auto a = FontFile::Open(shared->File());
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(FontFile::Open(shared->File()).get(), a.get());
+  TtfFont second(shared->File());
+  EXPECT_NE(second.At(17), nullptr);
+  EXPECT_NE(second.At(63), nullptr);
+  EXPECT_EQ(FontFile::Open(shared->File()).get(), a.get());
+
+  const fs::path broken = fs::temp_directory_path() / "kv_not_a_font.ttf";
+  {
+    std::FILE* f = std::fopen(broken.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a font at all", f);
+    std::fclose(f);
+  }
+  for (const std::string& file : {std::string("/nonexistent/font.ttf"), broken.string()}) {
+    SCOPED_TRACE(file);
+    platform::sys::LogCapture log;
+    TtfFont font(file);
+    EXPECT_FALSE(font.IsOpen());
+    EXPECT_GT(font.MeasureWidth("abc", 20), 0.0f);
+    EXPECT_EQ(font.RenderRun("abc", 20), nullptr);
+  }
+  fs::remove(broken);
 }
