@@ -91,6 +91,7 @@ void ScaleTween::Apply(float t) {
     captured_ = true;
   }
   float k = duration_ > 0 ? Evaluate(ease_, t / duration_) : 1.0f;
+  if (quiet_) return;
   target_->SetLocalScale({from_.x + (to_.x - from_.x) * k, from_.y + (to_.y - from_.y) * k});
 }
 
@@ -144,7 +145,10 @@ void Sequence::Goto(float from, float to, bool includeFrom) {
       } else if (s.scale) {
         bool begun = s.start <= to;
         bool notPassed = s.start + s.duration >= from;
-        if (begun && (notPassed || includeFrom)) s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
+        if (begun && (notPassed || includeFrom)) {
+          s.scale->quiet_ = quiet_;
+          s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
+        }
       }
     }
   } else {
@@ -158,7 +162,10 @@ void Sequence::Goto(float from, float to, bool includeFrom) {
       } else if (s.scale) {
         bool reached = s.start + s.duration >= to;
         bool begun = s.start <= from;
-        if (reached && begun) s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
+        if (reached && begun) {
+          s.scale->quiet_ = quiet_;
+          s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
+        }
       }
     }
   }
@@ -251,7 +258,8 @@ void TweenManager::Update(float dt) {
   updating_ = true;
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     Tween* t = tweens_[i].get();
-    if (t->killed_ || t->Rests()) continue;
+    if (t->killed_) continue;
+    t->quiet_ = t->Rests();
     if (t->Step(dt)) t->killed_ = true;
   }
   updating_ = false;

@@ -2,9 +2,10 @@
 // Animation of values, the parts the game uses: scale a node to a value over a duration, loops
 // (restart or yoyo) with a count, sequences of scale steps, intervals and callbacks, an id per
 // tween, kill by id without running the end. Tweens advance by the real frame time given to
-// Update and keep running on inactive targets, except an endless one with no callbacks whose
-// targets are all out of sight (inactive, off screen or under an opaque panel): it rests, as
-// nobody can see it move, and asks for no frames until a target shows again.
+// Update and keep running on inactive targets. An endless one with no callbacks whose targets
+// are all out of sight (inactive, off screen or under an opaque panel) rests: its time goes on
+// as before, but it leaves its targets alone (nothing to redraw) and asks for no frames until
+// a target shows again, when it takes up the value it has reached.
 //
 // Start values are taken when a tween (or a sequence's step) first runs; a looping sequence
 // replays its steps from the values captured in its first pass.
@@ -60,6 +61,7 @@ class Tween {
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = Ease::OutQuad;
   std::function<void()> onComplete_;
+  bool quiet_ = false;  // resting: values are worked out, not applied
   std::int64_t completedLoops_ = 0;
   float cycleTime_ = 0;  // time into the current cycle
   bool started_ = false;
@@ -129,7 +131,7 @@ class TweenManager {
   bool IsTweening(std::string_view id) const;
   std::size_t ActiveCount() const;
 
-  // Advances every tween by the real frame time dt (resting ones stay where they are).
+  // Advances every tween by the real frame time dt (resting ones leave their targets alone).
   void Update(float dt);
   // True when a tween that does not rest is running: the next frame should come on time.
   bool NeedsFrame() const;

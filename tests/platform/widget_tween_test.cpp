@@ -158,9 +158,17 @@ TEST(Tween, AnEndlessPulseOutOfSightRestsAndAsksForNoFrames) {
   cover->SetActive(false);
   TweenManager m;
   m.ScaleTo(button, 1.2f, 0.5f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  // The same pulse on a node outside any scene, always in sight: the resting one keeps time.
+  Node twin;
+  TweenManager free;
+  free.ScaleTo(&twin, 1.2f, 0.5f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  auto step = [&](float dt) {
+    m.Update(dt);
+    free.Update(dt);
+  };
   scene.Draw(r);
   EXPECT_TRUE(m.NeedsFrame());
-  m.Update(0.25f);
+  step(0.25f);
   const float pulsing = button->LocalScale().x;
   EXPECT_GT(pulsing, 1.0f);
   scene.Draw(r);
@@ -168,7 +176,7 @@ TEST(Tween, AnEndlessPulseOutOfSightRestsAndAsksForNoFrames) {
   cover->SetActive(true);
   scene.Draw(r);
   EXPECT_FALSE(m.NeedsFrame());
-  m.Update(0.1f);
+  step(0.1f);
   EXPECT_FLOAT_EQ(button->LocalScale().x, pulsing);
   EXPECT_FALSE(scene.NeedsRedraw());
 
@@ -180,21 +188,22 @@ TEST(Tween, AnEndlessPulseOutOfSightRestsAndAsksForNoFrames) {
   scene.Draw(r);
   m.ScaleTo(other, 2.0f, 1.0f);
   EXPECT_TRUE(m.NeedsFrame());
-  m.Update(1.0f);
+  step(1.0f);
   EXPECT_FLOAT_EQ(other->LocalScale().x, 2.0f);
   int calls = 0;
   m.CreateSequence().AppendScale(other, 1.0f, 0.2f).AppendCallback([&] { ++calls; }).SetLoops(kInfiniteLoops);
   scene.Draw(r);
   EXPECT_TRUE(m.NeedsFrame());
-  m.Update(0.3f);
+  step(0.3f);
   EXPECT_EQ(calls, 1);
   m.KillTarget(other);
 
   cover->SetActive(false);
   scene.Draw(r);
   EXPECT_TRUE(m.NeedsFrame());
-  m.Update(0.1f);
+  step(0.1f);
   EXPECT_NE(button->LocalScale().x, pulsing);
+  EXPECT_FLOAT_EQ(button->LocalScale().x, twin.LocalScale().x);
   button->SetActive(false);
   scene.Draw(r);
   EXPECT_FALSE(m.NeedsFrame());

@@ -1,6 +1,6 @@
 // Compares two folders of PNGs pixel for pixel: kv_screendiff <before-dir> <after-dir>.
-// Prints one line per file that differs (size, or how many pixels and their bounding box) or
-// is missing on one side; exits 0 when every file matches.
+// Prints one line per file that differs (size, or how many pixels, their bounding box and the
+// largest difference of a channel) or is missing on one side; exits 0 when every file matches.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -39,12 +39,17 @@ int Compare(const std::string& name, SDL_Surface* a, SDL_Surface* b) {
   }
   long count = 0;
   int x0 = a->w, y0 = a->h, x1 = -1, y1 = -1;
+  int worst = 0;  // largest difference of one channel
   for (int y = 0; y < a->h; ++y) {
     const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
     const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
     for (int x = 0; x < a->w; ++x) {
       if (ra[x] == rb[x]) continue;
       ++count;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int d = static_cast<int>((ra[x] >> shift) & 0xFF) - static_cast<int>((rb[x] >> shift) & 0xFF);
+        worst = std::max(worst, d < 0 ? -d : d);
+      }
       x0 = std::min(x0, x);
       y0 = std::min(y0, y);
       x1 = std::max(x1, x);
@@ -52,7 +57,8 @@ int Compare(const std::string& name, SDL_Surface* a, SDL_Surface* b) {
     }
   }
   if (count == 0) return 0;
-  std::printf("%s: %ld pixels differ in (%d,%d)-(%d,%d)\n", name.c_str(), count, x0, y0, x1, y1);
+  std::printf("%s: %ld pixels differ in (%d,%d)-(%d,%d), by up to %d in a channel\n", name.c_str(), count, x0, y0,
+              x1, y1, worst);
   return 1;
 }
 
