@@ -23,7 +23,7 @@ struct TextureInfo {
   bool uniformCentre = false; // every pixel of `centre` has the same colour
   SDL_Rect centre{0, 0, 0, 0};
   Rgba8 centreColour;
-  // The sprite's pixels (ARGB8888), kept by software renderers to make scaled pieces.
+  // Software renderers: a surface over the texture's own pixels (ARGB8888), to stretch pieces.
   SDL_Surface* pixels = nullptr;
 };
 
@@ -183,16 +183,32 @@ void SdlRenderer::EndFrame() {
   areas_.clear();
   if (texts_) texts_->EndFrame();
   ++frames_;
-  // Scaled pieces not drawn for a while go; so do the oldest ones above the memory budget.
+  TrimPieces();
+}
+
+void SdlRenderer::TrimPieces() {
+  // Pieces not drawn for a while go.
   for (auto it = pieces_.begin(); it != pieces_.end();) {
-    if (frames_ - it->second.lastUsed > kPieceKeepFrames || (pieceBytes_ > kPieceBudget && it->second.texture &&
-                                                               frames_ - it->second.lastUsed > 1)) {
+    if (frames_ - it->second.lastUsed > kPieceKeepFrames) {
       if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
       pieceBytes_ -= it->second.bytes;
       it = pieces_.erase(it);
     } else {
       ++it;
     }
+  }
+  if (pieceBytes_ <= pieceBudget_) return;
+  // Above the budget the least recently drawn go first, down to the budget; those of the frame
+  // just drawn stay.
+  std::vector<std::unordered_map<std::string, Piece>::iterator> held;
+  for (auto it = pieces_.begin(); it != pieces_.end(); ++it)
+    if (it->second.texture != nullptr && it->second.lastUsed < frames_ - 1) held.push_back(it);
+  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : held) {
+    if (pieceBytes_ <= pieceBudget_) break;
+    SDL_DestroyTexture(it->second.texture);
+    pieceBytes_ -= it->second.bytes;
+    pieces_.erase(it);
   }
 }
 
@@ -259,6 +275,30 @@ void SdlRenderer::DropTexture(SpriteEntry& e) {
   e.sprite.reset();
 }
 
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* argb) {
+  if (!software_) return SDL_CreateTextureFromSurface(renderer_, argb);
+  // A streaming texture of the software renderer is a surface whose pixels stay readable: the
+  // one copy serves both drawing and the stretching of pieces.
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  if (t == nullptr) return nullptr;
+  if (SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  return t;
+}
+
+SDL_Surface* SdlRenderer::TexturePixels(SDL_Texture* t) {
+  void* pixels = nullptr;
+  int pitch = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+    return nullptr;
+  }
+  SDL_UnlockTexture(t);  // the software renderer's lock hands out the surface itself
+  return SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+}
+
 const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   if (renderer_ == nullptr || path.empty()) return nullptr;
   const res::Sprite* src = res::LoadSprite(path);
@@ -271,9 +311,14 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.source = src;
   e.version = src != nullptr ? src->version : 0;
   if (src == nullptr) return nullptr;
+  SDL_Surface* decoded = res::SpritePixels(src);
+  if (decoded == nullptr) return nullptr;
   // Textures in the output's own format copy without conversion.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(src->surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* t = argb != nullptr ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  // The texture holds the pixels from now on: the decoded copy goes (read again from the file
+  // if another renderer asks).
+  res::ReleaseSpritePixels(src);
+  SDL_Texture* t = argb != nullptr ? MakeTexture(argb) : nullptr;
   if (t == nullptr) {
     sys::LogError("render: cannot make a texture of \"" + path + "\": " + SDL_GetError());
     if (argb != nullptr) SDL_FreeSurface(argb);
@@ -292,11 +337,9 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   info->texture = t;
   Inspect(argb, *e.sprite, *info);
   e.sprite->opaque = info->opaque;
-  if (software_) {
-    info->pixels = argb;
-  } else {
-    SDL_FreeSurface(argb);
-  }
+  SDL_FreeSurface(argb);
+  // Software renderers stretch pieces from the texture's own pixels.
+  if (software_) info->pixels = TexturePixels(t);
   e.sprite->handle = info;
   return e.sprite.get();
 }
@@ -359,11 +402,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
 SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
   const auto& info = *static_cast<const TextureInfo*>(infoPtr);
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * 1024 * 1024) return nullptr;
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(infoPtr));
-  for (int v : {src.x, src.y, src.w, src.h, w, h}) {
-    key.push_back(',');
-    key += std::to_string(v);
-  }
+  const std::string key = PieceKey(infoPtr, src, w, h);
   auto it = pieces_.find(key);
   if (it == pieces_.end()) {
     // Seen once: drawn directly. A size asked for again in a later frame (a still layout, not an
@@ -386,6 +425,20 @@ SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, 
   }
   p.lastUsed = frames_;
   return p.texture;
+}
+
+std::string SdlRenderer::PieceKey(const void* info, const SDL_Rect& src, int w, int h) {
+  std::string key = std::to_string(reinterpret_cast<uintptr_t>(info));
+  for (int v : {src.x, src.y, src.w, src.h, w, h}) {
+    key.push_back(',');
+    key += std::to_string(v);
+  }
+  return key;
+}
+
+bool SdlRenderer::HasScaledPiece(const Sprite& sprite, const SDL_Rect& src, int w, int h) const {
+  auto it = pieces_.find(PieceKey(sprite.handle, src, w, h));
+  return it != pieces_.end() && it->second.texture != nullptr;
 }
 
 size_t SdlRenderer::ScaledPieceCount() const {

@@ -54,8 +54,12 @@ class SdlRenderer : public Renderer {
   text::TtfFont& Font() { return *font_; }
   const text::TextTextureCache* TextCache() const { return texts_.get(); }
   int64_t FramesDrawn() const { return frames_; }
-  // Scaled sprite pieces kept (software renderers), for tests.
+  // Scaled sprite pieces kept (software renderers) and their bytes, for tests.
   size_t ScaledPieceCount() const;
+  size_t ScaledPieceBytes() const { return pieceBytes_; }
+  bool HasScaledPiece(const Sprite& sprite, const SDL_Rect& src, int w, int h) const;
+  // The bytes of scaled pieces kept at most; above it the least recently drawn go at EndFrame.
+  void SetPieceBudget(size_t bytes) { pieceBudget_ = bytes; }
 
  protected:
   // `font` may be shared between renderers; null uses text::DefaultFont().
@@ -77,11 +81,16 @@ class SdlRenderer : public Renderer {
     uint32_t version = 0;
   };
   void DropTexture(SpriteEntry& e);
+  // A texture of an ARGB8888 surface; on software renderers one whose pixels can be read.
+  SDL_Texture* MakeTexture(SDL_Surface* argb);
+  // A surface over a software texture's own pixels (no copy), or null.
+  static SDL_Surface* TexturePixels(SDL_Texture* t);
   // True when a pixel rectangle lies wholly outside the output or the clip.
   bool Culled(float x, float y, float w, float h) const;
   // Software rendering scales by a slow path on every draw, so a part of a sprite drawn at the
   // same size in consecutive frames is stretched once and kept as its own texture.
   SDL_Texture* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h);
+  static std::string PieceKey(const void* info, const SDL_Rect& src, int w, int h);
   void DropPieces(const void* info);
   struct Piece {
     SDL_Texture* texture = nullptr;
@@ -90,9 +99,10 @@ class SdlRenderer : public Renderer {
     const void* owner = nullptr;
   };
   static constexpr int64_t kPieceKeepFrames = 600;
-  static constexpr size_t kPieceBudget = 48u * 1024 * 1024;
+  void TrimPieces();
   std::unordered_map<std::string, Piece> pieces_;
   size_t pieceBytes_ = 0;
+  size_t pieceBudget_ = 16u * 1024 * 1024;
   bool software_ = false;
 
   SDL_Renderer* renderer_ = nullptr;

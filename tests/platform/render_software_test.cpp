@@ -194,6 +194,37 @@ TEST_F(RenderSoftware, FastPathsDrawTheSamePixelsAsPlainDrawing) {
   EXPECT_EQ(differing, 0);
 }
 
+// Kept pieces never pass the byte budget: the least recently drawn go first, those of the
+// frame just drawn stay.
+TEST_F(RenderSoftware, ScaledPiecesAreBoundedByBytesLeastRecentlyDrawnFirst) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int i = 0; i < 64; ++i) static_cast<Uint32*>(s->pixels)[i] = SDL_MapRGBA(s->format, i * 4, 0, 255 - i * 4, 255);
+  platform::res::RegisterSprite("test/pieces", s, 0, 0, 0, 0);
+  const auto* sp = r.GetSprite("test/pieces");
+  ASSERT_NE(sp, nullptr);
+  const size_t piece = 16 * 16 * 4;
+  r.SetPieceBudget(2 * piece);
+  // Three parts of the sprite, each stretched to 16 x 16: a piece each from their second frame.
+  auto part = [&](int srcX) {
+    r.BeginFrame(black);
+    r.DrawSprite(*sp, {static_cast<float>(srcX), 0, 4, 8}, {0, 0, 16, 16}, {255, 255, 255, 255});
+    r.EndFrame();
+  };
+  auto kept = [&](int srcX) { return r.HasScaledPiece(*sp, {srcX, 0, 4, 8}, 16, 16); };
+  part(0);
+  part(0);
+  part(2);
+  part(2);
+  EXPECT_TRUE(kept(0) && kept(2));
+  part(0);  // the piece of part 2 is now the least recently drawn
+  part(4);
+  part(4);  // over the budget
+  EXPECT_TRUE(kept(0));
+  EXPECT_FALSE(kept(2));
+  EXPECT_TRUE(kept(4));
+  EXPECT_LE(r.ScaledPieceBytes(), 2 * piece);
+}
+
 TEST_F(RenderSoftware, ClearIsSkippedOnlyUnderAnOpaqueFullScreenDraw) {
   SolidSprite("test/opaque", 4, 4, {0, 255, 0, 255});
   SolidSprite("test/glass", 4, 4, {0, 255, 0, 128});
