@@ -115,11 +115,15 @@ int main(int, char**) {
     });
     app.AddFrameHook(platform::app::FramePhase::Layout, [&scene](double) { scene.RebuildLayoutIfDirty(); });
     bool drew = false;
-    app.AddFrameHook(platform::app::FramePhase::Draw, [&scene, &window, &drew](double) {
+    // $KORSAVIN_QUIT_AFTER_FIRST_FRAME=1 quits once the first frame is shown (start-up timing).
+    const char* quitAfterFirst = std::getenv("KORSAVIN_QUIT_AFTER_FIRST_FRAME");
+    const bool quitAfterFirstFrame = quitAfterFirst != nullptr && quitAfterFirst[0] == '1';
+    app.AddFrameHook(platform::app::FramePhase::Draw, [&scene, &window, &drew, &app, quitAfterFirstFrame](double) {
       drew = false;
       if (scene.NeedsRedraw()) {
         scene.Draw(*window);
         drew = scene.LastDrawPresented();
+        if (drew && quitAfterFirstFrame) app.RequestQuit();
       }
     });
     // The next frame comes on time while something moves: a tween in sight, a change not yet

@@ -216,8 +216,8 @@ class Recorder : public render::Renderer {
   }
 };
 
-// Merges overlapping or neighbouring boxes (where one box costs no more than two) and, when
-// many are left, all of them into one.
+// Merges overlapping or neighbouring boxes (where one box costs no more than two); then, while
+// too many are left, the two whose union adds the least area.
 std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& in, const PixelBox& output) {
   std::vector<PixelBox> out;
   for (const PixelBox& b : in) {
@@ -238,10 +238,20 @@ std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& in, const PixelBo
       }
   }
   constexpr std::size_t kMaxAreas = 8;
-  if (out.size() > kMaxAreas) {
-    PixelBox all;
-    for (const PixelBox& b : out) all = all.Union(b);
-    out.assign(1, all);
+  while (out.size() > kMaxAreas) {
+    std::size_t bi = 0, bj = 1;
+    float best = -1;
+    for (std::size_t i = 0; i < out.size(); ++i)
+      for (std::size_t j = i + 1; j < out.size(); ++j) {
+        const float added = out[i].Union(out[j]).Area() - out[i].Area() - out[j].Area();
+        if (best < 0 || added < best) {
+          best = added;
+          bi = i;
+          bj = j;
+        }
+      }
+    out[bi] = out[bi].Union(out[bj]);
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
   }
   return out;
 }
