@@ -19,8 +19,8 @@ constexpr float kPi = 3.14159265f;
 // of them side by side, or a drawing (with emoji on it) where no emoji shows the item.
 enum class Look { One, Badge, Pair, Trio, Sauce, Can, Bottle, Shop, Lotus, Bun, Peas, Floor, Cabinet, Fridge, AirCon };
 // A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
-// green pod.
-enum class Recolour { None, Dark, Golden, Pale, Green };
+// green pod, a dark green knot of kelp, a brown mushroom cap (red parts only).
+enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap };
 // The kind of item, which picks the tile colour.
 enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
 
@@ -90,8 +90,8 @@ const Picture kPictures[] = {
     {Kind::Sauce, "cai/zhanliao/9", "麻辣牛肉酱", Look::Sauce, 0, U'🐂', Recolour::None, 0x7a2010},
     // Dishes, in menu order.
     {Kind::Dish, "cai/cai/tudou", "土豆", Look::One, U'🥔'},
-    {Kind::Dish, "cai/cai/jinzhengu", "金针菇", Look::Trio, U'🍄'},
-    {Kind::Dish, "cai/cai/haidaijie", "海带结", Look::Badge, U'🪢', U'🌊'},
+    {Kind::Dish, "cai/cai/jinzhengu", "金针菇", Look::Trio, U'🍄', 0, Recolour::Pale},
+    {Kind::Dish, "cai/cai/haidaijie", "海带结", Look::Badge, U'🪢', U'🌊', Recolour::Kelp},
     {Kind::Dish, "cai/cai/guihuachang", "桂花肠", Look::Badge, U'🌭', U'🌼'},
     {Kind::Dish, "cai/cai/haoeryu", "耗儿鱼", Look::One, U'🐟'},
     {Kind::Dish, "cai/cai/maodu", "毛肚", Look::Badge, U'🥩', U'🐮'},
@@ -102,7 +102,7 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/yaxie", "鸭血", Look::Badge, U'🦆', U'🩸'},
     {Kind::Dish, "cai/cai/huotui", "火腿", Look::One, U'🍖'},
     {Kind::Dish, "cai/cai/huanggua", "黄瓜", Look::One, U'🥒'},
-    {Kind::Dish, "cai/cai/xianggu", "香菇", Look::One, U'🍄'},
+    {Kind::Dish, "cai/cai/xianggu", "香菇", Look::One, U'🍄', 0, Recolour::BrownCap},
     {Kind::Dish, "cai/cai/yumi", "玉米", Look::One, U'🌽'},
     {Kind::Dish, "cai/cai/youtiao", "油条", Look::Pair, U'🥖', U'🥖'},
     {Kind::Dish, "cai/cai/douya", "豆芽", Look::Pair, U'🌱', U'🌱'},
@@ -264,6 +264,16 @@ RGBA Recoloured(Recolour r, RGBA c) {
       return Lighten(c, 0.62f);
     case Recolour::Green:  // red pod turned green
       return {c.g * 0.6f, std::max(c.r, c.g) * 0.85f, c.b * 0.6f, c.a};
+    case Recolour::Kelp: {
+      const float lum = (c.r + c.g + c.b) / 3;
+      return {0.12f + lum * 0.25f, 0.3f + lum * 0.45f, 0.1f + lum * 0.25f, c.a};
+    }
+    case Recolour::BrownCap:
+      if (c.r - c.g > 0.2f) {
+        const float k = std::min(1.0f, c.r * 1.1f);
+        return {0.62f * k, 0.38f * k, 0.2f * k, c.a};
+      }
+      break;
     case Recolour::None:
       break;
   }
