@@ -1,6 +1,8 @@
 // Item pictures: every item of every kind has its own picture, every list cell shows its item's
 // picture, and the table grid shows the table picture of each state; played through taps.
 #include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -155,6 +157,52 @@ TEST_F(Pictures, TheTableGridShowsEachTablesPictureForItsState) {
   EXPECT_EQ(SpriteAt(c0 + "/notnullinfo/table"), "ui/table_eat");
   // The next table in the grid is locked again.
   EXPECT_EQ(SpriteAt(TableCell(1) + "/unlocknode/lock"), "ui/table_lock");
+}
+
+// Orange-red pixels (the fire emoji's colours) in the company-name field of a screenshot of the
+// main screen; the name's own text is dark.
+int FirePixelsInTheNameField(kvtest::Harness& h) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("kv_emoji_name_" + std::to_string(::getpid()) + ".png")).string();
+  if (!h.Screenshot(file)) return -1;
+  SDL_Surface* png = IMG_Load(file.c_str());
+  std::filesystem::remove(file);
+  if (png == nullptr) return -1;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(png);
+  int n = 0;
+  // The name field: 640 x 76 at (40, 36) of the 1080 x 1920 screen, inside the header.
+  for (int y = 36; y < 112 && y < rgba->h; ++y) {
+    for (int x = 40; x < 680 && x < rgba->w; ++x) {
+      const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+      n += p[0] > 200 && p[1] < 170 && p[2] < 90;
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return n;
+}
+
+TEST_F(Pictures, AnEmojiTypedIntoTheCompanyNameShowsAsItselfInTheHeader) {
+  company().SetZhuanShi(10);
+  struct Case {
+    const char* typed;
+    bool fire;
+  };
+  for (const Case& c : {Case{"火锅店", false}, Case{"火锅🔥店", true}}) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(h->Tap("FuncUI/main/header/name"));
+    ASSERT_TRUE(h->Type("InputNameUI/plane/input", c.typed));
+    ASSERT_TRUE(h->Tap("InputNameUI/plane/sure"));
+    EXPECT_EQ(company().GetName(), c.typed);
+    h->Advance(0.3);
+    EXPECT_EQ(h->PlainTextOf("FuncUI//nametext"), c.typed);
+    const int fire = FirePixelsInTheNameField(*h);
+    if (c.fire) {
+      EXPECT_GT(fire, 100);
+    } else {
+      EXPECT_EQ(fire, 0);
+    }
+  }
 }
 
 // PNGs of the item panels with most items open, for looking at the pictures (written only when
