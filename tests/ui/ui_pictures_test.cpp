@@ -104,11 +104,12 @@ TEST_F(Pictures, EveryListCellShowsItsItemsPicture) {
     std::function<std::string(CellDataInfo*)> picture;
   };
   auto cai = [](CellDataInfo* i) { return ui::CaiPicture(static_cast<CaiInfo*>(i)->CaiType); };
+  auto dishes = [this]() -> const CellItemList& { return gm().cailistui->Items(); };
   const Case cases[] = {
-      {"FuncUI//guodi", "CaiListUI/guodilist", "CaiListUI/plane/back", [this]() -> const CellItemList& { return gm().cailistui->Items(); }, cai},
-      {"FuncUI//zhanliao", "CaiListUI/guodilist", "CaiListUI/plane/back", [this]() -> const CellItemList& { return gm().cailistui->Items(); }, cai},
-      {"FuncUI//caipin", "CaiListUI/cailist", "CaiListUI/plane/back", [this]() -> const CellItemList& { return gm().cailistui->Items(); }, cai},
-      {"FuncUI//yinliao", "CaiListUI/cailist", "CaiListUI/plane/back", [this]() -> const CellItemList& { return gm().cailistui->Items(); }, cai},
+      {"FuncUI//guodi", "CaiListUI/guodilist", "CaiListUI/plane/back", dishes, cai},
+      {"FuncUI//zhanliao", "CaiListUI/guodilist", "CaiListUI/plane/back", dishes, cai},
+      {"FuncUI//caipin", "CaiListUI/cailist", "CaiListUI/plane/back", dishes, cai},
+      {"FuncUI//yinliao", "CaiListUI/cailist", "CaiListUI/plane/back", dishes, cai},
       {"FuncUI//zhuangxiu", "RoomItemsListUI/list", "RoomItemsListUI/plane/back",
        [this]() -> const CellItemList& { return gm().roomitemslistui->Items(); },
        [](CellDataInfo* i) { return static_cast<RoomItemInfo*>(i)->GetIcon(); }},
