@@ -225,7 +225,9 @@ TEST(UiScreens, ItemPanelsWithTheirPictures) {
   for (int i = 0; i < 6; ++i)
     g.produce().UnLockOtherProduce(std::make_shared<OtherProductInfo>(static_cast<OtherProductType>(i)), false);
   g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(ZSProductType::type_0));
+  g.company().SetName("🔥川味火锅🌶️🍲");
   g.h->Advance(0.3);
+  g.h->Screenshot(std::string(dir) + "/39_main_emoji_name.png");
   const struct {
     const char* button;
     const char* back;
