@@ -118,7 +118,7 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/hongchang", "红肠", Look::Pair, U'🌭', U'🌭'},
     {Kind::Dish, "cai/cai/huluobu", "胡萝卜", Look::One, U'🥕'},
     {Kind::Dish, "cai/cai/jizhao", "鸡爪", Look::Badge, U'🐾', U'🐔'},
-    {Kind::Dish, "cai/cai/kongxincai", "空心菜", Look::One, U'🎋'},
+    {Kind::Dish, "cai/cai/kongxincai", "空心菜", Look::One, U'🎋', 0, Recolour::Kelp},
     {Kind::Dish, "cai/cai/lajiao", "辣椒", Look::One, U'🌶'},
     {Kind::Dish, "cai/cai/luobo", "萝卜", Look::One, U'🥕', 0, Recolour::Pale},
     {Kind::Dish, "cai/cai/maodou", "毛豆", Look::Pair, U'🫛', U'🫛'},
