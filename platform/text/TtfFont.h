@@ -4,7 +4,8 @@
 //
 // The default font is WenQuanYi Micro Hei (face 0 of wqy-microhei.ttc); $KORSAVIN_FONT
 // overrides the file. When the font cannot be opened the measurer falls back to fixed metrics
-// and nothing is drawn (logged once).
+// and nothing is drawn (logged once). Code points the font lacks come from the colour emoji
+// font when it has them (EmojiFallback.h).
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -60,7 +61,10 @@ class TtfFont : public TextMeasurer {
   SDL_Surface* RenderColourRun(std::string_view utf8, float fontSizePx);
 
   // The font that draws code points this one lacks; DefaultEmojiFont() unless set.
-  void SetEmojiFont(std::shared_ptr<EmojiFont> emoji) { emoji_ = std::move(emoji); }
+  void SetEmojiFont(std::shared_ptr<EmojiFont> emoji) {
+    emoji_ = std::move(emoji);
+    widths_.clear();
+  }
 
   // The TTF font object at a whole pixel size (cached), or null.
   TTF_Font* At(int pixelSize);
