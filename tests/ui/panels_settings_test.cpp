@@ -92,6 +92,38 @@ TEST_F(Settings, AnUnchangedNameIsFree) {
   }
 }
 
+TEST_F(Settings, ConfirmingARenamedNameAgainIsFree) {
+  // Names the cleaning changes: the stored name and the typed one differ, the name does not.
+  for (const char* typed : {"老<店>", "傻逼火锅", "川味 & 'x'"}) {
+    SCOPED_TRACE(typed);
+    company().TaskM()->AddTaskInfo(TaskType::task_editname, TaskRewardType::money, 10, 1);
+    Rename("火锅店", 12);
+    ASSERT_TRUE(h->Type("InputNameUI/plane/input", typed));
+    ASSERT_TRUE(h->Tap("InputNameUI/plane/sure"));
+    ASSERT_EQ(company().GetName(), typed);
+    ASSERT_EQ(company().GetZhuanShi(), 7);
+
+    // Opened again on the new name and confirmed as it stands: no second charge.
+    ASSERT_TRUE(h->Tap("FuncUI/main/header/name"));
+    EXPECT_EQ(h->TextOf("InputNameUI/plane/input"), typed);
+    ASSERT_TRUE(h->Tap("InputNameUI/plane/sure"));
+    EXPECT_FALSE(gm().inputnameui->IsShowIng());
+    EXPECT_EQ(company().GetZhuanShi(), 7);
+    EXPECT_EQ(Task(TaskType::task_editname)->GetCurProcess(), 1);
+
+    // Under the price the unchanged name still closes the box without a shortage toast.
+    company().SetZhuanShi(3);
+    gm().logui->Hide();
+    ASSERT_TRUE(h->Tap("FuncUI/main/header/name"));
+    ASSERT_TRUE(h->Tap("InputNameUI/plane/sure"));
+    EXPECT_FALSE(gm().inputnameui->IsShowIng());
+    EXPECT_EQ(company().GetZhuanShi(), 3);
+    EXPECT_NE(Toast(), "钻石不足!");
+    EXPECT_EQ(company().GetName(), typed);
+    std::erase_if(company().TaskM()->taskList, [](const auto& t) { return t->TaskId == TaskType::task_editname; });
+  }
+}
+
 TEST_F(Settings, EmptyNameIsIgnoredAndCloseOrRandomDoNotRename) {
   Rename("火锅店", 12);
   ASSERT_TRUE(h->Type("InputNameUI/plane/input", ""));
