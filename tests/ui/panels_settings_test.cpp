@@ -5,6 +5,7 @@
 #include "core/MusicManager.h"
 #include "core/text/LgManager.h"
 #include "platform/scene/Toggle.h"
+#include "platform/storage/Storage.h"
 #include "tests/ui/panels_fixture.h"
 #include "ui/CommonStrListUI.h"
 #include "ui/InputNameUI.h"
@@ -40,11 +41,25 @@ TEST_F(Settings, SwitchesShowAndStoreTheSoundSettings) {
   EXPECT_FALSE(gm().setui->IsShowIng());
 }
 
-TEST_F(Settings, SaveButtonSavesNothing) {
+TEST_F(Settings, SaveButtonSavesTheSlotAndSaysWhetherItWorked) {
+  const std::string slot = h->DataFolder() + "/mavelo_0.xml";
+  ASSERT_FALSE(std::filesystem::exists(slot));
+  company().SetMoney(424242);
   ASSERT_TRUE(h->Tap("FuncUI//set"));
   ASSERT_TRUE(h->Tap("SetUI/plane/save"));
+  EXPECT_EQ(Toast(), "存档成功");
+  const std::optional<std::string> written = platform::storage::ReadText(slot);
+  ASSERT_TRUE(written.has_value());
+  EXPECT_NE(written->find("money=\"424242\""), std::string::npos);
+
+  // A refused write keeps the old file and says so.
+  gm().logui->Hide();
+  company().SetMoney(1);
+  platform::storage::FailNextReplacesForTest(2);
+  ASSERT_TRUE(h->Tap("SetUI/plane/save"));
   EXPECT_EQ(Toast(), "存档失败");
-  EXPECT_FALSE(std::filesystem::exists(h->DataFolder() + "/mavelo_0.xml"));
+  EXPECT_EQ(platform::storage::ReadText(slot), written);
+  EXPECT_TRUE(gm().setui->IsShowIng());
 }
 
 TEST_F(Settings, RenamingCostsFiveDiamondsAndCountsTheTask) {
