@@ -24,6 +24,15 @@ PixelRect Renderer::TextBounds(std::string_view utf8, float fontSizePx, float x,
   return {std::floor(x) - 1.0f, std::floor(yTop) - 1.0f, std::ceil(w) + 3.0f, std::ceil(h) + 3.0f};
 }
 
+Renderer::~Renderer() {
+  if (g_current == this) g_current = nullptr;
+}
+
+void Renderer::ClearCurrent(text::TextMeasurer& own) {
+  if (g_current == this) g_current = nullptr;
+  if (&text::CurrentMeasurer() == &own) text::SetCurrentMeasurer(nullptr);
+}
+
 NullRenderer::NullRenderer(int width, int height) : width_(width), height_(height) {}
 
 void NullRenderer::BeginFrame(Rgba8) {

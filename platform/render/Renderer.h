@@ -46,7 +46,8 @@ struct Sprite {
 class Renderer {
  public:
   Renderer();
-  virtual ~Renderer() = default;
+  // No longer the current renderer once gone.
+  virtual ~Renderer();
 
   // Unique for the process: a new renderer at the address of an old one is told apart.
   std::uint64_t Serial() const { return serial_; }
@@ -102,6 +103,12 @@ class Renderer {
   // Restricts the drawing that follows to `area` (whole output pixels), clears it, and adds it
   // to what EndFrame presents. Clips set later are intersected with it.
   virtual void BeginArea(const PixelRect& /*area*/) {}
+
+ protected:
+  // A scene that draws makes its renderer and the renderer's measurer current. Each backend
+  // calls this from its destructor, while `own` (its measurer) still exists, so that neither
+  // is left current after it is gone.
+  void ClearCurrent(text::TextMeasurer& own);
 
  private:
   std::uint64_t serial_;
