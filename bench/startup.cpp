@@ -60,6 +60,7 @@ int BareWindow() {
   SDL_RenderClear(r);
   SDL_RenderPresent(r);
   std::printf("%ld\n", ResidentKb());
+  std::fflush(stdout);
   TTF_CloseFont(font);
   TTF_Quit();
   SDL_DestroyRenderer(r);

@@ -278,28 +278,32 @@ void SdlRenderer::DropTexture(SpriteEntry& e) {
   e.sprite.reset();
 }
 
-SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* argb) {
-  if (!software_) return SDL_CreateTextureFromSurface(renderer_, argb);
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb) {
+  argb = nullptr;
+  if (!software_) {
+    argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    return argb != nullptr ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+  }
   // A streaming texture of the software renderer is a surface whose pixels stay readable: the
   // one copy serves both drawing and the stretching of pieces.
   SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
   if (t == nullptr) return nullptr;
-  if (SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
+  void* dst = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &dst, &pitch) != 0 ||
+      SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, dst, pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_UnlockTexture(t);  // the software renderer's lock hands out the surface itself
+  argb = SDL_CreateRGBSurfaceWithFormatFrom(dst, pixels->w, pixels->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (argb == nullptr) {
     SDL_DestroyTexture(t);
     return nullptr;
   }
   return t;
-}
-
-SDL_Surface* SdlRenderer::TexturePixels(SDL_Texture* t) {
-  void* pixels = nullptr;
-  int pitch = 0, w = 0, h = 0;
-  if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
-    return nullptr;
-  }
-  SDL_UnlockTexture(t);  // the software renderer's lock hands out the surface itself
-  return SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
 }
 
 const Sprite* SdlRenderer::GetSprite(const std::string& path) {
@@ -316,12 +320,13 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   if (src == nullptr) return nullptr;
   SDL_Surface* decoded = res::SpritePixels(src);
   if (decoded == nullptr) return nullptr;
-  // Textures in the output's own format copy without conversion.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  // The pixels go into a texture in the output's own format (copies without conversion):
+  // software textures are written directly, others through a converted copy.
+  SDL_Surface* argb = nullptr;
+  SDL_Texture* t = MakeTexture(decoded, argb);
   // The texture holds the pixels from now on: the decoded copy goes (read again from the file
   // if another renderer asks).
   res::ReleaseSpritePixels(src);
-  SDL_Texture* t = argb != nullptr ? MakeTexture(argb) : nullptr;
   if (t == nullptr) {
     sys::LogError("render: cannot make a texture of \"" + path + "\": " + SDL_GetError());
     if (argb != nullptr) SDL_FreeSurface(argb);
@@ -338,11 +343,11 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.sprite->borderTop = src->borderTop;
   auto* info = new TextureInfo();
   info->texture = t;
+  // Software renderers stretch pieces from the texture's own pixels.
+  if (software_) info->pixels = argb;
   Inspect(argb, *e.sprite, *info);
   e.sprite->opaque = info->opaque;
-  SDL_FreeSurface(argb);
-  // Software renderers stretch pieces from the texture's own pixels.
-  if (software_) info->pixels = TexturePixels(t);
+  if (!software_) SDL_FreeSurface(argb);
   e.sprite->handle = info;
   return e.sprite.get();
 }
