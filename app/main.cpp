@@ -129,6 +129,9 @@ int main(int, char**) {
     // The next frame comes on time while something moves: a tween in sight, a change not yet
     // drawn, or a frame that drew (a scroll gliding, a field's caret).
     app.AddActivityCheck([&] { return drew || scene.NeedsRedraw() || platform::tween::Tweens().NeedsFrame(); });
+    // Endless pulses step twenty times a second, and the loop idles in between.
+    platform::tween::Tweens().SetAmbientFrameRate(20.0f);
+    app.AddWakeCheck([] { return platform::tween::Tweens().NextAmbientFrameIn(); });
     result = app.Run();
     app.RemoveLifecycle(&root);
     adNetwork.SetOverlay(nullptr);

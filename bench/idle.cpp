@@ -7,6 +7,9 @@
 //   cpu_percent   the game's CPU over the ten seconds as a share of one core (every frame run,
 //                 as if the loop never slept)
 //   presented     frames of the 600 that drew anything
+// The _Loop runs model the desktop loop instead: the same ten seconds run by the main loop on a
+// fake clock, idling while nothing moves and stepping the pulses twenty times a second, as the
+// game's window does; cpu_percent is then the share of one core the game needs there.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -14,7 +17,9 @@
 #include <ctime>
 
 #include "bench/MainScreen.h"
+#include "platform/app/App.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/tween/Tween.h"
 #include "platform/res/Resources.h"
 
 namespace {
@@ -87,7 +92,62 @@ void IdleMainScreen(benchmark::State& state, bool still) {
   state.counters["frame_us"] = 1e6 * gameCpu / static_cast<double>(frames);
 }
 
+void IdleLoop(benchmark::State& state, bool still) {
+  auto game = benchsupport::FullSlotMainScreen();
+  kvtest::Harness& h = *game->h;
+  SoftwareRenderer r(kW, kH);
+  h.drawTarget = &r;
+  if (still) h.Tweens().KillAll();
+  h.Scene().MarkDirty();
+  h.Frames(30);
+  FullCopy copy;
+  copy.Draw();
+  // The checks of the game's own loop (app/main.cpp).
+  platform::app::App& app = h.App();
+  platform::tween::TweenManager& tweens = h.Tweens();
+  tweens.SetAmbientFrameRate(20.0f);
+  int64_t seen = r.FramesDrawn();
+  bool drew = false;
+  app.AddFrameHook(platform::app::FramePhase::Draw, [&](double) {
+    drew = r.FramesDrawn() != seen;
+    seen = r.FramesDrawn();
+  });
+  app.AddActivityCheck([&] { return drew || h.Scene().NeedsRedraw() || tweens.NeedsFrame(); });
+  app.AddWakeCheck([&] { return tweens.NextAmbientFrameIn(); });
+  app.SetSleeper([&](double s) { h.Clock().Advance(s); });
+  double cpu = 0, copyCpu = 0;
+  int64_t frames = 0, presented = 0;
+  for (auto _ : state) {
+    const int64_t frames0 = app.FrameCount(), drawn0 = r.FramesDrawn();
+    const double start = ThreadCpu();
+    double end = start;
+    app.GetScheduler().After(10.0, [&] {
+      end = ThreadCpu();
+      app.RequestQuit();
+    });
+    app.Run();
+    cpu += end - start;
+    frames += app.FrameCount() - frames0;
+    presented += r.FramesDrawn() - drawn0;
+    const double c0 = ThreadCpu();
+    for (int i = 0; i < 60; ++i) copy.Draw();
+    copyCpu += (ThreadCpu() - c0) / 60.0;
+  }
+  h.drawTarget = nullptr;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["cpu_percent"] = 100.0 * cpu / (10.0 * n);
+  // CPU of a second of the game / one full-screen copy.
+  state.counters["cpu_ratio"] = (cpu / (10.0 * n)) / (copyCpu / n);
+  state.counters["frames_per_s"] = static_cast<double>(frames) / (10.0 * n);
+  state.counters["presented_per_s"] = static_cast<double>(presented) / (10.0 * n);
+}
+
 void BM_IdleMainScreen_Pulsing(benchmark::State& state) { IdleMainScreen(state, false); }
+void BM_IdleMainScreen_PulsingLoop(benchmark::State& state) { IdleLoop(state, false); }
+void BM_IdleMainScreen_StillLoop(benchmark::State& state) { IdleLoop(state, true); }
+// The loop quits at the end of its ten seconds: one run each.
+BENCHMARK(BM_IdleMainScreen_PulsingLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IdleMainScreen_StillLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_IdleMainScreen_Still(benchmark::State& state) { IdleMainScreen(state, true); }
 BENCHMARK(BM_IdleMainScreen_Pulsing)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleMainScreen_Still)->Unit(benchmark::kMillisecond)->Iterations(3);

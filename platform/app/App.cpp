@@ -56,6 +56,16 @@ void App::AddActivityCheck(std::function<bool()> check) {
   if (check) activity_.push_back(std::move(check));
 }
 
+void App::AddWakeCheck(std::function<double()> check) {
+  if (check) wake_.push_back(std::move(check));
+}
+
+double App::IdleWait() const {
+  double wait = scheduler_.NextDue() - clock_.RealtimeSinceStartup();
+  for (const auto& check : wake_) wait = std::min(wait, check());
+  return std::clamp(wait, framePeriod_, kIdlePeriod);
+}
+
 bool App::Busy() const {
   // A loop that was given no checks cannot tell: it runs every frame on time.
   if (activity_.empty()) return true;
@@ -154,10 +164,9 @@ int App::Run() {
   while (RunFrame()) {
     const double now = clock_.RealtimeSinceStartup();
     if (!background_ && !Busy()) {
-      // Idle: nothing moves. Sleep until the next timed routine, at most kIdlePeriod; input
-      // ends the sleep early.
-      const double due = scheduler_.NextDue() - now;
-      deadline = now + std::clamp(due, framePeriod_, kIdlePeriod);
+      // Idle: nothing moves. Sleep until the next timed routine or wake check, at most
+      // kIdlePeriod; input ends the sleep early.
+      deadline = now + IdleWait();
       sleeper_(deadline - now);
       continue;
     }

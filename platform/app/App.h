@@ -78,8 +78,14 @@ class App {
   // (a running animation, a frame that drew something). Without any true answer and with no
   // routine due, the loop idles. A loop with no checks never idles.
   void AddActivityCheck(std::function<bool()> check);
+  // Asked when the loop idles: seconds until something wants a frame (an ambient animation's
+  // next step); the idle sleep ends then at the latest.
+  void AddWakeCheck(std::function<double()> check);
   // Whether the last frame asked for the next one on time (for tests).
   bool Busy() const;
+  // Seconds the loop would idle from now: until the next timed routine or wake check, at most
+  // a tenth of a second and at least one frame.
+  double IdleWait() const;
 
   // Frames per second at most (default 60).
   void SetFrameRate(double fps);
@@ -118,6 +124,7 @@ class App {
   std::vector<std::pair<FramePhase, FrameHook>> hooks_;
   std::vector<std::function<void()>> pollers_;
   std::vector<std::function<bool()>> activity_;
+  std::vector<std::function<double()>> wake_;
   std::vector<AppEvent> pending_;
   Sleeper sleeper_;
   double framePeriod_ = 1.0 / 60.0;

@@ -1,6 +1,7 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/scene/Scene.h"
 
@@ -171,14 +172,19 @@ void Sequence::Goto(float from, float to, bool includeFrom) {
   }
 }
 
-bool ScaleTween::Rests() const { return Endless() && !scene::Scene::Shows(target_); }
+bool ScaleTween::AnyTargetShows() const { return scene::Scene::Shows(target_); }
 
-bool Sequence::Rests() const {
-  if (!Endless()) return false;
-  for (const Step& s : steps_) {
-    if (s.callback || (s.scale && scene::Scene::Shows(s.scale->target_))) return false;
-  }
+bool Sequence::Ambient() const {
+  if (!Tween::Ambient()) return false;
+  for (const Step& s : steps_)
+    if (s.callback) return false;
   return true;
+}
+
+bool Sequence::AnyTargetShows() const {
+  for (const Step& s : steps_)
+    if (s.scale && scene::Scene::Shows(s.scale->target_)) return true;
+  return false;
 }
 
 // ---------------------------------------------------------------- manager
@@ -253,13 +259,24 @@ std::size_t TweenManager::ActiveCount() const {
   return n;
 }
 
+void TweenManager::SetAmbientFrameRate(float fps) {
+  ambientPeriod_ = fps > 0 ? 1.0f / fps : 0.0f;
+  ambientDue_ = 0;
+}
+
 void TweenManager::Update(float dt) {
   if (updating_) return;
   updating_ = true;
+  bool ambientShows = true;
+  if (ambientPeriod_ > 0) {
+    ambientDue_ -= std::max(dt, 0.0f);
+    ambientShows = ambientDue_ <= 1e-4f;
+    if (ambientShows) ambientDue_ = std::max(ambientDue_ + ambientPeriod_, 0.5f * ambientPeriod_);
+  }
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     Tween* t = tweens_[i].get();
     if (t->killed_) continue;
-    t->quiet_ = t->Rests();
+    t->quiet_ = t->Ambient() && (!ambientShows || !t->AnyTargetShows());
     if (t->Step(dt)) t->killed_ = true;
   }
   updating_ = false;
@@ -271,9 +288,19 @@ void TweenManager::Update(float dt) {
 
 bool TweenManager::NeedsFrame() const {
   for (auto* list : {&tweens_, &pending_})
-    for (auto& t : *list)
-      if (!t->killed_ && !t->Rests()) return true;
+    for (auto& t : *list) {
+      if (t->killed_) continue;
+      if (!t->Ambient() || (ambientPeriod_ <= 0 && t->AnyTargetShows())) return true;
+    }
   return false;
+}
+
+double TweenManager::NextAmbientFrameIn() const {
+  if (ambientPeriod_ <= 0) return std::numeric_limits<double>::infinity();
+  for (auto* list : {&tweens_, &pending_})
+    for (auto& t : *list)
+      if (!t->killed_ && t->Ambient() && t->AnyTargetShows()) return std::max(0.0f, ambientDue_);
+  return std::numeric_limits<double>::infinity();
 }
 
 namespace {

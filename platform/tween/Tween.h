@@ -50,9 +50,11 @@ class Tween {
   // `includeFrom`: the move starts a cycle, so what sits exactly at `from` happens too.
   virtual void Goto(float from, float to, bool includeFrom) = 0;
   virtual bool Targets(const scene::Node*) const { return false; }
-  // An endless tween without callbacks whose targets are all out of sight.
-  virtual bool Rests() const { return false; }
-  bool Endless() const { return loops_ < 0 && !onComplete_; }
+  // An endless tween without callbacks: an ambient animation that nothing waits for.
+  virtual bool Ambient() const { return loops_ < 0 && !onComplete_; }
+  virtual bool AnyTargetShows() const { return true; }
+  // An ambient tween whose targets are all out of sight.
+  bool Rests() const { return Ambient() && !AnyTargetShows(); }
   // Advances by dt; returns true when the tween finished.
   bool Step(float dt);
 
@@ -77,7 +79,7 @@ class ScaleTween : public Tween {
   float CycleDuration() const override { return duration_; }
   void Goto(float from, float to, bool includeFrom) override;
   bool Targets(const scene::Node* n) const override { return n == target_; }
-  bool Rests() const override;
+  bool AnyTargetShows() const override;
 
  private:
   friend class Sequence;
@@ -99,7 +101,8 @@ class Sequence : public Tween {
   float CycleDuration() const override { return total_; }
   void Goto(float from, float to, bool includeFrom) override;
   bool Targets(const scene::Node* n) const override;
-  bool Rests() const override;
+  bool Ambient() const override;
+  bool AnyTargetShows() const override;
 
  private:
   struct Step {
@@ -133,14 +136,23 @@ class TweenManager {
 
   // Advances every tween by the real frame time dt (resting ones leave their targets alone).
   void Update(float dt);
-  // True when a tween that does not rest is running: the next frame should come on time.
+  // Ambient tweens in sight show a new value at most `fps` times a second (0: every Update,
+  // the default); between those Updates their time goes on but nothing is applied. A gentle
+  // pulse then costs a few redraws a second, not one per frame.
+  void SetAmbientFrameRate(float fps);
+  // True when a tween runs that wants every frame: one that ends or calls back, or an ambient
+  // one in sight without an ambient frame rate.
   bool NeedsFrame() const;
+  // Seconds until an ambient tween in sight shows its next value (infinity when none does).
+  double NextAmbientFrameIn() const;
 
  private:
   std::vector<std::unique_ptr<Tween>> tweens_;
   std::vector<std::unique_ptr<Tween>> pending_;  // created while updating
   bool updating_ = false;
   int destroyListener_ = 0;
+  float ambientPeriod_ = 0;  // seconds; 0: every Update
+  float ambientDue_ = 0;     // until the next Update that applies ambient values
 };
 
 // The manager the game uses. A default one exists; tests and the harness install their own.

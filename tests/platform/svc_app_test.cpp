@@ -260,6 +260,19 @@ TEST_F(AppLoop, AnIdleLoopSleepsUntilTheNextTimedRoutine) {
   }
 }
 
+TEST_F(AppLoop, AWakeCheckEndsTheIdleSleepWhenItsAnimationSteps) {
+  app.AddActivityCheck([] { return false; });
+  EXPECT_DOUBLE_EQ(app.IdleWait(), 0.1);
+  double next = 0.05;
+  app.AddWakeCheck([&] { return next; });
+  EXPECT_DOUBLE_EQ(app.IdleWait(), 0.05);
+  next = 0.0;  // due now: the next frame, not sooner
+  EXPECT_DOUBLE_EQ(app.IdleWait(), 1.0 / 60.0);
+  app.GetScheduler().After(0.03, [] {});
+  next = 1.0;
+  EXPECT_NEAR(app.IdleWait(), 0.03, 1e-9);
+}
+
 TEST_F(AppLoop, ARoutineForTheNextFrameOrAConditionKeepsTheLoopOnTime) {
   app.AddActivityCheck([] { return false; });
   EXPECT_FALSE(app.Busy());

@@ -2,6 +2,7 @@
 // callbacks, kill by id, inactive targets.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/render/NullRenderer.h"
@@ -207,6 +208,39 @@ TEST(Tween, AnEndlessPulseOutOfSightRestsAndAsksForNoFrames) {
   button->SetActive(false);
   scene.Draw(r);
   EXPECT_FALSE(m.NeedsFrame());
+}
+
+// With an ambient frame rate, an endless pulse in sight shows a new value only at that rate,
+// keeping its time in between, and says when its next value is due instead of asking for every
+// frame; a tween that ends still asks for every frame.
+TEST(Tween, AnAmbientFrameRateStepsPulsesAtThatRate) {
+  TweenManager m;
+  TweenManager free;
+  m.SetAmbientFrameRate(20.0f);
+  Node n, twin;
+  m.ScaleTo(&n, 1.2f, 0.5f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  free.ScaleTo(&twin, 1.2f, 0.5f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  EXPECT_FALSE(m.NeedsFrame());
+  EXPECT_DOUBLE_EQ(m.NextAmbientFrameIn(), 0.0);
+  int changes = 0;
+  float last = n.LocalScale().x;
+  for (int f = 0; f < 60; ++f) {  // a second at 60 frames a second
+    m.Update(1.0f / 60.0f);
+    free.Update(1.0f / 60.0f);
+    if (n.LocalScale().x != last) {
+      ++changes;
+      last = n.LocalScale().x;
+      EXPECT_FLOAT_EQ(last, twin.LocalScale().x) << f;
+    }
+    EXPECT_LE(m.NextAmbientFrameIn(), 0.05 + 1e-6);
+  }
+  EXPECT_GE(changes, 19);
+  EXPECT_LE(changes, 21);
+  Node k;
+  m.ScaleTo(&k, 2.0f, 1.0f);
+  EXPECT_TRUE(m.NeedsFrame());
+  m.KillAll();
+  EXPECT_EQ(m.NextAmbientFrameIn(), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
