@@ -405,6 +405,23 @@ TEST(RenderWindow, DummyVideoDriverGivesASoftwareWindowThatDrawsAndReadsBack) {
   EXPECT_EQ(px[45 * 4], 0);
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(back);
+
+  // The software window keeps its frame: a partial frame draws only inside its area.
+  EXPECT_TRUE(w->KeepsFrame());
+  w->BeginPartialFrame({0, 0, 0, 255});
+  w->BeginArea({40, 0, 20, 40});
+  w->FillRect({0, 0, 60, 40}, {0, 255, 0, 255});
+  ASSERT_TRUE(w->SavePng(file.string()));
+  w->EndFrame();
+  back = IMG_Load(file.string().c_str());
+  ASSERT_NE(back, nullptr);
+  rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+  px = static_cast<const uint8_t*>(rgba->pixels);
+  EXPECT_EQ(px[0], 255);           // red, from the frame before
+  EXPECT_EQ(px[35 * 4 + 1], 0);    // black, outside the area
+  EXPECT_EQ(px[45 * 4 + 1], 255);  // green, inside it
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(back);
   fs::remove(file);
 }
 
