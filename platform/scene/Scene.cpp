@@ -217,12 +217,25 @@ class Recorder : public render::Renderer {
 };
 
 // Merges overlapping or neighbouring boxes (where one box costs no more than two); then, while
-// too many are left, the two whose union adds the least area.
+// too many are left, the two whose union adds the least area. Boxes inside others go first
+// (a node that did not move damages the same box twice); a great many become one.
 std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& in, const PixelBox& output) {
   std::vector<PixelBox> out;
   for (const PixelBox& b : in) {
     PixelBox c = b.Intersect(output);
-    if (!c.Empty()) out.push_back(c);
+    if (c.Empty()) continue;
+    bool inside = false;
+    for (const PixelBox& o : out) inside = inside || o.Contains(c);
+    if (!inside) {
+      std::erase_if(out, [&](const PixelBox& o) { return c.Contains(o); });
+      out.push_back(c);
+    }
+  }
+  constexpr std::size_t kManyAreas = 64;
+  if (out.size() > kManyAreas) {
+    PixelBox all;
+    for (const PixelBox& b : out) all = all.Union(b);
+    out.assign(1, all);
   }
   for (bool merged = true; merged;) {
     merged = false;

@@ -153,6 +153,18 @@ TEST_F(RenderDamage, APartialRedrawShowsWhatAWholeFrameShows) {
       {"cell added to the list",
        [](Screen& s) { AddImage(s.content, "extra", "dmg/cell", {30, -30}, {300, 120}, Image::Type::Sliced); }, true},
       {"cell hidden in the list", [](Screen& s) { s.content->Child(2)->SetActive(false); }, true},
+      {"many small changes all over",
+       [](Screen& s) {
+         for (std::size_t i = 0; i < s.content->ChildCount(); ++i) {
+           auto* t = s.content->Child(i)->Find("name")->GetComponent<scene::Text>();
+           t->SetText(t->GetText() + "!");
+         }
+         for (int i = 0; i < 80; ++i) {
+           Node* dot = AddImage(s.root, "dot", "dmg/cell", {-500.0f + 12.0f * i, -900.0f + 20.0f * (i % 7)}, {8, 8});
+           dot->SetLocalScale(1.0f + 0.01f * static_cast<float>(i % 5));
+         }
+       },
+       false},
   };
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.name);
