@@ -109,6 +109,8 @@ class ScroViewList : public platform::scene::ComponentOf<ScroViewList> {
 
  private:
   ScroViewCell* MakeCell();
+  // Takes and fills the cells of the rows shown at content position `y`.
+  void PlaceCells(float y);
   std::string templatePath_;
   ScroViewCell* template_ = nullptr;
   platform::scene::Node* _scroviewRect = nullptr;
