@@ -61,10 +61,18 @@ inline void UpdateZhuanShiPoint(bool on) {
 }
 // Without an interface hook the name gets the name box's own cleaning: markup characters
 // become "-", filtered words "*".
+// Every save cleans the same name again; the last answer is kept (the filter is the costly
+// part of a save).
 inline std::string CleanName(const std::string& name) {
   if (Current().cleanName) return Current().cleanName(name);
+  static std::string lastName, lastMasked;
+  static bool known = false;
+  if (known && name == lastName) return lastMasked;
   std::string masked;
   WordFilter::filter(ReplaceMarkupChars(name), masked, 2, false, false, "*");
+  lastName = name;
+  lastMasked = masked;
+  known = true;
   return masked;
 }
 

@@ -1,6 +1,9 @@
 #include "ui/FuncUI.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "core/AdsManager.h"
 #include "core/GameDataManager.h"
@@ -104,7 +107,15 @@ void FuncUI::Init() {
   }
   SimHooks::Current().updateTaskPoint = [this](bool b) { UpdateTaskPoint(b); };
   SimHooks::Current().updateZhuanShiPoint = [this](bool b) { UpdateZhuanShiPoint(b); };
-  SimHooks::Current().cleanName = [](const std::string& name) { return ui::CleanCompanyName(name); };
+  // Each save cleans the company name; the last answer is kept while the name stays the same.
+  SimHooks::Current().cleanName = [last = std::make_shared<std::pair<std::string, std::string>>(),
+                                   known = std::make_shared<bool>(false)](const std::string& name) {
+    if (!*known || last->first != name) {
+      *last = {name, ui::CleanCompanyName(name)};
+      *known = true;
+    }
+    return last->second;
+  };
   hooked_ = true;
   Hide();
   if (jiasubtn) {
