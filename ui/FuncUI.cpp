@@ -1,9 +1,6 @@
 #include "ui/FuncUI.h"
 
 #include <algorithm>
-#include <memory>
-#include <string>
-#include <utility>
 
 #include "core/AdsManager.h"
 #include "core/GameDataManager.h"
@@ -49,7 +46,6 @@ FuncUI::~FuncUI() {
   if (hooked_) {
     SimHooks::Current().updateTaskPoint = nullptr;
     SimHooks::Current().updateZhuanShiPoint = nullptr;
-    SimHooks::Current().cleanName = nullptr;
   }
   platform::tween::Tweens().Kill("task");
   platform::tween::Tweens().Kill("zhuanshi");
@@ -107,15 +103,6 @@ void FuncUI::Init() {
   }
   SimHooks::Current().updateTaskPoint = [this](bool b) { UpdateTaskPoint(b); };
   SimHooks::Current().updateZhuanShiPoint = [this](bool b) { UpdateZhuanShiPoint(b); };
-  // Each save cleans the company name; the last answer is kept while the name stays the same.
-  SimHooks::Current().cleanName = [last = std::make_shared<std::pair<std::string, std::string>>(),
-                                   known = std::make_shared<bool>(false)](const std::string& name) {
-    if (!*known || last->first != name) {
-      *last = {name, ui::CleanCompanyName(name)};
-      *known = true;
-    }
-    return last->second;
-  };
   hooked_ = true;
   Hide();
   if (jiasubtn) {

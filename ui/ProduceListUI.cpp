@@ -16,6 +16,7 @@
 #include "sim/ProduceManager.h"
 #include "sim/TaskManager.h"
 #include "ui/CanDanListUI.h"
+#include "ui/ItemPictures.h"
 #include "ui/LogUI.h"
 #include "ui/UiCommon.h"
 
@@ -148,6 +149,8 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!t->IsCanUse()) {
     SetShown(At(c, "unlocknode"), true);
     int32_t left = TruncToInt32(t->expendtime.GetShowValue());
+    // The locked table, or the one being built.
+    ui::SetPicture(At(c, "unlocknode/lock"), "", left <= 0 ? "ui/table_lock" : "ui/table_build");
     if (left <= 0) {
       SetShown(At(c, "unlocknode/unlockbtn"), true);
       SetShown(At(c, "unlocknode/ing"), false);
