@@ -132,8 +132,7 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!t || !c || !company || !p) return;
   // A cell whose shown state is unchanged only turns the ring of its running step.
   CellState now = StateOf(*t, *company, *p);
-  CellState& shown = shown_[c];
-  if (shown == now) {
+  if (!shown_.Changed(cell, now)) {
     if (now.canUse && now.state != static_cast<int>(HuoGuoState::Null)) {
       const char* const rings[] = {"notnullinfo/1/des/ing", "notnullinfo/2/des/ing", "notnullinfo/3/des/ing"};
       const int step = now.state == static_cast<int>(HuoGuoState::diancai)   ? 0
@@ -144,7 +143,6 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
     }
     return;
   }
-  shown = now;
   ui::SetText(At(c, "canzuoname"), t->GetName());
   if (!t->IsCanUse()) {
     SetShown(At(c, "unlocknode"), true);

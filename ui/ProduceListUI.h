@@ -50,5 +50,5 @@ class ProduceListUI : public UIPanel {
   std::shared_ptr<ProduceCellInfo> selDateInfo;
   CellItemList items_;
   std::unordered_map<const platform::scene::Node*, std::vector<std::pair<const char*, platform::scene::Node*>>> lookups_;
-  std::unordered_map<const platform::scene::Node*, CellState> shown_;
+  ShownCells<CellState> shown_;
 };
