@@ -66,7 +66,7 @@ int Compare(const std::string& name, SDL_Surface* a, SDL_Surface* b) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: kv_kv_screendiff <before-dir> <after-dir>\n");
+    std::fprintf(stderr, "usage: kv_screendiff <before-dir> <after-dir>\n");
     return 2;
   }
   const fs::path before = argv[1], after = argv[2];
