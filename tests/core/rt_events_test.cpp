@@ -91,7 +91,7 @@ TEST_F(EventTest, ShowingPanelsHoldTheQueueExceptTheSixThatNeverDo) {
   TurnBased& turn = scene.root->Turn();
   int holding = 0;
   for (UIPanel* p : gm.AllPanels()) {
-    for (UIPanel* q : gm.AllPanels()) q->Hide();
+    gm.HideAll();
     auto e = std::make_shared<ProbeEvent>(0.2f, false, &seen, p->ClassName());
     events->RemoveAllEvent();
     events->AddGameEvent(e);
