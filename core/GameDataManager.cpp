@@ -81,7 +81,8 @@ void GameDataManager::ResetGameInitSeed() {
   int32_t s = gameinitseed;
   if (s != 0) {
     int32_t r = rnd.Range(99, 9999999);
-    // 32-bit arithmetic with wrap-around, as the seed formula is defined.
+    // Summed in unsigned 32 bits: the sum may pass INT32_MAX and must wrap the same way on every
+    // machine (signed overflow would be undefined), since saved games replay from this seed.
     uint32_t v = static_cast<uint32_t>(r) + static_cast<uint32_t>(s / 2) + static_cast<uint32_t>(s / 135) +
                  static_cast<uint32_t>(s / 717) + static_cast<uint32_t>(s % 11);
     gameinitseed = static_cast<int32_t>(v);
