@@ -9,7 +9,7 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "sim/CompanyManager.h"
-#include "ui/PingJiUI.h"
+#include "sim/PingJiTerms.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
 #include "ui/SetUI.h"
@@ -44,9 +44,9 @@ bool GameUpgradeTips::Update() {
     return false;
   }
   std::vector<PingJiTerms> terms;
-  PingJiUI::GetPingJiTermsList(rank + 1, terms);
+  PingJiTermRules::GetPingJiTermsList(rank + 1, terms);
   bool met = true;
-  for (const auto& t : terms) met = met && PingJiUI::IsFinishPingJiTerms(t);
+  for (const auto& t : terms) met = met && PingJiTermRules::IsFinishPingJiTerms(t);
   if (!met) {
     Stop();
     return false;

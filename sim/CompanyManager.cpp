@@ -291,7 +291,7 @@ std::string CompanyManager::Save() const {
   std::string text = "<" + FileKey();
   text += FormatText(
       " money=\"{0}\" sw=\"{1}\" zs=\"{2}\" lvl=\"{3}\"  name=\"{4}\"  jiasutime=\"{5}\" ",
-      GetMoney(), GetSW(), GetZhuanShi(), GetStarRank(), XmlSafeText(SimHooks::ReplaceMarkupChars(SimHooks::CleanName(name))),
+      GetMoney(), GetSW(), GetZhuanShi(), GetStarRank(), XmlSafeText(ReplaceMarkupChars(SimHooks::CleanName(name))),
       jiasuSeconds);
   if (TodayDate != 0) text += FormatText("todaydate=\"{0}\" ", TodayDate);
   text += ">\n";

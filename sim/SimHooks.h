@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/common/DataEnum.h"
+#include "core/common/MarkupChars.h"
 #include "names/WordFilter.h"
 
 namespace SimHooks {
@@ -23,22 +24,6 @@ struct Table {
   // stored element become "-", filtered words become "*".
   std::function<std::string(const std::string& name)> cleanName;
 };
-
-// Replaces the apostrophe, the double quote, the ampersand and both angle brackets by "-".
-// This is the part of the name cleaning that keeps the slot file readable; it serves while
-// no interface is connected.
-inline std::string ReplaceMarkupChars(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '\'' || c == '"' || c == '&' || c == '<' || c == '>') {
-      out.push_back('-');
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
 
 inline Table& Current() {
   static Table table;

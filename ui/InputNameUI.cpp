@@ -1,6 +1,7 @@
 #include "ui/InputNameUI.h"
 
 #include "core/GameManager.h"
+#include "core/common/MarkupChars.h"
 #include "core/text/LgManager.h"
 #include "names/WordFilter.h"
 #include "platform/scene/InputField.h"
@@ -87,9 +88,4 @@ std::string InputNameUI::GetNewStr(std::string_view inputStr) {
   return out;
 }
 
-std::string InputNameUI::DelSpecialStr(std::string_view str) {
-  std::string out;
-  out.reserve(str.size());
-  for (char c : str) out.push_back((c == '\'' || c == '"' || c == '&' || c == '<' || c == '>') ? '-' : c);
-  return out;
-}
+std::string InputNameUI::DelSpecialStr(std::string_view str) { return ReplaceMarkupChars(str); }
