@@ -62,14 +62,14 @@ TEST_F(DepPanel, NewGameShowsOneOpenDepartmentAndSevenLocked) {
             FormatText(LgManager::GetLgById(193), DepartmentManager::GetDepName(DepType::kefang)));
   EXPECT_EQ(g.h->TextOf(kefang + "/unlock/unlockbtn/num"), "花费: ¥100,000");
   EXPECT_EQ(g.h->TextOf(Row(DepType::renliziyuan) + "/unlock/unlockbtn/num"),
-            FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(1)));
+            "解锁限制:黑铁1星");
 }
 
 TEST_F(DepPanel, UnlockIsGatedByRankAndPaidAfterConfirmation) {
   // Below the rank: only the toast.
   g.h->Tap(Row(DepType::renliziyuan) + "/unlock/unlockbtn");
   EXPECT_FALSE(BoxShown());
-  EXPECT_EQ(Toast(), FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(1)));
+  EXPECT_EQ(Toast(), "解锁限制:黑铁1星");
 
   // At the rank, but short of money: the box stays open with the short-money toast.
   g.company().SetStarRank(1);
