@@ -48,7 +48,7 @@ void DaiKuanUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   DaiKuanmanager* loans = Loans();
   if (!c || !loans) return;
-  CellList list;
+  CellItemList list;
   int32_t running = loans->GetDaiKuanList(list);
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, false);

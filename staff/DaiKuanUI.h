@@ -4,7 +4,7 @@
 // company's reputation reaches its need) asks for confirmation and then takes the loan.
 #include <memory>
 
-#include "staff/CellList.h"
+#include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
@@ -21,7 +21,7 @@ class DaiKuanUI : public UIPanel {
   int FinishReadyLvyouCallBack(int type);
   void BackClick();
 
-  const CellList& Items() const { return items_; }
+  const CellItemList& Items() const { return items_; }
   ScroViewList* List() const { return dateScroList; }
 
  private:
@@ -34,5 +34,5 @@ class DaiKuanUI : public UIPanel {
   platform::scene::Node* totalnumtext = nullptr;
   ScroViewList* dateScroList = nullptr;
   std::shared_ptr<DaiKuanCellInfo> selDateInfo;
-  CellList items_;
+  CellItemList items_;
 };

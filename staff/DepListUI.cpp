@@ -60,7 +60,7 @@ void DepListUI::UpdateInfo(bool b) {
   CompanyManager* c = ui::Company();
   DepartmentManager* deps = Deps();
   if (!c || !deps) return;
-  CellList list;
+  CellItemList list;
   deps->GetDepList(list, false);
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, b);

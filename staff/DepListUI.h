@@ -4,7 +4,7 @@
 // description and offers training, recruiting and its staff list.
 #include <memory>
 
-#include "staff/CellList.h"
+#include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
@@ -23,7 +23,7 @@ class DepListUI : public UIPanel {
   int ZPFinishEvent(int type);
   void BackClick();
 
-  const CellList& Items() const { return items_; }
+  const CellItemList& Items() const { return items_; }
 
  private:
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
@@ -34,5 +34,5 @@ class DepListUI : public UIPanel {
   platform::scene::Node* totalnumtext = nullptr;
   ScroViewList* dateScroList = nullptr;
   std::shared_ptr<DepartmentInfo> selDateInfo;
-  CellList items_;
+  CellItemList items_;
 };

@@ -97,7 +97,7 @@ void StaffListUI::UpdateSortNode(Node* rootnode, SortType type, bool isadd) {
   }
 }
 
-void StaffListUI::SortList(CellList& datelist, SortType sortType, bool isadd) {
+void StaffListUI::SortList(CellItemList& datelist, SortType sortType, bool isadd) {
   const int s = isadd ? 1 : -1;
   const bool reversed = sortType == SortType::age || sortType == SortType::workday;
   auto key = [&](const std::shared_ptr<CellDataInfo>& a, const std::shared_ptr<CellDataInfo>& b) {
@@ -216,14 +216,14 @@ void StaffListUI::FunBtnClick(int ntype) {
   FunEventhandle();
 }
 
-int32_t StaffListUI::GetSelList(CellList& seldatelist) const {
+int32_t StaffListUI::GetSelList(CellItemList& seldatelist) const {
   for (const auto& i : uidatelist)
     if (i && i->IsSelected) seldatelist.push_back(i);
   return static_cast<int32_t>(seldatelist.size());
 }
 
 void StaffListUI::FunEventhandle() {
-  CellList sel;
+  CellItemList sel;
   const int32_t n = GetSelList(sel);
   if (n == 0) return;
   const std::string name = sel.front()->GetName();
@@ -256,7 +256,7 @@ int StaffListUI::FireFunBtnBoxClick(int type) {
   if (type == 1) return 0;
   CompanyManager* c = Company();
   if (!c || !c->DeductMoney(firecostdate.GetShowValue(), true)) return 1;
-  CellList sel;
+  CellItemList sel;
   const int32_t n = GetSelList(sel);
   PeopleManager* people = People();
   for (const auto& i : sel) {
@@ -274,7 +274,7 @@ int StaffListUI::FireFunBtnBoxClick(int type) {
 
 int StaffListUI::AddWagesFunBtnBoxClick(int type) {
   if (type == 1) return 0;
-  CellList sel;
+  CellItemList sel;
   const int32_t n = GetSelList(sel);
   for (const auto& i : sel) {
     auto* p = dynamic_cast<PeopleInfo*>(i.get());

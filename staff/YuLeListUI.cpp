@@ -37,7 +37,7 @@ void YuLeListUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;
   totalstaffnum.SetValue(c->DepartmentM() ? c->DepartmentM()->GetTotalStaffNum() : 0);
-  CellList list;
+  CellItemList list;
   if (YuLeManager* y = c->YuLeM()) y->GetTaskList(list);
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, false);

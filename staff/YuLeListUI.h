@@ -3,8 +3,8 @@
 // staff. Its rows show the cell template as it stands; a tap only selects the row's item.
 #include <memory>
 
+#include "core/common/CellDataInfo.h"
 #include "core/common/TempData.h"
-#include "staff/CellList.h"
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
@@ -18,7 +18,7 @@ class YuLeListUI : public UIPanel {
   void UpdateInfo();
   void BackClick();
 
-  const CellList& Items() const { return items_; }
+  const CellItemList& Items() const { return items_; }
   const std::shared_ptr<YuLeCellInfo>& Selected() const { return selDateInfo; }
 
  private:
@@ -32,5 +32,5 @@ class YuLeListUI : public UIPanel {
   ScroViewList* dateScroList = nullptr;
   std::shared_ptr<YuLeCellInfo> selDateInfo;
   TempData totalstaffnum;
-  CellList items_;
+  CellItemList items_;
 };

@@ -25,7 +25,7 @@ class Shares : public ::testing::Test {
   }
   // Shows the shares and returns the chart and label texts of the cell of share 0.
   LineChat* ShowOne(const std::shared_ptr<GuPiaoCellInfo>& s, std::string* cellPath = nullptr) {
-    auto list = std::make_shared<CellList>(CellList{s});
+    auto list = std::make_shared<CellItemList>(CellItemList{s});
     market().LineUI(list);
     std::string cell = g.CellOf("LineChatUI/Panel/list", s.get());
     if (cellPath) *cellPath = cell;

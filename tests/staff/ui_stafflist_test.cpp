@@ -223,7 +223,7 @@ TEST_F(StaffPanel, SortTogglesOrderTheListAndRememberTheirDirection) {
 }
 
 TEST(SortList, WorkdayWithTheFlagSetListsTheLatestHiresFirst) {
-  CellList list;
+  CellItemList list;
   for (int32_t entry : {-100, 1, -5}) {
     auto p = std::make_shared<PeopleInfo>(static_cast<int32_t>(list.size()) + 1);
     p->EntryTime = entry;
