@@ -45,9 +45,6 @@ ScroViewList* BindList(platform::scene::Node* root, const std::string& path,
 ScroViewList* BindNeededList(platform::scene::Node* root, const std::string& path,
                              std::function<void(ScroViewCell*, CellDataInfo*)> fill,
                              std::function<void(CellDataInfo*, int)> click);
-// Binds a handler name (as written in the layout) on the panel's root.
-void On(platform::scene::Node* root, const std::string& name, std::function<void()> fn);
-void OnArg(platform::scene::Node* root, const std::string& name, std::function<void(int)> fn);
 
 // "资金: ¥1,234".
 std::string MoneyLine();

@@ -29,8 +29,8 @@ void RoomItemsListUI::Init() {
     dateScroList = panels::BindList(
         r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
         [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    panels::On(r, "BackClick", [this] { BackClick(); });
-    panels::On(r, "YiJianUpLvlClick", [this] { YiJianUpLvlClick(); });
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
+    r->SetHandler("YiJianUpLvlClick", [this](int) { YiJianUpLvlClick(); });
   }
   Hide();
 }

@@ -22,7 +22,7 @@ void ZSProductList::Init() {
     dateScroList = panels::BindList(
         r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
         [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    panels::On(r, "BackClick", [this] { BackClick(); });
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();
 }
