@@ -96,7 +96,7 @@ void DaiKuanUI::DateCellClick(CellDataInfo* dateInfo, int type) {
   info.btnTitle[0] = StaffUiText(0);
   info.btnTitle[1] = StaffUiText(1);
   info.onClickEvent = [this](int b) { return BoxCallBack(b); };
-  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Show(info);
+  panels::ShowBox(info);
 }
 
 int DaiKuanUI::BoxCallBack(int type) {

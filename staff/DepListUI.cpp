@@ -24,12 +24,7 @@ DepartmentManager* Deps() {
   CompanyManager* c = ui::Company();
   return c ? c->DepartmentM() : nullptr;
 }
-void Toast(const std::string& s) {
-  if (GameManager::Instance && GameManager::Instance->logui) GameManager::Instance->logui->Show(s, LogType::LogType_good);
-}
-void ShowBox(const PopBoxInfo& info) {
-  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Show(info);
-}
+void Toast(const std::string& s) { panels::Toast(s, LogType::LogType_good); }
 int32_t StarRank() {
   CompanyManager* c = ui::Company();
   return c ? static_cast<int32_t>(c->starrank.GetShowValue()) : 0;
@@ -111,7 +106,7 @@ void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
       info.btnTitle[0] = StaffUiText(0);
       info.btnTitle[1] = StaffUiText(1);
       info.onClickEvent = [this](int b) { return UpgradeBoxCallBack(b); };
-      ShowBox(info);
+      panels::ShowBox(info);
     } else {
       Toast(StaffUiText(209));
     }
@@ -130,7 +125,7 @@ void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
       info.btnTitle[0] = StaffUiText(0);
       info.btnTitle[1] = StaffUiText(1);
       info.onClickEvent = [this](int b) { return UnLockBoxCallBack(b); };
-      ShowBox(info);
+      panels::ShowBox(info);
     } else {
       Toast(FormatText(StaffUiText(250), LgManager::GetStarRank(row.unlocklvl)));
     }
@@ -174,7 +169,7 @@ int DepListUI::ZhaoPinBoxXunWenClick(int type) {
   info.des = StaffUiText(78);
   info.btnTitle[0] = StaffUiText(0);
   info.onClickEvent = [this](int b) { return ZPFinishEvent(b); };
-  ShowBox(info);
+  panels::ShowBox(info);
   return 0;
 }
 

@@ -125,6 +125,5 @@ int GuPiaoUI::AddGPNumCallBack(int type) {
 }
 
 void GuPiaoUI::PlayAds_End(const PalyAdsInfo& info) {
-  if (info.asdState == AdsState::AdsState_playOk && GameManager::Instance && GameManager::Instance->popboxui)
-    GameManager::Instance->popboxui->Hide();
+  if (info.asdState == AdsState::AdsState_playOk) panels::HideBox();
 }

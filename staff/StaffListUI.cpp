@@ -69,9 +69,6 @@ PeopleManager* People() {
   GameDataManager* d = ui::Data();
   return d ? d->PeopleM() : nullptr;
 }
-void Toast(const std::string& s, LogType t) {
-  if (GameManager::Instance && GameManager::Instance->logui) GameManager::Instance->logui->Show(s, t);
-}
 }  // namespace
 
 // ---------------------------------------------------------------- shared sort operations
@@ -249,7 +246,7 @@ void StaffListUI::FunEventhandle() {
   }
   info.btnTitle[0] = StaffUiText(0);
   info.btnTitle[1] = StaffUiText(1);
-  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Show(info);
+  panels::ShowBox(info);
 }
 
 int StaffListUI::FireFunBtnBoxClick(int type) {
@@ -266,7 +263,7 @@ int StaffListUI::FireFunBtnBoxClick(int type) {
     p->IsActive = false;
     if (people) people->RemovePeople(p);
   }
-  Toast(FormatText(StaffUiText(257), n), LogType::LogType_good);
+  panels::Toast(FormatText(StaffUiText(257), n), LogType::LogType_good);
   if (curdepinfo) curdepinfo->ClearSelStaff();
   UpdateInfo(true);
   return 0;
@@ -284,7 +281,7 @@ int StaffListUI::AddWagesFunBtnBoxClick(int type) {
     const int32_t w = TruncToInt32(t);
     p->SetWages(w / 10 * 10);
   }
-  Toast(FormatText(StaffUiText(276), n), LogType::LogType_good);
+  panels::Toast(FormatText(StaffUiText(276), n), LogType::LogType_good);
   UpdateInfo(true);
   return 0;
 }
