@@ -39,11 +39,6 @@ void DaiKuanUI::Init() {
   ui::SetText(xxdestext, StaffUiText(310));
 }
 
-void DaiKuanUI::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void DaiKuanUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   DaiKuanmanager* loans = Loans();

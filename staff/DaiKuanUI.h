@@ -6,15 +6,14 @@
 
 #include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class DaiKuanCellInfo;
 
-class DaiKuanUI : public UIPanel {
+class DaiKuanUI : public ListPanel<DaiKuanUI> {
  public:
-  DaiKuanUI() : UIPanel("DaiKuanUI") {}
+  DaiKuanUI() : ListPanel("DaiKuanUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   // The confirmation box's handler; always closes the box.
   int BoxCallBack(int type);

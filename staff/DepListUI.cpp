@@ -46,11 +46,6 @@ void DepListUI::Init() {
   Hide();
 }
 
-void DepListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
-}
-
 void DepListUI::UpdateInfo(bool b) {
   CompanyManager* c = ui::Company();
   DepartmentManager* deps = Deps();

@@ -6,15 +6,14 @@
 
 #include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class DepartmentInfo;
 
-class DepListUI : public UIPanel {
+class DepListUI : public ListPanel<DepListUI> {
  public:
-  DepListUI() : UIPanel("DepListUI") {}
+  DepListUI() : ListPanel("DepListUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo(bool b);
   void DireUpdate() { UpdateInfo(false); }
   int UpgradeBoxCallBack(int type);

@@ -72,11 +72,6 @@ void JiuHuiUI::Init() {
   Hide();
 }
 
-void JiuHuiUI::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void JiuHuiUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;

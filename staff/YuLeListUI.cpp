@@ -28,11 +28,6 @@ void YuLeListUI::Init() {
   ui::SetText(xxdestext, StaffUiText(292));
 }
 
-void YuLeListUI::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void YuLeListUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;

@@ -6,15 +6,14 @@
 #include "core/common/CellDataInfo.h"
 #include "core/common/TempData.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class YuLeCellInfo;
 
-class YuLeListUI : public UIPanel {
+class YuLeListUI : public ListPanel<YuLeListUI> {
  public:
-  YuLeListUI() : UIPanel("YuLeListUI") {}
+  YuLeListUI() : ListPanel("YuLeListUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   void BackClick();
 

@@ -48,11 +48,6 @@ void CaiListUI::Show(CaiBigType caiBigType) {
   Show();
 }
 
-void CaiListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
-}
-
 void CaiListUI::UpdateInfo(bool isreset) {
   ProduceManager* p = panels::Produce();
   if (!p) return;

@@ -38,11 +38,6 @@ void CanDanListUI::Show(std::shared_ptr<ProduceCellInfo> canzuo) {
   Show();
 }
 
-void CanDanListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
-}
-
 void CanDanListUI::UpdateInfo(bool b) {
   CompanyManager* c = ui::Company();
   if (!curcanzuo || !c) return;

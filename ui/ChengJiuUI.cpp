@@ -24,11 +24,6 @@ void ChengJiuUI::Init() {
   ui::SetText(xxdestext, LgManager::GetLgById(35));
 }
 
-void ChengJiuUI::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void ChengJiuUI::UpdateInfo() {
   items_.clear();
   if (dateScroList) dateScroList->UpdateShow(items_, false);

@@ -4,15 +4,14 @@
 #include <memory>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class TaskInfo;
 
-class ChengJiuUI : public UIPanel {
+class ChengJiuUI : public ListPanel<ChengJiuUI> {
  public:
-  ChengJiuUI() : UIPanel("ChengJiuUI") {}
+  ChengJiuUI() : ListPanel("ChengJiuUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
   void DateCellClick(CellDataInfo* item, int type);

@@ -24,11 +24,6 @@ void CommonStrListUI::Show(const CommonStrInfo& info) {
   Show();
 }
 
-void CommonStrListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
-}
-
 void CommonStrListUI::UpdateInfo(bool isreset) {
   ui::SetText(titletext, commonStrInfo.title);
   ui::SetText(destext, commonStrInfo.des);

@@ -33,11 +33,6 @@ void FenDianListUI::Init() {
   Hide();
 }
 
-void FenDianListUI::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void FenDianListUI::UpdateInfo() {
   FenDianManager* f = Stores();
   if (!f) return;

@@ -27,11 +27,6 @@ OtherGameManager* OtherGameUI::Manager() {
   return ownManager_.get();
 }
 
-void OtherGameUI::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void OtherGameUI::UpdateInfo() {
   CellItemList list;
   Manager()->GetGameList(list);

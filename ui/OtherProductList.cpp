@@ -27,11 +27,6 @@ void OtherProductList::Init() {
   Hide();
 }
 
-void OtherProductList::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void OtherProductList::UpdateInfo() {
   ProduceManager* p = panels::Produce();
   if (!p) return;

@@ -7,15 +7,14 @@
 
 #include "core/common/DataEnum.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class OtherProductInfo;
 
-class OtherProductList : public UIPanel {
+class OtherProductList : public ListPanel<OtherProductList> {
  public:
-  OtherProductList() : UIPanel("OtherProductList") {}
+  OtherProductList() : ListPanel("OtherProductList") {}
   void Init() override;
-  void Show() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
   UpLvlState GetUpLvlBtnState(const OtherProductInfo& info) const;

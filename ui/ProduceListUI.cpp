@@ -55,11 +55,6 @@ void ProduceListUI::Init() {
   Hide();
 }
 
-void ProduceListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
-}
-
 void ProduceListUI::UpdateInfo(bool b) {
   ProduceManager* p = Produce();
   if (!p) return;

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class ProduceCellInfo;
 
-class ProduceListUI : public UIPanel {
+class ProduceListUI : public ListPanel<ProduceListUI> {
  public:
-  ProduceListUI() : UIPanel("ProduceListUI") {}
+  ProduceListUI() : ListPanel("ProduceListUI") {}
   void Init() override;
-  void Show() override;
   // Rebuilds the list of cells; `b` scrolls back to the top.
   void UpdateInfo(bool b);
   void DireUpdate() { UpdateInfo(false); }

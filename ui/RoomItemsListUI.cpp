@@ -35,11 +35,6 @@ void RoomItemsListUI::Init() {
   Hide();
 }
 
-void RoomItemsListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
-}
-
 void RoomItemsListUI::UpdateInfo(bool isreset) {
   ProduceManager* p = panels::Produce();
   if (!p) return;

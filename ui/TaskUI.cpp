@@ -31,11 +31,6 @@ void TaskUI::Init() {
   ui::SetText(xxdestext, LgManager::GetLgById(34));
 }
 
-void TaskUI::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void TaskUI::UpdateInfo() {
   TaskManager* tm = panels::Tasks();
   if (!tm) return;

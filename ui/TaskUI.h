@@ -4,15 +4,14 @@
 #include <memory>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class TaskInfo;
 
-class TaskUI : public UIPanel {
+class TaskUI : public ListPanel<TaskUI> {
  public:
-  TaskUI() : UIPanel("TaskUI") {}
+  TaskUI() : ListPanel("TaskUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);

@@ -27,11 +27,6 @@ void ZSProductList::Init() {
   Hide();
 }
 
-void ZSProductList::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void ZSProductList::UpdateInfo() {
   ProduceManager* p = panels::Produce();
   CompanyManager* c = ui::Company();

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class ZSProductcellinfo;
 
-class ZSProductList : public UIPanel {
+class ZSProductList : public ListPanel<ZSProductList> {
  public:
-  ZSProductList() : UIPanel("ZSProductList") {}
+  ZSProductList() : ListPanel("ZSProductList") {}
   void Init() override;
-  void Show() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
   // The effect text of an item.
