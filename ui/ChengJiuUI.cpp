@@ -14,9 +14,7 @@ void ChengJiuUI::Init() {
     titletext = ui::Need(r, "plane/title");
     numtext = ui::Need(r, "plane/num");
     xxdestext = ui::Need(r, "plane/xxdes");
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    dateScroList = panels::BindItems(*this, r, "list");
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();

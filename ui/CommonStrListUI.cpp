@@ -10,9 +10,7 @@ void CommonStrListUI::Init() {
   if (r && r->Find("list")) {
     titletext = ui::Need(r, "plane/title");
     destext = ui::Need(r, "plane/des");
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    dateScroList = panels::BindItems(*this, r, "list");
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();

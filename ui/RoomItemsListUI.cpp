@@ -26,9 +26,7 @@ void RoomItemsListUI::Init() {
     mydtext = ui::Need(r, "plane/myd");
     tipstext = ui::Need(r, "plane/tips");
     ui::SetText(tipstext, LgManager::GetLgById(252));
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    dateScroList = panels::BindItems(*this, r, "list");
     r->SetHandler("BackClick", [this](int) { BackClick(); });
     r->SetHandler("YiJianUpLvlClick", [this](int) { YiJianUpLvlClick(); });
   }

@@ -19,9 +19,7 @@ void ZSProductList::Init() {
   if (r && r->Find("list")) {
     moneytext = ui::Need(r, "plane/money");
     totalnumtext = ui::Need(r, "plane/totalnum");
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    dateScroList = panels::BindItems(*this, r, "list");
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();
