@@ -80,14 +80,14 @@ void GameDataManager::ResetGameInitSeed() {
   platform::sys::Random& rnd = platform::sys::EngineRandom();
   int32_t s = gameinitseed;
   if (s != 0) {
-    int32_t r = rnd.Range(99, 9999999);
-    // Summed in unsigned 32 bits: the sum may pass INT32_MAX and must wrap the same way on every
-    // machine (signed overflow would be undefined), since saved games replay from this seed.
+    // Both draws include their upper end, 9,999,999, like every other "a to b" draw.
+    int32_t r = rnd.Range(99, 10000000);
+    // Unsigned 32-bit sums: a large seed wraps around instead of overflowing.
     uint32_t v = static_cast<uint32_t>(r) + static_cast<uint32_t>(s / 2) + static_cast<uint32_t>(s / 135) +
                  static_cast<uint32_t>(s / 717) + static_cast<uint32_t>(s % 11);
     gameinitseed = static_cast<int32_t>(v);
   } else {
-    gameinitseed = rnd.Range(88, 9999999);
+    gameinitseed = rnd.Range(88, 10000000);
   }
 }
 
