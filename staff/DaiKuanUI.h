@@ -24,14 +24,10 @@ class DaiKuanUI : public ListPanel<DaiKuanUI> {
   ScroViewList* List() const { return dateScroList; }
 
  private:
+  friend class ListPanel<DaiKuanUI>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
 
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* xxdestext = nullptr;
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<DaiKuanCellInfo> selDateInfo;
   CellItemList items_;
 };

@@ -12,18 +12,13 @@
 using platform::scene::Node;
 
 void YuLeListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
-    xxdestext = ui::Need(r, "Panel/des");
-    moneytext = ui::Need(r, "Panel/moneytext");
-    totalnumtext = ui::Need(r, "Panel/totalnumtext");
-    dateScroList = panels::BindNeededList(
-        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
-  Hide();
+  InitFrame({.probe = "Panel",
+             .list = "Panel/list",
+             .listNeeded = true,
+             .title = "Panel/title",
+             .des = "Panel/des",
+             .money = "Panel/moneytext",
+             .count = "Panel/totalnumtext"});
   ui::SetText(titletext, StaffUiText(291));
   ui::SetText(xxdestext, StaffUiText(292));
 }

@@ -21,14 +21,10 @@ class YuLeListUI : public ListPanel<YuLeListUI> {
   const std::shared_ptr<YuLeCellInfo>& Selected() const { return selDateInfo; }
 
  private:
+  friend class ListPanel<YuLeListUI>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
 
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* xxdestext = nullptr;
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<YuLeCellInfo> selDateInfo;
   TempData totalstaffnum;
   CellItemList items_;

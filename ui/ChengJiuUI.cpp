@@ -9,15 +9,7 @@
 using platform::scene::Node;
 
 void ChengJiuUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    titletext = ui::Need(r, "plane/title");
-    numtext = ui::Need(r, "plane/num");
-    xxdestext = ui::Need(r, "plane/xxdes");
-    dateScroList = panels::BindItems(*this, r, "list");
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
-  Hide();
+  InitFrame({.probe = "list", .list = "list", .title = "plane/title", .des = "plane/xxdes", .count = "plane/num"});
   ui::SetText(titletext, LgManager::GetLgById(28));
   ui::SetText(xxdestext, LgManager::GetLgById(35));
 }
@@ -25,7 +17,7 @@ void ChengJiuUI::Init() {
 void ChengJiuUI::UpdateInfo() {
   items_.clear();
   if (dateScroList) dateScroList->UpdateShow(items_, false);
-  ui::SetText(numtext, FormatText(LgManager::GetLgById(33), 0, static_cast<int32_t>(items_.size())));
+  ui::SetText(totalnumtext, FormatText(LgManager::GetLgById(33), 0, static_cast<int32_t>(items_.size())));
 }
 
 void ChengJiuUI::DateCellClick(CellDataInfo* item, int) {

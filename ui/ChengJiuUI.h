@@ -18,10 +18,6 @@ class ChengJiuUI : public ListPanel<ChengJiuUI> {
   void BackClick();
 
  private:
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* numtext = nullptr;
-  platform::scene::Node* xxdestext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<TaskInfo> selDateInfo;
   CellItemList items_;
 };

@@ -21,14 +21,7 @@ FenDianManager* Stores() {
 }  // namespace
 
 void FenDianListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    moneytext = ui::Need(r, "plane/money");
-    totalnumtext = ui::Need(r, "plane/totalnum");
-    dateScroList = panels::BindItems(*this, r, "list");
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
-  Hide();
+  InitFrame({.probe = "list", .list = "list", .money = "plane/money", .count = "plane/totalnum"});
 }
 
 void FenDianListUI::UpdateInfo() {

@@ -26,9 +26,6 @@ class FenDianListUI : public ListPanel<FenDianListUI> {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<FenDianCellInfo> selDateInfo;
   CellItemList items_;
 };

@@ -25,9 +25,6 @@ class OtherProductList : public ListPanel<OtherProductList> {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<OtherProductInfo> selDateInfo;
   CellItemList items_;
 };

@@ -16,15 +16,7 @@
 using platform::scene::Node;
 
 void TaskUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    titletext = ui::Need(r, "plane/title");
-    numtext = ui::Need(r, "plane/num");
-    xxdestext = ui::Need(r, "plane/xxdes");
-    dateScroList = panels::BindItems(*this, r, "list");
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
-  Hide();
+  InitFrame({.probe = "list", .list = "list", .title = "plane/title", .des = "plane/xxdes", .count = "plane/num"});
   ui::SetText(titletext, LgManager::GetLgById(29));
   ui::SetText(xxdestext, LgManager::GetLgById(34));
 }
@@ -36,7 +28,7 @@ void TaskUI::UpdateInfo() {
   int32_t done = tm->GetTaskList(list, false);
   items_.swap(list);
   if (dateScroList) dateScroList->UpdateShow(items_, false);
-  ui::SetText(numtext, FormatText(LgManager::GetLgById(33), done, static_cast<int32_t>(items_.size())));
+  ui::SetText(totalnumtext, FormatText(LgManager::GetLgById(33), done, static_cast<int32_t>(items_.size())));
 }
 
 void TaskUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {

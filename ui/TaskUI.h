@@ -22,10 +22,6 @@ class TaskUI : public ListPanel<TaskUI> {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* numtext = nullptr;
-  platform::scene::Node* xxdestext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<TaskInfo> selDateInfo;
   CellItemList items_;
 };

@@ -26,9 +26,6 @@ class ZSProductList : public ListPanel<ZSProductList> {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<ZSProductcellinfo> selDateInfo;
   CellItemList items_;
 };
