@@ -23,13 +23,7 @@ DaiKuanmanager* Loans() {
 }  // namespace
 
 void DaiKuanUI::Init() {
-  InitFrame({.probe = "Panel",
-             .list = "Panel/list",
-             .listNeeded = true,
-             .title = "Panel/title",
-             .des = "Panel/des",
-             .money = "Panel/moneytext",
-             .count = "Panel/totalnumtext"});
+  InitFrame(StaffFrame());
   ui::SetText(titletext, StaffUiText(309));
   ui::SetText(xxdestext, StaffUiText(310));
 }

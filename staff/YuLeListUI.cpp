@@ -12,13 +12,7 @@
 using platform::scene::Node;
 
 void YuLeListUI::Init() {
-  InitFrame({.probe = "Panel",
-             .list = "Panel/list",
-             .listNeeded = true,
-             .title = "Panel/title",
-             .des = "Panel/des",
-             .money = "Panel/moneytext",
-             .count = "Panel/totalnumtext"});
+  InitFrame(StaffFrame());
   ui::SetText(titletext, StaffUiText(291));
   ui::SetText(xxdestext, StaffUiText(292));
 }

@@ -37,6 +37,17 @@ class ListPanel : public UIPanel {
     std::string title{}, des{}, money{}, count{};
   };
 
+  // The staff panels' layout: every part under "Panel".
+  static FramePaths StaffFrame() {
+    return {.probe = "Panel",
+            .list = "Panel/list",
+            .listNeeded = true,
+            .title = "Panel/title",
+            .des = "Panel/des",
+            .money = "Panel/moneytext",
+            .count = "Panel/totalnumtext"};
+  }
+
   // Finds the parts, binds the list to the panel's OnUpdateCellInfo and DateCellClick and the
   // BackClick handler name to its BackClick, then hides the panel.
   void InitFrame(const FramePaths& paths) {
