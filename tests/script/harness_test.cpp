@@ -98,7 +98,7 @@ TEST(Script, UnknownStepsAndBadNumbersFail) {
 
 TEST(Script, TheCommandExitsNonZeroOnAFailureAndWritesScreenshots) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("kv_script_test-" + std::to_string(::getpid()));
+  fs::path dir = fs::temp_directory_path() / ("kv_script_test_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path ok = dir / "ok.txt", bad = dir / "bad.txt", shot = dir / "demo.png";
   fs::remove(shot);

@@ -179,7 +179,7 @@ TEST_F(LoanPanel, LoanSurvivesSaveAndLoad) {
 }
 
 TEST(LoanSlot, ATakenLoanIsInTheSlotFileAfterTheAppQuits) {
-  std::string folder = (std::filesystem::temp_directory_path() / ("staffui_loan_slot-" + std::to_string(::getpid()))).string();
+  std::string folder = (std::filesystem::temp_directory_path() / ("staffui_loan_slot_" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   {
