@@ -10,6 +10,7 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "sim/ProduceCellInfo.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -17,8 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
-  std::string tmpl = (fs::temp_directory_path() / "korsavin-e2e-XXXXXX").string();
-  const std::string folder = ::mkdtemp(tmpl.data());
+  kvtest::TempFolder temp("korsavin-e2e");
+  ASSERT_TRUE(temp.ok());
+  const std::string folder = temp.Path();
   int64_t moneyAtQuit = 0;
   {
     uitest::Game g(platform::sys::SystemLanguage::ChineseSimplified, false, folder);
@@ -114,8 +116,6 @@ TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
     EXPECT_FALSE(g.gm().popboxui->IsShowIng());
     EXPECT_GE(g.company().GetMoney(), before + profit);
   }
-  std::error_code ec;
-  fs::remove_all(folder, ec);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/scene/Toggle.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -133,10 +134,7 @@ TEST_F(LoadScreen, FailedTimeOffersThreeRetriesThenTakesTheDeviceClock) {
 // Builds slot files and the record file in a data folder before the app starts.
 class SlotFolder {
  public:
-  SlotFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "korsavin-ui-XXXXXX").string();
-    folder = ::mkdtemp(tmpl.data());
-  }
+  SlotFolder() : folder(kvtest::MakeTempFolder("korsavin-ui")) {}
   ~SlotFolder() {
     std::error_code ec;
     fs::remove_all(folder, ec);
