@@ -32,18 +32,10 @@ int32_t StarRank() {
 }  // namespace
 
 void DepListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
-    moneytext = ui::Need(r, "Panel/moneytext");
-    totalnumtext = ui::Need(r, "Panel/totalnumtext");
-    dateScroList = panels::BindNeededList(
-        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
+  FramePaths frame = StaffFrame();
+  frame.des.clear();  // the department list has no description line
+  InitFrame(frame);
   ui::SetText(titletext, StaffUiText(179));
-  Hide();
 }
 
 void DepListUI::UpdateInfo(bool b) {

@@ -25,13 +25,10 @@ class DepListUI : public ListPanel<DepListUI> {
   const CellItemList& Items() const { return items_; }
 
  private:
+  friend class ListPanel<DepListUI>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
 
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<DepartmentInfo> selDateInfo;
   CellItemList items_;
 };
