@@ -176,7 +176,9 @@ TEST_F(RenderDamage, APartialRedrawShowsWhatAWholeFrameShows) {
     c.change(whole);
     partial.scene.Draw(rp);
     EXPECT_TRUE(partial.scene.LastDrawPresented());
-    if (c.local) EXPECT_LT(partial.scene.LastDrawnPixels(), 432.0 * 768.0 / 4);
+    if (c.local) {
+      EXPECT_LT(partial.scene.LastDrawnPixels(), 432.0 * 768.0 / 4);
+    }
     whole.scene.MarkDirty();
     whole.scene.Draw(rw);
     EXPECT_EQ(Differing(Pixels(rp), Pixels(rw)), 0);
