@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -101,8 +102,12 @@ int main(int, char**) {
     platform::ads::SceneAdOverlay adOverlay(scene.Root());
     adNetwork.SetOverlay(&adOverlay);
     bool textInputOn = SDL_IsTextInputActive() == SDL_TRUE;
+    // Marks made by the ambient pulses alone do not keep the loop on time.
+    std::uint64_t tweenMarks = 0;
     app.AddFrameHook(platform::app::FramePhase::Tweens, [&](double dt) {
+      const std::uint64_t before = scene.MarkCount();
       platform::tween::Tweens().Update(static_cast<float>(dt));
+      tweenMarks = scene.MarkCount() - before;
       scene.Update(static_cast<float>(dt));
       // The on-screen keyboard / IME follows the focused input field.
       if (input.WantsTextInput() != textInputOn) {
@@ -115,19 +120,23 @@ int main(int, char**) {
     });
     app.AddFrameHook(platform::app::FramePhase::Layout, [&scene](double) { scene.RebuildLayoutIfDirty(); });
     bool drew = false;
+    std::uint64_t marksDrawn = scene.MarkCount();
     // $KORSAVIN_QUIT_AFTER_FIRST_FRAME=1 quits once the first frame is shown (start-up timing).
     const char* quitAfterFirst = std::getenv("KORSAVIN_QUIT_AFTER_FIRST_FRAME");
     const bool quitAfterFirstFrame = quitAfterFirst != nullptr && quitAfterFirst[0] == '1';
-    app.AddFrameHook(platform::app::FramePhase::Draw, [&scene, &window, &drew, &app, quitAfterFirstFrame](double) {
+    app.AddFrameHook(platform::app::FramePhase::Draw, [&](double) {
+      // Something other than the tweens changed since the last frame.
+      const bool otherMarks = scene.MarkCount() - marksDrawn > tweenMarks;
       drew = false;
       if (scene.NeedsRedraw()) {
         scene.Draw(*window);
-        drew = scene.LastDrawPresented();
-        if (drew && quitAfterFirstFrame) app.RequestQuit();
+        drew = scene.LastDrawPresented() && otherMarks;
+        if (scene.LastDrawPresented() && quitAfterFirstFrame) app.RequestQuit();
       }
+      marksDrawn = scene.MarkCount();
     });
     // The next frame comes on time while something moves: a tween in sight, a change not yet
-    // drawn, or a frame that drew (a scroll gliding, a field's caret).
+    // drawn, or a frame that drew a change of its own (a scroll gliding, a field's caret).
     app.AddActivityCheck([&] { return drew || scene.NeedsRedraw() || platform::tween::Tweens().NeedsFrame(); });
     // Endless pulses step twenty times a second, and the loop idles in between.
     platform::tween::Tweens().SetAmbientFrameRate(20.0f);

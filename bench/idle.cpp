@@ -106,11 +106,20 @@ void IdleLoop(benchmark::State& state, bool still) {
   platform::app::App& app = h.App();
   platform::tween::TweenManager& tweens = h.Tweens();
   tweens.SetAmbientFrameRate(20.0f);
-  int64_t seen = r.FramesDrawn();
   bool drew = false;
+  std::uint64_t marksDrawn = h.Scene().MarkCount(), tweenMarks = 0, beforeTweens = 0;
+  // What the tweens mark is counted apart (the harness updates the scene's components in the
+  // same step; on this screen they mark nothing).
+  h.beforeFrame = [&](float) { beforeTweens = h.Scene().MarkCount(); };
+  app.AddFrameHook(platform::app::FramePhase::Tweens, [&](double) {
+    tweenMarks = h.Scene().MarkCount() - beforeTweens;
+  });
+  int64_t seen = r.FramesDrawn();
   app.AddFrameHook(platform::app::FramePhase::Draw, [&](double) {
-    drew = r.FramesDrawn() != seen;
+    const bool otherMarks = h.Scene().MarkCount() - marksDrawn > tweenMarks;
+    drew = r.FramesDrawn() != seen && otherMarks;
     seen = r.FramesDrawn();
+    marksDrawn = h.Scene().MarkCount();
   });
   app.AddActivityCheck([&] { return drew || h.Scene().NeedsRedraw() || tweens.NeedsFrame(); });
   app.AddWakeCheck([&] { return tweens.NextAmbientFrameIn(); });

@@ -505,7 +505,12 @@ void Node::Damage() {
   damaged_ = true;
   // Every node up to the root, even past one already flagged: a flag left inside a subtree
   // that was hidden must not stop the path from reaching the root.
-  for (Node* n = parent_; n; n = n->parent_) n->childDamaged_ = true;
+  Node* root = this;
+  for (Node* n = parent_; n; n = n->parent_) {
+    n->childDamaged_ = true;
+    root = n;
+  }
+  if (root->scene_) ++root->scene_->marks_;
 }
 
 Scene* Node::GetScene() { return Root()->scene_; }

@@ -63,6 +63,9 @@ class Scene {
   // What the last Draw did: whether it presented, and the output pixels it drew (the area of
   // the redrawn boxes; the whole output for a full frame).
   bool LastDrawPresented() const { return lastPresented_; }
+  // How many marks its nodes have had so far: the difference over a stretch of the frame says
+  // whether that stretch changed anything on screen.
+  std::uint64_t MarkCount() const { return marks_; }
   double LastDrawnPixels() const { return lastPixels_; }
   // Whether `node` showed on the output in the last frame: active, inside the output and its
   // masks, and not wholly under an opaque graphic drawn after it. A node marked since then
@@ -87,6 +90,8 @@ class Scene {
   PixelBox lastOutput_;
   std::vector<PixelBox> looseDamage_;
   bool lastPresented_ = false;
+  std::uint64_t marks_ = 0;
+  friend class Node;
   double lastPixels_ = 0;
   int screenW_;
   int screenH_;
