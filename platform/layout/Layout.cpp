@@ -261,6 +261,7 @@ void ConfigureText(scene::Text& t, const Attributes& a) {
   t.SetRichText(a.Bool("rich", t.RichText()));
   t.SetWrap(a.Bool("wrap", t.Wrap()));
   t.SetTruncateVertical(a.Bool("truncate", t.TruncateVertical()));
+  t.SetEllipsis(a.Bool("ellipsis", t.Ellipsis()));
   t.SetLineSpacing(a.Float("lineSpacing", t.LineSpacing()));
 }
 

@@ -267,6 +267,16 @@ void InputField::Refresh() {
       shown = s;
     }
     textComponent_->SetText(shown);
+    if (Node* tn = textComponent_->GetNode()) {
+      const bool wide = textComponent_->PreferredWidth() > tn->Width() + 0.5f;
+      if (wide && !scrolled_) {
+        restingAlignment_ = textComponent_->Alignment();
+        textComponent_->SetAlignment(TextAnchor::MiddleRight);
+      } else if (!wide && scrolled_) {
+        textComponent_->SetAlignment(restingAlignment_);
+      }
+      scrolled_ = wide;
+    }
   }
   if (placeholder_) placeholder_->SetEnabled(text_.empty() && composition_.empty());
   MarkChanged();

@@ -185,6 +185,8 @@ class LayoutChecker {
     Node* n = t.GetNode();
     if (!t.Enabled() || !n->ActiveInHierarchy()) return;
     const std::string plain = t.PlainText();
+    std::string quoted = plain.substr(0, 60);
+    for (std::size_t at; (at = quoted.find('\n')) != std::string::npos;) quoted.replace(at, 1, " / ");
     if (plain.find_first_not_of(" \n") == std::string::npos) return;
     Color base = t.GetColor() * t.Tint();
     if (base.a < 0.05f) return;
@@ -193,11 +195,15 @@ class LayoutChecker {
     if (Area(shown) <= 0.0f) return;  // scrolled out of its list
 
     const float scaleY = n->WorldScale().y;
-    const float height = t.FontSize() * scaleY;
+    // The size at rest: a pulse or pop-in that shrinks the text for a moment does not count.
+    float restY = 1.0f;
+    for (const Node* p = n; p; p = p->Parent())
+      if (!g_.h->Tweens().Animates(p)) restY *= p->LocalScale().y;
+    const float height = t.FontSize() * restY;
     const float need = IsMainValue(t, plain) ? kMinValueHeight : kMinTextHeight;
     std::ostringstream fig;
     if (height + 0.01f < need) {
-      fig << "text \"" << plain.substr(0, 60) << "\" is " << height << " high, needs " << need;
+      fig << "text \"" << quoted << "\" is " << height << " high, needs " << need;
       Report(panel, n, fig.str());
       fig.str("");
     }
@@ -205,10 +211,15 @@ class LayoutChecker {
     platform::text::TextLayout lay = t.Layout();
     const float w = n->Size().x, h = n->Size().y;
     float widest = lay.Width();
-    // The last line needs its glyphs, not the gap below them.
-    float tall = lay.Height();
-    if (widest > w + 1.0f || tall > h + 1.0f) {
-      fig << "text \"" << plain.substr(0, 60) << "\" needs " << widest << " x " << tall << " (" << lay.lines.size()
+    // Empty lines at the end draw nothing.
+    std::size_t used = lay.lines.size();
+    while (used > 0 && lay.lines[used - 1].Text().find_first_not_of(' ') == std::string::npos) --used;
+    float tall = lay.lineHeight * static_cast<float>(used);
+    // An input field clips and scrolls what is typed into it.
+    const bool typed = n->Parent() && n->Parent()->GetComponent<platform::scene::InputField>() &&
+                       n->Parent()->GetComponent<platform::scene::RectMask>();
+    if (!typed && (widest > w + 1.0f || tall > h + 1.0f)) {
+      fig << "text \"" << quoted << "\" needs " << widest << " x " << tall << " (" << used
           << " lines at " << t.FontSize() << "), rect " << w << " x " << h;
       Report(panel, n, fig.str());
       fig.str("");
@@ -232,7 +243,7 @@ class LayoutChecker {
       Color shownC{c.r * c.a + bg.r * (1 - c.a), c.g * c.a + bg.g * (1 - c.a), c.b * c.a + bg.b * (1 - c.a), 1};
       float k = Contrast(shownC, bg);
       if (k + 1e-3f < kMinContrast) {
-        fig << "text \"" << plain.substr(0, 60) << "\" contrast " << k << " : 1 (text " << Hex(shownC) << " on "
+        fig << "text \"" << quoted << "\" contrast " << k << " : 1 (text " << Hex(shownC) << " on "
             << Hex(bg) << "), needs " << kMinContrast;
         Report(panel, n, fig.str());
         fig.str("");
@@ -253,7 +264,14 @@ class LayoutChecker {
       Rect r = n->WorldRect();
       Rect hit = platform::scene::HitRectOf(*n, r);
       Rect shown = Intersect(hit, ClipOf(n, canvas_));
-      if (Area(Intersect(r, ClipOf(n, canvas_))) > 0.0f) {
+      // A control drawn over by something that takes the tap (a locked item's overlay) is out
+      // of the player's reach, not beside the one on top.
+      Rect seen = Intersect(r, ClipOf(n, canvas_));
+      Node* top = Area(seen) > 0.0f ? g_.h->Scene().HitTest(seen.Center()) : nullptr;
+      bool reached = false;
+      for (Node* h = top; h; h = h->Parent())
+        if (h == n) reached = true;
+      if (reached) {
         if (hit.width + 0.01f < platform::scene::kMinHitSize || hit.height + 0.01f < platform::scene::kMinHitSize)
           Report(panel, n, "control hit area " + Fig(hit) + ", needs 120 x 120");
         out.emplace_back(n, shown);

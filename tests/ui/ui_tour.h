@@ -82,7 +82,7 @@ inline void FillRestaurant(Game& g) {
   }
   g.produce().GetProduceInfo(ProductType::type_0)->FinishExpend();
   g.company().SetStarRank(3);
-  g.company().SetName("蜀香阁<color=red>火锅</color>老字号连锁总店");
+  g.company().SetName("蜀香阁麻辣火锅老字号连锁总店旗舰店");
   g.company().AddJiaSuTime(1500);
   g.cds().SetCd(TimeCDType::jinshouzhi_ads, 2 * 3600 + 125);
   g.produce().SetWaitNum(2);
