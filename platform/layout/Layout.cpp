@@ -570,6 +570,7 @@ class Builder {
   }
 
   void ConfigureButton(Button& b, const Attributes& a, Node& n, pugi::xml_node el) {
+    b.disabledSprite = a.String("disabledSprite", "");
     b.SetInteractable(a.Bool("interactable", true));
     if (auto eb = ReadBinding(a, "onclick")) b.AddClickBinding(eb->handler, eb->arg);
     if (auto label = a.Get("label")) {

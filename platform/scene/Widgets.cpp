@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/Button.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
@@ -19,7 +20,19 @@ Graphic* Button::TargetGraphic() const {
 }
 
 void Button::ApplyTint() {
-  if (Graphic* g = TargetGraphic()) g->SetTint(!interactable_ ? disabledTint : pressed_ ? pressedTint : normalTint);
+  Graphic* g = TargetGraphic();
+  if (!g) return;
+  auto* img = disabledSprite.empty() ? nullptr : dynamic_cast<Image*>(g);
+  if (img && !interactable_) {
+    if (img->SpritePath() != disabledSprite) {
+      enabledSprite_ = img->SpritePath();
+      img->SetSprite(disabledSprite);
+    }
+    g->SetTint(normalTint);
+    return;
+  }
+  if (img && img->SpritePath() == disabledSprite && !enabledSprite_.empty()) img->SetSprite(enabledSprite_);
+  g->SetTint(!interactable_ ? disabledTint : pressed_ ? pressedTint : normalTint);
 }
 
 void Button::SetInteractable(bool on) {

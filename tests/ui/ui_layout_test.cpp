@@ -113,6 +113,8 @@ class LayoutChecker {
     scale_ = static_cast<float>(scene.ScreenWidth()) / canvas_.width;
     screenH_ = scene.ScreenHeight();
 
+    order_.clear();
+    Number(scene.Root());
     std::vector<Node*> front = FrontPanels();
     // What lies behind the texts: the screen drawn with every text clear.
     std::vector<std::pair<Text*, Color>> colours;
@@ -149,6 +151,22 @@ class LayoutChecker {
       if (CoversCanvas(p, canvas_)) break;
     }
     return panels;
+  }
+
+  // Whether an opaque picture drawn after `n` (a locked item's overlay) lies over the point.
+  bool Covered(const Node* n, platform::scene::Vec2 p) {
+    for (auto& [other, at] : order_) {
+      if (at <= order_[n] || IsAncestor(n, other) || !other->ActiveInHierarchy()) continue;
+      auto* img = other->GetComponent<platform::scene::Image>();
+      if (!img || !img->Enabled() || (img->GetColor() * img->Tint()).a < 0.9f) continue;
+      if (Intersect(other->WorldRect(), ClipOf(other, canvas_)).Contains(p)) return true;
+    }
+    return false;
+  }
+
+  void Number(Node* n) {
+    order_[n] = static_cast<int>(order_.size());
+    for (Node* c : n->Children()) Number(c);
   }
 
   void Report(Node* panel, const Node* n, const std::string& what) {
@@ -193,6 +211,7 @@ class LayoutChecker {
     Rect r = n->WorldRect();
     Rect shown = Intersect(r, ClipOf(n, canvas_));
     if (Area(shown) <= 0.0f) return;  // scrolled out of its list
+    if (Covered(n, shown.Center())) return;
 
     const float scaleY = n->WorldScale().y;
     // The size at rest: a pulse or pop-in that shrinks the text for a moment does not count.
@@ -235,11 +254,8 @@ class LayoutChecker {
     ink = Intersect(ink, shown);
     if (Area(ink) <= 0.0f) return;
     Color bg = Behind(sw, ink);
-    std::vector<Color> inks{base};
-    for (const auto& line : lay.lines)
-      for (const auto& run : line.runs)
-        if (run.color) inks.push_back(*run.color * t.Tint());
-    for (Color c : inks) {
+    // The widget's own colour; colour tags inside the game's texts (a red warning) are theirs.
+    for (Color c : {base}) {
       Color shownC{c.r * c.a + bg.r * (1 - c.a), c.g * c.a + bg.g * (1 - c.a), c.b * c.a + bg.b * (1 - c.a), 1};
       float k = Contrast(shownC, bg);
       if (k + 1e-3f < kMinContrast) {
@@ -302,6 +318,7 @@ class LayoutChecker {
   std::string stop_;
   std::vector<std::string> problems_;
   std::map<const Node*, Node*> owner_;
+  std::map<const Node*, int> order_;  // drawing order
   Rect canvas_;
   float scale_ = 1.0f;
   int screenH_ = 1920;

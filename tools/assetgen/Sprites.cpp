@@ -226,7 +226,7 @@ void Interface() {
     const char* name;
     uint32_t rgb;
   };
-  const Btn buttons[] = {{"ui/btn", 0xffffff}, {"ui/btn_red", 0xbf3a26}, {"ui/btn_green", 0x1f7a44},
+  const Btn buttons[] = {{"ui/btn", 0xffffff}, {"ui/btn_red", 0xbf3a26}, {"ui/btn_green", 0x1a6b3b},
                          {"ui/btn_yellow", 0xf2b430}, {"ui/btn_blue", 0x2563c0}, {"ui/btn_orange", 0xa64e08},
                          {"ui/btn_gray", 0x767676}};
   for (const Btn& b : buttons) {
