@@ -67,7 +67,10 @@ SdlRenderer::SdlRenderer(std::shared_ptr<text::TtfFont> font) : font_(std::move(
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 }
 
-SdlRenderer::~SdlRenderer() { Detach(); }
+SdlRenderer::~SdlRenderer() {
+  if (font_) ClearCurrent(*font_);
+  Detach();
+}
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
