@@ -175,7 +175,9 @@ TEST(TextWidget, EllipsisCutsOnlyWhatDoesNotFit) {
     t->SetWrap(c.wrap);
     t->SetText(c.text);
     EXPECT_EQ(t->Layout().LineTexts(), c.lines);
-    if (c.ellipsis && !c.wrap) EXPECT_LE(t->Layout().Width(), 200.0f);
+    if (c.ellipsis && !c.wrap) {
+      EXPECT_LE(t->Layout().Width(), 200.0f);
+    }
   }
   t->SetWrap(false);
   t->SetEllipsis(true);

@@ -16,6 +16,7 @@
 #include "staff/DepartmentManager.h"
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
+#include "staff/PeoPleListUI.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace uitest {
@@ -223,7 +224,15 @@ inline std::vector<PanelStop> PanelStops() {
       {"staff", "",
        [](Game& g) { g.gm().stafflistui->Show(g.company().DepartmentM()->GetDepartInfo(DepType::qianting)); },
        hide(&GameManager::stafflistui)},
-      {"people", "", [](Game& g) { g.gm().peoplelistui->Show(); }, hide(&GameManager::peoplelistui)},
+      {"people", "",
+       [](Game& g) {
+         PeopleListInfo info;
+         info.titleStr = "人才市场";
+         info.iscanclick = true;
+         for (int i = 0; i < 4; ++i) info.dateInfoList->push_back(g.data().PeopleM()->GeneralPeopleInfo(true));
+         g.gm().peoplelistui->Show(info);
+       },
+       hide(&GameManager::peoplelistui)},
       {"stocks", "", [](Game& g) { g.gm().gupiaoui->Show(); }, hide(&GameManager::gupiaoui)},
       {"dice", "", [](Game& g) { g.gm().saiziui->Show(); }, hide(&GameManager::saiziui)},
       {"month_bill", "", [](Game& g) { g.gm().selttelmentboxui->Show(); }, hide(&GameManager::selttelmentboxui)},
