@@ -12,6 +12,7 @@
 #include "core/ChengJiuManager.h"
 #include "core/GameEventManager.h"
 #include "sim/ProduceCellInfo.h"
+#include "sim/TaskManager.h"
 #include "sim/ZSProductcellinfo.h"
 #include "staff/DepartmentManager.h"
 #include "staff/PeopleInfo.h"
@@ -251,6 +252,9 @@ inline void TourPanels(const Visit& visit) {
       FillRestaurant(g);
       g.company().SetMoney(987654321);
       g.company().SetZhuanShi(888);
+      // Tasks done and ready to claim (the claim button stands out).
+      g.company().TaskM()->AddTaskCount(TaskType::task_playads, 6);
+      g.company().TaskM()->AddTaskCount(TaskType::task_uplvlzhuanxiu, 10);
       for (int i = 0; i < 4; ++i) {
         auto p = g.data().PeopleM()->GeneralPeopleInfo(true);
         p->SetWages(2000 + 500 * i);
