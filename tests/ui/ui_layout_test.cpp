@@ -20,6 +20,7 @@
 #include "platform/scene/Text.h"
 #include "platform/scene/Toggle.h"
 #include "tests/ui/ui_tour.h"
+#include "ui/ScroViewList.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ class LayoutChecker {
     std::vector<std::pair<Node*, Rect>> controls;
     for (Node* panel : front) {
       for (Text* t : panel->GetComponentsInChildren<Text>(false)) CheckText(panel, *t, sw);
+      for (ScroViewCell* c : panel->GetComponentsInChildren<ScroViewCell>(false)) CheckCell(panel, c->GetNode());
       CollectControls(panel, panel, controls);
     }
     CheckControls(controls);
@@ -264,6 +266,20 @@ class LayoutChecker {
         Report(panel, n, fig.str());
         fig.str("");
       }
+    }
+  }
+
+  // What a list cell shows (badges, marks, pictures) stays on the card.
+  void CheckCell(Node* panel, Node* cell) {
+    if (!cell->ActiveInHierarchy()) return;
+    const Rect card = cell->WorldRect();
+    for (platform::scene::Graphic* g : cell->GetComponentsInChildren<platform::scene::Graphic>(false)) {
+      Node* n = g->GetNode();
+      if (n == cell || !g->Enabled() || !n->ActiveInHierarchy() || (g->GetColor() * g->Tint()).a < 0.05f) continue;
+      if (auto* t = dynamic_cast<Text*>(g); t && t->PlainText().find_first_not_of(" \n") == std::string::npos) continue;
+      const Rect r = n->WorldRect();
+      if (r.x < card.x - 1 || r.y < card.y - 1 || r.xMax() > card.xMax() + 1 || r.yMax() > card.yMax() + 1)
+        Report(panel, n, "sticks out of its card: " + Fig(r) + ", card " + Fig(card));
     }
   }
 
