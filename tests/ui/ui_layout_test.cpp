@@ -246,14 +246,10 @@ class LayoutChecker {
       fig.str("");
     }
 
+    CheckClockClear(panel, t, plain, inkBox(t, r, widest, tall));
+
     if (!Interactable(n)) return;  // a greyed control need not read strongly
-    Rect ink = r;
-    ink.width = std::min(r.width, widest * n->WorldScale().x);
-    ink.height = std::min(r.height, tall * scaleY);
-    int a = static_cast<int>(t.Alignment());
-    ink.x = r.x + (r.width - ink.width) * static_cast<float>(a % 3) * 0.5f;
-    ink.y = r.yMax() - ink.height - (r.height - ink.height) * static_cast<float>(a / 3) * 0.5f;
-    ink = Intersect(ink, shown);
+    Rect ink = Intersect(inkBox(t, r, widest, tall), shown);
     if (Area(ink) <= 0.0f) return;
     Color bg = Behind(sw, ink);
     // The widget's own colour; colour tags inside the game's texts (a red warning) are theirs.
@@ -280,6 +276,38 @@ class LayoutChecker {
       const Rect r = n->WorldRect();
       if (r.x < card.x - 1 || r.y < card.y - 1 || r.xMax() > card.xMax() + 1 || r.yMax() > card.yMax() + 1)
         Report(panel, n, "sticks out of its card: " + Fig(r) + ", card " + Fig(card));
+    }
+  }
+
+  // Where the lines of a text are drawn inside its rect.
+  static Rect inkBox(const Text& t, const Rect& r, float widest, float tall) {
+    const platform::scene::Vec2 k = t.GetNode()->WorldScale();
+    Rect ink = r;
+    ink.width = std::min(r.width, widest * k.x);
+    ink.height = std::min(r.height, tall * k.y);
+    const int a = static_cast<int>(t.Alignment());
+    ink.x = r.x + (r.width - ink.width) * static_cast<float>(a % 3) * 0.5f;
+    ink.y = r.yMax() - ink.height - (r.height - ink.height) * static_cast<float>(a / 3) * 0.5f;
+    return ink;
+  }
+
+  // A clock never lies over a picture (an icon, a table): only over the plate it sits on.
+  void CheckClockClear(Node* panel, const Text& t, const std::string& plain, const Rect& ink) {
+    static const std::regex clock("[0-9]:[0-9][0-9]");
+    if (!std::regex_search(plain, clock)) return;
+    const Node* n = t.GetNode();
+    for (auto& [other, at] : order_) {
+      if (other == n || IsAncestor(other, n) || IsAncestor(n, other) || !other->ActiveInHierarchy()) continue;
+      auto* img = other->GetComponent<platform::scene::Image>();
+      if (!img || !img->Enabled() || img->SpritePath().empty() || img->GetType() == platform::scene::Image::Type::Sliced ||
+          (img->GetColor() * img->Tint()).a < 0.05f)
+        continue;
+      const Rect pic = other->WorldRect();
+      if (Area(pic) >= 0.5f * Area(canvas_)) continue;  // the screen's background
+      Rect both = Intersect(Intersect(pic, ink), ClipOf(n, canvas_));
+      if (Area(both) >= 1.0f && !Covered(other, both.Center()))
+        Report(panel, n, "clock \"" + plain + "\" " + Fig(ink) + " lies over the picture " +
+                             other->PathFromRoot().substr(std::string("Canvas/").size()));
     }
   }
 
@@ -351,7 +379,8 @@ TEST(LayoutCheck, MainScreenAndBoxes) { uitest::TourMainScreen(Checker()); }
 TEST(LayoutCheck, EveryPanel) { uitest::TourPanels(Checker()); }
 
 // The checker itself finds what it is meant to find: a small text, a text too wide for its
-// rect, a faint text, a small control and two controls on top of each other.
+// rect, a faint text, two controls on top of each other, a badge off its card and a clock over
+// a picture.
 TEST(LayoutCheck, FindsEachKindOfFault) {
   uitest::Game g(platform::sys::SystemLanguage::Other);
   g.StartSlot(0);
@@ -382,6 +411,26 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   };
   button("left", 0);
   button("right", 110);
+  // A list card with a badge over its edge and a clock over its picture.
+  Node* card = panel->CreateChild("card");
+  card->SetSizeDelta({400, 200});
+  card->SetAnchoredPosition({0, -700});
+  card->AddComponent<platform::scene::Image>();
+  card->AddComponent<ScroViewCell>();
+  Node* badge = card->CreateChild("badge");
+  badge->SetSizeDelta({80, 40});
+  badge->SetAnchoredPosition({200, 100});
+  badge->AddComponent<platform::scene::Image>()->SetColor(Color{0.7f, 0.1f, 0.1f, 1});
+  Node* pic = card->CreateChild("pic");
+  pic->SetSizeDelta({120, 120});
+  pic->AddComponent<platform::scene::Image>()->SetSprite("ui/table");
+  Node* clock = card->CreateChild("clock");
+  clock->SetSizeDelta({200, 50});
+  auto* ct = clock->AddComponent<Text>();
+  ct->SetText("00:12:32");
+  ct->SetFontSize(36);
+  ct->SetColor(Color{0, 0, 0, 1});
+  ct->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
   std::vector<std::string> found = LayoutChecker(g).Check("probe");
   auto has = [&](const std::string& node, const std::string& what) {
     for (const std::string& p : found)
@@ -394,6 +443,9 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   EXPECT_FALSE(has("small", "contrast"));
   EXPECT_TRUE(has("left", "overlaps Probe/right"));
   EXPECT_FALSE(has("left", "hit area"));  // grown to 120 x 120 by the widget layer
+  EXPECT_TRUE(has("card/badge", "sticks out of its card"));
+  EXPECT_FALSE(has("card/pic", "sticks out"));
+  EXPECT_TRUE(has("card/clock", "lies over the picture Probe/card/pic"));
   for (const std::string& p : found) EXPECT_NE(p.find("panel Probe"), std::string::npos) << p;
 }
 
