@@ -250,6 +250,7 @@ inline void TourPanels(const Visit& visit) {
     const std::string state = rich ? "rich" : "new";
     if (rich) {
       FillRestaurant(g);
+      g.company().SetStarRank(12);  // far enough up that businesses and branches open
       g.company().SetMoney(987654321);
       g.company().SetZhuanShi(888);
       // Tasks done and ready to claim (the claim button stands out).
