@@ -4,10 +4,10 @@
 #include "core/common/CommonData.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
-#include "platform/scene/Image.h"
 #include "sim/CompanyManager.h"
 #include "sim/ProduceManager.h"
 #include "sim/RoomItemInfo.h"
+#include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
@@ -67,8 +67,7 @@ void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   CompanyManager* c = ui::Company();
   if (!it || !n || !c) return;
   const int32_t lvl = it->GetLevel();
-  if (Node* icon = ui::Need(n, "icon"))
-    if (auto* img = icon->GetComponent<platform::scene::Image>()) img->SetSprite(it->GetIcon());
+  ui::SetPicture(n, "icon", it->GetIcon());
   ui::SetText(n, "text1", it->GetName());
   ui::SetText(n, "text2",
               panels::NextValueText(LgManager::GetLgById(154),

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <unistd.h>
 
 #include "core/MusicManager.h"
 #include "core/common/CommonData.h"
@@ -178,7 +179,7 @@ TEST_F(LoanPanel, LoanSurvivesSaveAndLoad) {
 }
 
 TEST(LoanSlot, ATakenLoanIsInTheSlotFileAfterTheAppQuits) {
-  std::string folder = (std::filesystem::temp_directory_path() / "staffui_loan_slot").string();
+  std::string folder = (std::filesystem::temp_directory_path() / ("staffui_loan_slot_" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   {
