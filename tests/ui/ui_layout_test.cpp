@@ -215,7 +215,6 @@ class LayoutChecker {
     if (Area(shown) <= 0.0f) return;  // scrolled out of its list
     if (Covered(n, shown.Center())) return;
 
-    const float scaleY = n->WorldScale().y;
     // The size at rest: a pulse or pop-in that shrinks the text for a moment does not count.
     float restY = 1.0f;
     for (const Node* p = n; p; p = p->Parent())
