@@ -376,6 +376,7 @@ uitest::Visit Checker() {
 TEST(LayoutCheck, StartScreens) { uitest::TourStartScreens(Checker()); }
 TEST(LayoutCheck, MainScreenAndBoxes) { uitest::TourMainScreen(Checker()); }
 TEST(LayoutCheck, EveryPanel) { uitest::TourPanels(Checker()); }
+TEST(LayoutCheck, ItemPanelsFullOfItems) { uitest::TourItemPictures(Checker()); }
 
 // The checker itself finds what it is meant to find: a small text, a text too wide for its
 // rect, a faint text, two controls on top of each other, a badge off its card and a clock over

@@ -11,7 +11,10 @@
 
 #include "core/ChengJiuManager.h"
 #include "core/GameEventManager.h"
+#include "sim/OtherProductInfo.h"
+#include "sim/ProduceCatalog.h"
 #include "sim/ProduceCellInfo.h"
+#include "sim/ProduceManager.h"
 #include "sim/TaskManager.h"
 #include "sim/ZSProductcellinfo.h"
 #include "staff/DepartmentManager.h"
@@ -278,6 +281,47 @@ inline void TourPanels(const Visit& visit) {
       s.close(g);
       g.h->Advance(0.1);
     }
+  }
+}
+
+// The item panels with most items open, high up the ranks, and a company name typed with
+// emoji: every item's picture and the name as it shows in the header.
+inline void TourItemPictures(const Visit& visit) {
+  Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
+  g.StartSlot(0);
+  g.company().SetStarRank(40);
+  g.company().SetMoney(9'000'000'000);
+  g.company().SetZhuanShi(500);
+  const int counts[4] = {38, 10, 63, 10};
+  for (int kind = 0; kind < 4; ++kind) {
+    for (int i = 0; i < counts[kind]; ++i)
+      g.produce().UnLockCai(static_cast<CaiType>(kind * ProduceCatalog::kCaiTypeMode + i));
+  }
+  for (int i = 0; i < 6; ++i)
+    g.produce().UnLockOtherProduce(std::make_shared<OtherProductInfo>(static_cast<OtherProductType>(i)), false);
+  g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(ZSProductType::type_0));
+  g.company().SetName("🔥川味火锅🌶️🍲");
+  g.h->Advance(0.3);
+  visit(g, "39_main_emoji_name");
+  const struct {
+    const char* button;
+    const char* back;
+    const char* name;
+  } stops[] = {
+      {"FuncUI//guodi", "CaiListUI/plane/back", "40_broth_bases"},
+      {"FuncUI//zhanliao", "CaiListUI/plane/back", "41_sauces"},
+      {"FuncUI//caipin", "CaiListUI/plane/back", "42_dishes"},
+      {"FuncUI//yinliao", "CaiListUI/plane/back", "43_drinks"},
+      {"FuncUI//zhuangxiu", "RoomItemsListUI/plane/back", "44_room_items"},
+      {"FuncUI//chanye", "OtherProductList/plane/back", "45_businesses"},
+      {"FuncUI//yingxiao", "ZSProductList/plane/back", "46_diamond_items"},
+      {"FuncUI//fendian", "FenDianListUI/plane/back", "47_branch_stores"},
+  };
+  for (const auto& s : stops) {
+    if (!g.h->Tap(s.button)) return;
+    g.h->Advance(0.3);
+    visit(g, s.name);
+    if (!g.h->Tap(s.back)) return;
   }
 }
 
