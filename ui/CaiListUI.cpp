@@ -26,8 +26,8 @@ void CaiListUI::Init() {
     auto click = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
     caidateScroList = panels::BindList(r, "cailist", fill, click);
     guodidateScroList = panels::BindList(r, "guodilist", fill, click);
-    panels::On(r, "BackClick", [this] { BackClick(); });
-    panels::On(r, "YiJianUpLvlClick", [this] { YiJianUpLvlClick(); });
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
+    r->SetHandler("YiJianUpLvlClick", [this](int) { YiJianUpLvlClick(); });
   }
   curshowdatelist = guodidateScroList;
   Hide();
@@ -46,11 +46,6 @@ void CaiListUI::Show(CaiBigType caiBigType) {
   }
   if (curshowdatelist) curshowdatelist->GetNode()->SetActive(true);
   Show();
-}
-
-void CaiListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
 }
 
 void CaiListUI::UpdateInfo(bool isreset) {
@@ -88,6 +83,9 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!dish || !n || !c) return;
   const int32_t rank = c->GetStarRank();
   const int32_t lvl = dish->GetLevel();
+  if (!shown_.Changed(cell, {static_cast<int>(dish->CaiType), dish->IsUnLock, lvl, rank, c->GetMoney(),
+                             static_cast<int>(curcellshowtype)}))
+    return;
   ui::SetPicture(n, "icon", ui::CaiPicture(dish->CaiType));  // under the overlay while locked
   if (!dish->IsUnLock) {
     ui::SetActive(n, "unlocknode", true);

@@ -3,24 +3,26 @@
 // ones included. A locked dish is unlocked for its price once the star rank allows it; an
 // unlocked one rises one level at a time up to the cap of the star rank. The one-key upgrade
 // goes once down the list and raises every dish it can pay for by one level.
+#include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "core/common/DataEnum.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class CaiInfo;
 
-class CaiListUI : public UIPanel {
+class CaiListUI : public ListPanel<CaiListUI> {
  public:
   enum class CellShowType { type_des = 0, type_icon = 1 };
 
-  CaiListUI() : UIPanel("CaiListUI") {}
+  CaiListUI() : ListPanel("CaiListUI") {}
   void Init() override;
   // Shows the dishes of one kind: broth bases and sauces with description cells, the others
   // with icon cells.
   void Show(CaiBigType caiBigType);
-  void Show() override;
+  using ListPanel::Show;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
   void DireUpdate() { UpdateInfo(false); }
@@ -46,4 +48,6 @@ class CaiListUI : public UIPanel {
   ScroViewList* curshowdatelist = nullptr;
   CellShowType curcellshowtype = CellShowType::type_des;
   CellItemList items_;
+  // Dish, unlocked, level, rank, money, description or values shown.
+  ShownCells<std::tuple<int, bool, int32_t, int32_t, int64_t, int>> shown_;
 };

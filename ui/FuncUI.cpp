@@ -68,31 +68,35 @@ void FuncUI::Init() {
     tasknode = ui::Need(r, "main/bottom/task");
     zhuanshinode = ui::Need(r, "main/bottom/zhuanshi");
     jiasubtn = ui::Need(r, "main/queue/jiasubtn");
+    if (jiasubtn) {
+      jiasutext = ui::Need(jiasubtn, "text");
+      jiasutimetext = ui::Need(jiasubtn, "time");
+      if (Node* n = jiasubtn->Find("Image")) jiasuring = n->GetComponent<Image>();
+    }
     jinshouzhiimg = ImageAt(r, "main/tap/jinshouzhi/ring");
     jinshouzhimoneytext = ui::Need(r, "main/tap/jinshouzhi/money");
     jinshouzhiratetext = ui::Need(r, "main/tap/jinshouzhi/ratebg/rate");
     jinshouzhitimetext = ui::Need(r, "main/tap/double/time");
 
-    auto on = [r](const char* name, std::function<void()> fn) { r->SetHandler(name, [fn](int) { fn(); }); };
-    on("EditNameClick", [this] { EditNameClick(); });
-    on("StarRankCLick", [this] { StarRankCLick(); });
-    on("AddZiChanCLick", [this] { AddZiChanCLick(); });
-    on("JiaSuClick", [this] { JiaSuClick(); });
-    on("MoreListClick", [this] { MoreListClick(); });
-    on("RoomListClick", [this] { RoomListClick(); });
-    on("OtherProductListClick", [this] { OtherProductListClick(); });
-    on("ZSProductListClick", [this] { ZSProductListClick(); });
-    on("ZhuanshiListClick", [this] { ZhuanshiListClick(); });
-    on("SetClick", [this] { SetClick(); });
-    on("ChengJiuClick", [this] { ChengJiuClick(); });
-    on("TaskClick", [this] { TaskClick(); });
-    on("YuleClick", [this] { YuleClick(); });
-    on("JiuHuiClick", [this] { JiuHuiClick(); });
-    on("DaiKuanClick", [this] { DaiKuanClick(); });
-    on("FenDianClick", [this] { FenDianClick(); });
-    on("JinSHouZhiClick", [this] { JinSHouZhiClick(); });
-    on("DoubleJiaSuClick", [this] { DoubleJiaSuClick(); });
-    on("JinShouZhiDoubleClick", [this] { JinShouZhiDoubleClick(); });
+    r->SetHandler("EditNameClick", [this](int) { EditNameClick(); });
+    r->SetHandler("StarRankCLick", [this](int) { StarRankCLick(); });
+    r->SetHandler("AddZiChanCLick", [this](int) { AddZiChanCLick(); });
+    r->SetHandler("JiaSuClick", [this](int) { JiaSuClick(); });
+    r->SetHandler("MoreListClick", [this](int) { MoreListClick(); });
+    r->SetHandler("RoomListClick", [this](int) { RoomListClick(); });
+    r->SetHandler("OtherProductListClick", [this](int) { OtherProductListClick(); });
+    r->SetHandler("ZSProductListClick", [this](int) { ZSProductListClick(); });
+    r->SetHandler("ZhuanshiListClick", [this](int) { ZhuanshiListClick(); });
+    r->SetHandler("SetClick", [this](int) { SetClick(); });
+    r->SetHandler("ChengJiuClick", [this](int) { ChengJiuClick(); });
+    r->SetHandler("TaskClick", [this](int) { TaskClick(); });
+    r->SetHandler("YuleClick", [this](int) { YuleClick(); });
+    r->SetHandler("JiuHuiClick", [this](int) { JiuHuiClick(); });
+    r->SetHandler("DaiKuanClick", [this](int) { DaiKuanClick(); });
+    r->SetHandler("FenDianClick", [this](int) { FenDianClick(); });
+    r->SetHandler("JinSHouZhiClick", [this](int) { JinSHouZhiClick(); });
+    r->SetHandler("DoubleJiaSuClick", [this](int) { DoubleJiaSuClick(); });
+    r->SetHandler("JinShouZhiDoubleClick", [this](int) { JinShouZhiDoubleClick(); });
     r->SetHandler("CaiClick", [this](int t) { CaiClick(t); });
     r->SetHandler("ZhuangXiuClick", [this](int t) { ZhuangXiuClick(t); });
   }
@@ -141,15 +145,14 @@ void FuncUI::UpdateInfo() {
   }
   if (jiasubtn) {
     int32_t s = c->GetJiaSuTime();
-    Image* ring = nullptr;
-    if (Node* n = jiasubtn->Find("Image")) ring = n->GetComponent<Image>();
+    Image* ring = jiasuring;
     if (s <= 0) {
-      ui::SetText(jiasubtn, "text", LgManager::GetLgById(336));
-      ui::SetText(jiasubtn, "time", "");
+      ui::SetText(jiasutext, LgManager::GetLgById(336));
+      ui::SetText(jiasutimetext, "");
       if (ring) ring->SetFillAmount(0.0f);
     } else {
-      ui::SetText(jiasubtn, "text", LgManager::GetLgById(337));
-      ui::SetText(jiasubtn, "time", CommonData::TimeToStr(s));
+      ui::SetText(jiasutext, LgManager::GetLgById(337));
+      ui::SetText(jiasutimetext, CommonData::TimeToStr(s));
       if (ring) {
         float f = ring->FillAmount() + 0.05f;
         ring->SetFillAmount(f > 1.0f ? 0.0f : f);

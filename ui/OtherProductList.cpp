@@ -15,21 +15,7 @@
 using platform::scene::Node;
 
 void OtherProductList::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    moneytext = ui::Need(r, "plane/money");
-    totalnumtext = ui::Need(r, "plane/totalnum");
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    panels::On(r, "BackClick", [this] { BackClick(); });
-  }
-  Hide();
-}
-
-void OtherProductList::Show() {
-  ShowPanel();
-  UpdateInfo();
+  InitFrame({.probe = "list", .list = "list", .money = "plane/money", .count = "plane/totalnum"});
 }
 
 void OtherProductList::UpdateInfo() {
@@ -60,6 +46,10 @@ void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) 
   CompanyManager* c = ui::Company();
   if (!op || !n || !c) return;
   const int64_t zs = c->GetZhuanShi();
+  if (!shown_.Changed(cell, {static_cast<int>(op->OtherProductType), op->IsCanUse(), op->IsUnLock, op->GetLevel(),
+                             op->GetUpLvlTime(), op->IsUnLock ? op->GetExpendTime() : 0, c->GetStarRank(),
+                             c->GetMoney(), zs}))
+    return;
   ui::SetPicture(n, "icon", op->GetIcon());
   if (op->IsCanUse()) {
     ui::SetActive(n, "unlocknode", false);

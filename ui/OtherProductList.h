@@ -3,19 +3,20 @@
 // unlocked with money and then built over real seconds; once usable it starts timed level-ups
 // with money. A running build or level-up can be finished at once with diamonds. The tick
 // redraws the panel while it is shown, so the timers count down on screen.
+#include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "core/common/DataEnum.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class OtherProductInfo;
 
-class OtherProductList : public UIPanel {
+class OtherProductList : public ListPanel<OtherProductList> {
  public:
-  OtherProductList() : UIPanel("OtherProductList") {}
+  OtherProductList() : ListPanel("OtherProductList") {}
   void Init() override;
-  void Show() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
   UpLvlState GetUpLvlBtnState(const OtherProductInfo& info) const;
@@ -26,9 +27,8 @@ class OtherProductList : public UIPanel {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<OtherProductInfo> selDateInfo;
   CellItemList items_;
+  // Business, usable, unlocked, level, upgrade and build seconds, rank, money, diamonds.
+  ShownCells<std::tuple<int, bool, bool, int32_t, int32_t, int32_t, int32_t, int64_t, int64_t>> shown_;
 };

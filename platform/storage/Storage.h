@@ -44,6 +44,13 @@ std::optional<sys::DateTime> LastWriteTimeUtc(const std::string& path);
 // answer is false.
 bool AtomicReplace(const std::string& path, std::string_view text);
 
+// Replaces `path` by `text` through its write twin `twinPath`: the text is written to the
+// twin and flushed, then the twin is renamed over `path` and the folder flushed. The text is
+// written once. A failure at any step leaves the old file at `path` untouched. While `path`
+// is missing a twin already there is kept until the new text is whole (it may be the only
+// copy of the data).
+bool ReplaceThroughTwin(const std::string& path, const std::string& twinPath, std::string_view text);
+
 // Writes and fsyncs can be made to fail for tests: the next `count` calls of AtomicReplace
 // fail at `step` (1 = creating the temporary file, 2 = writing it, 3 = fsync, 4 = rename).
 void FailNextReplacesForTest(int step, int count = 1);
