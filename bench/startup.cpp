@@ -46,11 +46,19 @@ const char* FontFile() {
   return env != nullptr && *env != '\0' ? env : platform::text::kDefaultFontFile;
 }
 
+// The size the game's window opens at on this display.
+platform::render::WindowSize GameWindowSize() {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+  return platform::render::FitPortraitWindow(usable.w, usable.h);
+}
+
 // A window of the game's size with the software renderer, the font opened, one frame presented.
 int BareWindow() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+  const platform::render::WindowSize size = GameWindowSize();
+  SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                    SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   SDL_Renderer* r = w != nullptr ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   if (r == nullptr || TTF_Init() != 0) return 1;
@@ -72,9 +80,11 @@ int BareWindow() {
 // The game on the main screen of a full slot, drawn once by a software renderer of the
 // window's size (as the game's window draws it).
 int MainScreen() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
+  const platform::render::WindowSize size = GameWindowSize();
   auto game = benchsupport::FullSlotMainScreen();
-  platform::render::SoftwareRenderer r(540, 960);
-  game->h->Scene().SetScreenSize(540, 960);
+  platform::render::SoftwareRenderer r(size.width, size.height);
+  game->h->Scene().SetScreenSize(size.width, size.height);
   game->h->drawTarget = &r;
   game->h->Frames(5);
   std::printf("%ld\n", ResidentKb());

@@ -146,6 +146,8 @@ void FuncUI::UpdateInfo() {
   if (jiasubtn) {
     int32_t s = c->GetJiaSuTime();
     Image* ring = jiasuring;
+    // The label sits above the clock while one runs and in the middle of the button otherwise.
+    if (jiasutext) jiasutext->SetAnchoredPosition({92.0f, s <= 0 ? 0.0f : 24.0f});
     if (s <= 0) {
       ui::SetText(jiasutext, LgManager::GetLgById(336));
       ui::SetText(jiasutimetext, "");
