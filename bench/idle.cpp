@@ -54,16 +54,27 @@ struct FullCopy {
   }
 };
 
-void IdleMainScreen(benchmark::State& state, bool still) {
-  auto game = benchsupport::FullSlotMainScreen();
-  kvtest::Harness& h = *game->h;
-  SoftwareRenderer r(kW, kH);
-  h.drawTarget = &r;
-  if (still) h.Tweens().KillAll();
-  h.Scene().MarkDirty();
-  h.Frames(30);  // the first frame draws everything; stretched pieces settle
+// The main screen drawn once whole on a software surface of its own, beside the baseline.
+struct IdleScreen {
+  std::unique_ptr<uitest::Game> game = benchsupport::FullSlotMainScreen();
+  SoftwareRenderer r{kW, kH};
   FullCopy copy;
-  copy.Draw();
+  explicit IdleScreen(bool still) {
+    kvtest::Harness& h = *game->h;
+    h.drawTarget = &r;
+    if (still) h.Tweens().KillAll();
+    h.Scene().MarkDirty();
+    h.Frames(30);  // the first frame draws everything; stretched pieces settle
+    copy.Draw();
+  }
+  ~IdleScreen() { game->h->drawTarget = nullptr; }
+};
+
+void IdleMainScreen(benchmark::State& state, bool still) {
+  IdleScreen screen(still);
+  kvtest::Harness& h = *screen.game->h;
+  SoftwareRenderer& r = screen.r;
+  FullCopy& copy = screen.copy;
   double gameCpu = 0, copyCpu = 0, pixels = 0;
   int64_t presented = 0, frames = 0;
   for (auto _ : state) {
@@ -83,7 +94,6 @@ void IdleMainScreen(benchmark::State& state, bool still) {
       ++frames;
     }
   }
-  h.drawTarget = nullptr;
   state.counters["cpu_ratio"] = gameCpu / copyCpu;
   state.counters["pixel_ratio"] = pixels / static_cast<double>(frames) / (static_cast<double>(kW) * kH);
   state.counters["cpu_percent"] = 100.0 * gameCpu / (static_cast<double>(frames) / 60.0);
@@ -93,15 +103,10 @@ void IdleMainScreen(benchmark::State& state, bool still) {
 }
 
 void IdleLoop(benchmark::State& state, bool still) {
-  auto game = benchsupport::FullSlotMainScreen();
-  kvtest::Harness& h = *game->h;
-  SoftwareRenderer r(kW, kH);
-  h.drawTarget = &r;
-  if (still) h.Tweens().KillAll();
-  h.Scene().MarkDirty();
-  h.Frames(30);
-  FullCopy copy;
-  copy.Draw();
+  IdleScreen screen(still);
+  kvtest::Harness& h = *screen.game->h;
+  SoftwareRenderer& r = screen.r;
+  FullCopy& copy = screen.copy;
   // The checks of the game's own loop (app/main.cpp).
   platform::app::App& app = h.App();
   platform::tween::TweenManager& tweens = h.Tweens();
@@ -142,7 +147,6 @@ void IdleLoop(benchmark::State& state, bool still) {
     for (int i = 0; i < 60; ++i) copy.Draw();
     copyCpu += (ThreadCpu() - c0) / 60.0;
   }
-  h.drawTarget = nullptr;
   const double n = static_cast<double>(state.iterations());
   state.counters["cpu_percent"] = 100.0 * cpu / (10.0 * n);
   // CPU of a second of the game / one full-screen copy.
