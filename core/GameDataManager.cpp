@@ -12,10 +12,13 @@
 #include "core/TimeCdManager.h"
 #include "core/common/CommonData.h"
 #include "core/common/CommonStruct.h"
+#include "core/common/LoadCheck.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
 #include "sim/CompanyManager.h"
+#include "staff/DepartmentInfo.h"
+#include "staff/DepartmentManager.h"
 #include "staff/HouseManager.h"
 #include "staff/PeopleManager.h"
 #include "staff/ZhaoPingManager.h"
@@ -60,6 +63,11 @@ GameDataManager::GameDataManager()
 GameDataManager::~GameDataManager() = default;
 
 void GameDataManager::Init() {
+  if (!leftoversRemoved_) {
+    // Start-up: a save killed half-way leaves its temporary file; nothing reads it.
+    leftoversRemoved_ = true;
+    if (!platform::storage::DataFolder().empty()) platform::storage::RemoveTemporaryFiles(platform::storage::DataFolder());
+  }
   gameday.SetValue(1);
   peopleM->Init();
   timecdM->Init();
@@ -181,13 +189,7 @@ int32_t GameDataManager::OpenFile(int32_t index) {
 
   // Everything is checked before any manager is touched, so a refused file leaves no trace in
   // the game that starts instead.
-  auto refuse = [&](const std::string& why) {
-    std::optional<std::string> aside = StoredFile::MoveAside(path);
-    LogError("slot file " + path + " refused (" + why + "); " +
-             (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")) +
-             "; a new game starts in slot " + std::to_string(index));
-    return -2;
-  };
+  auto refuse = [&](const std::string& why) { return RefuseSlot(index, why); };
   if (!text) return refuse("unreadable");
 
   start = std::chrono::steady_clock::now();
@@ -214,8 +216,10 @@ int32_t GameDataManager::OpenFile(int32_t index) {
     Log("未找到gamename");
   }
 
+  loadcheck::FirstOnly once("zorvik");
   for (const XmlElement child : c.root.ChildElements()) {
     const std::string_view name = child.NameView();
+    if (name != "tail" && name != "gameeventmanager" && !once.First(name)) continue;
     if (name == "peoplemanager") {
       peopleM->Open(child);
     } else if (name == "timecdmanager") {
@@ -232,9 +236,41 @@ int32_t GameDataManager::OpenFile(int32_t index) {
       Log("other node :" + std::string(name));
     }
   }
+  DropUnknownStaff();
   recordM->Open(index);
   timecdM->LoadFinishCallBack();
   return 0;
+}
+
+int32_t GameDataManager::RefuseSlot(int32_t index, const std::string& why) {
+  const std::string path = GetFilePath(index);
+  std::optional<std::string> aside = StoredFile::MoveAside(path);
+  LogError("slot file " + path + " refused (" + why + "); " +
+           (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
+  // A whole write twin is the same game a save later or earlier: it is loaded instead.
+  if (aside && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik")) {
+    Log("slot " + std::to_string(index) + ": loading its write twin instead of the refused file");
+    return OpenFile(index);
+  }
+  // The report lines belong to the refused game: they go aside with it instead of being
+  // replaced by the new game's first save.
+  const std::string report = GetResportPath(index);
+  if (platform::storage::Exists(report)) {
+    std::optional<std::string> reportAside = StoredFile::MoveAside(report);
+    LogError("report file " + report + " " +
+             (reportAside ? "moved aside to " + *reportAside : std::string("could not be moved aside")));
+  }
+  LogError("a new game starts in slot " + std::to_string(index));
+  return -2;
+}
+
+void GameDataManager::DropUnknownStaff() {
+  DepartmentManager* deps = companyM->DepartmentM();
+  if (!deps) return;
+  const auto known = [this](int32_t id) { return peopleM->GetPeopleInfo(id) != nullptr; };
+  for (auto& [type, dep] : deps->depList) {
+    if (dep) dep->DropUnknownStaff(known);
+  }
 }
 
 void GameDataManager::OpenAllFileHeader(std::vector<std::shared_ptr<CellDataInfo>>& datelist, int32_t unlockindex) {

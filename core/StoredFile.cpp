@@ -72,14 +72,6 @@ bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPat
   return true;
 }
 
-std::optional<std::string> MoveAside(const std::string& path) {
-  std::string base = path;
-  if (base.size() > 4 && base.compare(base.size() - 4, 4, ".xml") == 0) base.resize(base.size() - 4);
-  std::string target = base + ".refused.xml";
-  for (int n = 1; platform::storage::Exists(target) && n < 1000; ++n)
-    target = base + ".refused-" + std::to_string(n) + ".xml";
-  if (!platform::storage::Move(path, target)) return std::nullopt;
-  return target;
-}
+std::optional<std::string> MoveAside(const std::string& path) { return platform::storage::KeepAside(path); }
 
 }  // namespace StoredFile

@@ -39,8 +39,9 @@ bool RecoverFromTwin(const std::string& path, const std::string& twinPath, std::
 // Same for files without a digest: the twin must parse with the given root.
 bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPath, std::string_view rootName);
 
-// Moves a refused file out of the way to "<path without .xml>.refused.xml" (or a numbered
-// variant when that name is taken). Answers the new path, or nullopt when the move failed.
+// Moves a refused file out of the way under a time-stamped name, keeping at most ten such
+// copies of it (platform::storage::KeepAside). Answers the new path, or nullopt when the move
+// failed.
 std::optional<std::string> MoveAside(const std::string& path);
 
 }  // namespace StoredFile

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "sim/FenDianCellInfo.h"
@@ -107,8 +108,13 @@ std::string FenDianManager::Save() const {
 
 void FenDianManager::Open(const XmlElement& dateElm) {
   fendianlist.Clear();
+  loadcheck::FirstOnly once(FileKey());
   for (const XmlElement& child : dateElm.Children()) {
-    if (child.Name() != "fendianlist") continue;
+    if (child.Name() != "fendianlist" || !once.First("fendianlist")) continue;
     CommonData::StringToList(child, fendianlist, IdRange::Count(EnumInt(FenDianType::count)));
+    // Days left of the building: from the row's building time down to 0 (open).
+    loadcheck::ClampValues("fendianmanager fendianlist", fendianlist, 0, [](int32_t id) {
+      return GetFenDianTempInfo(static_cast<FenDianType>(id)).needtime;
+    });
   }
 }
