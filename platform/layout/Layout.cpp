@@ -308,6 +308,13 @@ class Builder {
 
   void BuildChildInto(Node& parent, pugi::xml_node el, const std::vector<std::pair<std::string, std::string>>& vars,
                       const std::vector<std::pair<std::string, std::string>>& overrides, scene::Vec2 offset) {
+    if (tooMany) return;
+    if (++nodes_ > kMaxNodes) {
+      // Templates and repeats multiply: a few lines can ask for billions of nodes.
+      tooMany = true;
+      errors.push_back(source_ + ": more than " + std::to_string(kMaxNodes) + " nodes; the layout is refused");
+      return;
+    }
     Node* child = parent.CreateChild("");
     BuildNode(el, *child, vars, overrides);
     if (offset.x != 0 || offset.y != 0) child->SetAnchoredPosition(child->AnchoredPosition() + offset);
@@ -459,7 +466,7 @@ class Builder {
       Err(c, "repeat count out of range");
       return;
     }
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count && !tooMany; ++k) {
       auto v = vars;
       v.emplace_back(var, std::to_string(from + k));
       for (pugi::xml_node ch : c.children()) {
@@ -698,6 +705,12 @@ class Builder {
   std::vector<std::pair<std::string, pugi::xml_node>> templates_;
   std::vector<Fixup> fixups_;
   int depth_ = 0;
+  size_t nodes_ = 1;  // the root
+
+ public:
+  // The most nodes one layout builds (the largest panel has a few hundred).
+  static constexpr size_t kMaxNodes = 100000;
+  bool tooMany = false;
 };
 
 std::string g_folder;  // empty: the asset root's ui folder
@@ -733,6 +746,7 @@ LoadResult LoadLayoutText(std::string_view xml, const LoadOptions& options, std:
   }
   b.CollectTemplates(top);
   r.root = b.BuildRoot(rootEl);
+  if (b.tooMany) r.root.reset();
   r.errors = std::move(b.errors);
   return r;
 }
