@@ -309,6 +309,10 @@ class Builder {
   void BuildChildInto(Node& parent, pugi::xml_node el, const std::vector<std::pair<std::string, std::string>>& vars,
                       const std::vector<std::pair<std::string, std::string>>& overrides, scene::Vec2 offset) {
     if (tooMany) return;
+    if (nest_ >= kMaxNesting) {
+      Err(el, "nodes nest more than " + std::to_string(kMaxNesting) + " deep");
+      return;
+    }
     if (++nodes_ > kMaxNodes) {
       // Templates and repeats multiply: a few lines can ask for billions of nodes.
       tooMany = true;
@@ -316,7 +320,9 @@ class Builder {
       return;
     }
     Node* child = parent.CreateChild("");
+    ++nest_;
     BuildNode(el, *child, vars, overrides);
+    --nest_;
     if (offset.x != 0 || offset.y != 0) child->SetAnchoredPosition(child->AnchoredPosition() + offset);
   }
 
@@ -706,6 +712,9 @@ class Builder {
   std::vector<Fixup> fixups_;
   int depth_ = 0;
   size_t nodes_ = 1;  // the root
+  int nest_ = 0;
+  // Building recurses once per level; the deepest panel nests about a dozen.
+  static constexpr int kMaxNesting = 200;
 
  public:
   // The most nodes one layout builds (the largest panel has a few hundred).
