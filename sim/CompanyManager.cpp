@@ -376,9 +376,15 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
     const std::string_view key = child.NameView();
     if (!once.First(key)) continue;
     if (key == "zcadscountlist") {
-      CommonData::StringToList(child, zichanadscountlist);
+      // Today's rewarded ads per kind of asset: 0 up to the daily limit.
+      CommonData::StringToList(child, zichanadscountlist, IdRange::Count(EnumInt(ZiChanType::zs) + 1));
+      loadcheck::ClampValues("companymanager zcadscountlist", zichanadscountlist, 0,
+                             [](int32_t) { return CommonData::GetAddZCLimit(); });
     } else if (key == "pingjirecordlist") {
-      CommonData::StringToList(child, pingjiRocordList);
+      // The game day on which each star rank (1 to 66) was reached.
+      CommonData::StringToList(child, pingjiRocordList, IdRange{1, CommonData::GetMaxStarRank() + 1});
+      loadcheck::ClampValues("companymanager pingjirecordlist", pingjiRocordList, 0,
+                             [](int32_t) { return INT32_MAX; });
     } else if (key == "departmentmanager") {
       if (departmentM) departmentM->Open(child);
     } else if (yuleM && key == yuleM->FileKey()) {

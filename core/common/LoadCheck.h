@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "core/common/FloatText.h"
 
 namespace loadcheck {
 
@@ -21,11 +24,20 @@ bool InRange(std::string_view section, std::string_view attribute, int64_t v, in
 
 // v held within lo..hi; a clamped value gets a line naming it and the value used instead.
 template <class T>
+std::string ValueText(T v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return FloatText(static_cast<float>(v));
+  } else {
+    return std::to_string(v);
+  }
+}
+
+template <class T>
 T Clamp(std::string_view section, std::string_view attribute, T v, T lo, T hi) {
   // NaN fails both comparisons; it is taken as the low end.
   if (v >= lo && v <= hi) return v;
   const T used = v > hi ? hi : lo;
-  Report(section, attribute, std::to_string(v), "out of range, " + std::to_string(used) + " used");
+  Report(section, attribute, ValueText(v), "out of range, " + ValueText(used) + " used");
   return used;
 }
 

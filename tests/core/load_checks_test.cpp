@@ -106,6 +106,7 @@ void PlaySomething(GameDataManager& d) {
   auto b = d.PeopleM()->GeneralPeopleInfo(true);
   c.DepartmentM()->GetDepartInfo(DepType::qianting)->staffList = {a->PeoPleID(), b->PeoPleID()};
   d.HouseM()->GeneralHouseInfo();
+  c.AddZCAdsCount(ZiChanType::zs, 3);
 }
 
 struct EditCase {
@@ -298,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& s) {
                    return ReplaceAfter(s, "<companymanager", "jiasutime=\"0\"", "jiasutime=\"1e30\"");
                  },
-                 "companymanager jiasutime=\"1000000015047466219876688855040",
+                 "companymanager jiasutime=\"1E+30\": out of range, 7200 used",
                  [](GameDataManager& d) { EXPECT_EQ(Company(d).jiasutime.GetShowValue(), 7200.0f); }},
         EditCase{"double-speed time -1",
                  [](const std::string& s) {
@@ -310,6 +311,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& s) { return ReplaceAfter(s, "<companymanager", "zs=\"5\"", "zs=\"-995\""); },
                  "companymanager zs=\"-995\": out of range, 0 used",
                  [](GameDataManager& d) { EXPECT_EQ(Company(d).GetZhuanShi(), 0); }},
+        EditCase{"more rewarded ads than a day allows",
+                 [](const std::string& s) { return ReplaceAfter(s, "<zcadscountlist>", "v=\"3\"", "v=\"999\""); },
+                 "companymanager zcadscountlist id 2=\"999\": out of range, 30 used",
+                 [](GameDataManager& d) { EXPECT_EQ(Company(d).GetZCAdsCount(ZiChanType::zs), 30); }},
         EditCase{"second company section",
                  [](const std::string& s) { return Duplicate(s, "companymanager", "zs=\"5\"", "zs=\"900\""); },
                  "zorvik: repeated <companymanager>, the first is used",
