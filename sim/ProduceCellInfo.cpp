@@ -266,6 +266,11 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
       }
     }
   }
+  if (EnumInt(ProductType) >= 0 && ProductType < ::ProductType::type_count) {
+    // The build timer starts at the table's build time.
+    const float top = static_cast<float>(GetConfigInfo().unlocktime);
+    expendtime.SetValue(loadcheck::Clamp(section, "expendtime", expendtime.GetShowValue(), 0.0f, top));
+  }
   for (const XmlElement child : dateElm.ChildElements()) {
     if (child.NameView() != "cailist") continue;
     CommonData::StringToList(child, cailist);

@@ -201,6 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameDataManager& d) {
                    EXPECT_EQ(Produce(d).GetProduceInfo(ProductType::type_0)->GetPeoNum(), 0);
                  }},
+        EditCase{"table build time beyond the table's",
+                 [](const std::string& s) { return ReplaceAfter(s, "<productinfo", "expendtime=\"0\"", "expendtime=\"99999999\""); },
+                 "productinfo expendtime=\"1E+08\": out of range",
+                 [](GameDataManager& d) {
+                   ProduceCellInfo* t = Produce(d).GetProduceInfo(ProductType::type_0);
+                   EXPECT_EQ(t->GetExpendTime(), t->GetConfigInfo().unlocktime);
+                 }},
         EditCase{"task of an unknown kind",
                  [](const std::string& s) {
                    return ReplaceAfter(s, "<tasklist>", "<task id=\"", "<task id=\"99\" rewardtype=\"0\" rewardvalue=\"1\" "
