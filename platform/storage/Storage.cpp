@@ -1,18 +1,17 @@
 #include "platform/storage/Storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
-#include <dirent.h>
 #include <tuple>
 
 #include "platform/sys/Clock.h"
-
 #include "platform/sys/Log.h"
 
 namespace platform::storage {
