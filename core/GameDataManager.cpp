@@ -88,13 +88,14 @@ void GameDataManager::ResetGameInitSeed() {
   platform::sys::Random& rnd = platform::sys::EngineRandom();
   int32_t s = gameinitseed;
   if (s != 0) {
-    int32_t r = rnd.Range(99, 9999999);
-    // 32-bit arithmetic with wrap-around, as the seed formula is defined.
+    // Both draws include their upper end, 9,999,999, like every other "a to b" draw.
+    int32_t r = rnd.Range(99, 10000000);
+    // Unsigned 32-bit sums: a large seed wraps around instead of overflowing.
     uint32_t v = static_cast<uint32_t>(r) + static_cast<uint32_t>(s / 2) + static_cast<uint32_t>(s / 135) +
                  static_cast<uint32_t>(s / 717) + static_cast<uint32_t>(s % 11);
     gameinitseed = static_cast<int32_t>(v);
   } else {
-    gameinitseed = rnd.Range(88, 9999999);
+    gameinitseed = rnd.Range(88, 10000000);
   }
 }
 

@@ -5,9 +5,9 @@
 #include "core/common/CommonData.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
+#include "names/NameCleaning.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
-#include "ui/InputNameUI.h"
 
 namespace {
 // Decimal 32-bit integer, the whole text; nullopt otherwise.
@@ -39,7 +39,7 @@ void RecordManager::AddTimeReport(int32_t age) {
 std::string RecordManager::SaveText() const {
   std::string rows;
   for (const auto& r : recordStrList)
-    rows += "\n<r t=\"" + std::to_string(r.style) + "\" s=\"" + InputNameUI::DelSpecialStr(r.showtext) + "\"/>";
+    rows += "\n<r t=\"" + std::to_string(r.style) + "\" s=\"" + names::ReplaceMarkupChars(r.showtext) + "\"/>";
   std::string s = "<zorvik 官方QQ群=\"" + CommonData::GetQQString() + "\" 郑重声明=\"为了避免文件失效，请勿随意修改\">";
   s += "\n";
   s += "<recordlist>" + rows + "\n</recordlist>";

@@ -10,7 +10,7 @@ packages=(
   libpugixml-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   # make fuzz: clang 14 and its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-noto-color-emoji
   python3
 )
 

@@ -10,6 +10,7 @@
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
+#include "names/NameCleaning.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
 #include "sim/FenDianManager.h"
@@ -292,7 +293,7 @@ std::string CompanyManager::Save() const {
   std::string text = "<" + FileKey();
   text += FormatText(
       " money=\"{0}\" sw=\"{1}\" zs=\"{2}\" lvl=\"{3}\"  name=\"{4}\"  jiasutime=\"{5}\" ",
-      GetMoney(), GetSW(), GetZhuanShi(), GetStarRank(), XmlSafeText(SimHooks::ReplaceMarkupChars(SimHooks::CleanName(name))),
+      GetMoney(), GetSW(), GetZhuanShi(), GetStarRank(), XmlSafeText(names::ReplaceMarkupChars(SimHooks::CleanName(name))),
       jiasuSeconds);
   if (TodayDate != 0) text += FormatText("todaydate=\"{0}\" ", TodayDate);
   text += ">\n";

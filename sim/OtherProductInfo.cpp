@@ -63,9 +63,9 @@ bool OtherProductInfo::IsUpLvling() const { return uplvltime.GetShowValue() >= k
 
 int32_t OtherProductInfo::GetUpLvlTime() const {
   float t = uplvltime.GetShowValue();
-  // Every remainder that still counts as running shows at least one second, so the panel
-  // never offers a new level-up over a running one.
-  if (t >= kRunningThreshold) t = std::max(t, 1.0f);
+  // A last fraction of a second shows as 0 and the panel offers the next level-up; starting
+  // it grants the pending level (BeginUpLvl), so nothing paid for is lost.
+  if (t >= kShownThreshold) t = std::max(t, 1.0f);
   return TruncToInt32(t);
 }
 

@@ -21,6 +21,8 @@ class OtherProductInfo : public CellDataInfo {
 
   // Timers at or above this many seconds count as running.
   static constexpr float kRunningThreshold = 0.001f;
+  // Level-up remainders at or above this many seconds show as at least one second.
+  static constexpr float kShownThreshold = 0.01f;
   // Highest level a business can reach.
   static constexpr int32_t kMaxLevel = 1000;
 
@@ -60,7 +62,8 @@ class OtherProductInfo : public CellDataInfo {
   void FinishUpLvl();
   // A level-up is running: a remainder of 0.001 s or more is left.
   bool IsUpLvling() const;
-  // Remaining level-up time in whole seconds; a running level-up shows at least 1.
+  // Remaining level-up time in whole seconds: a remainder of 0.01 s or more shows at least 1,
+  // a smaller one 0. A level-up started over such a remainder grants its level first.
   int32_t GetUpLvlTime() const;
   // One tick on real seconds; `updatetime` (game seconds) plays no part.
   void DailySettlement(float updatetime, float realtime);

@@ -263,11 +263,13 @@ int64_t ProduceManager::ReallySecondIncome() const {
   const float divisor = std::max(arrival, service);
   const int64_t result = TruncToInt64(static_cast<float>(allTables) / divisor);
 
-  platform::sys::Log(FormatText(
-      "每桌收入: {0}= 加成({1})后收入{2} 餐桌({3})加成({4}) 后的收入{5}  每秒收入{6}   "
-      "锅底:{7} 蘸料：{8} 菜品：{9} 饮料：{10}",
-      standard, bonus, withBonus, count, factor, allTables, result, avg[0], avg[1], avg[2],
-      avg[3]));
+  // A developer's line, written only with debug logging on (it is not even formatted otherwise).
+  if (platform::sys::DebugLogging()) {
+    platform::sys::LogDebug(FormatText(
+        "每桌收入: {0}= 加成({1})后收入{2} 餐桌({3})加成({4}) 后的收入{5}  每秒收入{6}   "
+        "锅底:{7} 蘸料：{8} 菜品：{9} 饮料：{10}",
+        standard, bonus, withBonus, count, factor, allTables, result, avg[0], avg[1], avg[2], avg[3]));
+  }
   return result;
 }
 

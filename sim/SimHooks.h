@@ -1,14 +1,14 @@
 #pragma once
-// The narrow hooks through which the simulation reaches the interface: the toast line, the
-// red dots of the task and diamond-ladder buttons, and the cleaning of the company name
-// before it is written into a slot. Each hook is a no-op (or the name box's own cleaning)
-// until the interface installs its own; tests install recorders.
+// The narrow hooks through which the simulation reaches the interface: the toast line and the
+// red dots of the task and diamond-ladder buttons. Each hook is a no-op until the interface
+// installs its own; tests install recorders. The cleaning of the company name before it is
+// written into a slot is names::CleanName unless a test replaces it here.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/common/DataEnum.h"
-#include "names/WordFilter.h"
+#include "names/NameCleaning.h"
 
 namespace SimHooks {
 
@@ -19,26 +19,9 @@ struct Table {
   std::function<void(bool on)> updateTaskPoint;
   // The red dot of the diamond-ladder button on the main screen (FuncUI::UpdateZhuanShiPoint).
   std::function<void(bool on)> updateZhuanShiPoint;
-  // The name box's text cleaning (InputNameUI::GetNewStr): characters that would break the
-  // stored element become "-", filtered words become "*".
+  // Replaces names::CleanName for the stored company name (tests only).
   std::function<std::string(const std::string& name)> cleanName;
 };
-
-// Replaces the apostrophe, the double quote, the ampersand and both angle brackets by "-".
-// This is the part of the name cleaning that keeps the slot file readable; it serves while
-// no interface is connected.
-inline std::string ReplaceMarkupChars(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '\'' || c == '"' || c == '&' || c == '<' || c == '>') {
-      out.push_back('-');
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
 
 inline Table& Current() {
   static Table table;
@@ -47,7 +30,7 @@ inline Table& Current() {
 
 // Installs a set of hooks; empty members keep their default behaviour.
 inline void Install(Table table) { Current() = std::move(table); }
-// Back to the defaults (no-ops, plain character cleaning).
+// Back to the defaults (no-ops, names::CleanName).
 inline void Reset() { Current() = Table{}; }
 
 inline void ShowLog(const std::string& text, LogType type) {
@@ -59,13 +42,10 @@ inline void UpdateTaskPoint(bool on) {
 inline void UpdateZhuanShiPoint(bool on) {
   if (Current().updateZhuanShiPoint) Current().updateZhuanShiPoint(on);
 }
-// Without an interface hook the name gets the name box's own cleaning: markup characters
-// become "-", filtered words "*".
+// The company name as it is stored: markup characters become "-", filtered words "*".
 inline std::string CleanName(const std::string& name) {
   if (Current().cleanName) return Current().cleanName(name);
-  std::string masked;
-  WordFilter::filter(ReplaceMarkupChars(name), masked, 2, false, false, "*");
-  return masked;
+  return names::CleanName(name);
 }
 
 }  // namespace SimHooks

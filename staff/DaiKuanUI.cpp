@@ -103,12 +103,9 @@ int DaiKuanUI::BoxCallBack(int type) {
   if (type != 0) return 0;
   CompanyManager* c = ui::Company();
   DaiKuanmanager* loans = Loans();
-  // The money is credited only when the loan was really taken: a kind that already runs takes
-  // nothing and pays nothing.
-  if (c && loans && selDateInfo && loans->DaiKuan(selDateInfo)) {
-    c->money.AddValue(DaiKuanmanager::GetDaiKuanTempInfo(selDateInfo->DaiKuanType).edu);
-    c->money.LimitValue();
-  }
+  // The manager checks the reputation again and credits the money only when the loan was
+  // really taken: the state may have changed while the box showed.
+  if (c && loans) loans->ConfirmDaiKuan(selDateInfo, *c);
   UpdateInfo();
   return 0;
 }

@@ -5,11 +5,11 @@
 #include "core/common/CommonData.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
-#include "platform/scene/Image.h"
 #include "sim/CaiInfo.h"
 #include "sim/CompanyManager.h"
 #include "sim/ProduceManager.h"
 #include "sim/TaskManager.h"
+#include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
@@ -88,6 +88,7 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!dish || !n || !c) return;
   const int32_t rank = c->GetStarRank();
   const int32_t lvl = dish->GetLevel();
+  ui::SetPicture(n, "icon", ui::CaiPicture(dish->CaiType));  // under the overlay while locked
   if (!dish->IsUnLock) {
     ui::SetActive(n, "unlocknode", true);
     ui::SetText(n, "unlocknode/unlockbtn/text", FormatText(LgManager::GetLgById(352), dish->GetName()));
@@ -105,12 +106,7 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   }
   ui::SetActive(n, "unlocknode", false);
   ui::SetText(n, "text1", dish->GetName());
-  if (curcellshowtype == CellShowType::type_icon) {
-    if (Node* icon = ui::Need(n, "icon"))
-      if (auto* img = icon->GetComponent<platform::scene::Image>()) img->SetSprite(dish->GetIcon());
-  } else {
-    ui::SetText(n, "des", dish->GetDes());
-  }
+  if (curcellshowtype == CellShowType::type_des) ui::SetText(n, "des", dish->GetDes());
   const std::string profit =
       panels::NextValueText(LgManager::GetLgById(328), CommonData::MoneySplit(ProduceManager::GetCaiPrice(dish->CaiType, lvl)),
                             CommonData::MoneySplit(ProduceManager::GetCaiPrice(dish->CaiType, lvl + 1)));

@@ -7,6 +7,7 @@
 #include "sim/CompanyManager.h"
 #include "sim/FenDianCellInfo.h"
 #include "sim/FenDianManager.h"
+#include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/UiCommon.h"
@@ -61,6 +62,7 @@ void FenDianListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   const int64_t days = s->ExpendTime();
   const int64_t price = s->GetCost();
   ui::SetText(n, "text1", s->GetName());
+  ui::SetPicture(n, "icon", ui::FenDianPicture(s->FenDianType));
   ui::SetText(n, "text2", LgManager::GetKeyValue(LgManager::GetLgById(328), FormatText("+{0}%", s->GetAddRate())));
   ui::SetText(n, "expend/num", "");
   if (s->IsOpen) {

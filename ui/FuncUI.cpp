@@ -46,7 +46,6 @@ FuncUI::~FuncUI() {
   if (hooked_) {
     SimHooks::Current().updateTaskPoint = nullptr;
     SimHooks::Current().updateZhuanShiPoint = nullptr;
-    SimHooks::Current().cleanName = nullptr;
   }
   platform::tween::Tweens().Kill("task");
   platform::tween::Tweens().Kill("zhuanshi");
@@ -99,7 +98,6 @@ void FuncUI::Init() {
   }
   SimHooks::Current().updateTaskPoint = [this](bool b) { UpdateTaskPoint(b); };
   SimHooks::Current().updateZhuanShiPoint = [this](bool b) { UpdateZhuanShiPoint(b); };
-  SimHooks::Current().cleanName = [](const std::string& name) { return ui::CleanCompanyName(name); };
   hooked_ = true;
   Hide();
   if (jiasubtn) {

@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/text/LgManager.h"
-#include "names/WordFilter.h"
+#include "names/NameCleaning.h"
 #include "platform/scene/InputField.h"
 #include "sim/CompanyManager.h"
 #include "sim/TaskManager.h"
@@ -58,7 +58,9 @@ void InputNameUI::BtnClickEvent(int nType) {
   const std::string typed = FieldText();
   if (nType == 0 && typed.empty()) return;
   newnamestr = GetNewStr(typed);
-  if (newnamestr != oldinputstr) {
+  // Both sides cleaned: a name that was stored cleaned and is confirmed again unchanged is
+  // the same name, and costs nothing.
+  if (newnamestr != GetNewStr(oldinputstr)) {
     if (iscostzs) {
       CompanyManager* c = ui::Company();
       if (!c || !c->DeductZhuanShi(CostZhuanShi(), true)) return;
@@ -81,15 +83,6 @@ void InputNameUI::RandomName() {
   if (inputfield) inputfield->SetText(LgManager::RandomSimsLgById());
 }
 
-std::string InputNameUI::GetNewStr(std::string_view inputStr) {
-  std::string out;
-  WordFilter::filter(DelSpecialStr(inputStr), out, 2, false, false, "*");
-  return out;
-}
+std::string InputNameUI::GetNewStr(std::string_view inputStr) { return names::CleanName(inputStr); }
 
-std::string InputNameUI::DelSpecialStr(std::string_view str) {
-  std::string out;
-  out.reserve(str.size());
-  for (char c : str) out.push_back((c == '\'' || c == '"' || c == '&' || c == '<' || c == '>') ? '-' : c);
-  return out;
-}
+std::string InputNameUI::DelSpecialStr(std::string_view str) { return names::ReplaceMarkupChars(str); }

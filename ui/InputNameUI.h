@@ -1,6 +1,6 @@
 #pragma once
 // The name box: a text field for the restaurant's name, with a random-name button. Renaming
-// may cost diamonds; a name that the cleaning leaves unchanged costs nothing.
+// may cost diamonds; a name that cleans to the same text as the old one costs nothing.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,7 +11,8 @@ namespace platform::scene {
 class InputField;
 }
 
-// type 0: the cleaned name differs from the old one (the price was paid); 1: it does not.
+// type 0: the cleaned name differs from the cleaned old one (the price was paid); 1: it does
+// not.
 // inputStr is the field's text as typed. Returns 0 to close the box.
 using InputInfoBoxDelegate = std::function<int(int type, const std::string& inputStr)>;
 
@@ -28,9 +29,10 @@ class InputNameUI : public UIPanel {
   void BtnClickEvent(int nType);
   void FinishEditName(int type);
   void RandomName();
-  // The markup characters replaced, then the filtered words masked with "*".
+  // The markup characters replaced, then the filtered words masked with "*" (names::CleanName).
   static std::string GetNewStr(std::string_view inputStr);
-  // Replaces the apostrophe, the double quote, the ampersand and both angle brackets by "-".
+  // Replaces the apostrophe, the double quote, the ampersand and both angle brackets by "-"
+  // (names::ReplaceMarkupChars).
   static std::string DelSpecialStr(std::string_view str);
 
   InputInfoBoxDelegate clickEvent;

@@ -4,11 +4,11 @@
 #include "core/common/CommonData.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
-#include "platform/scene/Image.h"
 #include "sim/CompanyManager.h"
 #include "sim/OtherProductInfo.h"
 #include "sim/ProduceManager.h"
 #include "sim/TaskManager.h"
+#include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
@@ -60,9 +60,8 @@ void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) 
   CompanyManager* c = ui::Company();
   if (!op || !n || !c) return;
   const int64_t zs = c->GetZhuanShi();
+  ui::SetPicture(n, "icon", op->GetIcon());
   if (op->IsCanUse()) {
-    if (Node* icon = ui::Need(n, "icon"))
-      if (auto* img = icon->GetComponent<platform::scene::Image>()) img->SetSprite(op->GetIcon());
     ui::SetActive(n, "unlocknode", false);
     ui::SetText(n, "text1", op->GetName());
     const int32_t lvl = op->GetLevel();

@@ -24,6 +24,8 @@ class PingJiUI : public UIPanel {
   }
   // Appends the term sets of ranks 1 to 66.
   static void GetPingJiTermsList(std::vector<PingJiTerms>& list) { PingJiTermRules::GetPingJiTermsList(list); }
+  // True when the term's current value reaches its target.
+  static bool IsFinishPingJiTerm(const PingJiTerm& term) { return PingJiTermRules::IsFinishPingJiTerm(term); }
   // True when every term is met.
   static bool IsFinishPingJiTerms(const PingJiTerms& terms) { return PingJiTermRules::IsFinishPingJiTerms(terms); }
 

@@ -15,6 +15,7 @@
 #include "sim/ProduceManager.h"
 #include "sim/TaskManager.h"
 #include "ui/CanDanListUI.h"
+#include "ui/ItemPictures.h"
 #include "ui/LogUI.h"
 #include "ui/UiCommon.h"
 
@@ -83,6 +84,8 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!t->IsCanUse()) {
     ui::SetActive(c, "unlocknode", true);
     int32_t left = TruncToInt32(t->expendtime.GetShowValue());
+    // The locked table, or the one being built.
+    ui::SetPicture(c, "unlocknode/lock", left <= 0 ? "ui/table_lock" : "ui/table_build");
     if (left <= 0) {
       ui::SetActive(c, "unlocknode/unlockbtn", true);
       ui::SetActive(c, "unlocknode/ing", false);

@@ -4,10 +4,10 @@
 #include "core/common/CommonData.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
-#include "platform/scene/Image.h"
 #include "sim/CompanyManager.h"
 #include "sim/ProduceManager.h"
 #include "sim/RoomItemInfo.h"
+#include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
@@ -16,6 +16,8 @@ using platform::scene::Node;
 namespace {
 // The highest level of a room item.
 constexpr int32_t kMaxLevel = 1000;
+// The click code of a cell's upgrade button.
+constexpr int kUpLvlClick = 1;
 }  // namespace
 
 void RoomItemsListUI::Init() {
@@ -65,8 +67,7 @@ void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   CompanyManager* c = ui::Company();
   if (!it || !n || !c) return;
   const int32_t lvl = it->GetLevel();
-  if (Node* icon = ui::Need(n, "icon"))
-    if (auto* img = icon->GetComponent<platform::scene::Image>()) img->SetSprite(it->GetIcon());
+  ui::SetPicture(n, "icon", it->GetIcon());
   ui::SetText(n, "text1", it->GetName());
   ui::SetText(n, "text2",
               panels::NextValueText(LgManager::GetLgById(154),
@@ -77,14 +78,20 @@ void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
                           ProduceManager::GetUpLvlZhuangXiuCost(it->ProductItemType, lvl), c->GetStarRank());
 }
 
-void RoomItemsListUI::DateCellClick(CellDataInfo* item, int) {
+void RoomItemsListUI::DateCellClick(CellDataInfo* item, int type) {
   std::shared_ptr<RoomItemInfo> keep = FindCell<RoomItemInfo>(items_, item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();
   ProduceManager* p = panels::Produce();
-  if (!c || !p) return;
-  if (!c->DeductMoney(ProduceManager::GetUpLvlZhuangXiuCost(keep->ProductItemType, keep->GetLevel()), true)) return;
+  if (!c || !p || type != kUpLvlClick) return;
+  // The button may still be drawn from before the level or the rank changed: the caps are
+  // tested again on the level the item has now, which also prices the upgrade.
+  RoomItemInfo now = *keep;
+  now.level.SetValue(p->GetZhuangXiuLvl(keep->ProductItemType));
+  const UpLvlState state = GetUpLvlBtnState(now);
+  if (state == UpLvlState::lvl_limit || state == UpLvlState::full_lvl) return;
+  if (!c->DeductMoney(ProduceManager::GetUpLvlZhuangXiuCost(now.ProductItemType, now.GetLevel()), true)) return;
   panels::Toast(FormatText(LgManager::GetLgById(223), keep->GetName()), LogType::LogType_good);
   p->UpLvlZhuangXiu(keep->ProductItemType);
   UpdateInfo(false);

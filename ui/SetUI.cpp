@@ -60,9 +60,13 @@ void SetUI::SoundSetClick(int type) {
   }
 }
 
+// Saves the running slot as going to the background or quitting does, and says whether the
+// file was written.
 void SetUI::SaveCLick() {
   ui::PlaySound(SoundType::SoundType_btn);
-  panels::Toast(LgManager::GetLgById(52), LogType::LogType_good);
+  GameManager* gm = GameManager::Instance;
+  const bool saved = gm && gm->SaveGame();
+  panels::Toast(LgManager::GetLgById(saved ? 51 : 52), saved ? LogType::LogType_good : LogType::LogType_error);
 }
 
 void SetUI::AddScoreClick() { ui::PlaySound(SoundType::SoundType_btn); }

@@ -3,8 +3,6 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
-#include "names/WordFilter.h"
-#include "ui/InputNameUI.h"
 #include "platform/scene/Text.h"
 
 namespace ui {
@@ -53,13 +51,6 @@ std::string LiteralInRichText(std::string_view typed) {
     out.push_back(c);
     if (c == '<') out += "\xE2\x80\x8B";
   }
-  return out;
-}
-
-std::string CleanCompanyName(const std::string& name) {
-  std::string cleaned = InputNameUI::DelSpecialStr(name);
-  std::string out;
-  WordFilter::filter(cleaned, out, 2, false, false, "*");
   return out;
 }
 

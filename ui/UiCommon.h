@@ -35,8 +35,4 @@ GameDataManager* Data();
 // zero-width space after every "<" keeps any "<color=...>" in it from being read as a tag.
 std::string LiteralInRichText(std::string_view typed);
 
-// The company name as it is stored: the characters that would break the slot file become
-// "-" and filtered words become "*" (the name box's cleaning).
-std::string CleanCompanyName(const std::string& name);
-
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "sim/ProduceManager.h"
 #include "sim/TaskManager.h"
 #include "sim/ZSProductcellinfo.h"
+#include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/UiCommon.h"
@@ -61,6 +62,7 @@ void ZSProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!zs || !n || !c) return;
   const ZSProductConfiginfo row = zs->GetConfiginfo();
   ui::SetText(n, "text1", zs->GetName());
+  ui::SetPicture(n, "icon", ui::ZSProductPicture(zs->ZSProductType));
   ui::SetText(n, "text2", GetIncomeStr(*zs));
   const bool owned = zs->IsUnLock && !row.istempeffect;
   ui::SetActive(n, "ing", owned);

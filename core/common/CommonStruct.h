@@ -18,6 +18,9 @@ struct TimeInfo {
   int32_t jidu = 0;     // quarter, 1..4
   int32_t jiduday = 0;  // day of the quarter, 1..90
   int32_t yearday = 0;  // day of the year, 1..360
+
+  // The last day of its month.
+  bool IsMonthEnd() const { return day == 30; }
 };
 
 // Requirements and bonuses of one star rank. The pairs (current, target) are filled by the
@@ -34,6 +37,16 @@ struct PingJiLimitInfo {
   int32_t offlinetime = 0;    // most minutes of absence credited
   int32_t incomeaddrate = 0;  // bonus on every bill, percent
   int32_t moneyaddrate = 0;   // money reward of reaching the rank, percent of the money held
+
+  // Clears the rank and the requirement pairs; the bonuses stay as they are.
+  void Reset() {
+    lvl = 0;
+    foodscore = {};
+    roomscore = {};
+    tablenum = {};
+    unlockotherproduct = {};
+    otherproductlvl = {};
+  }
 };
 
 // The restaurant's base timings in seconds (CommonData::InitHotupInitInfo).

@@ -335,7 +335,7 @@ void Chinese_01::InitCommonLg(std::vector<std::string>& table) {
   /* 308 */ t.push_back("暂不考虑");
   /* 309 */ t.push_back("好评支持 ( 获得福利)");
   /* 310 */ t.push_back("获得收入：{0}");
-  /* 311 */ t.push_back(title + "\n是否确认申请贷款？\n贷款金额：{0}\n每月还款：{1}\n还款期限：{2}个月");
+  /* 311 */ t.push_back("是否确认申请贷款？\n贷款金额：{0}\n每月还款：{1}\n还款期限：{2}个月");
   /* 312 */ t.push_back("配套设施");
   /* 313 */ t.push_back("双倍加速");
   /* 314 */ t.push_back("{0}期");

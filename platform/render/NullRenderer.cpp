@@ -13,6 +13,15 @@ Renderer* g_current = nullptr;
 Renderer* CurrentRenderer() { return g_current; }
 void SetCurrentRenderer(Renderer* r) { g_current = r; }
 
+Renderer::~Renderer() {
+  if (g_current == this) g_current = nullptr;
+}
+
+void Renderer::ClearCurrent(text::TextMeasurer& own) {
+  if (g_current == this) g_current = nullptr;
+  if (&text::CurrentMeasurer() == &own) text::SetCurrentMeasurer(nullptr);
+}
+
 NullRenderer::NullRenderer(int width, int height) : width_(width), height_(height) {}
 
 void NullRenderer::BeginFrame(Rgba8) {

@@ -30,6 +30,7 @@ class NullRenderer : public Renderer {
   };
 
   NullRenderer(int width = 1080, int height = 1920);
+  ~NullRenderer() override { ClearCurrent(measurer_); }
 
   int OutputWidth() const override { return width_; }
   int OutputHeight() const override { return height_; }

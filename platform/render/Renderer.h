@@ -43,7 +43,8 @@ struct Sprite {
 
 class Renderer {
  public:
-  virtual ~Renderer() = default;
+  // No longer the current renderer once gone.
+  virtual ~Renderer();
 
   // Output size in pixels.
   virtual int OutputWidth() const = 0;
@@ -78,6 +79,12 @@ class Renderer {
 
   // Writes the last finished frame as a PNG. Backends that cannot return false.
   virtual bool SavePng(const std::string& /*path*/) { return false; }
+
+ protected:
+  // A scene that draws makes its renderer and the renderer's measurer current. Each backend
+  // calls this from its destructor, while `own` (its measurer) still exists, so that neither
+  // is left current after it is gone.
+  void ClearCurrent(text::TextMeasurer& own);
 };
 
 // The renderer that widgets ask for sprites outside drawing (native size). Defaults to none;

@@ -67,7 +67,10 @@ SdlRenderer::SdlRenderer(std::shared_ptr<text::TtfFont> font) : font_(std::move(
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 }
 
-SdlRenderer::~SdlRenderer() { Detach(); }
+SdlRenderer::~SdlRenderer() {
+  if (font_) ClearCurrent(*font_);
+  Detach();
+}
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
@@ -387,6 +390,10 @@ void SdlRenderer::DrawText(std::string_view utf8, float fontSizePx, Rgba8 color,
   // Rendered at the rounded size; drawn at its own pixel size so glyphs stay sharp.
   SDL_FRect d{std::round(x), std::round(yTop), static_cast<float>(e.width), static_cast<float>(e.height)};
   SDL_RenderCopyF(renderer_, e.texture, nullptr, &d);
+  if (e.colour != nullptr) {  // emoji keep their own colours; only the alpha applies
+    SDL_SetTextureAlphaMod(e.colour, color.a);
+    SDL_RenderCopyF(renderer_, e.colour, nullptr, &d);
+  }
 }
 
 // ---------------------------------------------------------------- software surface

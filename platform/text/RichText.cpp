@@ -171,6 +171,7 @@ bool IsBreakAnywhere(char32_t cp) {
          (cp >= 0xFE30 && cp <= 0xFE4F) ||   // CJK compatibility forms
          (cp >= 0xFF00 && cp <= 0xFFEF) ||   // full-width forms
          (cp >= 0x20000 && cp <= 0x2FFFF) ||  // extension ideographs
+         (cp >= 0x1F300 && cp <= 0x1FAFF) ||  // emoji pictographs
          cp == U'…' || cp == U'—' || cp == U'“' || cp == U'”' || cp == U'‘' || cp == U'’';
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/sys/Log.h"
+#include "platform/text/EmojiFallback.h"
 
 namespace platform::text {
 namespace {
@@ -87,6 +88,9 @@ float TtfFont::MeasureWidth(std::string_view utf8, float fontSize) {
     TTF_Font* f = At(px);
     int h = 0;
     if (f == nullptr || TTF_SizeUTF8(f, key.c_str() + key.size() - utf8.size(), &w, &h) != 0) w = 0;
+    if (f != nullptr) {
+      if (auto pieces = SplitForEmoji(utf8, f, Emoji()); !pieces.empty()) w = PiecesWidth(pieces, f, Emoji());
+    }
     if (widths_.size() >= 100000) widths_.clear();
     widths_.emplace(std::move(key), w);
   }
@@ -126,11 +130,24 @@ bool TtfFont::Covers(std::string_view utf8, std::vector<char32_t>* missing) {
 SDL_Surface* TtfFont::RenderRun(std::string_view utf8, float fontSizePx) {
   TTF_Font* f = open_ ? At(PixelSize(fontSizePx)) : nullptr;
   if (f == nullptr || utf8.empty()) return nullptr;
+  if (auto pieces = SplitForEmoji(utf8, f, Emoji()); !pieces.empty()) return RenderPieces(pieces, f, Emoji(), false);
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
   if (s == nullptr) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
   return rgba;
+}
+
+SDL_Surface* TtfFont::RenderColourRun(std::string_view utf8, float fontSizePx) {
+  TTF_Font* f = open_ ? At(PixelSize(fontSizePx)) : nullptr;
+  if (f == nullptr || utf8.empty()) return nullptr;
+  const auto pieces = SplitForEmoji(utf8, f, Emoji());
+  return pieces.empty() ? nullptr : RenderPieces(pieces, f, Emoji(), true);
+}
+
+EmojiFont& TtfFont::Emoji() {
+  if (!emoji_) emoji_ = DefaultEmojiFont();
+  return *emoji_;
 }
 
 std::shared_ptr<TtfFont> DefaultFont() {
@@ -147,6 +164,7 @@ TextTextureCache::~TextTextureCache() { Clear(); }
 
 void TextTextureCache::Evict(std::list<Item>::iterator it) {
   if (it->entry.texture != nullptr) SDL_DestroyTexture(it->entry.texture);
+  if (it->entry.colour != nullptr) SDL_DestroyTexture(it->entry.colour);
   map_.erase(it->key);
   lru_.erase(it);
 }
@@ -171,6 +189,11 @@ const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8, int 
     item.entry.height = s->h;
     if (item.entry.texture != nullptr) SDL_SetTextureBlendMode(item.entry.texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(s);
+    if (SDL_Surface* c = font_.RenderColourRun(utf8, static_cast<float>(pixelSize)); c != nullptr) {
+      item.entry.colour = SDL_CreateTextureFromSurface(renderer_, c);
+      if (item.entry.colour != nullptr) SDL_SetTextureBlendMode(item.entry.colour, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(c);
+    }
   }
   lru_.push_front(std::move(item));
   map_[key] = lru_.begin();
@@ -185,6 +208,7 @@ void TextTextureCache::EndFrame() {
 void TextTextureCache::Clear() {
   for (auto& item : lru_) {
     if (item.entry.texture != nullptr) SDL_DestroyTexture(item.entry.texture);
+    if (item.entry.colour != nullptr) SDL_DestroyTexture(item.entry.colour);
   }
   lru_.clear();
   map_.clear();

@@ -4,7 +4,8 @@
 //
 // The default font is WenQuanYi Micro Hei (face 0 of wqy-microhei.ttc); $KORSAVIN_FONT
 // overrides the file. When the font cannot be opened the measurer falls back to fixed metrics
-// and nothing is drawn (logged once).
+// and nothing is drawn (logged once). Code points the font lacks come from the colour emoji
+// font when it has them (EmojiFallback.h).
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -14,6 +15,10 @@
 #include <vector>
 
 #include "platform/text/TextMeasurer.h"
+
+namespace platform::text {
+class EmojiFont;
+}
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -51,6 +56,16 @@ class TtfFont : public TextMeasurer {
   // The caller owns the surface.
   SDL_Surface* RenderRun(std::string_view utf8, float fontSizePx);
 
+  // The colour layer of a run: the emoji that fall back to the emoji font, in their own
+  // colours, placed as in RenderRun's surface (same size). Null when the run has none.
+  SDL_Surface* RenderColourRun(std::string_view utf8, float fontSizePx);
+
+  // The font that draws code points this one lacks; DefaultEmojiFont() unless set.
+  void SetEmojiFont(std::shared_ptr<EmojiFont> emoji) {
+    emoji_ = std::move(emoji);
+    widths_.clear();
+  }
+
   // The TTF font object at a whole pixel size (cached), or null.
   TTF_Font* At(int pixelSize);
 
@@ -64,6 +79,8 @@ class TtfFont : public TextMeasurer {
   // pieces of every text on every layout pass.
   std::unordered_map<std::string, int> widths_;
   FixedMeasurer fallback_;
+  std::shared_ptr<EmojiFont> emoji_;
+  EmojiFont& Emoji();
 };
 
 // The app's font, opened at first use and shared by every renderer that is given none.
@@ -76,6 +93,7 @@ class TextTextureCache {
  public:
   struct Entry {
     SDL_Texture* texture = nullptr;
+    SDL_Texture* colour = nullptr;  // emoji drawn untinted over `texture`, or null
     int width = 0;
     int height = 0;
   };

@@ -45,6 +45,7 @@ TEST(CommonCalendar, SplitsDayNumbers) {
     EXPECT_EQ(t.jidu, c.jidu) << c.day;
     EXPECT_EQ(t.jiduday, c.jiduday) << c.day;
     EXPECT_EQ(t.yearday, c.yearday) << c.day;
+    EXPECT_EQ(t.IsMonthEnd(), c.dom == 30) << c.day;
   }
 }
 

@@ -2,6 +2,7 @@
 // table, the write twin after a crash, failed writes, slot entries, deletion and the seed.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -270,6 +271,16 @@ TEST_F(SlotFileTest, SeedFormula) {
   d.gameinitseed = 0;
   rnd.PushInt(12345);
   EXPECT_EQ(d.GetGameInitSeed(), 12345);
+  // Both draws run from their lower end to 9,999,999 inclusive.
+  const struct {
+    int32_t seed, scripted, expected;
+  } ends[] = {{0, INT32_MIN, 88}, {0, INT32_MAX, 9999999}, {1000, INT32_MIN, 99 + 518}, {1000, INT32_MAX, 9999999 + 518}};
+  for (const auto& e : ends) {
+    d.gameinitseed = e.seed;
+    rnd.PushInt(e.scripted);
+    d.ResetGameInitSeed();
+    EXPECT_EQ(d.gameinitseed, e.expected) << e.seed << " " << e.scripted;
+  }
   platform::sys::SetEngineRandom(nullptr);
 }
 

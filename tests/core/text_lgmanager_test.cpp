@@ -63,14 +63,9 @@ TEST(TextTable, BuildSettingsInsideTexts) {
     EXPECT_EQ(t.rfind("本游戏由zorvik业余时间开发完成！\n", 0), 0u) << id;
     EXPECT_EQ(t.substr(t.size() - group.size() - 3), group + "）") << id;
   }
-  // Text 311 names the other product and is the loan confirmation's format.
-  const std::string loan = FormatText(LgManager::GetLgById(311), CommonData::MoneySplit(50000),
-                                      CommonData::MoneySplit(4500), 12);
-  EXPECT_EQ(loan.rfind(title, 0), 0u);
-  EXPECT_NE(loan.find("¥50,000"), std::string::npos);
-  EXPECT_NE(loan.find("¥4,500"), std::string::npos);
-  EXPECT_NE(loan.find("12"), std::string::npos);
-  EXPECT_EQ(loan.find('{'), std::string::npos);
+  // Text 311, the loan confirmation's format, is the loan question alone.
+  EXPECT_EQ(FormatText(LgManager::GetLgById(311), CommonData::MoneySplit(50000), CommonData::MoneySplit(4500), 12),
+            "是否确认申请贷款？\n贷款金额：¥50,000\n每月还款：¥4,500\n还款期限：12个月");
 }
 
 TEST(TextLookups, StarRankNames) {

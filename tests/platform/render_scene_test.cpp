@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ads/SimulatedAdNetworkOverlay.h"
 #include "platform/input/Input.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/Image.h"
@@ -210,3 +212,40 @@ TEST_F(RenderScene, AdOverlayShowsAboveEverythingAndIsClosedByATap) {
   step(3.0);
   EXPECT_EQ(ev->got, (std::vector<std::string>{"cached", "started", "skipped", "closed"}));
 }
+
+namespace {
+
+// Tools and tests draw one scene with several renderers in turn: a renderer that is gone must
+// not stay the one that widgets measure text with or ask for sprites.
+TEST(RendererLifetime, ADestroyedRendererIsNoLongerCurrent) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<render::Renderer>()> make;
+  } cases[] = {
+      {"null renderer", [] { return std::make_unique<render::NullRenderer>(216, 384); }},
+      {"software renderer with its own font",
+       [] { return std::make_unique<render::SoftwareRenderer>(216, 384, std::make_shared<text::TtfFont>()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene::Scene scene(216, 384);
+    scene::Node* n = scene.Root()->CreateChild("label");
+    n->SetSizeDelta({500, 100});
+    n->AddComponent<scene::Text>()->SetText("火锅店");
+    {
+      std::unique_ptr<render::Renderer> r = c.make();
+      scene.Draw(*r);
+      ASSERT_EQ(render::CurrentRenderer(), r.get());
+      ASSERT_EQ(&text::CurrentMeasurer(), &r->Measurer());
+    }
+    EXPECT_EQ(render::CurrentRenderer(), nullptr);
+    // The fallback measures now; under the address sanitizer a dangling one would be caught.
+    text::FixedMeasurer fallback;
+    EXPECT_FLOAT_EQ(text::CurrentMeasurer().MeasureWidth("火锅店", 10.0f), fallback.MeasureWidth("火锅店", 10.0f));
+    // Laying the scene out again measures through the current measurer.
+    n->SetSizeDelta({400, 100});
+    scene.RebuildLayoutIfDirty();
+  }
+}
+
+}  // namespace

@@ -4,12 +4,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "platform/render/SdlRenderer.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Log.h"
+#include "platform/text/EmojiFallback.h"
+#include "platform/text/RichText.h"
 #include "platform/text/TtfFont.h"
 
 namespace fs = std::filesystem;
@@ -226,6 +229,98 @@ TEST(RenderTtfFont, GlyphCoverageOfGameTextsAndMissingEmoji) {
   std::vector<char32_t> missing;
   EXPECT_FALSE(font->Covers("火锅🔥好吃🍜", &missing));
   EXPECT_EQ(missing, (std::vector<char32_t>{0x1F525, 0x1F35C}));
+}
+
+// Code points the main font lacks come from the colour emoji font: measured as glyphs of the
+// line's height, wrapped like ideographs, drawn in their own colours whatever the text colour.
+class RenderEmojiFallback : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!platform::text::DefaultEmojiFont()->IsOpen()) GTEST_SKIP() << "no emoji font installed";
+  }
+  // A font without the emoji fallback: what the text measured like before.
+  static std::shared_ptr<platform::text::TtfFont> Plain() {
+    static auto plain = [] {
+      auto f = std::make_shared<platform::text::TtfFont>();
+      f->SetEmojiFont(std::make_shared<platform::text::EmojiFont>("/nonexistent/emoji.ttf"));
+      return f;
+    }();
+    return plain;
+  }
+};
+
+TEST_F(RenderEmojiFallback, EmojiAreMeasuredAsGlyphsOfTheLineHeight) {
+  auto font = Font();
+  const float size = 40;
+  const float han = font->MeasureWidth("火锅", size);
+  const float one = font->MeasureWidth("🔥", size);
+  // As tall as the line box and a little wider than tall, like the font's own strike.
+  EXPECT_GT(one, size * 0.9f);
+  EXPECT_LT(one, font->LineHeight(size) * 1.3f);
+  struct Case {
+    const char* text;
+    float expected;
+  };
+  const Case cases[] = {
+      {"火锅🔥", han + one},
+      {"🔥火锅🔥", han + 2 * one},
+      {"🔥🍜", 2 * one},
+      // A variation selector and a joiner take no room.
+      {"🔥\uFE0F", one},
+      {"🔥\u200D🍜", 2 * one},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(font->MeasureWidth(c.text, size), c.expected, 2.0f) << c.text;
+  // Without the fallback the emoji is the missing-glyph box, which has another width.
+  EXPECT_GT(std::abs(Plain()->MeasureWidth("🔥", size) - one), 2.0f);
+}
+
+TEST_F(RenderEmojiFallback, AnEmojiRunWrapsBetweenItsGlyphs) {
+  auto font = Font();
+  const float one = font->MeasureWidth("🔥", 40);
+  const auto layout = platform::text::LayoutText("🔥🍜🔥🍜🔥", false, 40, one * 2.5f, *font);
+  EXPECT_EQ(layout.LineTexts(), (std::vector<std::string>{"🔥🍜", "🔥🍜", "🔥"}));
+}
+
+TEST_F(RenderEmojiFallback, EmojiAreDrawnInTheirOwnColoursBesideTintedText) {
+  SoftwareRenderer r(200, 64, Font());
+  // Blue text on black: the Han glyphs come out blue; the fire emoji is red and yellow.
+  r.BeginFrame({0, 0, 0, 255});
+  r.DrawText("火🔥", 40, {0, 0, 255, 255}, 0, 0);
+  r.EndFrame();
+  const int han = static_cast<int>(std::lround(Font()->MeasureWidth("火", 40)));
+  int blue = 0, warm = 0, warmInHan = 0;
+  for (int y = 0; y < r.OutputHeight(); ++y) {
+    for (int x = 0; x < r.OutputWidth(); ++x) {
+      const Rgba8 p = r.PixelAt(x, y);
+      if (p.b > 120 && p.r < 40) ++blue;
+      if (p.r > 180 && p.b < 100) (x < han ? warmInHan : warm) += 1;
+    }
+  }
+  EXPECT_GT(blue, 50);
+  EXPECT_GT(warm, 200);
+  EXPECT_EQ(warmInHan, 0);
+  // The text alpha still fades the emoji.
+  r.BeginFrame({0, 0, 0, 255});
+  r.DrawText("🔥", 40, {255, 255, 255, 0x40}, 0, 0);
+  r.EndFrame();
+  EXPECT_EQ(CountPixels(r, [](Rgba8 p) { return p.r > 120; }), 0);
+}
+
+TEST_F(RenderEmojiFallback, ARunOfOnlyMainFontGlyphsHasNoColourLayer) {
+  for (const char* t : {"确定", "Zorvik 10%", "★×！"}) {
+    SDL_Surface* c = Font()->RenderColourRun(t, 30);
+    EXPECT_EQ(c, nullptr) << t;
+    if (c != nullptr) SDL_FreeSurface(c);
+  }
+  SDL_Surface* mask = Font()->RenderRun("火🔥", 30);
+  SDL_Surface* colour = Font()->RenderColourRun("火🔥", 30);
+  ASSERT_NE(mask, nullptr);
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(mask->w, colour->w);
+  EXPECT_EQ(mask->h, colour->h);
+  EXPECT_NEAR(mask->w, Font()->MeasureWidth("火🔥", 30), 1.0f);
+  SDL_FreeSurface(mask);
+  SDL_FreeSurface(colour);
 }
 
 TEST(RenderTtfFont, MissingFontFallsBackToFixedMetricsAndDrawsNothing) {

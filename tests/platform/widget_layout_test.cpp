@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "platform/layout/Layout.h"
 #include "platform/scene/Button.h"
@@ -285,10 +286,12 @@ TEST_F(WidgetDemo, TappingAsAPlayer) {
 }
 
 TEST_F(WidgetDemo, ScreenshotThroughTheSoftwareRenderer) {
-  const std::string out = (std::filesystem::temp_directory_path() / "kv_widget_demo.png").string();
+  const std::string out =
+      (std::filesystem::temp_directory_path() / ("kv_widget_demo_" + std::to_string(::getpid()) + ".png")).string();
   std::filesystem::remove(out);
   EXPECT_TRUE(ui.Screenshot(out));
   EXPECT_GT(std::filesystem::file_size(out), 1000u);
+  std::filesystem::remove(out);
   // Drawing went back to the null renderer afterwards.
   EXPECT_TRUE(ui.Tap("WidgetDemo//ok"));
   EXPECT_EQ(log.back(), "click1");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "platform/scene/ScrollRect.h"
 #include "platform/storage/Storage.h"
@@ -97,7 +98,7 @@ TEST(Script, UnknownStepsAndBadNumbersFail) {
 
 TEST(Script, TheCommandExitsNonZeroOnAFailureAndWritesScreenshots) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "kv_script_test";
+  fs::path dir = fs::temp_directory_path() / ("kv_script_test_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path ok = dir / "ok.txt", bad = dir / "bad.txt", shot = dir / "demo.png";
   fs::remove(shot);

@@ -118,7 +118,7 @@ TEST(CatalogBusiness, OfflineCatchUpFinishesABuildOrOneLevel) {
   EXPECT_EQ(upgrading.GetLevel(), 2);
 }
 
-TEST(CatalogBusiness, RemainingLevelUpTimeShowsAtLeastOneSecondWhileRunning) {
+TEST(CatalogBusiness, RemainingLevelUpTimeShowsAtLeastOneSecondFromAHundredth) {
   struct Case {
     float uplvl;
     int32_t shown;
@@ -126,8 +126,9 @@ TEST(CatalogBusiness, RemainingLevelUpTimeShowsAtLeastOneSecondWhileRunning) {
   };
   const Case cases[] = {
       {78.0f, 78, true}, {59.9f, 59, true}, {0.4f, 1, true},
-      {0.005f, 1, true},  // still running: shows 1 s, so no new level-up is offered over it
-      {0.001f, 1, true},  {0.0009f, 0, false}, {0.0f, 0, false},
+      {0.01f, 1, true},
+      // Still running but shown as 0: a new level-up may start and grants this one first.
+      {0.005f, 0, true},  {0.001f, 0, true},  {0.0009f, 0, false}, {0.0f, 0, false},
   };
   for (const Case& c : cases) {
     OtherProductInfo info = Unlocked(OtherProductType::qipai, false);

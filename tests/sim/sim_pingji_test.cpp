@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/common/CommonData.h"
 #include "sim/PingJiTerms.h"
 #include "tests/sim/sim_fixture.h"
 
@@ -67,6 +68,32 @@ TEST_F(PingJiTest, DishesAboveTheRankAddToTheCurrentScoreOnly) {
   const PingJiTerm food = TermsOf(1).pingjitermlist[0];
   EXPECT_EQ(food.data.cur, 50);
   EXPECT_EQ(food.data.max, 105);
+}
+
+TEST_F(PingJiTest, LimitInfoResetClearsTheTermsAndKeepsTheBonuses) {
+  PingJiLimitInfo info = pm().GetPingJiLimitInfo(5);
+  const PingJiLimitInfo bonuses = CommonData::InitLvlExtenInfo(5);
+  info.laikesudu = bonuses.laikesudu;
+  info.waitnum = bonuses.waitnum;
+  info.offlinetime = bonuses.offlinetime;
+  info.incomeaddrate = bonuses.incomeaddrate;
+  info.moneyaddrate = bonuses.moneyaddrate;
+  ASSERT_EQ(info.lvl, 5);
+  ASSERT_GT(info.foodscore.max, 0);
+  ASSERT_GT(info.tablenum.max, 0);
+  info.Reset();
+  EXPECT_EQ(info.lvl, 0);
+  for (const CommonStruct2& pair :
+       {info.foodscore, info.roomscore, info.tablenum, info.unlockotherproduct, info.otherproductlvl}) {
+    EXPECT_EQ(pair.cur, 0);
+    EXPECT_EQ(pair.max, 0);
+  }
+  EXPECT_EQ(info.laikesudu, bonuses.laikesudu);
+  EXPECT_EQ(info.waitnum, bonuses.waitnum);
+  EXPECT_EQ(info.offlinetime, bonuses.offlinetime);
+  EXPECT_EQ(info.incomeaddrate, bonuses.incomeaddrate);
+  EXPECT_EQ(info.moneyaddrate, bonuses.moneyaddrate);
+  EXPECT_GT(info.waitnum, 0);
 }
 
 TEST_F(PingJiTest, BusinessLevelTermIsMetWhileNoBusinessIsAvailable) {

@@ -101,16 +101,24 @@ TEST_F(ProduceTest, IncomePerSecond) {
     }
     logs.Clear();
     EXPECT_EQ(pm().ReallySecondIncome(), c.perSecond);
-    EXPECT_EQ(logs.Contains("每桌收入"), c.tables > 0);
+    EXPECT_FALSE(logs.Contains("每桌收入"));  // debug logging is off by default
   }
 }
 
-TEST_F(ProduceTest, IncomeLogLineCarriesTheParts) {
-  OwnTable(ProductType::type_0);
+TEST_F(ProduceTest, IncomeLogLineIsADebugLineCarryingTheParts) {
+  const bool wasOn = platform::sys::DebugLogging();
+  platform::sys::SetDebugLogging(true);
   pm().ReallySecondIncome();
-  EXPECT_TRUE(logs.Contains(
-      "每桌收入: 339= 加成(0)后收入339 餐桌(1)加成(1) 后的收入339  每秒收入7   锅底:135 蘸料：10 "
-      "菜品：12 饮料：5"));
+  EXPECT_FALSE(logs.Contains("每桌收入"));  // no table, no line
+  OwnTable(ProductType::type_0);
+  logs.Clear();
+  pm().ReallySecondIncome();
+  platform::sys::SetDebugLogging(wasOn);
+  ASSERT_EQ(logs.Lines().size(), 1u);
+  EXPECT_EQ(logs.Lines()[0].level, platform::sys::LogLevel::Debug);
+  EXPECT_EQ(logs.Lines()[0].text,
+            "每桌收入: 339= 加成(0)后收入339 餐桌(1)加成(1) 后的收入339  每秒收入7   锅底:135 蘸料：10 "
+            "菜品：12 饮料：5");
 }
 
 TEST_F(ProduceTest, GroupOrderHoldsOneBrothAndNServingsOfEachKind) {

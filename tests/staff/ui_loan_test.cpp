@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <unistd.h>
 
 #include "core/MusicManager.h"
 #include "core/common/CommonData.h"
-#include "core/text/Format.h"
-#include "core/text/LgManager.h"
 #include "platform/xml/Xml.h"
 #include "staff/DaiKuanUI.h"
 #include "staff/DaiKuanmanager.h"
@@ -78,7 +77,8 @@ TEST_F(LoanPanel, ConfirmTakesLoanAndCreditsMoney) {
   ASSERT_TRUE(g.h->Tap(Row(3) + "/btn"));
   ASSERT_TRUE(g.gm().popboxui->IsShowIng());
   const PopBoxInfo& box = g.gm().popboxui->ShownInfo();
-  EXPECT_EQ(box.des, FormatText(LgManager::GetLgById(311), "¥2,000,000", CommonData::MoneySplit(r3.monthmoney), r3.time));
+  EXPECT_EQ(box.des, "是否确认申请贷款？\n贷款金额：¥2,000,000\n每月还款：" + CommonData::MoneySplit(r3.monthmoney) +
+                         "\n还款期限：" + std::to_string(r3.time) + "个月");
   EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/title"), "提  示");
   g.h->Tap("PopBoxUI/plane/btnlist/0");
   EXPECT_FALSE(g.gm().popboxui->IsShowIng());
@@ -113,6 +113,7 @@ TEST_F(LoanPanel, ConfirmPaysOnlyWhenTheLoanIsTaken) {
   struct Case {
     const char* what;
     std::function<void(LoanPanel&)> between;  // runs while the confirmation box shows
+    bool loanRuns;                              // a loan of kind 0 runs afterwards
   };
   const Case cases[] = {
       {"kind taken meanwhile",
@@ -120,7 +121,13 @@ TEST_F(LoanPanel, ConfirmPaysOnlyWhenTheLoanIsTaken) {
          auto other = std::make_shared<DaiKuanCellInfo>();
          other->DaiKuanType = DaiKuanType::type_0;
          ASSERT_TRUE(t.loans().DaiKuan(other));
-       }},
+       },
+       true},
+      {"reputation dropped below the need meanwhile",
+       [](LoanPanel& t) {
+         t.g.company().SetSW(DaiKuanmanager::GetDaiKuanTempInfo(DaiKuanType::type_0).needsw - 1);
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,7 +138,10 @@ TEST_F(LoanPanel, ConfirmPaysOnlyWhenTheLoanIsTaken) {
     ASSERT_TRUE(g.h->Tap(Row(0) + "/btn"));
     c.between(*this);
     g.h->Tap("PopBoxUI/plane/btnlist/0");
+    EXPECT_FALSE(g.gm().popboxui->IsShowIng());
     EXPECT_EQ(g.company().GetMoney(), 10000);
+    EXPECT_EQ(loans().GetDaiKuanInfo(DaiKuanType::type_0) != nullptr, c.loanRuns);
+    EXPECT_EQ(g.h->TextOf("DaiKuanUI/Panel/totalnumtext"), c.loanRuns ? "配套设施: 1/22" : "配套设施: 0/22");
   }
 }
 
@@ -169,7 +179,7 @@ TEST_F(LoanPanel, LoanSurvivesSaveAndLoad) {
 }
 
 TEST(LoanSlot, ATakenLoanIsInTheSlotFileAfterTheAppQuits) {
-  std::string folder = (std::filesystem::temp_directory_path() / "staffui_loan_slot").string();
+  std::string folder = (std::filesystem::temp_directory_path() / ("staffui_loan_slot_" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   {

@@ -111,6 +111,30 @@ TEST_F(BusinessPanel, LevelUpCountsDownOnTheCellAndEndsWithTheNextLevel) {
   EXPECT_EQ(h->TextOf("OtherProductList/plane/totalnum"), "收入加成：12%   已解锁: 1/13");
 }
 
+TEST_F(BusinessPanel, ALastFractionOfALevelUpShowsTheNextOneWhichGrantsItFirst) {
+  OwnCardRoom();
+  OtherProductInfo* q = Owned(OtherProductType::qipai);
+  q->FinishExpend();
+  q->BeginUpLvl();  // level 1, 78 s to go
+  company().SetMoney(1'000'000'000);
+  h->Advance(0.2);
+  ASSERT_TRUE(h->IsActive(Biz(OtherProductType::qipai) + "/ing"));
+  // One whole tick has just run, so none runs while the panel is opened again.
+  h->Advance(0.1, 0.1);
+  // Five thousandths of a second left: shown as 0, so the next level-up is offered.
+  q->uplvltime.SetValue(0.005f);
+  ASSERT_TRUE(h->Tap("OtherProductList/plane/back"));
+  ASSERT_TRUE(h->Tap("FuncUI//chanye"));
+  ASSERT_TRUE(q->IsUpLvling());
+  std::string c = Biz(OtherProductType::qipai);
+  EXPECT_FALSE(h->IsActive(c + "/ing"));
+  ASSERT_TRUE(h->IsActive(c + "/uplvl"));
+  ASSERT_TRUE(h->Tap(c + "/uplvl"));
+  // The pending level is granted and the next level-up runs: 18 + 2 x 60 s.
+  EXPECT_EQ(q->GetLevel(), 2);
+  EXPECT_NEAR(q->uplvltime.GetShowValue(), 138.0f, 0.1f);
+}
+
 TEST_F(BusinessPanel, DiamondsFinishARunningLevelUpAndTheRankCapsLevels) {
   OwnCardRoom();
   OtherProductInfo* q = Owned(OtherProductType::qipai);

@@ -265,6 +265,32 @@ TEST_F(DishPanel, RoomItemsShowScoreCapAndUpgrade) {
   EXPECT_EQ(h->TextOf(RoomCell(ProductItemType::zhuoyi) + "/lvl"), "等级: Lv.2");
 }
 
+TEST_F(DishPanel, RoomItemUpgradeNeverPassesTheCap) {
+  struct Case {
+    const char* what;
+    int32_t shownLevel;  // the level the cell is drawn with
+    int32_t rank;
+    int32_t levelAtTap;  // the level when the button is tapped
+  } cases[] = {
+      {"rank cap reached after drawing", 1, 0, 2},
+      {"top rank cap reached after drawing", 133, 66, 134},
+  };
+  ASSERT_TRUE(h->Tap("FuncUI//zhuangxiu"));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    company().SetStarRank(k.rank);
+    SetRoom(ProductItemType::zhuoyi, k.shownLevel);
+    company().SetMoney(9'000'000'000'000'000'000LL);
+    Tick();
+    const std::string c = RoomCell(ProductItemType::zhuoyi);
+    ASSERT_TRUE(Interactable(c + "/uplvl"));
+    SetRoom(ProductItemType::zhuoyi, k.levelAtTap);
+    ASSERT_TRUE(h->Tap(c + "/uplvl"));
+    EXPECT_EQ(produce().GetZhuangXiuLvl(ProductItemType::zhuoyi), k.levelAtTap);
+    EXPECT_EQ(company().GetMoney(), 9'000'000'000'000'000'000LL);
+  }
+}
+
 TEST_F(DishPanel, RoomOneKeyUpgradeGoesDownTheListOnce) {
   company().SetStarRank(66);
   const int64_t a = ProduceManager::GetUpLvlZhuangXiuCost(ProductItemType::zhuoyi, 0);

@@ -7,6 +7,7 @@
 #include "platform/scene/Image.h"
 #include "sim/PingJiTerms.h"
 #include "tests/ui/panels_fixture.h"
+#include "ui/PingJiUI.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(RankPanel, TermsOfTheNextRankShowTheirOwnProgress) {
   const auto& next = terms[3].pingjitermlist;  // rank 4
   bool sawMet = false, sawOpen = false;
   for (std::size_t j = 0; j < next.size(); ++j) {
-    const bool met = PingJiTermRules::IsFinishPingJiTerm(next[j]);
+    const bool met = PingJiUI::IsFinishPingJiTerm(next[j]);
     (met ? sawMet : sawOpen) = true;
     std::string row = Cell(4) + "/term_" + std::to_string(j);
     EXPECT_EQ(h->TextOf(row + "/text"), next[j].GetDes());

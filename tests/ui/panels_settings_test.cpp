@@ -5,6 +5,7 @@
 #include "core/MusicManager.h"
 #include "core/text/LgManager.h"
 #include "platform/scene/Toggle.h"
+#include "platform/storage/Storage.h"
 #include "tests/ui/panels_fixture.h"
 #include "ui/CommonStrListUI.h"
 #include "ui/InputNameUI.h"
@@ -40,11 +41,25 @@ TEST_F(Settings, SwitchesShowAndStoreTheSoundSettings) {
   EXPECT_FALSE(gm().setui->IsShowIng());
 }
 
-TEST_F(Settings, SaveButtonSavesNothing) {
+TEST_F(Settings, SaveButtonSavesTheSlotAndSaysWhetherItWorked) {
+  const std::string slot = h->DataFolder() + "/mavelo_0.xml";
+  ASSERT_FALSE(std::filesystem::exists(slot));
+  company().SetMoney(424242);
   ASSERT_TRUE(h->Tap("FuncUI//set"));
   ASSERT_TRUE(h->Tap("SetUI/plane/save"));
+  EXPECT_EQ(Toast(), "存档成功");
+  const std::optional<std::string> written = platform::storage::ReadText(slot);
+  ASSERT_TRUE(written.has_value());
+  EXPECT_NE(written->find("money=\"424242\""), std::string::npos);
+
+  // A refused write keeps the old file and says so.
+  gm().logui->Hide();
+  company().SetMoney(1);
+  platform::storage::FailNextReplacesForTest(2);
+  ASSERT_TRUE(h->Tap("SetUI/plane/save"));
   EXPECT_EQ(Toast(), "存档失败");
-  EXPECT_FALSE(std::filesystem::exists(h->DataFolder() + "/mavelo_0.xml"));
+  EXPECT_EQ(platform::storage::ReadText(slot), written);
+  EXPECT_TRUE(gm().setui->IsShowIng());
 }
 
 TEST_F(Settings, RenamingCostsFiveDiamondsAndCountsTheTask) {
@@ -89,6 +104,38 @@ TEST_F(Settings, AnUnchangedNameIsFree) {
     // The main screen stores the text as typed.
     EXPECT_EQ(company().GetName(), c.typed);
     company().TaskM()->taskList.pop_back();
+  }
+}
+
+TEST_F(Settings, ConfirmingARenamedNameAgainIsFree) {
+  // Names the cleaning changes: the stored name and the typed one differ, the name does not.
+  for (const char* typed : {"老<店>", "傻逼火锅", "川味 & 'x'"}) {
+    SCOPED_TRACE(typed);
+    company().TaskM()->AddTaskInfo(TaskType::task_editname, TaskRewardType::money, 10, 1);
+    Rename("火锅店", 12);
+    ASSERT_TRUE(h->Type("InputNameUI/plane/input", typed));
+    ASSERT_TRUE(h->Tap("InputNameUI/plane/sure"));
+    ASSERT_EQ(company().GetName(), typed);
+    ASSERT_EQ(company().GetZhuanShi(), 7);
+
+    // Opened again on the new name and confirmed as it stands: no second charge.
+    ASSERT_TRUE(h->Tap("FuncUI/main/header/name"));
+    EXPECT_EQ(h->TextOf("InputNameUI/plane/input"), typed);
+    ASSERT_TRUE(h->Tap("InputNameUI/plane/sure"));
+    EXPECT_FALSE(gm().inputnameui->IsShowIng());
+    EXPECT_EQ(company().GetZhuanShi(), 7);
+    EXPECT_EQ(Task(TaskType::task_editname)->GetCurProcess(), 1);
+
+    // Under the price the unchanged name still closes the box without a shortage toast.
+    company().SetZhuanShi(3);
+    gm().logui->Hide();
+    ASSERT_TRUE(h->Tap("FuncUI/main/header/name"));
+    ASSERT_TRUE(h->Tap("InputNameUI/plane/sure"));
+    EXPECT_FALSE(gm().inputnameui->IsShowIng());
+    EXPECT_EQ(company().GetZhuanShi(), 3);
+    EXPECT_NE(Toast(), "钻石不足!");
+    EXPECT_EQ(company().GetName(), typed);
+    std::erase_if(company().TaskM()->taskList, [](const auto& t) { return t->TaskId == TaskType::task_editname; });
   }
 }
 

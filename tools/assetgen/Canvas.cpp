@@ -11,6 +11,8 @@ namespace assetgen {
 
 namespace {
 std::string g_fontPath;
+std::string g_emojiPath;
+TTF_Font* g_emoji = nullptr;
 std::map<std::pair<int, bool>, TTF_Font*> g_fonts;
 
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
@@ -221,6 +223,52 @@ void Canvas::Text(const std::string& utf8, float cx, float cy, int size, RGBA c,
   draw(0, 0, c);
   SDL_FreeSurface(rgba);
 }
+
+void Canvas::Emoji(char32_t cp, float cx, float cy, float height, const std::function<RGBA(RGBA)>& recolour,
+                   float alpha) {
+  if (g_emoji == nullptr) g_emoji = TTF_OpenFont(g_emojiPath.c_str(), 109);  // the size only picks the strike
+  if (g_emoji == nullptr || TTF_GlyphIsProvided32(g_emoji, static_cast<Uint32>(cp)) == 0) {
+    std::fprintf(stderr, "assetgen: no emoji U+%04X in %s\n", static_cast<unsigned>(cp), g_emojiPath.c_str());
+    std::exit(1);
+  }
+  SDL_Surface* s = TTF_RenderGlyph32_Blended(g_emoji, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rgba = s != nullptr ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (s != nullptr) SDL_FreeSurface(s);
+  if (rgba == nullptr) return;
+  const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+  const float scale = height / rgba->h;  // source pixels per destination pixel: 1 / scale
+  const float w = rgba->w * scale;
+  const float left = cx - w / 2, top = cy - height / 2;
+  const int x0 = std::max(0, static_cast<int>(std::floor(left))), x1 = std::min(w_, static_cast<int>(std::ceil(left + w)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(h_, static_cast<int>(std::ceil(top + height)));
+  for (int y = y0; y < y1; ++y) {
+    const int sy0 = std::max(0, static_cast<int>((y - top) / scale));
+    const int sy1 = std::min(rgba->h, std::max(sy0 + 1, static_cast<int>((y + 1 - top) / scale)));
+    for (int x = x0; x < x1; ++x) {
+      const int sx0 = std::max(0, static_cast<int>((x - left) / scale));
+      const int sx1 = std::min(rgba->w, std::max(sx0 + 1, static_cast<int>((x + 1 - left) / scale)));
+      if (sx0 >= rgba->w || sy0 >= rgba->h) continue;
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int yy = sy0; yy < sy1; ++yy) {
+        for (int xx = sx0; xx < sx1; ++xx) {
+          const uint8_t* p = px + yy * rgba->pitch + xx * 4;
+          const float pa = p[3] / 255.0f;
+          r += p[0] / 255.0f * pa;
+          g += p[1] / 255.0f * pa;
+          b += p[2] / 255.0f * pa;
+          a += pa;
+        }
+      }
+      if (a <= 0) continue;
+      RGBA c{r / a, g / a, b / a, 1};
+      if (recolour) c = recolour(c);
+      Blend(x, y, c, alpha * a / static_cast<float>((sy1 - sy0) * (sx1 - sx0)));
+    }
+  }
+  SDL_FreeSurface(rgba);
+}
+
+void Canvas::SetEmojiFont(const std::string& path) { g_emojiPath = path; }
 
 bool Canvas::SavePng(const std::string& file) const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);

@@ -57,9 +57,16 @@ class Canvas {
   void Text(const std::string& utf8, float cx, float cy, int size, RGBA c, bool bold = true,
             float shadowA = 0.0f);
 
+  // Draws one colour emoji (a single code point) centred on (cx, cy), `height` pixels tall
+  // (the font's one bitmap strike is scaled down by area averaging). `recolour`, when given,
+  // maps each source colour first (a darker egg, a green pod). Exits when the font lacks it.
+  void Emoji(char32_t cp, float cx, float cy, float height, const std::function<RGBA(RGBA)>& recolour = nullptr,
+             float alpha = 1.0f);
+
   bool SavePng(const std::string& file) const;
 
   static void SetFont(const std::string& path);
+  static void SetEmojiFont(const std::string& path);
 
  private:
   int w_, h_;

@@ -15,54 +15,230 @@ namespace {
 namespace fs = std::filesystem;
 constexpr float kPi = 3.14159265f;
 
-struct Item {
+// How an item's picture is made: one emoji, a main emoji with a small badge emoji, two or three
+// of them side by side, or a drawing (with emoji on it) where no emoji shows the item.
+enum class Look { One, Badge, Pair, Trio, Sauce, Can, Bottle, Shop, Lotus, Bun, Peas, Floor, Cabinet, Fridge, AirCon };
+// A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
+// green pod, a dark green knot of kelp, a brown mushroom cap (red parts only).
+enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap };
+// The kind of item, which picks the tile colour.
+enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
+
+struct Picture {
+  Kind kind;
+  const char* path;  // sprite path below sprites/
+  const char* name;  // the item as the player knows it
+  Look look;
+  char32_t main;
+  char32_t extra = 0;  // badge, second of a pair, or what stands on a cabinet's shelves
+  Recolour recolour = Recolour::None;
+  uint32_t fill = 0;  // the sauce in a dish, a can's paint
+};
+
+// Every item's picture. Broth bases, sauces, diamond items and branch stores are numbered by
+// their place in the catalogue (from 0).
+const Picture kPictures[] = {
+    // Broth bases: a hot pot with what makes it its own.
+    {Kind::Broth, "cai/guodi/0", "老北京涮羊肉火锅", Look::Badge, U'🍲', U'🐑'},
+    {Kind::Broth, "cai/guodi/1", "内蒙肥羊火锅", Look::Badge, U'🍲', U'🐏'},
+    {Kind::Broth, "cai/guodi/2", "东北白肉火锅", Look::Badge, U'🍲', U'🥓'},
+    {Kind::Broth, "cai/guodi/3", "山东肥牛火锅", Look::Badge, U'🍲', U'🐂'},
+    {Kind::Broth, "cai/guodi/4", "羊蝎子火锅", Look::Badge, U'🍲', U'🦂'},
+    {Kind::Broth, "cai/guodi/5", "四川火锅", Look::Badge, U'🍲', U'🌶'},
+    {Kind::Broth, "cai/guodi/6", "鱼头火锅", Look::Badge, U'🍲', U'🐟'},
+    {Kind::Broth, "cai/guodi/7", "串串香火锅", Look::Badge, U'🍢', U'🌶'},
+    {Kind::Broth, "cai/guodi/8", "重庆火锅", Look::Badge, U'🍲', U'🔥'},
+    {Kind::Broth, "cai/guodi/9", "海鲜火锅", Look::Badge, U'🍲', U'🦞'},
+    {Kind::Broth, "cai/guodi/10", "粥底火锅", Look::Badge, U'🍲', U'🍚'},
+    {Kind::Broth, "cai/guodi/11", "豆捞火锅", Look::Badge, U'🍲', U'🍥'},
+    {Kind::Broth, "cai/guodi/12", "潮汕牛肉火锅", Look::Badge, U'🍲', U'🥩'},
+    {Kind::Broth, "cai/guodi/13", "猪肚鸡火锅", Look::Badge, U'🍲', U'🐔'},
+    {Kind::Broth, "cai/guodi/14", "钙骨打边炉火锅", Look::Badge, U'🍲', U'🦴'},
+    {Kind::Broth, "cai/guodi/15", "菌菇火锅", Look::Badge, U'🍲', U'🍄'},
+    {Kind::Broth, "cai/guodi/16", "腊排骨火锅", Look::Badge, U'🍲', U'🍖'},
+    {Kind::Broth, "cai/guodi/17", "黑山羊火锅", Look::Badge, U'🍲', U'🐐'},
+    {Kind::Broth, "cai/guodi/18", "滇味火锅", Look::Badge, U'🍲', U'🌺'},
+    {Kind::Broth, "cai/guodi/19", "酸汤鱼火锅", Look::Badge, U'🍲', U'🐠'},
+    {Kind::Broth, "cai/guodi/20", "菊花火锅", Look::Badge, U'🍲', U'🌼'},
+    {Kind::Broth, "cai/guodi/21", "一品锅火锅", Look::Badge, U'🍲', U'🏅'},
+    {Kind::Broth, "cai/guodi/22", "本地鸡窝火锅", Look::Badge, U'🍲', U'🐣'},
+    {Kind::Broth, "cai/guodi/23", "什锦暖锅火锅", Look::Badge, U'🥘', U'🍢'},
+    {Kind::Broth, "cai/guodi/24", "八生火锅", Look::Badge, U'🍲', U'🥬'},
+    {Kind::Broth, "cai/guodi/25", "三鲜火锅", Look::Badge, U'🍲', U'🦐'},
+    {Kind::Broth, "cai/guodi/26", "湘西狗肉火锅", Look::Badge, U'🍲', U'🐕'},
+    {Kind::Broth, "cai/guodi/27", "湖北野味火锅", Look::Badge, U'🍲', U'🦌'},
+    {Kind::Broth, "cai/guodi/28", "椰子鸡火锅", Look::Badge, U'🍲', U'🥥'},
+    {Kind::Broth, "cai/guodi/29", "韩国石头火锅", Look::Badge, U'🍲', U'🪨'},
+    {Kind::Broth, "cai/guodi/30", "日本锄禾火锅", Look::Badge, U'🍲', U'🍱'},
+    {Kind::Broth, "cai/guodi/31", "日本纸火锅", Look::Badge, U'🍲', U'📜'},
+    {Kind::Broth, "cai/guodi/32", "印度咖喱火锅", Look::Badge, U'🍛', U'🍲'},
+    {Kind::Broth, "cai/guodi/33", "意大利火锅", Look::Badge, U'🍲', U'🍝'},
+    {Kind::Broth, "cai/guodi/34", "瑞士巧克力火锅", Look::Badge, U'🫕', U'🍫'},
+    {Kind::Broth, "cai/guodi/35", "瑞士奶酪火锅", Look::Badge, U'🫕', U'🧀'},
+    {Kind::Broth, "cai/guodi/36", "泰国冰炭火锅", Look::Badge, U'🍲', U'🧊'},
+    {Kind::Broth, "cai/guodi/37", "韩国部队火锅", Look::Badge, U'🍲', U'🌭'},
+    // Dipping sauces: a dish of the sauce, in its colour, with what flavours it.
+    {Kind::Sauce, "cai/zhanliao/0", "传统原味料", Look::Sauce, 0, U'🥢', Recolour::None, 0xc89a5a},
+    {Kind::Sauce, "cai/zhanliao/1", "红油蒜泥料", Look::Sauce, 0, U'🧄', Recolour::None, 0xd8401c},
+    {Kind::Sauce, "cai/zhanliao/2", "姜汁保鲜酱", Look::Sauce, 0, U'🫚', Recolour::None, 0xe8c050},
+    {Kind::Sauce, "cai/zhanliao/3", "经典麻酱料", Look::Sauce, 0, U'🥜', Recolour::None, 0xb07a3a},
+    {Kind::Sauce, "cai/zhanliao/4", "蒜香蚝油料", Look::Sauce, 0, U'🦪', Recolour::None, 0x6a3a1a},
+    {Kind::Sauce, "cai/zhanliao/5", "辣味素菜酱", Look::Sauce, 0, U'🌶', Recolour::None, 0xc83a10},
+    {Kind::Sauce, "cai/zhanliao/6", "咸香腐乳汁料", Look::Sauce, 0, U'🧂', Recolour::None, 0xc0503a},
+    {Kind::Sauce, "cai/zhanliao/7", "超麻辣蘸料", Look::Sauce, 0, U'🔥', Recolour::None, 0xa01808},
+    {Kind::Sauce, "cai/zhanliao/8", "沙茶酱", Look::Sauce, 0, U'🦐', Recolour::None, 0xa0521e},
+    {Kind::Sauce, "cai/zhanliao/9", "麻辣牛肉酱", Look::Sauce, 0, U'🐂', Recolour::None, 0x7a2010},
+    // Dishes, in menu order.
+    {Kind::Dish, "cai/cai/tudou", "土豆", Look::One, U'🥔'},
+    {Kind::Dish, "cai/cai/jinzhengu", "金针菇", Look::Trio, U'🍄', 0, Recolour::Pale},
+    {Kind::Dish, "cai/cai/haidaijie", "海带结", Look::Badge, U'🪢', U'🌊', Recolour::Kelp},
+    {Kind::Dish, "cai/cai/guihuachang", "桂花肠", Look::Badge, U'🌭', U'🌼'},
+    {Kind::Dish, "cai/cai/haoeryu", "耗儿鱼", Look::One, U'🐟'},
+    {Kind::Dish, "cai/cai/maodu", "毛肚", Look::Badge, U'🥩', U'🐮'},
+    {Kind::Dish, "cai/cai/jiucai", "韭菜", Look::Pair, U'🌿', U'🌿'},
+    {Kind::Dish, "cai/cai/nangua", "南瓜", Look::One, U'🎃'},
+    {Kind::Dish, "cai/cai/oupian", "藕片", Look::Lotus, 0},
+    {Kind::Dish, "cai/cai/qianyedoufu", "千叶豆腐", Look::One, U'🧈'},
+    {Kind::Dish, "cai/cai/yaxie", "鸭血", Look::Badge, U'🦆', U'🩸'},
+    {Kind::Dish, "cai/cai/huotui", "火腿", Look::One, U'🍖'},
+    {Kind::Dish, "cai/cai/huanggua", "黄瓜", Look::One, U'🥒'},
+    {Kind::Dish, "cai/cai/xianggu", "香菇", Look::One, U'🍄', 0, Recolour::BrownCap},
+    {Kind::Dish, "cai/cai/yumi", "玉米", Look::One, U'🌽'},
+    {Kind::Dish, "cai/cai/youtiao", "油条", Look::Pair, U'🥖', U'🥖'},
+    {Kind::Dish, "cai/cai/douya", "豆芽", Look::Pair, U'🌱', U'🌱'},
+    {Kind::Dish, "cai/cai/shanyao", "山药", Look::One, U'🪵', 0, Recolour::Pale},
+    {Kind::Dish, "cai/cai/youyu", "鱿鱼", Look::One, U'🦑'},
+    {Kind::Dish, "cai/cai/yudoufu", "油豆腐", Look::Pair, U'🧈', U'🧈', Recolour::Golden},
+    {Kind::Dish, "cai/cai/baocai", "包菜", Look::One, U'🥬'},
+    {Kind::Dish, "cai/cai/baozi", "包子", Look::Bun, 0},
+    {Kind::Dish, "cai/cai/bocai", "菠菜", Look::One, U'🍃'},
+    {Kind::Dish, "cai/cai/danjiao", "蛋饺", Look::Badge, U'🥟', U'🥚'},
+    {Kind::Dish, "cai/cai/donggua", "冬瓜", Look::One, U'🍈'},
+    {Kind::Dish, "cai/cai/doupi", "豆皮", Look::One, U'🫓'},
+    {Kind::Dish, "cai/cai/hongchang", "红肠", Look::Pair, U'🌭', U'🌭'},
+    {Kind::Dish, "cai/cai/huluobu", "胡萝卜", Look::One, U'🥕'},
+    {Kind::Dish, "cai/cai/jizhao", "鸡爪", Look::Badge, U'🐾', U'🐔'},
+    {Kind::Dish, "cai/cai/kongxincai", "空心菜", Look::One, U'🎋', 0, Recolour::Kelp},
+    {Kind::Dish, "cai/cai/lajiao", "辣椒", Look::One, U'🌶'},
+    {Kind::Dish, "cai/cai/luobo", "萝卜", Look::One, U'🥕', 0, Recolour::Pale},
+    {Kind::Dish, "cai/cai/maodou", "毛豆", Look::Pair, U'🫛', U'🫛'},
+    {Kind::Dish, "cai/cai/niurou", "牛排", Look::One, U'🥩'},
+    {Kind::Dish, "cai/cai/niurouwan", "牛肉丸", Look::One, U'🧆'},
+    {Kind::Dish, "cai/cai/niuwa", "牛蛙", Look::One, U'🐸'},
+    {Kind::Dish, "cai/cai/qiezi", "茄子", Look::One, U'🍆'},
+    {Kind::Dish, "cai/cai/qinglajiao", "青椒", Look::One, U'🫑'},
+    {Kind::Dish, "cai/cai/qiukui", "秋葵", Look::Pair, U'🌶', U'🌶', Recolour::Green},
+    {Kind::Dish, "cai/cai/roujuan", "肉卷", Look::Badge, U'🥓', U'🐂'},
+    {Kind::Dish, "cai/cai/songhuadan", "松花蛋", Look::One, U'🥚', 0, Recolour::Dark},
+    {Kind::Dish, "cai/cai/sun", "笋", Look::One, U'🎍'},
+    {Kind::Dish, "cai/cai/surou", "酥肉", Look::One, U'🍗'},
+    {Kind::Dish, "cai/cai/tianbula", "甜不辣", Look::One, U'🍤'},
+    {Kind::Dish, "cai/cai/wandou", "豌豆", Look::Peas, U'🫛'},
+    {Kind::Dish, "cai/cai/wawacai", "娃娃菜", Look::Badge, U'🥬', U'👶'},
+    {Kind::Dish, "cai/cai/wucanrou", "午餐肉", Look::One, U'🥫'},
+    {Kind::Dish, "cai/cai/wuhuarou", "五花肉", Look::Badge, U'🥓', U'🐷'},
+    {Kind::Dish, "cai/cai/xia", "虾", Look::One, U'🦐'},
+    {Kind::Dish, "cai/cai/xiajiao", "虾饺", Look::Badge, U'🥟', U'🦐'},
+    {Kind::Dish, "cai/cai/xiangcai", "香菜", Look::One, U'☘'},
+    {Kind::Dish, "cai/cai/xiangchang", "香肠", Look::One, U'🌭'},
+    {Kind::Dish, "cai/cai/xiaobaicai", "小白菜", Look::Pair, U'🥬', U'🥬'},
+    {Kind::Dish, "cai/cai/xiaoqincai", "小青菜", Look::Badge, U'🥬', U'🌱'},
+    {Kind::Dish, "cai/cai/xiebang", "蟹棒", Look::One, U'🦀'},
+    {Kind::Dish, "cai/cai/xihongshi", "西红柿", Look::One, U'🍅'},
+    {Kind::Dish, "cai/cai/xilanhua", "西兰花", Look::One, U'🥦'},
+    {Kind::Dish, "cai/cai/yangcong", "洋葱", Look::One, U'🧅'},
+    {Kind::Dish, "cai/cai/yangrou", "羊排", Look::Badge, U'🍖', U'🐑'},
+    {Kind::Dish, "cai/cai/yangroujuan", "羊肉卷", Look::Badge, U'🥓', U'🐑'},
+    {Kind::Dish, "cai/cai/youmaicai", "油麦菜", Look::Pair, U'🍃', U'🥬'},
+    {Kind::Dish, "cai/cai/zishu", "紫薯", Look::One, U'🍠'},
+    {Kind::Dish, "cai/cai/anchundan", "鹌鹑蛋", Look::Trio, U'🥚'},
+    // Drinks; the last one is the icon of the closing row.
+    {Kind::Drink, "cai/yinliao/kuangquanshui", "矿泉水", Look::Bottle, 0, U'💧'},
+    {Kind::Drink, "cai/yinliao/xuebi", "雪碧", Look::Can, 0, U'🍋', Recolour::None, 0x2aa84a},
+    {Kind::Drink, "cai/yinliao/kele", "可乐", Look::Can, 0, U'🧊', Recolour::None, 0xd82020},
+    {Kind::Drink, "cai/yinliao/dounai", "豆奶", Look::Badge, U'🥛', U'🫘'},
+    {Kind::Drink, "cai/yinliao/chengzhi", "橙汁", Look::Badge, U'🧃', U'🍊'},
+    {Kind::Drink, "cai/yinliao/ningmengzhi", "柠檬汁", Look::Badge, U'🧃', U'🍋'},
+    {Kind::Drink, "cai/yinliao/yezhi", "椰汁", Look::One, U'🥥'},
+    {Kind::Drink, "cai/yinliao/suannai", "酸奶", Look::Badge, U'🥛', U'🍓'},
+    {Kind::Drink, "cai/yinliao/kafei", "咖啡", Look::One, U'☕'},
+    {Kind::Drink, "cai/yinliao/pijiu", "啤酒", Look::One, U'🍺'},
+    {Kind::Drink, "cai/yinliao/yinliao", "饮料", Look::Pair, U'🥤', U'🧃'},
+    // Room items.
+    {Kind::Room, "jiaju/canzhuoyi", "桌椅", Look::Pair, U'🪑', U'🪑'},
+    {Kind::Room, "jiaju/shouyintai", "收银台", Look::Badge, U'🧾', U'💴'},
+    {Kind::Room, "jiaju/canju", "餐具", Look::Badge, U'🍽', U'🥢'},
+    {Kind::Room, "jiaju/zhanliaotai", "蘸料台", Look::Badge, U'🥣', U'🧂'},
+    {Kind::Room, "jiaju/qiang", "墙面", Look::One, U'🧱'},
+    {Kind::Room, "jiaju/diban", "地板", Look::Floor, 0},
+    {Kind::Room, "jiaju/caigui", "菜柜", Look::Cabinet, U'🥬', U'🥕'},
+    {Kind::Room, "jiaju/yinliaogui", "饮料柜", Look::Cabinet, U'🥤', U'🧃'},
+    {Kind::Room, "jiaju/jiugui", "酒柜", Look::Cabinet, U'🍷', U'🍾'},
+    {Kind::Room, "jiaju/zhuangshi", "店内摆件", Look::Badge, U'🏺', U'🏮'},
+    {Kind::Room, "jiaju/kongtiao", "空调", Look::AirCon, U'❄'},
+    {Kind::Room, "jiaju/bingxiang", "冰箱", Look::Fridge, U'🧊'},
+    {Kind::Room, "jiaju/damen", "店门", Look::One, U'🚪'},
+    // Other businesses.
+    {Kind::Business, "sheshi/qipaishi", "棋牌室", Look::Badge, U'🀄', U'♟'},
+    {Kind::Business, "sheshi/huiyishi", "会议室", Look::Badge, U'💼', U'📊'},
+    {Kind::Business, "sheshi/ktv", "KTV", Look::Badge, U'🎤', U'🎶'},
+    {Kind::Business, "sheshi/jianshenfang", "健身房", Look::One, U'🏋'},
+    {Kind::Business, "sheshi/tingchechang", "停车场", Look::Badge, U'🅿', U'🚗'},
+    {Kind::Business, "sheshi/wenquan", "温泉", Look::One, U'♨'},
+    {Kind::Business, "sheshi/diaoyu", "垂钓基地", Look::One, U'🎣'},
+    {Kind::Business, "sheshi/zhiwuyuan", "植物园", Look::Badge, U'🌳', U'🌷'},
+    {Kind::Business, "sheshi/dongwuyuan", "动物园", Look::Badge, U'🦁', U'🦒'},
+    {Kind::Business, "sheshi/gaoerfuqiu", "高尔夫俱乐部", Look::One, U'⛳'},
+    {Kind::Business, "sheshi/youleyuan", "游乐园", Look::Badge, U'🎢', U'🎡'},
+    {Kind::Business, "sheshi/senlin", "大型森林公园", Look::Trio, U'🌲'},
+    {Kind::Business, "sheshi/dianying", "影视城", Look::Badge, U'🎬', U'🎥'},
+    // Branch stores: our shop front with what its city is known for.
+    {Kind::Branch, "fendian/0", "济南分店", Look::Shop, 0, U'⛲'},
+    {Kind::Branch, "fendian/1", "泉州分店", Look::Shop, 0, U'⛵'},
+    {Kind::Branch, "fendian/2", "南通分店", Look::Shop, 0, U'🌉'},
+    {Kind::Branch, "fendian/3", "佛山分店", Look::Shop, 0, U'🥋'},
+    {Kind::Branch, "fendian/4", "长沙分店", Look::Shop, 0, U'🌶'},
+    {Kind::Branch, "fendian/5", "无锡分店", Look::Shop, 0, U'🍑'},
+    {Kind::Branch, "fendian/6", "郑州分店", Look::Shop, 0, U'🚄'},
+    {Kind::Branch, "fendian/7", "青岛分店", Look::Shop, 0, U'🍺'},
+    {Kind::Branch, "fendian/8", "宁波分店", Look::Shop, 0, U'⚓'},
+    {Kind::Branch, "fendian/9", "天津分店", Look::Shop, 0, U'🎡'},
+    {Kind::Branch, "fendian/10", "南京分店", Look::Shop, 0, U'🦆'},
+    {Kind::Branch, "fendian/11", "武汉分店", Look::Shop, 0, U'🌸'},
+    {Kind::Branch, "fendian/12", "杭州分店", Look::Shop, 0, U'🍵'},
+    {Kind::Branch, "fendian/13", "成都分店", Look::Shop, 0, U'🐼'},
+    {Kind::Branch, "fendian/14", "苏州分店", Look::Shop, 0, U'🏯'},
+    {Kind::Branch, "fendian/15", "广州分店", Look::Shop, 0, U'🗼'},
+    {Kind::Branch, "fendian/16", "重庆分店", Look::Shop, 0, U'🍲'},
+    {Kind::Branch, "fendian/17", "深圳分店", Look::Shop, 0, U'🏙'},
+    {Kind::Branch, "fendian/18", "上海分店", Look::Shop, 0, U'🌃'},
+    {Kind::Branch, "fendian/19", "北京分店", Look::Shop, 0, U'🏮'},
+    // Diamond items.
+    {Kind::Diamond, "zs/0", "自助结算机器人", Look::Badge, U'🤖', U'🧾'},
+    {Kind::Diamond, "zs/1", "发布宣传单", Look::Badge, U'📄', U'📣'},
+    {Kind::Diamond, "zs/2", "发布公交车广告", Look::Badge, U'🚌', U'📣'},
+    {Kind::Diamond, "zs/3", "发布地铁广告", Look::Badge, U'🚇', U'📣'},
+    {Kind::Diamond, "zs/4", "发布电视广告", Look::Badge, U'📺', U'📣'},
+    {Kind::Diamond, "zs/5", "请十八线星代言", Look::Badge, U'🙋', U'⭐'},
+    {Kind::Diamond, "zs/6", "请三线明星代言", Look::Badge, U'🎤', U'⭐'},
+    {Kind::Diamond, "zs/7", "请二线明星代言", Look::Badge, U'🎬', U'🌟'},
+    {Kind::Diamond, "zs/8", "请一线明星代言", Look::Badge, U'🌟', U'🎖'},
+    {Kind::Diamond, "zs/9", "请国际巨星代言3", Look::Badge, U'🌍', U'🌟'},
+    {Kind::Diamond, "zs/10", "请国际巨星代言2", Look::Badge, U'🌎', U'🌟'},
+    {Kind::Diamond, "zs/11", "请国际巨星代言1", Look::Badge, U'🌏', U'🌟'},
+    {Kind::Diamond, "zs/12", "请Zorvik代言", Look::Badge, U'👑', U'💎'},
+};
+
+// Zodiac signs (xingzuo/).
+struct Sign {
   const char* icon;
   const char* name;
 };
-
-// Dishes (cai/cai/), in menu order.
-const Item kDishes[] = {
-    {"tudou", "土豆"}, {"jinzhengu", "金针菇"}, {"haidaijie", "海带结"}, {"guihuachang", "桂花肠"},
-    {"haoeryu", "耗儿鱼"}, {"maodu", "毛肚"}, {"jiucai", "韭菜"}, {"nangua", "南瓜"}, {"oupian", "藕片"},
-    {"qianyedoufu", "千叶豆腐"}, {"yaxie", "鸭血"}, {"huotui", "火腿"}, {"huanggua", "黄瓜"},
-    {"xianggu", "香菇"}, {"yumi", "玉米"}, {"youtiao", "油条"}, {"douya", "豆芽"}, {"shanyao", "山药"},
-    {"youyu", "鱿鱼"}, {"yudoufu", "油豆腐"}, {"baocai", "包菜"}, {"baozi", "包子"}, {"bocai", "菠菜"},
-    {"danjiao", "蛋饺"}, {"donggua", "冬瓜"}, {"doupi", "豆皮"}, {"hongchang", "红肠"}, {"huluobu", "胡萝卜"},
-    {"jizhao", "鸡爪"}, {"kongxincai", "空心菜"}, {"lajiao", "辣椒"}, {"luobo", "萝卜"}, {"maodou", "毛豆"},
-    {"niurou", "牛排"}, {"niurouwan", "牛肉丸"}, {"niuwa", "牛蛙"}, {"qiezi", "茄子"}, {"qinglajiao", "青椒"},
-    {"qiukui", "秋葵"}, {"roujuan", "肉卷"}, {"songhuadan", "松花蛋"}, {"sun", "笋"}, {"surou", "酥肉"},
-    {"tianbula", "甜不辣"}, {"wandou", "豌豆"}, {"wawacai", "娃娃菜"}, {"wucanrou", "午餐肉"},
-    {"wuhuarou", "五花肉"}, {"xia", "虾"}, {"xiajiao", "虾饺"}, {"xiangcai", "香菜"}, {"xiangchang", "香肠"},
-    {"xiaobaicai", "小白菜"}, {"xiaoqincai", "小青菜"}, {"xiebang", "蟹棒"}, {"xihongshi", "西红柿"},
-    {"xilanhua", "西兰花"}, {"yangcong", "洋葱"}, {"yangrou", "羊排"}, {"yangroujuan", "羊肉卷"},
-    {"youmaicai", "油麦菜"}, {"zishu", "紫薯"}, {"anchundan", "鹌鹑蛋"},
-};
-// Drinks (cai/yinliao/), the closing row's icon last.
-const Item kDrinks[] = {
-    {"kuangquanshui", "矿泉水"}, {"xuebi", "雪碧"}, {"kele", "可乐"}, {"dounai", "豆奶"}, {"chengzhi", "橙汁"},
-    {"ningmengzhi", "柠檬汁"}, {"yezhi", "椰汁"}, {"suannai", "酸奶"}, {"kafei", "咖啡"}, {"pijiu", "啤酒"},
-    {"yinliao", "饮料"},
-};
-// Room items (jiaju/).
-const Item kRoomItems[] = {
-    {"canzhuoyi", "桌椅"}, {"shouyintai", "收银台"}, {"canju", "餐具"}, {"zhanliaotai", "蘸料台"},
-    {"qiang", "墙面"}, {"diban", "地板"}, {"caigui", "菜柜"}, {"yinliaogui", "饮料柜"}, {"jiugui", "酒柜"},
-    {"zhuangshi", "店内摆件"}, {"kongtiao", "空调"}, {"bingxiang", "冰箱"}, {"damen", "店门"},
-};
-// Other businesses (sheshi/).
-const Item kBusinesses[] = {
-    {"qipaishi", "棋牌室"}, {"huiyishi", "会议室"}, {"ktv", "KTV"}, {"jianshenfang", "健身房"},
-    {"tingchechang", "停车场"}, {"wenquan", "温泉"}, {"diaoyu", "垂钓基地"}, {"zhiwuyuan", "植物园"},
-    {"dongwuyuan", "动物园"}, {"gaoerfuqiu", "高尔夫俱乐部"}, {"youleyuan", "游乐园"}, {"senlin", "大型森林公园"},
-    {"dianying", "影视城"},
-};
-// Zodiac signs (xingzuo/).
-const Item kSigns[] = {
+const Sign kSigns[] = {
     {"shuipingzuo", "水瓶"}, {"shuangyuzuo", "双鱼"}, {"baiyangzuo", "白羊"}, {"jinniuzuo", "金牛"},
     {"shuangzizuo", "双子"}, {"juxiezuo", "巨蟹"}, {"shizizuo", "狮子"}, {"chunvzuo", "处女"},
     {"tianpingzuo", "天秤"}, {"tianxiezuo", "天蝎"}, {"sheshouzuo", "射手"}, {"mojiezuo", "摩羯"},
 };
-
 std::string g_root;
 int g_count = 0;
 std::vector<std::string> g_slices;
@@ -78,46 +254,238 @@ void Slice(const std::string& path, int l, int b, int r, int t) {
                      std::to_string(t));
 }
 
-// The first character of a name (one UTF-8 code point), or a short Latin word whole.
-std::string Mark(const std::string& name) {
-  if (!name.empty() && static_cast<unsigned char>(name[0]) < 0x80) return name.substr(0, 3);
-  size_t n = 1;
-  while (n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) ++n;
-  return name.substr(0, n);
+RGBA Recoloured(Recolour r, RGBA c) {
+  switch (r) {
+    case Recolour::Dark:  // a century egg: dark amber and grey
+      return Mix(Darken(c, 0.55f), Hex(0x4a3a20), 0.35f);
+    case Recolour::Golden:  // fried: golden brown
+      return Mix(c, Hex(0xd89030), 0.55f);
+    case Recolour::Pale:  // a white root
+      return Lighten(c, 0.62f);
+    case Recolour::Green:  // red pod turned green
+      return {c.g * 0.6f, std::max(c.r, c.g) * 0.85f, c.b * 0.6f, c.a};
+    case Recolour::Kelp: {
+      const float lum = (c.r + c.g + c.b) / 3;
+      return {0.12f + lum * 0.25f, 0.3f + lum * 0.45f, 0.1f + lum * 0.25f, c.a};
+    }
+    case Recolour::BrownCap:
+      if (c.r - c.g > 0.2f) {
+        const float k = std::min(1.0f, c.r * 1.1f);
+        return {0.62f * k, 0.38f * k, 0.2f * k, c.a};
+      }
+      break;
+    case Recolour::None:
+      break;
+  }
+  return c;
 }
 
-// A rounded item tile: a shadow, a glossy gradient body, a light rim and the item's mark.
-void Tile(const std::string& path, const std::string& mark, RGBA base, int size = 160) {
+RGBA TileColour(Kind k, int i) {
+  switch (k) {
+    case Kind::Broth:
+      return Hsv(8.0f + 4.0f * (i % 4), 0.55f, 0.95f);
+    case Kind::Sauce:
+      return Hsv(36.0f + 4.0f * (i % 3), 0.55f, 0.95f);
+    case Kind::Dish:
+      return Hsv(20.0f + 24.0f * (i % 4), 0.40f, 0.97f);  // warm peach to light green
+    case Kind::Drink:
+      return Hsv(192.0f + 6.0f * (i % 4), 0.42f, 0.95f);
+    case Kind::Room:
+      return Hsv(30.0f + 4.0f * (i % 3), 0.38f, 0.88f);
+    case Kind::Business:
+      return Hsv(140.0f + 8.0f * (i % 4), 0.40f, 0.88f);
+    case Kind::Branch:
+      return Hsv(330.0f + 6.0f * (i % 3), 0.35f, 0.95f);
+    case Kind::Diamond:
+      return Hsv(265.0f + 8.0f * (i % 3), 0.38f, 0.95f);
+  }
+  return {1, 1, 1, 1};
+}
+
+// A small white plate in the lower right corner carrying a second emoji.
+void BadgeAt(Canvas& c, char32_t cp, float size) {
+  const float cx = size * 0.74f, cy = size * 0.74f, r = size * 0.19f;
+  c.Circle(cx, cy + size * 0.012f, r, Solid({0, 0, 0, 0.22f}));
+  c.Circle(cx, cy, r, Solid({1, 1, 1, 0.95f}));
+  c.Emoji(cp, cx, cy, size * 0.27f);
+}
+
+// A cabinet with a glass door; what it holds stands on its two shelves.
+void DrawCabinet(Canvas& c, float s, char32_t a, char32_t b) {
+  c.RoundRect(s * 0.22f, s * 0.14f, s * 0.78f, s * 0.88f, s * 0.05f, Vertical(s * 0.14f, Hex(0xa86a3a), s * 0.88f, Hex(0x7a4520)));
+  c.RoundRect(s * 0.27f, s * 0.19f, s * 0.73f, s * 0.83f, s * 0.03f, Solid(Hex(0xdff2f8)));
+  c.Line(s * 0.27f, s * 0.51f, s * 0.73f, s * 0.51f, s * 0.03f, Solid(Hex(0x7a4520)));
+  c.Emoji(a, s * 0.39f, s * 0.36f, s * 0.22f);
+  c.Emoji(b, s * 0.61f, s * 0.36f, s * 0.22f);
+  c.Emoji(b, s * 0.39f, s * 0.68f, s * 0.22f);
+  c.Emoji(a, s * 0.61f, s * 0.68f, s * 0.22f);
+  c.Polygon({{s * 0.29f, s * 0.80f}, {s * 0.29f, s * 0.62f}, {s * 0.40f, s * 0.21f}, {s * 0.48f, s * 0.21f}},
+            Solid({1, 1, 1, 0.35f}));  // a glint on the glass
+}
+
+void DrawPicture(Canvas& c, const Picture& p, float s) {
+  auto tint = [&p](RGBA k) { return Recoloured(p.recolour, k); };
+  const std::function<RGBA(RGBA)> recolour = p.recolour == Recolour::None ? std::function<RGBA(RGBA)>() : tint;
+  switch (p.look) {
+    case Look::One:
+      c.Emoji(p.main, s / 2, s / 2, s * 0.62f, recolour);
+      break;
+    case Look::Badge:
+      c.Emoji(p.main, s * 0.45f, s * 0.45f, s * 0.58f, recolour);
+      BadgeAt(c, p.extra, s);
+      break;
+    case Look::Pair:
+      c.Emoji(p.main, s * 0.37f, s * 0.40f, s * 0.46f, recolour);
+      c.Emoji(p.extra, s * 0.63f, s * 0.61f, s * 0.46f, recolour);
+      break;
+    case Look::Trio:
+      c.Emoji(p.main, s * 0.50f, s * 0.36f, s * 0.40f, recolour);
+      c.Emoji(p.main, s * 0.32f, s * 0.63f, s * 0.40f, recolour);
+      c.Emoji(p.main, s * 0.68f, s * 0.63f, s * 0.40f, recolour);
+      break;
+    case Look::Sauce: {  // a round dish seen from above, the sauce inside
+      const float cx = s * 0.45f, cy = s * 0.47f, r = s * 0.3f;
+      c.Circle(cx, cy + s * 0.02f, r, Solid({0, 0, 0, 0.2f}));
+      c.Circle(cx, cy, r, Radial(cx - r * 0.4f, cy - r * 0.4f, r * 1.6f, Hex(0xffffff), Hex(0xd8dde6)));
+      c.Ring(cx, cy, r, s * 0.012f, Solid(Hex(0x3c78c8)));
+      const RGBA sauce = Hex(p.fill);
+      c.Circle(cx, cy, r * 0.74f, Radial(cx - r * 0.3f, cy - r * 0.3f, r, Lighten(sauce, 0.25f), Darken(sauce, 0.15f)));
+      c.Circle(cx - r * 0.3f, cy - r * 0.3f, r * 0.12f, Solid({1, 1, 1, 0.45f}));  // shine
+      BadgeAt(c, p.extra, s);
+      break;
+    }
+    case Look::Can: {  // a drink can in its colours
+      const RGBA paint = Hex(p.fill);
+      const float x0 = s * 0.31f, x1 = s * 0.63f, y0 = s * 0.2f, y1 = s * 0.82f;
+      c.RoundRect(x0, y0, x1, y1, s * 0.05f, Solid(paint));
+      c.FillSdf(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2, s * 0.05f); },
+                [=](float x, float) {  // rounded shading across the can
+                  const float t = (x - x0) / (x1 - x0);
+                  return RGBA{1, 1, 1, 0.45f * std::max(0.0f, 1.0f - std::fabs(t - 0.3f) * 5.0f)};
+                });
+      c.RoundRect(x0, y0, x1, y0 + s * 0.06f, s * 0.03f, Solid(Hex(0xd0d4d8)));
+      c.RoundRect(x0, y1 - s * 0.05f, x1, y1, s * 0.025f, Solid(Hex(0xb8bcc0)));
+      c.Line(x0 + s * 0.05f, s * 0.52f, x1 - s * 0.05f, s * 0.44f, s * 0.05f, Solid({1, 1, 1, 0.9f}));
+      BadgeAt(c, p.extra, s);
+      break;
+    }
+    case Look::Bottle: {  // a bottle of water: clear blue body, blue cap, a label
+      const float cx = s * 0.45f;
+      c.RoundRect(cx - s * 0.06f, s * 0.12f, cx + s * 0.06f, s * 0.2f, s * 0.02f, Solid(Hex(0x2a6ad0)));
+      c.RoundRect(cx - s * 0.05f, s * 0.19f, cx + s * 0.05f, s * 0.28f, s * 0.01f, Solid(Hex(0xcfe8fa, 0.95f)));
+      c.RoundRect(cx - s * 0.15f, s * 0.27f, cx + s * 0.15f, s * 0.86f, s * 0.08f, Vertical(s * 0.27f, Hex(0xe6f4ff), s * 0.86f, Hex(0x9ccff2)));
+      c.RoundRectOutline(cx - s * 0.15f, s * 0.27f, cx + s * 0.15f, s * 0.86f, s * 0.08f, s * 0.012f, Solid(Hex(0x6aa8dc)));
+      c.RoundRect(cx - s * 0.15f, s * 0.48f, cx + s * 0.15f, s * 0.62f, 0, Solid(Hex(0x2a8ae6)));
+      c.Line(cx - s * 0.08f, s * 0.34f, cx - s * 0.08f, s * 0.44f, s * 0.025f, Solid({1, 1, 1, 0.8f}));
+      BadgeAt(c, p.extra, s);
+      break;
+    }
+    case Look::Shop: {  // our shop front: a striped awning, a door, a hot pot in the window
+      const float x0 = s * 0.17f, x1 = s * 0.75f;
+      c.RoundRect(x0, s * 0.36f, x1, s * 0.84f, s * 0.02f, Vertical(s * 0.36f, Hex(0xfff4e4), s * 0.84f, Hex(0xe8d4b8)));
+      c.RoundRect(x0 - s * 0.03f, s * 0.16f, x1 + s * 0.03f, s * 0.26f, s * 0.02f, Solid(Hex(0xc8321e)));
+      for (int k = 0; k < 6; ++k) {  // the awning's scallops, red and white
+        const float w = (x1 - x0 + s * 0.06f) / 6, a = x0 - s * 0.03f + k * w;
+        c.RoundRect(a, s * 0.25f, a + w, s * 0.37f, w * 0.45f, Solid(k % 2 == 0 ? Hex(0xe8402a) : Hex(0xffffff)));
+      }
+      c.RoundRect(x0 + s * 0.04f, s * 0.45f, x0 + s * 0.30f, s * 0.71f, s * 0.02f, Solid(Hex(0xbfe4f4)));
+      c.Emoji(U'🍲', x0 + s * 0.17f, s * 0.59f, s * 0.2f);
+      c.RoundRect(x0 + s * 0.36f, s * 0.47f, x1 - s * 0.06f, s * 0.84f, s * 0.02f, Solid(Hex(0x9a5a2a)));
+      c.Circle(x1 - s * 0.1f, s * 0.66f, s * 0.012f, Solid(Hex(0xf2c040)));
+      BadgeAt(c, p.extra, s);
+      break;
+    }
+    case Look::Lotus: {  // lotus root slices: pale discs with a ring of holes
+      const P centres[] = {{s * 0.40f, s * 0.42f}, {s * 0.60f, s * 0.60f}};
+      for (const P& o : centres) {
+        const float r = s * 0.22f;
+        c.Circle(o.x, o.y + s * 0.015f, r, Solid({0, 0, 0, 0.18f}));
+        c.Circle(o.x, o.y, r, Radial(o.x - r * 0.3f, o.y - r * 0.3f, r * 1.3f, Hex(0xfbf1dc), Hex(0xe6cfa6)));
+        c.Ring(o.x, o.y, r, s * 0.012f, Solid(Hex(0xc9a878)));
+        c.Circle(o.x, o.y, r * 0.16f, Solid(Hex(0xcdb48c)));
+        for (int k = 0; k < 7; ++k) {
+          const float a = k * 2 * kPi / 7;
+          c.Circle(o.x + r * 0.58f * std::cos(a), o.y + r * 0.58f * std::sin(a), r * 0.17f, Solid(Hex(0xcdb48c)));
+        }
+      }
+      break;
+    }
+    case Look::Bun: {  // a steamed bun: a white dome with pleats gathered at the top
+      const float cx = s / 2, cy = s * 0.55f, r = s * 0.28f;
+      c.Circle(cx, cy + s * 0.02f, r, Solid({0, 0, 0, 0.18f}));
+      c.FillSdf(cx - r, cy - r, cx + r, cy + r * 0.8f,
+                [=](float x, float y) { return std::max(std::hypot(x - cx, (y - cy) * 1.15f) - r, y - cy - r * 0.75f); },
+                Radial(cx - r * 0.3f, cy - r * 0.4f, r * 1.5f, Hex(0xffffff), Hex(0xeadfcc)));
+      for (int k = -2; k <= 2; ++k) {
+        c.Line(cx + k * r * 0.22f, cy - r * 0.45f + std::abs(k) * r * 0.1f, cx + k * r * 0.06f, cy - r * 0.78f,
+               s * 0.014f, Solid(Hex(0xc8b89a)));
+      }
+      break;
+    }
+    case Look::Peas:  // green peas in front of a pod
+      c.Emoji(p.main, s * 0.45f, s * 0.40f, s * 0.50f);
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.36f + 0.15f * k), y = s * 0.70f;
+        c.Circle(x, y + s * 0.01f, s * 0.08f, Solid({0, 0, 0, 0.2f}));
+        c.Circle(x, y, s * 0.08f, Radial(x - s * 0.03f, y - s * 0.03f, s * 0.11f, Hex(0xb8ec70), Hex(0x4aa030)));
+      }
+      break;
+    case Look::Floor:  // wooden floor boards in two tones
+      for (int row = 0; row < 4; ++row) {
+        const float y0 = s * (0.2f + 0.15f * row);
+        const float shift = (row % 2) * s * 0.15f;
+        for (int k = -1; k < 3; ++k) {
+          const float x0 = s * 0.2f + shift + k * s * 0.3f;
+          const float a = std::max(x0, s * 0.2f), b = std::min(x0 + s * 0.29f, s * 0.8f);
+          if (b <= a) continue;
+          c.RoundRect(a, y0, b, y0 + s * 0.14f, s * 0.015f, Solid((row + k) % 2 == 0 ? Hex(0xc98a4e) : Hex(0xb0733a)));
+        }
+      }
+      break;
+    case Look::Cabinet:
+      DrawCabinet(c, s, p.main, p.extra);
+      break;
+    case Look::Fridge:  // a tall white fridge with two doors
+      c.RoundRect(s * 0.28f, s * 0.12f, s * 0.72f, s * 0.9f, s * 0.06f, Vertical(s * 0.12f, Hex(0xffffff), s * 0.9f, Hex(0xd6dde4)));
+      c.RoundRectOutline(s * 0.28f, s * 0.12f, s * 0.72f, s * 0.9f, s * 0.06f, s * 0.015f, Solid(Hex(0x9aa6b2)));
+      c.Line(s * 0.28f, s * 0.40f, s * 0.72f, s * 0.40f, s * 0.015f, Solid(Hex(0x9aa6b2)));
+      c.Line(s * 0.64f, s * 0.20f, s * 0.64f, s * 0.33f, s * 0.025f, Solid(Hex(0x7a8692)));
+      c.Line(s * 0.64f, s * 0.47f, s * 0.64f, s * 0.62f, s * 0.025f, Solid(Hex(0x7a8692)));
+      BadgeAt(c, p.main, s);
+      break;
+    case Look::AirCon:  // a wall unit blowing cold air
+      c.RoundRect(s * 0.14f, s * 0.24f, s * 0.86f, s * 0.52f, s * 0.06f, Vertical(s * 0.24f, Hex(0xffffff), s * 0.52f, Hex(0xdde3ea)));
+      c.RoundRectOutline(s * 0.14f, s * 0.24f, s * 0.86f, s * 0.52f, s * 0.06f, s * 0.014f, Solid(Hex(0x9aa6b2)));
+      c.Line(s * 0.2f, s * 0.46f, s * 0.8f, s * 0.46f, s * 0.02f, Solid(Hex(0x9aa6b2)));
+      c.Circle(s * 0.78f, s * 0.32f, s * 0.018f, Solid(Hex(0x2eae5a)));
+      for (int k = 0; k < 3; ++k) c.Emoji(p.main, s * (0.3f + 0.2f * k), s * 0.68f + (k % 2) * s * 0.06f, s * 0.18f);
+      break;
+  }
+}
+
+// A rounded item tile: a shadow, a glossy light gradient body, a rim and the item's picture.
+void Tile(const Picture& p, RGBA base, int size = 160) {
   Canvas c(size, size);
   const float m = size * 0.06f, r = size * 0.18f;
   c.Shadow(m, m + size * 0.03f, size - m, size - m + size * 0.03f, r, size * 0.06f, {0, 0, 0, 0.35f});
-  c.RoundRect(m, m, size - m, size - m, r, Vertical(m, Lighten(base, 0.35f), size - m, Darken(base, 0.12f)));
-  c.RoundRectOutline(m, m, size - m, size - m, r, size * 0.025f, Solid({1, 1, 1, 0.85f}));
-  // Gloss on the upper half.
+  c.RoundRect(m, m, size - m, size - m, r, Vertical(m, Lighten(base, 0.45f), size - m, base));
+  c.RoundRectOutline(m, m, size - m, size - m, r, size * 0.025f, Solid({1, 1, 1, 0.9f}));
   c.RoundRect(m * 1.8f, m * 1.6f, size - m * 1.8f, size * 0.42f, r * 0.8f,
-              Vertical(m * 1.6f, {1, 1, 1, 0.28f}, size * 0.42f, {1, 1, 1, 0.0f}));
-  const int len = static_cast<int>(mark.size());
-  const int textSize = len <= 3 && static_cast<unsigned char>(mark[0]) < 0x80 ? size * 32 / 100 : size * 54 / 100;
-  c.Text(mark, size / 2.0f, size / 2.0f + size * 0.01f, textSize, {1, 1, 1, 1}, true, 0.35f);
-  Save(c, path);
+              Vertical(m * 1.6f, {1, 1, 1, 0.35f}, size * 0.42f, {1, 1, 1, 0.0f}));
+  DrawPicture(c, p, static_cast<float>(size));
+  Save(c, p.path);
 }
 
 void ItemTiles() {
   int i = 0;
-  const int nd = static_cast<int>(std::size(kDishes));
-  for (const Item& it : kDishes) {
-    // Warm reds through oranges: one family for the dishes.
-    Tile(std::string("cai/cai/") + it.icon, Mark(it.name), Hsv(2.0f + 34.0f * (i++ % 7) / 6.0f, 0.72f, 0.88f));
+  Kind last = Kind::Broth;
+  for (const Picture& p : kPictures) {
+    if (p.kind != last) i = 0;
+    last = p.kind;
+    Tile(p, TileColour(p.kind, i++));
   }
-  (void)nd;
   i = 0;
-  for (const Item& it : kDrinks) Tile(std::string("cai/yinliao/") + it.icon, Mark(it.name), Hsv(190.0f + 6.0f * (i++ % 5), 0.7f, 0.85f));
-  i = 0;
-  for (const Item& it : kRoomItems) Tile(std::string("jiaju/") + it.icon, Mark(it.name), Hsv(28.0f + 4.0f * (i++ % 4), 0.55f, 0.70f));
-  i = 0;
-  for (const Item& it : kBusinesses) Tile(std::string("sheshi/") + it.icon, Mark(it.name), Hsv(140.0f + 8.0f * (i++ % 5), 0.6f, 0.70f));
-  i = 0;
-  for (const Item& it : kSigns) {
+  for (const Sign& it : kSigns) {
     Canvas c(128, 128);
     const RGBA base = Hsv(260.0f + 30.0f * (i++ % 12), 0.45f, 0.85f);
     c.Circle(64, 66, 58, Solid({0, 0, 0, 0.25f}));
@@ -127,7 +495,6 @@ void ItemTiles() {
     Save(c, std::string("xingzuo/") + it.icon);
   }
 }
-
 // Backgrounds: a warm wall with lanterns and windows over a tiled floor, full canvas size.
 void Backgrounds() {
   struct Theme {
@@ -324,66 +691,26 @@ Canvas Plate(RGBA base) {
   return c;
 }
 
+// An icon that is one emoji filling its square.
+void EmojiIcon(const std::string& path, char32_t cp, int size = 96) {
+  Canvas c(size, size);
+  c.Emoji(cp, size / 2.0f, size / 2.0f, size * 0.9f);
+  Save(c, path);
+}
+
 void Icons() {
   const RGBA white{1, 1, 1, 1};
-  {  // money: a gold coin with the yuan sign
-    Canvas c(96, 96);
-    c.Circle(48, 51, 44, Solid({0, 0, 0, 0.25f}));
-    c.Circle(48, 48, 44, Radial(36, 34, 60, Hex(0xffe27a), Hex(0xe0a020)));
-    c.Ring(48, 48, 36, 4, Solid(Hex(0xc88a10)));
-    c.Text("¥", 48, 48, 46, Hex(0xb06c00), true);
-    Save(c, "ui/icon_money");
-  }
-  {  // diamond
-    Canvas c(96, 96);
-    const std::vector<P> gem = {{26, 14}, {70, 14}, {90, 38}, {48, 86}, {6, 38}};
-    c.Polygon(gem, Vertical(14, Hex(0x9fe8ff), 86, Hex(0x2a8ae6)));
-    c.Polygon({{26, 14}, {70, 14}, {60, 38}, {36, 38}}, Solid({1, 1, 1, 0.35f}));
-    c.Line(6, 38, 90, 38, 2.5f, Solid({1, 1, 1, 0.7f}));
-    c.Line(36, 38, 48, 86, 2.5f, Solid({1, 1, 1, 0.5f}));
-    c.Line(60, 38, 48, 86, 2.5f, Solid({1, 1, 1, 0.5f}));
-    Save(c, "ui/icon_diamond");
-  }
-  {  // star
-    Canvas c(96, 96);
-    std::vector<P> star;
-    for (int k = 0; k < 10; ++k) {
-      const float a = -kPi / 2 + k * kPi / 5, r = (k % 2 == 0) ? 44.0f : 19.0f;
-      star.push_back({48 + r * std::cos(a), 51 + r * std::sin(a)});
-    }
-    c.Polygon(star, Vertical(8, Hex(0xffe060), 92, Hex(0xf0a000)));
-    Save(c, "ui/icon_star");
-  }
-  {
-    Canvas c = Plate(Hex(0x9a5ad8));
-    c.Text("望", 48, 48, 50, white, true, 0.3f);
-    Save(c, "ui/icon_shengwang");
-  }
-  {
-    Canvas c = Plate(Hex(0x3cb371));
-    c.Text("评", 48, 48, 50, white, true, 0.3f);
-    Save(c, "ui/icon_score");
-  }
-  {
-    Canvas c = Plate(Hex(0xe8503a));
-    c.Text("食", 48, 48, 50, white, true, 0.3f);
-    Save(c, "ui/icon_food");
-  }
-  {  // clock
-    Canvas c = Plate(Hex(0x3c8ce6));
-    c.Circle(48, 48, 30, Solid(white));
-    c.Line(48, 48, 48, 28, 6, Solid(Hex(0x2a5a9a)));
-    c.Line(48, 48, 62, 56, 6, Solid(Hex(0x2a5a9a)));
-    Save(c, "ui/icon_time");
-  }
-  {  // padlock
-    Canvas c(96, 96);
-    c.Ring(48, 38, 22, 8, Solid(Hex(0x8a8a8a)));
-    c.RoundRect(20, 40, 76, 88, 10, Vertical(40, Hex(0xf2c040), 88, Hex(0xd89a10)));
-    c.Circle(48, 60, 7, Solid(Hex(0x6a4a00)));
-    c.RoundRect(45, 60, 51, 76, 3, Solid(Hex(0x6a4a00)));
-    Save(c, "ui/icon_lock");
-  }
+  const struct {
+    const char* path;
+    char32_t cp;
+  } pictures[] = {
+      {"ui/icon_money", U'🪙'},   {"ui/icon_diamond", U'💎'}, {"ui/icon_star", U'⭐'},
+      {"ui/icon_shengwang", U'🎖'}, {"ui/icon_score", U'👍'},   {"ui/icon_food", U'🍲'},
+      {"ui/icon_time", U'⏰'},    {"ui/icon_lock", U'🔒'},    {"ui/icon_settings", U'⚙'},
+      {"ui/icon_task", U'📋'},    {"ui/icon_guest", U'🧑'},   {"ui/icon_report", U'📊'},
+      {"ui/icon_trophy", U'🏆'},  {"ui/icon_shop", U'🏪'},    {"ui/icon_staff", U'👥'},
+  };
+  for (const auto& p : pictures) EmojiIcon(p.path, p.cp);
   {  // ad: a play triangle
     Canvas c = Plate(Hex(0xf08a24));
     c.Polygon({{38, 28}, {70, 48}, {38, 68}}, Solid(white));
@@ -395,93 +722,59 @@ void Icons() {
     c.Polygon({{48, 30}, {72, 48}, {48, 66}}, Solid(white));
     Save(c, "ui/icon_speed");
   }
-  {  // settings gear
-    Canvas c = Plate(Hex(0x8a8a9a));
-    for (int k = 0; k < 8; ++k) {
-      const float a = k * kPi / 4;
-      c.Line(48 + 18 * std::cos(a), 48 + 18 * std::sin(a), 48 + 30 * std::cos(a), 48 + 30 * std::sin(a), 11, Solid(white));
-    }
-    c.Circle(48, 48, 22, Solid(white));
-    c.Circle(48, 48, 9, Solid(Hex(0x8a8a9a)));
-    Save(c, "ui/icon_settings");
-  }
-  {  // task clipboard
-    Canvas c = Plate(Hex(0x5a78d8));
-    c.RoundRect(28, 22, 68, 76, 6, Solid(white));
-    c.RoundRect(38, 17, 58, 27, 4, Solid(Hex(0x2a4aa8)));
-    c.Line(35, 50, 45, 60, 6, Solid(Hex(0x2eae5a)));
-    c.Line(45, 60, 62, 38, 6, Solid(Hex(0x2eae5a)));
-    Save(c, "ui/icon_task");
-  }
-  {  // guest: head and shoulders
-    Canvas c = Plate(Hex(0xe07a50));
-    c.Circle(48, 36, 14, Solid(white));
-    c.RoundRect(26, 54, 70, 80, 14, Solid(white));
-    Save(c, "ui/icon_guest");
-  }
-  {  // report: bars
-    Canvas c = Plate(Hex(0x4aa0c8));
-    c.RoundRect(26, 52, 36, 72, 2, Solid(white));
-    c.RoundRect(43, 38, 53, 72, 2, Solid(white));
-    c.RoundRect(60, 26, 70, 72, 2, Solid(white));
-    Save(c, "ui/icon_report");
-  }
-  {  // trophy for achievements
-    Canvas c = Plate(Hex(0xd8a020));
-    c.RoundRect(32, 22, 64, 52, 12, Solid(white));
-    c.Ring(30, 36, 10, 4, Solid(white));
-    c.Ring(66, 36, 10, 4, Solid(white));
-    c.RoundRect(44, 50, 52, 66, 2, Solid(white));
-    c.RoundRect(34, 64, 62, 74, 3, Solid(white));
-    Save(c, "ui/icon_trophy");
-  }
-  {  // shop front for branch stores
-    Canvas c = Plate(Hex(0xc85a8a));
-    c.Polygon({{22, 40}, {30, 24}, {66, 24}, {74, 40}}, Solid(white));
-    c.RoundRect(26, 42, 70, 74, 3, Solid(white));
-    c.RoundRect(42, 54, 54, 74, 2, Solid(Hex(0xc85a8a)));
-    Save(c, "ui/icon_shop");
-  }
-  {  // staff: two heads
-    Canvas c = Plate(Hex(0x6a9a3a));
-    c.Circle(36, 38, 11, Solid(white));
-    c.Circle(60, 38, 11, Solid(white));
-    c.RoundRect(20, 54, 50, 74, 10, Solid(white));
-    c.RoundRect(46, 54, 76, 74, 10, Solid(white));
-    Save(c, "ui/icon_staff");
-  }
 }
 
-// The dining table seen from above: a round table with a split hot pot.
+// The dining table seen from above, by state: empty (a split hot pot waiting), guests eating
+// round the steaming pot, being built, and locked.
 void Tables() {
-  auto draw = [](bool locked) {
+  auto draw = [](bool grey) {
     Canvas c(200, 200);
     c.Circle(100, 106, 92, Solid({0, 0, 0, 0.25f}));
-    c.Circle(100, 100, 92, Radial(80, 80, 120, locked ? Hex(0xc8c8c8) : Hex(0xe8c090),
-                                  locked ? Hex(0x9a9a9a) : Hex(0xb07840)));
-    c.Ring(100, 100, 92, 6, Solid(locked ? Hex(0x8a8a8a) : Hex(0x8a5428)));
-    c.Circle(100, 100, 52, Solid(locked ? Hex(0x7a7a7a) : Hex(0x505050)));
-    c.Circle(100, 100, 44, Solid(locked ? Hex(0xb0b0b0) : Hex(0xe03a20)));
+    c.Circle(100, 100, 92, Radial(80, 80, 120, grey ? Hex(0xc8c8c8) : Hex(0xe8c090),
+                                  grey ? Hex(0x9a9a9a) : Hex(0xb07840)));
+    c.Ring(100, 100, 92, 6, Solid(grey ? Hex(0x8a8a8a) : Hex(0x8a5428)));
+    return c;
+  };
+  auto pot = [](Canvas& c) {
+    c.Circle(100, 100, 52, Solid(Hex(0x505050)));
+    c.Circle(100, 100, 44, Solid(Hex(0xe03a20)));
     c.FillSdf(56, 56, 100, 144, [](float x, float y) { return std::max(std::hypot(x - 100, y - 100) - 44, x - 100); },
-              Solid(locked ? Hex(0xd0d0d0) : Hex(0xf0d080)));
-    c.Line(100, 56, 100, 144, 5, Solid(locked ? Hex(0x7a7a7a) : Hex(0x505050)));
-    // Bowls around the pot.
-    for (int k = 0; k < 4; ++k) {
+              Solid(Hex(0xf0d080)));
+    c.Line(100, 56, 100, 144, 5, Solid(Hex(0x505050)));
+  };
+  {
+    Canvas c = draw(false);
+    pot(c);
+    for (int k = 0; k < 4; ++k) {  // empty bowls round the pot
       const float a = kPi / 4 + k * kPi / 2;
       c.Circle(100 + 72 * std::cos(a), 100 + 72 * std::sin(a), 11, Solid({1, 1, 1, 1}));
     }
-    return c;
-  };
-  Save(draw(false), "ui/table");
-  Canvas l = draw(true);
-  l.RoundRect(76, 96, 124, 136, 8, Solid(Hex(0xf2c040)));
-  l.Ring(100, 92, 17, 6, Solid(Hex(0x8a8a8a)));
-  Save(l, "ui/table_lock");
-  {  // a seated guest for the queue
+    Save(c, "ui/table");
+  }
+  {
+    Canvas c = draw(false);
+    c.Emoji(U'🍲', 100, 100, 96);
+    const char32_t faces[] = {U'😋', U'😄', U'😋', U'🙂'};
+    for (int k = 0; k < 4; ++k) {
+      const float a = kPi / 4 + k * kPi / 2;
+      c.Emoji(faces[k], 100 + 70 * std::cos(a), 100 + 70 * std::sin(a), 50);
+    }
+    Save(c, "ui/table_eat");
+  }
+  {
+    Canvas c = draw(false);
+    c.Emoji(U'🚧', 100, 112, 96);
+    c.Emoji(U'🔨', 140, 62, 56);
+    Save(c, "ui/table_build");
+  }
+  {
+    Canvas c = draw(true);
+    c.Emoji(U'🔒', 100, 100, 100);
+    Save(c, "ui/table_lock");
+  }
+  {  // a guest for the queue
     Canvas c(80, 120);
-    const RGBA coat = Hex(0x3c78c8);
-    c.Circle(40, 28, 22, Radial(34, 20, 30, Hex(0xffe0c0), Hex(0xf0b890)));
-    c.RoundRect(8, 54, 72, 118, 24, Vertical(54, Lighten(coat, 0.2f), 118, coat));
+    c.Emoji(U'🧍', 40, 60, 112);
     Save(c, "ui/guest");
   }
 }

@@ -1,0 +1,253 @@
+// Item pictures: every item of every kind has its own picture, every list cell shows its item's
+// picture, and the table grid shows the table picture of each state; played through taps.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/res/Resources.h"
+#include "platform/scene/Image.h"
+#include "sim/CaiInfo.h"
+#include "sim/ProduceCatalog.h"
+#include "sim/FenDianCellInfo.h"
+#include "sim/OtherProductInfo.h"
+#include "sim/ProduceCellInfo.h"
+#include "sim/ProduceManager.h"
+#include "sim/RoomItemInfo.h"
+#include "sim/ZSProductcellinfo.h"
+#include "tests/ui/panels_fixture.h"
+#include "ui/ItemPictures.h"
+
+namespace {
+
+using platform::scene::Image;
+
+// A digest of a sprite's pixels, to tell pictures apart.
+uint64_t PixelDigest(const platform::res::Sprite& s) {
+  uint64_t h = 1469598103934665603ull;
+  const auto* p = static_cast<const uint8_t*>(s.surface->pixels);
+  for (int y = 0; y < s.surface->h; ++y) {
+    for (int x = 0; x < s.surface->w * 4; ++x) h = (h ^ p[y * s.surface->pitch + x]) * 1099511628211ull;
+  }
+  return h;
+}
+
+struct Kind {
+  const char* name;
+  int count;
+  std::function<std::string(int)> picture;
+};
+
+const Kind kKinds[] = {
+    {"broth", 38, [](int i) { return ui::CaiPicture(static_cast<CaiType>(EnumInt(CaiType::guodi_bp_1) + i)); }},
+    {"sauce", 10, [](int i) { return ui::CaiPicture(static_cast<CaiType>(EnumInt(CaiType::zhanliao_1) + i)); }},
+    {"dish", 63, [](int i) { return ui::CaiPicture(static_cast<CaiType>(EnumInt(CaiType::caipin_1) + i)); }},
+    {"drink", 10, [](int i) { return ui::CaiPicture(static_cast<CaiType>(EnumInt(CaiType::yinliao_1) + i)); }},
+    {"room item", 13, [](int i) { return RoomItemInfo(static_cast<ProductItemType>(i)).GetIcon(); }},
+    {"business", 13, [](int i) { return OtherProductInfo(static_cast<OtherProductType>(i)).GetIcon(); }},
+    {"branch store", 20, [](int i) { return ui::FenDianPicture(static_cast<FenDianType>(i)); }},
+    {"diamond item", 13, [](int i) { return ui::ZSProductPicture(static_cast<ZSProductType>(i)); }},
+};
+
+TEST(ItemPictures, EveryItemOfEveryKindHasAPictureOfItsOwn) {
+  for (const Kind& k : kKinds) {
+    std::map<uint64_t, std::string> seen;
+    for (int i = 0; i < k.count; ++i) {
+      const std::string path = k.picture(i);
+      const platform::res::Sprite* s = platform::res::LoadSprite(path);
+      ASSERT_NE(s, nullptr) << k.name << " " << i << ": no sprite " << path;
+      EXPECT_EQ(s->width, 160) << path;
+      const auto [it, fresh] = seen.emplace(PixelDigest(*s), path);
+      EXPECT_TRUE(fresh) << k.name << " " << path << " looks the same as " << it->second;
+    }
+  }
+}
+
+TEST(ItemPictures, RowsPastTheEndOfAListGetTheKindsIcon) {
+  struct Case {
+    std::string picture;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ui::CaiPicture(CaiType::guodi_end), "ui/icon_food"},
+      {ui::CaiPicture(CaiType::zhanliao_end), "ui/icon_food"},
+      {ui::FenDianPicture(FenDianType::count), "ui/icon_shop"},
+      {ui::ZSProductPicture(ZSProductType::type_count), "ui/icon_diamond"},
+      {ui::ZSProductPicture(static_cast<ZSProductType>(-1)), "ui/icon_diamond"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.picture, c.expected);
+}
+
+class Pictures : public panelstest::Started {
+ public:
+  Image* Img(const std::string& path) {
+    platform::scene::Node* n = h->Find(path);
+    return n != nullptr ? n->GetComponent<Image>() : nullptr;
+  }
+  std::string SpriteAt(const std::string& path) {
+    Image* img = Img(path);
+    return img != nullptr ? img->SpritePath() : "<no image at " + path + ">";
+  }
+};
+
+TEST_F(Pictures, EveryListCellShowsItsItemsPicture) {
+  struct Case {
+    const char* button;
+    const char* list;
+    const char* back;
+    std::function<const CellItemList&()> items;
+    std::function<std::string(CellDataInfo*)> picture;
+  };
+  auto cai = [](CellDataInfo* i) { return ui::CaiPicture(static_cast<CaiInfo*>(i)->CaiType); };
+  auto dishes = [this]() -> const CellItemList& { return gm().cailistui->Items(); };
+  const Case cases[] = {
+      {"FuncUI//guodi", "CaiListUI/guodilist", "CaiListUI/plane/back", dishes, cai},
+      {"FuncUI//zhanliao", "CaiListUI/guodilist", "CaiListUI/plane/back", dishes, cai},
+      {"FuncUI//caipin", "CaiListUI/cailist", "CaiListUI/plane/back", dishes, cai},
+      {"FuncUI//yinliao", "CaiListUI/cailist", "CaiListUI/plane/back", dishes, cai},
+      {"FuncUI//zhuangxiu", "RoomItemsListUI/list", "RoomItemsListUI/plane/back",
+       [this]() -> const CellItemList& { return gm().roomitemslistui->Items(); },
+       [](CellDataInfo* i) { return static_cast<RoomItemInfo*>(i)->GetIcon(); }},
+      {"FuncUI//chanye", "OtherProductList/list", "OtherProductList/plane/back",
+       [this]() -> const CellItemList& { return gm().otherproductlistui->Items(); },
+       [](CellDataInfo* i) { return static_cast<OtherProductInfo*>(i)->GetIcon(); }},
+      {"FuncUI//yingxiao", "ZSProductList/list", "ZSProductList/plane/back",
+       [this]() -> const CellItemList& { return gm().zsproductlistui->Items(); },
+       [](CellDataInfo* i) { return ui::ZSProductPicture(static_cast<ZSProductcellinfo*>(i)->ZSProductType); }},
+      {"FuncUI//fendian", "FenDianListUI/list", "FenDianListUI/plane/back",
+       [this]() -> const CellItemList& { return gm().fendianlistui->Items(); },
+       [](CellDataInfo* i) { return ui::FenDianPicture(static_cast<FenDianCellInfo*>(i)->FenDianType); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(h->Tap(c.button));
+    const CellItemList& items = c.items();
+    ASSERT_FALSE(items.empty());
+    // The first, a middle and the last item: locked and open ones, before and after scrolling.
+    for (std::size_t i : {std::size_t{0}, items.size() / 2, items.size() - 1}) {
+      const std::string cell = CellOf(c.list, items, i);
+      EXPECT_EQ(SpriteAt(cell + "/icon"), c.picture(items[i].get())) << "item " << i;
+    }
+    ASSERT_TRUE(h->Tap(c.back));
+  }
+}
+
+TEST_F(Pictures, TheTableGridShowsEachTablesPictureForItsState) {
+  company().SetMoney(1000);
+  company().SetZhuanShi(5);
+  h->Advance(0.3);
+  const std::string c0 = TableCell(0);
+  EXPECT_EQ(SpriteAt(c0 + "/unlocknode/lock"), "ui/table_lock");
+  ASSERT_TRUE(h->Tap(c0 + "/unlocknode/unlockbtn"));
+  h->Advance(0.3);
+  EXPECT_EQ(SpriteAt(c0 + "/unlocknode/lock"), "ui/table_build");
+  ASSERT_TRUE(h->Tap(c0 + "/unlocknode/like"));
+  h->Advance(0.3);
+  EXPECT_FALSE(h->IsActive(c0 + "/unlocknode"));
+  EXPECT_TRUE(h->IsActive(c0 + "/null/table"));
+  EXPECT_EQ(SpriteAt(c0 + "/null/table"), "ui/table");
+  produce().GetProduceInfo(ProductType::type_0)->RandomKeRen();
+  h->Advance(0.3);
+  EXPECT_FALSE(h->IsActive(c0 + "/null"));
+  EXPECT_TRUE(h->IsActive(c0 + "/notnullinfo/table"));
+  EXPECT_EQ(SpriteAt(c0 + "/notnullinfo/table"), "ui/table_eat");
+  // The next table in the grid is locked again.
+  EXPECT_EQ(SpriteAt(TableCell(1) + "/unlocknode/lock"), "ui/table_lock");
+}
+
+// Orange-red pixels (the fire emoji's colours) in the company-name field of a screenshot of the
+// main screen; the name's own text is dark.
+int FirePixelsInTheNameField(kvtest::Harness& h) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("kv_emoji_name_" + std::to_string(::getpid()) + ".png")).string();
+  if (!h.Screenshot(file)) return -1;
+  SDL_Surface* png = IMG_Load(file.c_str());
+  std::filesystem::remove(file);
+  if (png == nullptr) return -1;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(png);
+  int n = 0;
+  // The name field: 640 x 76 at (40, 36) of the 1080 x 1920 screen, inside the header.
+  for (int y = 36; y < 112 && y < rgba->h; ++y) {
+    for (int x = 40; x < 680 && x < rgba->w; ++x) {
+      const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+      n += p[0] > 200 && p[1] < 170 && p[2] < 90;
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return n;
+}
+
+TEST_F(Pictures, AnEmojiTypedIntoTheCompanyNameShowsAsItselfInTheHeader) {
+  company().SetZhuanShi(10);
+  struct Case {
+    const char* typed;
+    bool fire;
+  };
+  for (const Case& c : {Case{"火锅店", false}, Case{"火锅🔥店", true}}) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(h->Tap("FuncUI/main/header/name"));
+    ASSERT_TRUE(h->Type("InputNameUI/plane/input", c.typed));
+    ASSERT_TRUE(h->Tap("InputNameUI/plane/sure"));
+    EXPECT_EQ(company().GetName(), c.typed);
+    h->Advance(0.3);
+    EXPECT_EQ(h->PlainTextOf("FuncUI//nametext"), c.typed);
+    const int fire = FirePixelsInTheNameField(*h);
+    if (c.fire) {
+      EXPECT_GT(fire, 100);
+    } else {
+      EXPECT_EQ(fire, 0);
+    }
+  }
+}
+
+// PNGs of the item panels with most items open, for looking at the pictures (written only when
+// KV_SCREENS_DIR is set, like the other screens).
+TEST(UiScreens, ItemPanelsWithTheirPictures) {
+  const char* dir = std::getenv("KV_SCREENS_DIR");
+  if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "KV_SCREENS_DIR not set";
+  std::filesystem::create_directories(dir);
+  uitest::Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
+  g.StartSlot(0);
+  g.company().SetStarRank(40);
+  g.company().SetMoney(9'000'000'000);
+  g.company().SetZhuanShi(500);
+  const int counts[4] = {38, 10, 63, 10};
+  for (int kind = 0; kind < 4; ++kind) {
+    for (int i = 0; i < counts[kind]; ++i)
+      g.produce().UnLockCai(static_cast<CaiType>(kind * ProduceCatalog::kCaiTypeMode + i));
+  }
+  for (int i = 0; i < 6; ++i)
+    g.produce().UnLockOtherProduce(std::make_shared<OtherProductInfo>(static_cast<OtherProductType>(i)), false);
+  g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(ZSProductType::type_0));
+  g.company().SetName("🔥川味火锅🌶️🍲");
+  g.h->Advance(0.3);
+  g.h->Screenshot(std::string(dir) + "/39_main_emoji_name.png");
+  const struct {
+    const char* button;
+    const char* back;
+    const char* name;
+  } shots[] = {
+      {"FuncUI//guodi", "CaiListUI/plane/back", "40_broth_bases"},
+      {"FuncUI//zhanliao", "CaiListUI/plane/back", "41_sauces"},
+      {"FuncUI//caipin", "CaiListUI/plane/back", "42_dishes"},
+      {"FuncUI//yinliao", "CaiListUI/plane/back", "43_drinks"},
+      {"FuncUI//zhuangxiu", "RoomItemsListUI/plane/back", "44_room_items"},
+      {"FuncUI//chanye", "OtherProductList/plane/back", "45_businesses"},
+      {"FuncUI//yingxiao", "ZSProductList/plane/back", "46_diamond_items"},
+      {"FuncUI//fendian", "FenDianListUI/plane/back", "47_branch_stores"},
+  };
+  for (const auto& s : shots) {
+    ASSERT_TRUE(g.h->Tap(s.button)) << s.button;
+    g.h->Advance(0.3);
+    g.h->Screenshot(std::string(dir) + "/" + s.name + ".png");
+    ASSERT_TRUE(g.h->Tap(s.back)) << s.back;
+  }
+}
+
+}  // namespace
