@@ -1,6 +1,7 @@
 // Save and load of a full slot (every table, dish, room item, other business, diamond item,
 // cool-downs, people and houses), beside the floor of any load: the digest and the XML parse
-// of the same bytes.
+// of the same bytes. The paired benchmarks print the ratios: a load against reading, digesting
+// and parsing the same file; a save against digesting the same text and writing it durably.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/NetWorkTime.h"
+#include "bench/Paired.h"
+#include "core/StoredFile.h"
 #include "core/TurnBased.h"
 #include "platform/crypto/Md5.h"
 #include "platform/storage/Storage.h"
@@ -84,5 +87,35 @@ void BM_ReadMd5AndParseSameBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.text.size()));
 }
 BENCHMARK(BM_ReadMd5AndParseSameBytes)->Unit(benchmark::kMillisecond);
+
+// Read the file, digest everything before the tail and parse the text in its own buffer.
+void ReadDigestParse(const std::string& path) {
+  std::string text = *platform::storage::ReadText(path);
+  benchmark::DoNotOptimize(
+      platform::crypto::Md5Hex(std::string_view(text).substr(0, text.size() - StoredFile::kTailLength)));
+  auto doc = platform::xml::Document::ParseInPlace(std::move(text));
+  benchmark::DoNotOptimize(doc.ok());
+}
+
+void BM_SlotLoadVsReadDigestParse(benchmark::State& state) {
+  FullSlot& s = Slot();
+  const std::string path = s.data.GetFilePath(0);
+  bench::RunPaired(
+      state, [&] { benchmark::DoNotOptimize(s.data.OpenFile(0)); }, [&] { ReadDigestParse(path); });
+}
+BENCHMARK(BM_SlotLoadVsReadDigestParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The floor of a save: the digest of the same text and a durable replace of a file by it.
+void BM_SlotSaveVsDigestDurableWrite(benchmark::State& state) {
+  FullSlot& s = Slot();
+  const std::string other = s.folder + "/floor.xml";
+  bench::RunPaired(
+      state, [&] { benchmark::DoNotOptimize(s.data.SaveFile(0)); },
+      [&] {
+        benchmark::DoNotOptimize(platform::crypto::Md5Hex(s.text));
+        benchmark::DoNotOptimize(platform::storage::AtomicReplace(other, s.text));
+      });
+}
+BENCHMARK(BM_SlotSaveVsDigestDurableWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

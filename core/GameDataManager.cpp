@@ -146,9 +146,12 @@ std::string GameDataManager::SaveFileHeader() {
 }
 
 std::string GameDataManager::SaveFileText() {
-  std::string s = SaveFileHeader() + "\n";
+  std::string s = SaveFileHeader();
+  s += '\n';
   auto section = [&s](const std::string& text) {
-    if (!text.empty()) s += text + "\n";
+    if (text.empty()) return;
+    s += text;
+    s += '\n';
   };
   section(peopleM->Save());
   section(timecdM->Save());
@@ -194,7 +197,7 @@ int32_t GameDataManager::OpenFile(int32_t index) {
   if (!text) return refuse("unreadable");
 
   start = std::chrono::steady_clock::now();
-  StoredFile::Checked c = StoredFile::CheckWithTail(*text, "zorvik");
+  StoredFile::Checked c = StoredFile::CheckWithTail(std::move(*text), "zorvik");
   Log(" 计算文本md5时间 =" + std::to_string(MillisSince(start)));
   if (!c.ok) {
     if (c.digestMismatch) Log("游戏存档被修改过");

@@ -7,27 +7,25 @@
 namespace StoredFile {
 
 bool WriteWithTwin(const std::string& path, const std::string& twinPath, std::string_view text) {
-  // AtomicReplace writes, flushes and renames a temporary file into the twin's place, so the
-  // twin is whole once it exists.
-  if (!platform::storage::AtomicReplace(twinPath, text)) {
-    platform::sys::LogError("cannot write " + twinPath + "; " + path + " is left as it was");
-    return false;
-  }
-  if (!platform::storage::Move(twinPath, path)) {
-    platform::sys::LogError("cannot move " + twinPath + " to " + path + "; " + path + " is left as it was");
+  if (!platform::storage::ReplaceThroughTwin(path, twinPath, text)) {
+    platform::sys::LogError("cannot write " + twinPath + " and move it to " + path + "; " + path +
+                            " is left as it was");
     return false;
   }
   return true;
 }
 
-Checked CheckWithTail(const std::string& text, std::string_view rootName) {
+Checked CheckWithTail(const std::string& text, std::string_view rootName) { return CheckWithTail(std::string(text), rootName); }
+
+Checked CheckWithTail(std::string&& text, std::string_view rootName) {
   Checked c;
   if (text.size() < kTailLength) {
     c.reason = "shorter than the integrity tail";
     return c;
   }
+  // The digest first: the parse below works in the buffer itself.
   std::string digest = StrHadle::GetMD5Hash(std::string_view(text).substr(0, text.size() - kTailLength));
-  c.doc = platform::xml::Document::Parse(text);
+  c.doc = platform::xml::Document::ParseInPlace(std::move(text));
   if (!c.doc.ok()) {
     c.reason = "not XML: " + c.doc.error();
     return c;

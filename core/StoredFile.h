@@ -32,6 +32,8 @@ struct Checked {
 // Checks `text`: long enough, parses as XML, root `rootName`, last child with a "time"
 // attribute equal (case-sensitively) to the digest of the text without its last 58 characters.
 Checked CheckWithTail(const std::string& text, std::string_view rootName);
+// The same on a text the caller hands over: digested and parsed in its own buffer, no copy.
+Checked CheckWithTail(std::string&& text, std::string_view rootName);
 
 // When `path` is missing but `twinPath` holds a file with a valid tail (a save cut off between
 // writing the twin and renaming it), the twin is renamed to `path`. True when that happened.

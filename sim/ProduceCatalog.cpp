@@ -283,7 +283,8 @@ float Steepen(int32_t level, int32_t from, float d0, float d1, float c0, float c
 
 // ---- Lookups
 
-CaiConfiginfo ProduceCatalog::GetCaiConfigInfo(CaiType type) {
+// In place: the per-tick scores and prices read one field of the row.
+const CaiConfiginfo& ProduceCatalog::GetCaiConfigInfo(CaiType type) {
   const int32_t v = EnumInt(type);
   const int32_t kind = v / kCaiTypeMode;
   const int32_t index = v - kCaiTypeMode * kind;
@@ -340,17 +341,17 @@ CaiBigType ProduceCatalog::GetCaiBigType(CaiType type) {
 // ---- Menu items
 
 int64_t ProduceCatalog::GetCaiPrice(CaiType type, int32_t level) {
-  const CaiConfiginfo row = GetCaiConfigInfo(type);
+  const CaiConfiginfo& row = GetCaiConfigInfo(type);
   return Add32(row.initprice, Mul32(level, kPriceStep[KindIndex(type)]));
 }
 
 int32_t ProduceCatalog::GetCaiScore(CaiType type, int32_t level) {
-  const CaiConfiginfo row = GetCaiConfigInfo(type);
+  const CaiConfiginfo& row = GetCaiConfigInfo(type);
   return Add32(row.initscore, Mul32(kScoreStep[KindIndex(type)], Sub32(level, 1)));
 }
 
 int64_t ProduceCatalog::GetCaiUnLockCost(CaiType type) {
-  const CaiConfiginfo row = GetCaiConfigInfo(type);
+  const CaiConfiginfo& row = GetCaiConfigInfo(type);
   const float m = static_cast<float>(Mul32(kUnlockMul[KindIndex(type)], row.initprice));
   const float s = Linear(0.0f, 1.0f, 1.0f, 2.0f, static_cast<float>(CaiIndex(type))) * m;
   return TruncToInt64(Linear(0.0f, 1.0f, 1.0f, 2.0f, static_cast<float>(row.unlocklvl)) * s);

@@ -25,7 +25,8 @@ struct ProduceCatalog {
   // closing row, never a read out of bounds.
   // Kind = value / 1000 (toward zero): 0 broth bases (39 rows), 1 sauces (11), 2 dishes (64),
   // any other kind the drinks (11).
-  static CaiConfiginfo GetCaiConfigInfo(CaiType type);
+  // The row in place (the catalogue is static).
+  static const CaiConfiginfo& GetCaiConfigInfo(CaiType type);
   static ProductConfiginfo GetProductConfigInfo(ProductType type);
   static ProductItemConfigInfo GetRoomItemTempInfo(ProductItemType type);
   static OtherProductConfiginfo GetOtherProductConfigInfo(OtherProductType type);

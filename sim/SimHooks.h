@@ -43,9 +43,18 @@ inline void UpdateZhuanShiPoint(bool on) {
   if (Current().updateZhuanShiPoint) Current().updateZhuanShiPoint(on);
 }
 // The company name as it is stored: markup characters become "-", filtered words "*".
+// Every save cleans the same name again; the last answer is kept (the filter is the costly
+// part of a save).
 inline std::string CleanName(const std::string& name) {
   if (Current().cleanName) return Current().cleanName(name);
-  return names::CleanName(name);
+  static std::string lastName, lastMasked;
+  static bool known = false;
+  if (!known || name != lastName) {
+    lastMasked = names::CleanName(name);
+    lastName = name;
+    known = true;
+  }
+  return lastMasked;
 }
 
 }  // namespace SimHooks

@@ -88,6 +88,9 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!dish || !n || !c) return;
   const int32_t rank = c->GetStarRank();
   const int32_t lvl = dish->GetLevel();
+  if (!shown_.Changed(cell, {static_cast<int>(dish->CaiType), dish->IsUnLock, lvl, rank, c->GetMoney(),
+                             static_cast<int>(curcellshowtype)}))
+    return;
   ui::SetPicture(n, "icon", ui::CaiPicture(dish->CaiType));  // under the overlay while locked
   if (!dish->IsUnLock) {
     ui::SetActive(n, "unlocknode", true);

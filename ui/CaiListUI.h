@@ -3,7 +3,9 @@
 // ones included. A locked dish is unlocked for its price once the star rank allows it; an
 // unlocked one rises one level at a time up to the cap of the star rank. The one-key upgrade
 // goes once down the list and raises every dish it can pay for by one level.
+#include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "core/common/DataEnum.h"
 #include "ui/ScroViewList.h"
@@ -46,4 +48,6 @@ class CaiListUI : public UIPanel {
   ScroViewList* curshowdatelist = nullptr;
   CellShowType curcellshowtype = CellShowType::type_des;
   CellItemList items_;
+  // Dish, unlocked, level, rank, money, description or values shown.
+  ShownCells<std::tuple<int, bool, int32_t, int32_t, int64_t, int>> shown_;
 };

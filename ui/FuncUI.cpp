@@ -68,6 +68,11 @@ void FuncUI::Init() {
     tasknode = ui::Need(r, "main/bottom/task");
     zhuanshinode = ui::Need(r, "main/bottom/zhuanshi");
     jiasubtn = ui::Need(r, "main/queue/jiasubtn");
+    if (jiasubtn) {
+      jiasutext = ui::Need(jiasubtn, "text");
+      jiasutimetext = ui::Need(jiasubtn, "time");
+      if (Node* n = jiasubtn->Find("Image")) jiasuring = n->GetComponent<Image>();
+    }
     jinshouzhiimg = ImageAt(r, "main/tap/jinshouzhi/ring");
     jinshouzhimoneytext = ui::Need(r, "main/tap/jinshouzhi/money");
     jinshouzhiratetext = ui::Need(r, "main/tap/jinshouzhi/ratebg/rate");
@@ -141,15 +146,14 @@ void FuncUI::UpdateInfo() {
   }
   if (jiasubtn) {
     int32_t s = c->GetJiaSuTime();
-    Image* ring = nullptr;
-    if (Node* n = jiasubtn->Find("Image")) ring = n->GetComponent<Image>();
+    Image* ring = jiasuring;
     if (s <= 0) {
-      ui::SetText(jiasubtn, "text", LgManager::GetLgById(336));
-      ui::SetText(jiasubtn, "time", "");
+      ui::SetText(jiasutext, LgManager::GetLgById(336));
+      ui::SetText(jiasutimetext, "");
       if (ring) ring->SetFillAmount(0.0f);
     } else {
-      ui::SetText(jiasubtn, "text", LgManager::GetLgById(337));
-      ui::SetText(jiasubtn, "time", CommonData::TimeToStr(s));
+      ui::SetText(jiasutext, LgManager::GetLgById(337));
+      ui::SetText(jiasutimetext, CommonData::TimeToStr(s));
       if (ring) {
         float f = ring->FillAmount() + 0.05f;
         ring->SetFillAmount(f > 1.0f ? 0.0f : f);

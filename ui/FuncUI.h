@@ -76,6 +76,9 @@ class FuncUI : public UIPanel {
   platform::scene::Node* tasknode = nullptr;
   platform::scene::Node* zhuanshinode = nullptr;
   platform::scene::Node* jiasubtn = nullptr;
+  platform::scene::Node* jiasutext = nullptr;
+  platform::scene::Node* jiasutimetext = nullptr;
+  platform::scene::Image* jiasuring = nullptr;
   platform::scene::Image* jinshouzhiimg = nullptr;
   platform::scene::Node* jinshouzhimoneytext = nullptr;
   platform::scene::Node* jinshouzhitimetext = nullptr;

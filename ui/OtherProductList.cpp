@@ -60,6 +60,10 @@ void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) 
   CompanyManager* c = ui::Company();
   if (!op || !n || !c) return;
   const int64_t zs = c->GetZhuanShi();
+  if (!shown_.Changed(cell, {static_cast<int>(op->OtherProductType), op->IsCanUse(), op->IsUnLock, op->GetLevel(),
+                             op->GetUpLvlTime(), op->IsUnLock ? op->GetExpendTime() : 0, c->GetStarRank(),
+                             c->GetMoney(), zs}))
+    return;
   ui::SetPicture(n, "icon", op->GetIcon());
   if (op->IsCanUse()) {
     ui::SetActive(n, "unlocknode", false);

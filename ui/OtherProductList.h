@@ -3,7 +3,9 @@
 // unlocked with money and then built over real seconds; once usable it starts timed level-ups
 // with money. A running build or level-up can be finished at once with diamonds. The tick
 // redraws the panel while it is shown, so the timers count down on screen.
+#include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "core/common/DataEnum.h"
 #include "ui/ScroViewList.h"
@@ -31,4 +33,6 @@ class OtherProductList : public UIPanel {
   ScroViewList* dateScroList = nullptr;
   std::shared_ptr<OtherProductInfo> selDateInfo;
   CellItemList items_;
+  // Business, usable, unlocked, level, upgrade and build seconds, rank, money, diamonds.
+  ShownCells<std::tuple<int, bool, bool, int32_t, int32_t, int32_t, int32_t, int64_t, int64_t>> shown_;
 };

@@ -1,6 +1,7 @@
 #include "ui/ProduceListUI.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/GameManager.h"
 #include "core/common/CommonData.h"
@@ -26,12 +27,18 @@ ProduceManager* Produce() {
   CompanyManager* c = ui::Company();
   return c ? c->ProduceM() : nullptr;
 }
-platform::scene::Button* ButtonAt(Node* base, const char* path) {
-  Node* n = ui::Need(base, path);
-  return n ? n->GetComponent<platform::scene::Button>() : nullptr;
+void SetInteractable(Node* n, bool on) {
+  if (auto* b = n ? n->GetComponent<platform::scene::Button>() : nullptr; b && b->Interactable() != on)
+    b->SetInteractable(on);
 }
-void SetInteractable(Node* base, const char* path, bool on) {
-  if (auto* b = ButtonAt(base, path)) b->SetInteractable(on);
+void SetShown(Node* n, bool on) {
+  if (n && n->ActiveSelf() != on) n->SetActive(on);
+}
+// The progress ring of a running step turns a little with each refresh.
+void TurnRing(platform::scene::Image* img) {
+  if (!img) return;
+  float f = img->FillAmount() + 0.05f;
+  img->SetFillAmount(f > 1.0f ? 0.0f : f);
 }
 // Diamonds to finish a building with c whole seconds left.
 int32_t FinishNowCost(int32_t c) {
@@ -74,57 +81,113 @@ void ProduceListUI::UpdateInfo(bool b) {
   if (dateScroList) dateScroList->UpdateShow(items_, b);
 }
 
+Node* ProduceListUI::At(Node* base, const char* path) {
+  auto& known = lookups_[base];
+  // Callers pass string literals: the same pointer finds the entry without comparing text.
+  for (auto& [p, n] : known)
+    if (p == path) return n;
+  for (auto& [p, n] : known)
+    if (std::strcmp(p, path) == 0) return n;
+  Node* n = ui::Need(base, path);
+  known.emplace_back(path, n);
+  return n;
+}
+
+ProduceListUI::CellState ProduceListUI::StateOf(const ProduceCellInfo& t, CompanyManager& company,
+                                                ProduceManager& p) {
+  CellState k;
+  k.item = &t;
+  k.type = static_cast<int>(t.ProductType);
+  k.canUse = t.IsCanUse();
+  k.rank = company.GetStarRank();
+  if (!k.canUse) {
+    // A table still to unlock or being built shows what the player can afford.
+    k.left = TruncToInt32(t.expendtime.GetShowValue());
+    k.money = company.GetMoney();
+    k.diamonds = company.GetZhuanShi();
+    return k;
+  }
+  k.state = static_cast<int>(t.HuoguoState);
+  k.guodi = static_cast<int>(t.GetGuoDi());
+  k.people = t.GetPeoNum();
+  if (t.HuoguoState == HuoGuoState::Null) return k;
+  k.cur = t.GetCurUseTime();
+  k.dian = t.GetDianCanTime();
+  k.yong = t.GetYongCanTime();
+  if (t.HuoguoState == HuoGuoState::jiesuan) {
+    k.price = t.GetBaseCaiPrice();
+    CommonStruct2 ext = p.GetExtIncome(k.price);
+    k.extCur = ext.cur;
+    k.extMax = ext.max;
+    k.autoPay = p.IsBuyAutoJieSuan() && !t.IsHadClick;
+  }
+  return k;
+}
+
 void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   auto* t = dynamic_cast<ProduceCellInfo*>(item);
   Node* c = cell ? cell->GetNode() : nullptr;
   CompanyManager* company = ui::Company();
   ProduceManager* p = Produce();
   if (!t || !c || !company || !p) return;
-  ui::SetText(c, "canzuoname", t->GetName());
+  // A cell whose shown state is unchanged only turns the ring of its running step.
+  CellState now = StateOf(*t, *company, *p);
+  if (!shown_.Changed(cell, now)) {
+    if (now.canUse && now.state != static_cast<int>(HuoGuoState::Null)) {
+      const char* const rings[] = {"notnullinfo/1/des/ing", "notnullinfo/2/des/ing", "notnullinfo/3/des/ing"};
+      const int step = now.state == static_cast<int>(HuoGuoState::diancai)   ? 0
+                       : now.state == static_cast<int>(HuoGuoState::yongcan) ? 1
+                                                                             : 2;
+      Node* ring = At(c, rings[step]);
+      TurnRing(ring ? ring->GetComponent<platform::scene::Image>() : nullptr);
+    }
+    return;
+  }
+  ui::SetText(At(c, "canzuoname"), t->GetName());
   if (!t->IsCanUse()) {
-    ui::SetActive(c, "unlocknode", true);
+    SetShown(At(c, "unlocknode"), true);
     int32_t left = TruncToInt32(t->expendtime.GetShowValue());
     // The locked table, or the one being built.
-    ui::SetPicture(c, "unlocknode/lock", left <= 0 ? "ui/table_lock" : "ui/table_build");
+    ui::SetPicture(At(c, "unlocknode/lock"), "", left <= 0 ? "ui/table_lock" : "ui/table_build");
     if (left <= 0) {
-      ui::SetActive(c, "unlocknode/unlockbtn", true);
-      ui::SetActive(c, "unlocknode/ing", false);
-      ui::SetActive(c, "unlocknode/like", false);
+      SetShown(At(c, "unlocknode/unlockbtn"), true);
+      SetShown(At(c, "unlocknode/ing"), false);
+      SetShown(At(c, "unlocknode/like"), false);
       ProductConfiginfo row = ProduceManager::GetProductConfigInfo(t->ProductType);
       if (company->GetStarRank() < row.unlocklvl) {
-        ui::SetText(c, "unlocknode/unlockbtn/limit", FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(row.unlocklvl)));
-        SetInteractable(c, "unlocknode/unlockbtn", false);
+        ui::SetText(At(c, "unlocknode/unlockbtn/limit"), FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(row.unlocklvl)));
+        SetInteractable(At(c, "unlocknode/unlockbtn"), false);
       } else {
         std::string cost = LgManager::GetKeyValue(LgManager::GetLgById(44), CommonData::MoneySplit(row.unlockm));
         bool afford = company->GetMoney() >= row.unlockm;
         if (!afford) cost = FormatText("<color=#DE3163FF>{0}</color>", cost);
-        ui::SetText(c, "unlocknode/unlockbtn/limit", cost);
-        SetInteractable(c, "unlocknode/unlockbtn", afford);
+        ui::SetText(At(c, "unlocknode/unlockbtn/limit"), cost);
+        SetInteractable(At(c, "unlocknode/unlockbtn"), afford);
       }
     } else {
-      ui::SetActive(c, "unlocknode/unlockbtn", false);
-      ui::SetActive(c, "unlocknode/ing", true);
-      ui::SetActive(c, "unlocknode/like", true);
-      ui::SetText(c, "unlocknode/ing/time", CommonData::TimeToStr(left));
+      SetShown(At(c, "unlocknode/unlockbtn"), false);
+      SetShown(At(c, "unlocknode/ing"), true);
+      SetShown(At(c, "unlocknode/like"), true);
+      ui::SetText(At(c, "unlocknode/ing/time"), CommonData::TimeToStr(left));
       int32_t z = FinishNowCost(left);
-      ui::SetText(c, "unlocknode/like/num", LgManager::GetZSCostStr(z));
-      SetInteractable(c, "unlocknode/like", company->GetZhuanShi() >= z);
+      ui::SetText(At(c, "unlocknode/like/num"), LgManager::GetZSCostStr(z));
+      SetInteractable(At(c, "unlocknode/like"), company->GetZhuanShi() >= z);
     }
     return;
   }
-  ui::SetActive(c, "unlocknode", false);
-  ui::SetText(c, "notnullinfo/huoguoname", ProduceManager::GetCaiName(t->GetGuoDi()));
-  ui::SetText(c, "notnullinfo/guo/peonum", FormatText("({0})", FormatText(LgManager::GetLgById(225), t->GetPeoNum())));
+  SetShown(At(c, "unlocknode"), false);
+  ui::SetText(At(c, "notnullinfo/huoguoname"), ProduceManager::GetCaiName(t->GetGuoDi()));
+  ui::SetText(At(c, "notnullinfo/guo/peonum"), FormatText("({0})", FormatText(LgManager::GetLgById(225), t->GetPeoNum())));
   if (t->HuoguoState == HuoGuoState::Null) {
-    ui::SetActive(c, "notnullinfo", false);
-    ui::SetActive(c, "null", true);
+    SetShown(At(c, "notnullinfo"), false);
+    SetShown(At(c, "null"), true);
     return;
   }
-  ui::SetActive(c, "notnullinfo", true);
-  ui::SetActive(c, "null", false);
-  Node* n1 = ui::Need(c, "notnullinfo/1");
-  Node* n2 = ui::Need(c, "notnullinfo/2");
-  Node* n3 = ui::Need(c, "notnullinfo/3");
+  SetShown(At(c, "notnullinfo"), true);
+  SetShown(At(c, "null"), false);
+  Node* n1 = At(c, "notnullinfo/1");
+  Node* n2 = At(c, "notnullinfo/2");
+  Node* n3 = At(c, "notnullinfo/3");
   const std::string cur = CommonData::TimeToStr2(t->GetCurUseTime());
   const std::string dian = CommonData::TimeToStr2(t->GetDianCanTime());
   const std::string yong = CommonData::TimeToStr2(t->GetYongCanTime());
@@ -157,29 +220,24 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
     default:
       break;
   }
-  ui::SetText(c, "notnullinfo/statetext", state);
+  ui::SetText(At(c, "notnullinfo/statetext"), state);
 }
 
 void ProduceListUI::UpdateNoNode(Node* node, int titleid, const std::string* numstr, bool isfinish) {
   if (!node) return;
   std::string title = LgManager::GetLgById(titleid);
-  ui::SetText(node, "des", (numstr && !numstr->empty()) ? FormatText("{0}({1})", title, *numstr) : title);
-  if (auto* t = ui::TextAt(ui::Need(node, "des"))) {
+  ui::SetText(At(node, "des"), (numstr && !numstr->empty()) ? FormatText("{0}({1})", title, *numstr) : title);
+  if (auto* t = ui::TextAt(At(node, "des"))) {
     t->SetColor(isfinish ? platform::scene::Color{8 / 255.0f, 155 / 255.0f, 171 / 255.0f, 1.0f}
                          : platform::scene::Color{136 / 255.0f, 140 / 255.0f, 150 / 255.0f, 1.0f});
   }
-  ui::SetActive(node, "no", !isfinish);
-  ui::SetActive(node, "finish", isfinish);
-  Node* ring = ui::Need(node, "des/ing");
+  SetShown(At(node, "no"), !isfinish);
+  SetShown(At(node, "finish"), isfinish);
+  Node* ring = At(node, "des/ing");
   if (!ring) return;
   bool running = numstr != nullptr && !isfinish;
-  ring->SetActive(running);
-  if (running) {
-    if (auto* img = ring->GetComponent<platform::scene::Image>()) {
-      float f = img->FillAmount() + 0.05f;
-      img->SetFillAmount(f > 1.0f ? 0.0f : f);
-    }
-  }
+  SetShown(ring, running);
+  if (running) TurnRing(ring->GetComponent<platform::scene::Image>());
 }
 
 void ProduceListUI::DateCellClick(CellDataInfo* item, int type) {

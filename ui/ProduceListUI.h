@@ -2,13 +2,19 @@
 // The table grid of the main screen, three to a row: every usable table with the progress of
 // its guest group, followed by the next table still to be unlocked or still being built. Its
 // cells unlock a table, finish its building with diamonds, or open a waiting table's bill.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
+class CompanyManager;
 class ProduceCellInfo;
+class ProduceManager;
 
 class ProduceListUI : public UIPanel {
  public:
@@ -27,7 +33,22 @@ class ProduceListUI : public UIPanel {
   const CellItemList& Items() const { return items_; }
 
  private:
+  // Everything a grid cell shows, compared before it is filled again.
+  struct CellState {
+    const ProduceCellInfo* item = nullptr;
+    int type = -1, state = -1, guodi = -1;
+    bool canUse = false, autoPay = false;
+    int32_t rank = 0, left = 0, people = 0, cur = 0, dian = 0, yong = 0;
+    int64_t money = 0, diamonds = 0, price = 0, extCur = 0, extMax = 0;
+    bool operator==(const CellState&) const = default;
+  };
+  static CellState StateOf(const ProduceCellInfo& t, CompanyManager& company, ProduceManager& p);
+  // A node below a cell (or a step of it) by path, looked up once per pooled cell.
+  platform::scene::Node* At(platform::scene::Node* base, const char* path);
+
   ScroViewList* dateScroList = nullptr;
   std::shared_ptr<ProduceCellInfo> selDateInfo;
   CellItemList items_;
+  std::unordered_map<const platform::scene::Node*, std::vector<std::pair<const char*, platform::scene::Node*>>> lookups_;
+  ShownCells<CellState> shown_;
 };

@@ -67,6 +67,7 @@ void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   CompanyManager* c = ui::Company();
   if (!it || !n || !c) return;
   const int32_t lvl = it->GetLevel();
+  if (!shown_.Changed(cell, {static_cast<int>(it->ProductItemType), lvl, c->GetStarRank(), c->GetMoney()})) return;
   ui::SetPicture(n, "icon", it->GetIcon());
   ui::SetText(n, "text1", it->GetName());
   ui::SetText(n, "text2",

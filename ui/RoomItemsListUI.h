@@ -1,7 +1,9 @@
 #pragma once
 // The decoration panel: the 13 room items with their levels; each rises one level at a time up
 // to the cap of the star rank. The one-key upgrade goes once down the list.
+#include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "core/common/DataEnum.h"
 #include "ui/ScroViewList.h"
@@ -33,4 +35,6 @@ class RoomItemsListUI : public UIPanel {
   ScroViewList* dateScroList = nullptr;
   std::shared_ptr<RoomItemInfo> selDateInfo;
   CellItemList items_;
+  // Item, level, rank, money.
+  ShownCells<std::tuple<int, int32_t, int32_t, int64_t>> shown_;
 };

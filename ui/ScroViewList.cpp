@@ -109,8 +109,8 @@ void ScroViewList::InitData(const CellItemList& dataInfoList) {
   float h = rows * (cellSizeH_ + static_cast<float>(spaceRow_)) + static_cast<float>(topSpace_) + 20.0f;
   float viewH = _scroviewRect->Height();
   if (h < viewH) h = viewH;
+  // A new height lays the content out again before its geometry is next read.
   if (_contentRect->Height() != h) _contentRect->SetHeight(h);
-  platform::scene::ForceRebuildLayout(_contentRect);
 }
 
 void ScroViewList::OnScrollRectValueChange() { UpdateScroView(ContentPosY()); }
@@ -152,7 +152,15 @@ void ScroViewList::HideAllCell() {
 }
 
 void ScroViewList::UpdateScroView(float y) {
-  HideAllCell();
+  // Cells are taken again in pool order, so a redraw of the same rows reuses the same cells;
+  // they stay shown while reused and only the ones left over are hidden.
+  for (ScroViewCell* c : cellList) c->isUse = false;
+  PlaceCells(y);
+  for (ScroViewCell* c : cellList)
+    if (!c->isUse) c->SetIsUse(false);
+}
+
+void ScroViewList::PlaceCells(float y) {
   if (!__tempDataInfoList || !_scroviewRect) return;
   const CellItemList& items = *__tempDataInfoList;
   const float W = _scroviewRect->Width();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/common/CellDataInfo.h"
@@ -109,6 +110,8 @@ class ScroViewList : public platform::scene::ComponentOf<ScroViewList> {
 
  private:
   ScroViewCell* MakeCell();
+  // Takes and fills the cells of the rows shown at content position `y`.
+  void PlaceCells(float y);
   std::string templatePath_;
   ScroViewCell* template_ = nullptr;
   platform::scene::Node* _scroviewRect = nullptr;
@@ -121,6 +124,24 @@ class ScroViewList : public platform::scene::ComponentOf<ScroViewList> {
   float cellSizeW_ = 0.0f;
   float cellSizeH_ = 0.0f;
   int topSpace_ = 15;
+};
+
+// What each cell of a list last showed, so that a refresh fills again only the cells whose
+// shown state changed (lists are refreshed on every tick while open). Key: any type with ==.
+template <class Key>
+class ShownCells {
+ public:
+  // Records `key` for `cell`; true when the cell showed another state (or none) before.
+  bool Changed(const ScroViewCell* cell, const Key& key) {
+    auto [it, added] = shown_.try_emplace(cell, key);
+    if (added) return true;
+    if (it->second == key) return false;
+    it->second = key;
+    return true;
+  }
+
+ private:
+  std::unordered_map<const ScroViewCell*, Key> shown_;
 };
 
 // Registers ScroViewList and ScroViewCell with the layout loader (once).

@@ -33,18 +33,22 @@ void Image::SetSprite(std::string path) {
   MarkChanged();
 }
 void Image::SetType(Type t) {
+  if (type_ == t) return;
   type_ = t;
   MarkChanged();
 }
 void Image::SetFillMethod(FillMethod m) {
+  if (fillMethod_ == m) return;
   fillMethod_ = m;
   MarkChanged();
 }
 void Image::SetFillOrigin(FillOrigin o) {
+  if (fillOrigin_ == o) return;
   fillOrigin_ = o;
   MarkChanged();
 }
 void Image::SetFillClockwise(bool cw) {
+  if (clockwise_ == cw) return;
   clockwise_ = cw;
   MarkChanged();
 }

@@ -173,41 +173,61 @@ float GridLayout::PreferredHeight() const {
 namespace {
 void Visit(Node* node, Scene* scene) {
   if (!node->ActiveSelf()) return;
-  if (auto* sa = node->GetComponent<SafeArea>(); sa && sa->Enabled() && scene) {
-    Rect safe = scene->SafeAreaCanvas();
-    Vec2 cs = scene->CanvasSize();
-    if (cs.x > 0 && cs.y > 0) {
-      node->SetAnchors({safe.x / cs.x, safe.y / cs.y}, {safe.xMax() / cs.x, safe.yMax() / cs.y});
-      node->SetSizeDelta({0, 0});
-      node->SetAnchoredPosition({0, 0});
+  if (node->HasLayoutComponent()) {
+    if (auto* sa = node->GetComponent<SafeArea>(); sa && sa->Enabled() && scene) {
+      Rect safe = scene->SafeAreaCanvas();
+      Vec2 cs = scene->CanvasSize();
+      if (cs.x > 0 && cs.y > 0) {
+        node->SetAnchors({safe.x / cs.x, safe.y / cs.y}, {safe.xMax() / cs.x, safe.yMax() / cs.y});
+        node->SetSizeDelta({0, 0});
+        node->SetAnchoredPosition({0, 0});
+      }
     }
-  }
-  if (auto* f = node->GetComponent<ContentSizeFitter>(); f && f->Enabled()) {
-    if (f->fitWidth) node->SetWidth(PreferredWidthOf(*node));
-    if (f->fitHeight) {
-      float h = -1;
-      if (const LayoutGroup* g = EnabledGroup(*node))
-        h = g->PreferredHeight();
-      else if (auto* t = node->GetComponent<Text>(); t && t->Enabled())
-        h = t->PreferredHeight(node->Width());
-      if (h >= 0) node->SetHeight(h);
+    if (auto* f = node->GetComponent<ContentSizeFitter>(); f && f->Enabled()) {
+      if (f->fitWidth) node->SetWidth(PreferredWidthOf(*node));
+      if (f->fitHeight) {
+        float h = -1;
+        if (const LayoutGroup* g = EnabledGroup(*node))
+          h = g->PreferredHeight();
+        else if (auto* t = node->GetComponent<Text>(); t && t->Enabled())
+          h = t->PreferredHeight(node->Width());
+        if (h >= 0) node->SetHeight(h);
+      }
     }
+    for (auto& c : node->Components())
+      if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->Enabled()) g->ApplyLayout();
   }
-  for (auto& c : node->Components())
-    if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->Enabled()) g->ApplyLayout();
-  for (Node* child : node->Children()) Visit(child, scene);
+  // Layout never adds or removes nodes, so the children are walked in place.
+  for (std::size_t i = 0; i < node->ChildCount(); ++i) Visit(node->Child(i), scene);
 }
 }  // namespace
+
+// Lays out each waiting subtree below `node`; hidden subtrees are skipped (showing one asks
+// for its layout again).
+void LayOutDirtyParts(Node* node, Scene* scene) {
+  if (node->layoutSelf_) {
+    // Two passes: sizes fitted in the first pass can change what groups above them compute.
+    Visit(node, scene);
+    Visit(node, scene);
+    node->ClearLayoutDirty();
+    return;
+  }
+  if (!node->layoutBelow_) return;
+  node->layoutBelow_ = false;
+  if (!node->ActiveSelf()) {
+    node->ClearLayoutDirty();
+    return;
+  }
+  for (std::size_t i = 0; i < node->ChildCount(); ++i) LayOutDirtyParts(node->Child(i), scene);
+}
 
 void RebuildLayout(Node* root) {
   if (!root || RebuildingLayout()) return;
   root = root->Root();
-  // Two passes: sizes fitted in the first pass can change what groups above them compute.
-  for (int pass = 0; pass < 2; ++pass) {
-    SetRebuildingLayout(true);
-    Visit(root, Scene::Of(root));
-    SetRebuildingLayout(false);
-  }
+  if (root->layoutDirty_) root->layoutSelf_ = true;
+  SetRebuildingLayout(true);
+  LayOutDirtyParts(root, Scene::Of(root));
+  SetRebuildingLayout(false);
   // Clear after the pass: setters inside it must not leave the tree dirty.
   root->ClearLayoutDirty();
 }

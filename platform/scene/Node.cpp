@@ -107,7 +107,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   raw->parent_ = this;
   raw->scene_ = nullptr;
   children_.push_back(std::move(child));
-  if (!g_rebuilding) Root()->layoutDirty_ = true;
+  raw->RequestLayout();
   Root()->drawDirty_ = true;
   return raw;
 }
@@ -120,7 +120,7 @@ std::unique_ptr<Node> Node::Detach() {
   auto it = std::find_if(p->children_.begin(), p->children_.end(), [this](auto& c) { return c.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
   p->children_.erase(it);
-  if (!g_rebuilding) p->Root()->layoutDirty_ = true;
+  if (p->HasLayoutComponent()) p->RequestLayout();
   p->Root()->drawDirty_ = true;
   parent_ = nullptr;
   layoutDirty_ = true;
@@ -158,7 +158,7 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = std::move(sib[from]);
   sib.erase(sib.begin() + from);
   sib.insert(sib.begin() + to, std::move(self));
-  if (!g_rebuilding) Root()->layoutDirty_ = true;
+  if (parent_->HasLayoutComponent()) parent_->RequestLayout();
   Root()->drawDirty_ = true;
 }
 
@@ -227,10 +227,13 @@ bool Node::ActiveInHierarchy() const {
 void Node::SetActive(bool on) {
   if (active_ == on) return;
   active_ = on;
-  if (parent_) parent_->MarkLayoutDirty();
-  Node* root = Root();
-  root->layoutDirty_ = true;
-  root->drawDirty_ = true;
+  // Layout skips hidden subtrees, so one that shows again is laid out; one that hides only
+  // matters to a layout group that placed it.
+  if (on)
+    RequestLayout();
+  else if (parent_ && parent_->HasLayoutComponent())
+    parent_->RequestLayout();
+  Root()->drawDirty_ = true;
 }
 
 // ---------------------------------------------------------------- rect transform
@@ -238,12 +241,12 @@ void Node::SetActive(bool on) {
 void Node::SetAnchorMin(Vec2 v) {
   if (anchorMin_ == v) return;
   anchorMin_ = v;
-  MarkLayoutDirty();
+  MarkGeometryDirty();
 }
 void Node::SetAnchorMax(Vec2 v) {
   if (anchorMax_ == v) return;
   anchorMax_ = v;
-  MarkLayoutDirty();
+  MarkGeometryDirty();
 }
 void Node::SetAnchors(Vec2 min, Vec2 max) {
   SetAnchorMin(min);
@@ -262,7 +265,7 @@ void Node::SetAnchoredPosition(Vec2 v) {
 void Node::SetSizeDelta(Vec2 v) {
   if (sizeDelta_ == v) return;
   sizeDelta_ = v;
-  MarkLayoutDirty();
+  MarkGeometryDirty();
 }
 void Node::SetLocalScale(Vec2 v) {
   if (localScale_ == v) return;
@@ -286,7 +289,11 @@ Vec2 Node::ParentSize() const {
 
 Vec2 Node::Size() const {
   EnsureLayout();
-  Vec2 ps = ParentSize();
+  return SizeAsIs();
+}
+
+Vec2 Node::SizeAsIs() const {
+  Vec2 ps = parent_ ? parent_->SizeAsIs() : Vec2{0, 0};
   return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
 }
 
@@ -344,7 +351,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> c) {
   raw->node_ = this;
   components_.push_back(std::move(c));
   raw->OnAttached();
-  if (raw->AffectsLayout() && !g_rebuilding) Root()->layoutDirty_ = true;
+  if (raw->AffectsLayout()) RequestLayout();
   MarkLayoutDirty();
   return raw;
 }
@@ -440,9 +447,36 @@ void Node::MarkLayoutDirty() {
     visible = visible && root->active_;
   }
   // Only layout components read other nodes' sizes; plain geometry is computed when read.
-  bool relevant = HasLayoutComponent() || (parent_ && parent_->HasLayoutComponent());
-  if (relevant && !g_rebuilding) root->layoutDirty_ = true;
+  if (!g_rebuilding) {
+    if (!parent_)
+      layoutDirty_ = true;
+    else if (HasLayoutComponent() || parent_->HasLayoutComponent())
+      RequestLayout();
+  }
   if (visible) root->drawDirty_ = true;
+}
+
+void Node::MarkGeometryDirty() {
+  // Children sized from this node may hold layout groups that fill their new size.
+  if (!children_.empty() && parent_) RequestLayout();
+  MarkLayoutDirty();
+}
+
+void Node::RequestLayout() {
+  if (g_rebuilding) return;
+  Node* n = this;
+  while (n->parent_ && n->parent_->HasLayoutComponent()) n = n->parent_;
+  n->layoutSelf_ = true;
+  // Every ancestor of a waiting subtree is marked, so a marked ancestor ends the walk.
+  for (Node* a = n->parent_; a && !a->layoutBelow_; a = a->parent_) a->layoutBelow_ = true;
+}
+
+void Node::ClearLayoutDirty() {
+  layoutDirty_ = false;
+  if (!layoutSelf_ && !layoutBelow_) return;
+  layoutSelf_ = false;
+  layoutBelow_ = false;
+  for (auto& c : children_) c->ClearLayoutDirty();
 }
 
 void Node::MarkChanged() {
@@ -461,11 +495,13 @@ void Node::EnsureLayout() const {
   if (g_rebuilding) return;
   const Node* root = this;
   while (root->parent_) root = root->parent_;
-  if (root->layoutDirty_) RebuildLayout(const_cast<Node*>(root));
+  if (root->layoutDirty()) RebuildLayout(const_cast<Node*>(root));
 }
 
 void ForceRebuildLayout(Node* node) {
-  if (node) RebuildLayout(node->Root());
+  if (!node) return;
+  node->RequestLayout();
+  RebuildLayout(node->Root());
 }
 
 // Used by RebuildLayout (LayoutSupport.cpp) to keep lookups inside the pass from recursing.

@@ -290,19 +290,26 @@ class Node {
 
   // ---- layout and redraw ----
   // Something that can change the layout changed: layout is rebuilt lazily before drawing
-  // and before geometry is read.
+  // and before geometry is read. Only the subtree whose geometry depends on the change is
+  // laid out again (see RequestLayout).
   void MarkLayoutDirty();
+  // Lays this node's subtree out again at the next layout pass, together with the layout
+  // groups and fitters above it that read its size (the nearest ancestor whose parent has no
+  // layout component bounds what is laid out).
+  void RequestLayout();
+  // Whether a component of this node takes part in layout (groups, fitters, elements).
+  bool HasLayoutComponent() const;
   // Something drawn changed: the next frame is redrawn (only when this node is visible).
   void MarkChanged();
   Scene* GetScene();
   // The layout of the whole tree this node belongs to, rebuilt now when dirty.
   void EnsureLayout() const;
 
-  // Per-root state (used by the root of a tree).
-  bool layoutDirty() const { return layoutDirty_; }
+  // Per-root state (used by the root of a tree): some part of the tree needs layout.
+  bool layoutDirty() const { return layoutDirty_ || layoutSelf_ || layoutBelow_; }
   bool drawDirty() const { return drawDirty_; }
   void ClearDrawDirty() { drawDirty_ = false; }
-  void ClearLayoutDirty() { layoutDirty_ = false; }
+  void ClearLayoutDirty();
 
  private:
   template <class T>
@@ -314,11 +321,17 @@ class Node {
   }
   friend class Scene;
   friend class Component;
+  friend void RebuildLayout(Node* root);
+  friend void LayOutDirtyParts(Node* node, Scene* scene);
   friend std::unique_ptr<Node> CloneTree(const Node& src, CloneMap* map);
   void SetRectInternal(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
   friend void ApplyDrivenRect(Node& child, float left, float top, float width, float height);
   Vec2 ParentSize() const;
-  bool HasLayoutComponent() const;
+  // Size without bringing the layout up to date first (the caller did).
+  Vec2 SizeAsIs() const;
+  // A size-changing rect value changed: the subtree below lays out again when it holds
+  // anything laid out, and so do the layout components that read this node's size.
+  void MarkGeometryDirty();
 
   std::string name_;
   Node* parent_ = nullptr;
@@ -335,8 +348,11 @@ class Node {
   Vec2 localScale_{1.0f, 1.0f};
   // Root-only state.
   Scene* scene_ = nullptr;
-  bool layoutDirty_ = true;
+  bool layoutDirty_ = true;  // root: the whole tree lays out again
   bool drawDirty_ = true;
+  // Partial layout: this subtree lays out again / some descendant's subtree does.
+  bool layoutSelf_ = false;
+  bool layoutBelow_ = false;
 };
 
 // Deep copy of a subtree: names, active flags, rects, components (their layout bindings
@@ -348,7 +364,8 @@ inline std::unique_ptr<Node> CloneTree(const Node& src) { return CloneTree(src, 
 // template's active flag.
 Node* Clone(const Node& tmpl, Node* parent);
 
-// Rebuilds the layout of the tree that holds `node` now (layout groups, fitters).
+// Lays out `node`'s subtree now (with the layout components above it that read its size),
+// and whatever else in its tree waits for layout.
 void ForceRebuildLayout(Node* node);
 // Sets a child rect from its parent's top-left corner (used by layout groups): anchors become
 // the parent's top-left corner.

@@ -17,6 +17,7 @@ void Text::SetFontSize(float size) {
   MarkLayoutDirty();
 }
 void Text::SetAlignment(TextAnchor a) {
+  if (alignment_ == a) return;
   alignment_ = a;
   MarkChanged();
 }
@@ -26,14 +27,17 @@ void Text::SetRichText(bool on) {
   MarkLayoutDirty();
 }
 void Text::SetWrap(bool on) {
+  if (wrap_ == on) return;
   wrap_ = on;
   MarkLayoutDirty();
 }
 void Text::SetTruncateVertical(bool on) {
+  if (truncate_ == on) return;
   truncate_ = on;
   MarkChanged();
 }
 void Text::SetLineSpacing(float s) {
+  if (lineSpacing_ == s) return;
   lineSpacing_ = s;
   MarkLayoutDirty();
 }

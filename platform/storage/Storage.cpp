@@ -112,10 +112,14 @@ std::optional<std::string> ReadText(const std::string& path) {
     if (errno != ENOENT) sys::LogError("storage: cannot open " + path + ": " + ErrnoText());
     return std::nullopt;
   }
+  // Read straight into the answer, sized from the file (it grows if the file grows meanwhile).
   std::string out;
-  char buf[65536];
+  struct stat st {};
+  size_t want = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
+  size_t have = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (out.size() < have + want) out.resize(have + want);
+    const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
       sys::LogError("storage: cannot read " + path + ": " + ErrnoText());
@@ -123,9 +127,11 @@ std::optional<std::string> ReadText(const std::string& path) {
       return std::nullopt;
     }
     if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
+    have += static_cast<size_t>(n);
+    want = 65536;
   }
   ::close(fd);
+  out.resize(have);
   return out;
 }
 
@@ -159,6 +165,29 @@ bool AtomicReplace(const std::string& path, std::string_view text) {
 }
 
 bool WriteText(const std::string& path, std::string_view text) { return AtomicReplace(path, text); }
+
+bool ReplaceThroughTwin(const std::string& path, const std::string& twinPath, std::string_view text) {
+  if (!Exists(path) && Exists(twinPath)) {
+    // The twin may hold the only copy: write beside it and move the new text into place.
+    return AtomicReplace(twinPath, text) && Move(twinPath, path);
+  }
+  auto fail = [&](const char* what, int fd, bool removeTwin) {
+    const std::string why = ErrnoText();
+    if (fd >= 0) ::close(fd);
+    if (removeTwin) ::unlink(twinPath.c_str());
+    sys::LogError(std::string("storage: ") + what + " failed for " + path + ": " + why);
+    return false;
+  };
+  const int fd =
+      InjectedFailure(1) ? -1 : ::open(twinPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return fail("creating the write twin", -1, false);
+  if (InjectedFailure(2) || !WriteAll(fd, text)) return fail("writing", fd, true);
+  if (InjectedFailure(3) || ::fsync(fd) != 0) return fail("fsync", fd, true);
+  if (::close(fd) != 0) return fail("closing", -1, true);
+  if (InjectedFailure(4) || ::rename(twinPath.c_str(), path.c_str()) != 0) return fail("rename", -1, false);
+  SyncFolderOf(path);
+  return true;
+}
 
 bool Delete(const std::string& path) {
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;

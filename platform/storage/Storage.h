@@ -45,6 +45,13 @@ std::optional<sys::DateTime> LastWriteTimeUtc(const std::string& path);
 // answer is false.
 bool AtomicReplace(const std::string& path, std::string_view text);
 
+// Replaces `path` by `text` through its write twin `twinPath`: the text is written to the
+// twin and flushed, then the twin is renamed over `path` and the folder flushed. The text is
+// written once. A failure at any step leaves the old file at `path` untouched. While `path`
+// is missing a twin already there is kept until the new text is whole (it may be the only
+// copy of the data).
+bool ReplaceThroughTwin(const std::string& path, const std::string& twinPath, std::string_view text);
+
 // The names (not paths) of the regular files in `folder`, sorted; empty when it cannot be read.
 std::vector<std::string> ListFiles(const std::string& folder);
 

@@ -133,12 +133,29 @@ std::string Element::InnerText() const {
   return out;
 }
 
+namespace {
+// parse_default minus DOCTYPE processing; pugixml never expands external entities.
+constexpr unsigned kParseOptions = pugi::parse_default & ~pugi::parse_doctype;
+}  // namespace
+
 Document Document::Parse(std::string_view text) {
+  auto doc = std::make_shared<pugi::xml_document>();
+  pugi::xml_parse_result r = doc->load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+  return Finish(std::move(doc), r);
+}
+
+Document Document::ParseInPlace(std::string text) {
+  auto buffer = std::make_shared<std::string>(std::move(text));
+  auto doc = std::make_shared<pugi::xml_document>();
+  pugi::xml_parse_result r = doc->load_buffer_inplace(buffer->data(), buffer->size(), kParseOptions, pugi::encoding_utf8);
+  Document d = Finish(std::move(doc), r);
+  d.buffer_ = std::move(buffer);
+  return d;
+}
+
+Document Document::Finish(std::shared_ptr<pugi::xml_document> doc, pugi::xml_parse_result r) {
   Document d;
-  d.doc_ = std::make_shared<pugi::xml_document>();
-  // parse_default minus DOCTYPE processing; pugixml never expands external entities.
-  unsigned opts = pugi::parse_default & ~pugi::parse_doctype;
-  pugi::xml_parse_result r = d.doc_->load_buffer(text.data(), text.size(), opts, pugi::encoding_utf8);
+  d.doc_ = std::move(doc);
   d.ok_ = static_cast<bool>(r) && d.doc_->document_element();
   if (!r)
     d.error_ = r.description();
@@ -154,7 +171,7 @@ Document Document::ParseFile(const std::string& path) {
     d.error_ = "cannot read " + path;
     return d;
   }
-  return Parse(*text);
+  return ParseInPlace(std::move(*text));
 }
 
 Element Document::Root() const {

@@ -152,6 +152,9 @@ inline Element ElementRange::iterator::operator*() const { return Element(n_); }
 class Document {
  public:
   static Document Parse(std::string_view text);
+  // Parses `text` in its own buffer (no copy); the document keeps the buffer, which the parse
+  // has rewritten.
+  static Document ParseInPlace(std::string text);
   // Reads and parses a whole file; a missing or unreadable file gives ok() == false.
   static Document ParseFile(const std::string& path);
   bool ok() const { return ok_; }
@@ -159,6 +162,9 @@ class Document {
   Element Root() const;
 
  private:
+  static Document Finish(std::shared_ptr<pugi::xml_document> doc, pugi::xml_parse_result r);
+  // Kept first so that it outlives the document that points into it.
+  std::shared_ptr<std::string> buffer_;
   std::shared_ptr<pugi::xml_document> doc_;
   bool ok_ = false;
   std::string error_;

@@ -117,6 +117,47 @@ TEST_F(StorageFile, FailuresAreReportedAndLogged) {
   EXPECT_EQ(st::ReadText(Path("dir/none")), std::nullopt);
 }
 
+TEST_F(StorageFile, ReplaceThroughTwinWritesOnceAndKeepsTheOldFileOnFailure) {
+  const std::string target = Path("mavelo_0.xml"), twin = Path("mavelo_temp_0.xml");
+  ASSERT_TRUE(st::ReplaceThroughTwin(target, twin, "old contents"));
+  EXPECT_EQ(st::ReadText(target), "old contents");
+  EXPECT_FALSE(st::Exists(twin));
+  for (int step = 1; step <= 4; ++step) {
+    SCOPED_TRACE(step);
+    LogCapture log;
+    st::FailNextReplacesForTest(step);
+    EXPECT_FALSE(st::ReplaceThroughTwin(target, twin, "new contents"));
+    EXPECT_EQ(st::ReadText(target), "old contents");
+    // A twin cut off while written is removed; a whole one that could not be moved stays.
+    EXPECT_EQ(st::Exists(twin), step == 4);
+    EXPECT_FALSE(log.Lines().empty());
+  }
+  EXPECT_TRUE(st::ReplaceThroughTwin(target, twin, "new contents"));
+  EXPECT_EQ(st::ReadText(target), "new contents");
+  EXPECT_FALSE(st::Exists(twin));
+
+  // With the file missing, the twin may be the only copy: a failed write leaves it whole.
+  ASSERT_TRUE(st::Delete(target));
+  ASSERT_TRUE(st::AtomicReplace(twin, "only copy"));
+  LogCapture log;
+  st::FailNextReplacesForTest(2);
+  EXPECT_FALSE(st::ReplaceThroughTwin(target, twin, "newer"));
+  EXPECT_EQ(st::ReadText(twin), "only copy");
+  EXPECT_TRUE(st::ReplaceThroughTwin(target, twin, "newer"));
+  EXPECT_EQ(st::ReadText(target), "newer");
+  EXPECT_FALSE(st::Exists(twin));
+}
+
+TEST_F(StorageFile, ReadTextReadsEveryByteWhateverTheSize) {
+  for (size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{200001}}) {
+    SCOPED_TRACE(size);
+    std::string text(size, '\0');
+    for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26);
+    ASSERT_TRUE(st::WriteText(Path("f.txt"), text));
+    EXPECT_EQ(st::ReadText(Path("f.txt")), text);
+  }
+}
+
 TEST_F(StorageFile, AtomicReplaceKeepsTheOldFileWhenAnyStepFails) {
   const std::string target = Path("mavelo_achieve.xml");
   ASSERT_TRUE(st::AtomicReplace(target, "old contents"));

@@ -1,8 +1,11 @@
 // Rect transform geometry, canvas scaling, layout groups, lazy layout and the redraw flag.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/render/NullRenderer.h"
 #include "platform/scene/GridLayout.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/LayoutSupport.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
@@ -242,6 +245,125 @@ TEST_F(LayoutGroups, LayoutIsRebuiltLazilyAndOnForce) {
   b->SetSizeDelta({10, 60});
   ForceRebuildLayout(box);
   EXPECT_FALSE(scene.Root()->layoutDirty());
+}
+
+// A vertical layout that counts its passes.
+class CountingLayout : public ComponentOf<CountingLayout, VerticalLayout> {
+ public:
+  void ApplyLayout() override {
+    ++passes;
+    VerticalLayout::ApplyLayout();
+  }
+  int passes = 0;
+};
+
+TEST_F(LayoutGroups, AChangeLaysOutOnlyTheSubtreeThatReadsIt) {
+  // Two panels side by side, each a stack of a fitted text block inside a group.
+  struct Panel {
+    Node* root;
+    CountingLayout* outer;
+    CountingLayout* inner;
+    Text* text;
+  };
+  auto make = [&](const char* name) {
+    Panel p{};
+    p.root = scene.Root()->CreateChild(name);
+    p.root->SetSizeDelta({200, 800});
+    p.outer = p.root->AddComponent<CountingLayout>();
+    p.outer->controlChildHeight = true;
+    Node* block = p.root->CreateChild("block");
+    p.inner = block->AddComponent<CountingLayout>();
+    p.inner->controlChildHeight = true;
+    Node* line = block->CreateChild("line");
+    p.text = line->AddComponent<Text>();
+    p.text->SetFontSize(20);
+    p.text->SetText("一");
+    p.root->CreateChild("below")->SetSizeDelta({10, 40});
+    return p;
+  };
+  Panel a = make("a"), b = make("b");
+  scene.RebuildLayoutIfDirty();
+  const int aOuter = a.outer->passes, aInner = a.inner->passes, bOuter = b.outer->passes;
+  const float belowTop = a.root->Child(1)->WorldRect().yMax();
+
+  // A longer text grows its block, which moves what the outer group stacks below it.
+  a.text->SetText("一二三四五六七八九十一二三四五六七八九十一");
+  EXPECT_FLOAT_EQ(a.root->Child(1)->WorldRect().yMax(), belowTop - 50);
+  EXPECT_GT(a.inner->passes, aInner);
+  EXPECT_GT(a.outer->passes, aOuter);
+  EXPECT_EQ(b.outer->passes, bOuter) << "the other panel was laid out again";
+
+  // The same text again, or a change in a hidden panel, lays out nothing.
+  const int after = a.outer->passes;
+  a.text->SetText("一二三四五六七八九十一二三四五六七八九十一");
+  b.root->SetActive(false);
+  b.text->SetText("一二三四五六七八九十一二三四五六七八九十一");
+  scene.RebuildLayoutIfDirty();
+  EXPECT_EQ(a.outer->passes, after);
+  EXPECT_EQ(b.outer->passes, bOuter);
+  // Shown again, the hidden panel catches up with its change.
+  b.root->SetActive(true);
+  EXPECT_FLOAT_EQ(b.root->Child(1)->WorldRect().yMax(), b.root->Child(0)->WorldRect().y);
+  EXPECT_FLOAT_EQ(b.root->Child(0)->Height(), 75);
+  EXPECT_GT(b.outer->passes, bOuter);
+}
+
+TEST_F(LayoutGroups, ResizingANodeLaysOutTheGroupsInsideIt) {
+  // A stretched content with a group that widens its children, inside a plain frame.
+  Node* frame = scene.Root()->CreateChild("frame");
+  frame->SetSizeDelta({300, 500});
+  Node* content = frame->CreateChild("content");
+  content->SetAnchors({0, 0}, {1, 1});
+  content->SetSizeDelta({0, 0});
+  auto* v = content->AddComponent<VerticalLayout>();
+  v->controlChildWidth = true;
+  Node* row = content->CreateChild("row");
+  row->SetSizeDelta({10, 40});
+  EXPECT_FLOAT_EQ(row->Width(), 300);
+  frame->SetSizeDelta({420, 500});
+  EXPECT_FLOAT_EQ(row->Width(), 420);
+}
+
+TEST(WidgetRedraw, SettingTheShownValueAgainMarksNothing) {
+  Scene s;
+  Node* n = s.Root()->CreateChild("n");
+  auto* t = n->AddComponent<Text>();
+  Node* pic = s.Root()->CreateChild("pic");
+  auto* img = pic->AddComponent<Image>();
+  t->SetText("资金");
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  img->SetSprite("ui/cell");
+  img->SetType(Image::Type::Filled);
+  img->SetFillAmount(0.5f);
+  img->SetColor({1, 0, 0, 1});
+  platform::render::NullRenderer r;
+  s.Draw(r);
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+  };
+  const Case cases[] = {
+      {"text", [&] { t->SetText("资金"); }},
+      {"alignment", [&] { t->SetAlignment(TextAnchor::MiddleCenter); }},
+      {"wrap", [&] { t->SetWrap(t->Wrap()); }},
+      {"line spacing", [&] { t->SetLineSpacing(t->LineSpacing()); }},
+      {"sprite", [&] { img->SetSprite("ui/cell"); }},
+      {"image type", [&] { img->SetType(Image::Type::Filled); }},
+      {"fill method", [&] { img->SetFillMethod(img->GetFillMethod()); }},
+      {"fill origin", [&] { img->SetFillOrigin(img->GetFillOrigin()); }},
+      {"fill direction", [&] { img->SetFillClockwise(img->FillClockwise()); }},
+      {"fill", [&] { img->SetFillAmount(0.5f); }},
+      {"colour", [&] { img->SetColor({1, 0, 0, 1}); }},
+      {"active", [&] { n->SetActive(true); }},
+      {"size", [&] { pic->SetSizeDelta(pic->SizeDelta()); }},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    EXPECT_FALSE(s.NeedsRedraw()) << c.what;
+  }
+  // A real change still does.
+  img->SetFillAmount(0.75f);
+  EXPECT_TRUE(s.NeedsRedraw());
 }
 
 TEST(WidgetRedraw, OnlyVisibleChangesAskForARedraw) {

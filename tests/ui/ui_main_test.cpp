@@ -315,6 +315,34 @@ TEST_F(MainScreen, SeatedGroupShowsItsStepsAndTheBillPaysTheCurrentAmount) {
   EXPECT_TRUE(g.h->IsActive(c0 + "/null"));
 }
 
+TEST_F(MainScreen, WaitingBillFollowsThePriceWhileTheStepStaysAndItsRingTurns) {
+  auto table = Own(ProductType::type_0);
+  table->RandomKeRen();
+  table->HuoguoState = HuoGuoState::jiesuan;
+  table->curusetime.SetValue(0);
+  Tick();
+  const std::string c0 = g.TableCell(0);
+  auto billText = [&] {
+    int64_t base = table->GetBaseCaiPrice();
+    CommonStruct2 ext = g.produce().GetExtIncome(base);
+    return CommonData::MoneySplit(base) + "+" + CommonData::MoneySplit(ext.cur) + "+" +
+           CommonData::MoneySplit(ext.max) + "\n" + T(148);
+  };
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/statetext"), billText());
+  // Nothing the cell shows changes, yet its running step's ring turns.
+  float ring = g.Fill(c0 + "/notnullinfo/3/des/ing");
+  Tick();
+  EXPECT_NE(g.Fill(c0 + "/notnullinfo/3/des/ing"), ring);
+  // A dish of the order raised: the same step shows the new amount.
+  const int64_t before = table->GetBaseCaiPrice();
+  ASSERT_GT(table->cailist.Count(), 0);
+  for (const auto& [dish, servings] : table->cailist) g.produce().UpLvlCai(static_cast<CaiType>(dish));
+  ASSERT_NE(table->GetBaseCaiPrice(), before);
+  Tick();
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/statetext"), billText());
+  EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/3/des/ing"));
+}
+
 TEST_F(MainScreen, RobotShowsTheWaitingSecondsUntilTheTableIsTapped) {
   auto table = Own(ProductType::type_0);
   auto robot = std::make_shared<ZSProductcellinfo>(ZSProductType::type_0);
