@@ -64,9 +64,8 @@ GameDataManager::~GameDataManager() = default;
 
 void GameDataManager::Init() {
   if (!leftoversRemoved_) {
-    // Start-up: a save killed half-way leaves its temporary file; nothing reads it.
     leftoversRemoved_ = true;
-    if (!platform::storage::DataFolder().empty()) platform::storage::RemoveTemporaryFiles(platform::storage::DataFolder());
+    RemoveLeftovers();
   }
   gameday.SetValue(1);
   peopleM->Init();
@@ -75,6 +74,18 @@ void GameDataManager::Init() {
   houseM->Init();
   zhaopinM->Init();
   companyM->Init();
+}
+
+void GameDataManager::RemoveLeftovers() {
+  // A save killed half-way leaves its temporary file or an unfinished write twin next to the
+  // whole old file; nothing would ever read them.
+  if (platform::storage::DataFolder().empty()) return;
+  platform::storage::RemoveTemporaryFiles(platform::storage::DataFolder());
+  for (int32_t i = 0; i < CommonData::GetFileCount(); ++i) {
+    StoredFile::RemoveBrokenTwin(GetFilePath(i), GetFilePath_Beifen(i), "zorvik", true);
+    StoredFile::RemoveBrokenTwin(GetResportPath(i), GetResportPath_beifen(i), "zorvik", false);
+  }
+  StoredFile::RemoveBrokenTwin(GetAchievePath(), GetAchievePath_beiFen(), "zorvik", true);
 }
 
 void GameDataManager::NewGame() {

@@ -70,6 +70,21 @@ bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPat
   return true;
 }
 
+bool RemoveBrokenTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
+                      bool withDigest) {
+  if (!platform::storage::Exists(path) || !platform::storage::Exists(twinPath)) return false;
+  std::optional<std::string> text = platform::storage::ReadText(twinPath);
+  if (!text) return false;
+  const bool whole = withDigest ? CheckWithTail(std::move(*text), rootName).ok : [&] {
+    platform::xml::Document doc = platform::xml::Document::Parse(*text);
+    return doc.ok() && doc.Root().Name() == rootName;
+  }();
+  if (whole) return false;
+  if (!platform::storage::Delete(twinPath)) return false;
+  platform::sys::Log("removed " + twinPath + ", the unfinished write twin of " + path);
+  return true;
+}
+
 std::optional<std::string> MoveAside(const std::string& path) { return platform::storage::KeepAside(path); }
 
 }  // namespace StoredFile

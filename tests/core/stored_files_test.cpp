@@ -128,18 +128,34 @@ TEST_F(StoredFiles, KeptCopiesNeverCollideAndTenRemain) {
   EXPECT_EQ(Read(Dir() + "/mavelo_1.refused.xml"), "another slot");
 }
 
-TEST(StoredFilesStartUp, TemporaryFilesOfKilledSavesAreRemoved) {
+TEST(StoredFilesStartUp, WhatKilledSavesLeftIsRemoved) {
+  std::string slot, report;
+  {
+    GameDataFixture first;
+    ASSERT_TRUE(first.Data().SaveAllData(3));
+    slot = Read(storage::DataFolder() + "/mavelo_3.xml");
+    report = Read(storage::DataFolder() + "/mavelo_resport_3.xml");
+  }
   GameDataFixture game(false);
   const std::string dir = storage::DataFolder();
-  const char* leftovers[] = {"/mavelo_temp_0.xml.tmp-4242", "/mavelo_achieve_temp.xml.tmp-7", "/prefs.xml.tmp-12"};
-  const char* kept[] = {"/mavelo_0.xml", "/mavelo_temp_1.xml", "/notes.tmp-x", "/.tmp-5"};
-  for (const char* f : leftovers) ASSERT_TRUE(storage::WriteText(dir + f, "half"));
-  for (const char* f : kept) ASSERT_TRUE(storage::WriteText(dir + f, "mine"));
+  ASSERT_TRUE(storage::WriteText(dir + "/mavelo_3.xml", slot));
+  ASSERT_TRUE(storage::WriteText(dir + "/mavelo_resport_3.xml", report));
+  ASSERT_TRUE(storage::WriteText(dir + "/mavelo_4.xml", slot));
+  // Temporary files, and write twins cut short next to their whole files.
+  const std::string leftovers[] = {"/mavelo_temp_0.xml.tmp-4242", "/mavelo_achieve_temp.xml.tmp-7",
+                                   "/settings.xml.tmp-12", "/mavelo_temp_3.xml", "/mavelo_resport_temp_3.xml"};
+  for (const std::string& f : leftovers) ASSERT_TRUE(storage::WriteText(dir + f, slot.substr(0, 200)));
+  // Kept: other files, a twin without its file (maybe the only copy), a whole twin.
+  const std::string kept[] = {"/notes.tmp-x", "/.tmp-5", "/mavelo_temp_1.xml", "/mavelo_temp_4.xml"};
+  for (const std::string& f : kept) ASSERT_TRUE(storage::WriteText(dir + f, f == "/mavelo_temp_4.xml" ? slot : "mine"));
   LogCapture log;
   game.Data().Init();
-  for (const char* f : leftovers) EXPECT_FALSE(storage::Exists(dir + f)) << f;
-  for (const char* f : kept) EXPECT_EQ(Read(dir + f), "mine") << f;
+  for (const std::string& f : leftovers) EXPECT_FALSE(storage::Exists(dir + f)) << f;
+  for (const std::string& f : kept) EXPECT_TRUE(storage::Exists(dir + f)) << f;
+  EXPECT_EQ(Read(dir + "/mavelo_3.xml"), slot);
+  EXPECT_EQ(Read(dir + "/mavelo_resport_3.xml"), report);
   EXPECT_TRUE(log.Contains("removed " + dir + "/mavelo_temp_0.xml.tmp-4242"));
+  EXPECT_TRUE(log.Contains("removed " + dir + "/mavelo_temp_3.xml, the unfinished write twin of"));
 }
 
 TEST_F(StoredFiles, ACorruptRecordOrReportFileIsKeptAside) {
