@@ -31,12 +31,12 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzz.sh $(FUZZ_SECONDS)
 
-# PNGs of every start screen, box, main-screen state and the bill, drawn by the software renderer.
+# A PNG of every panel and box in its main states, drawn by the software renderer, and one
+# contact sheet of them all (screens/contact_sheet.png).
 screenshots: deps
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev -j $(JOBS) --target test_ui
-	mkdir -p screens && KV_SCREENS_DIR=$(CURDIR)/screens SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-	  build/dev/tests/test_ui --gtest_filter='UiScreens.*'
+	cmake --build --preset dev -j $(JOBS) --target kv_screens
+	mkdir -p screens && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/dev/tests/screens/kv_screens $(CURDIR)/screens
 
 clean:
 	rm -rf build

@@ -11,6 +11,7 @@
 #include "sim/CompanyManager.h"
 #include "sim/TaskManager.h"
 #include "ui/LogUI.h"
+#include "ui/PanelKit.h"
 
 using platform::sys::Log;
 
@@ -103,8 +104,8 @@ void AdsManager::PlayAdsFinish() {
       gdm->CompanyM()->TaskM()->AddTaskCount(TaskType::task_playads, 1);
       gdm->CompanyM()->TaskM()->AddTaskCount(TaskType::taks_adszhuanshi, 1);
     }
-  } else if (GameManager::Instance && GameManager::Instance->logui) {
-    GameManager::Instance->logui->Show(LgManager::GetPlayAdsLog(palyAdsInfo.asdState), LogType::LogType_error);
+  } else {
+    panels::Toast(LgManager::GetPlayAdsLog(palyAdsInfo.asdState), LogType::LogType_error);
   }
   if (palyAdsInfo.palyAdsCallBack) {
     // The callback gets a copy; it may start a new request, which replaces palyAdsInfo.

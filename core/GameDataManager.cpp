@@ -5,6 +5,7 @@
 
 #include "core/AdsManager.h"
 #include "core/ChengJiuManager.h"
+#include "core/FileCellInfo.h"
 #include "core/GameEventManager.h"
 #include "core/RecordManager.h"
 #include "core/StoredFile.h"
@@ -22,7 +23,6 @@
 #include "staff/HouseManager.h"
 #include "staff/PeopleManager.h"
 #include "staff/ZhaoPingManager.h"
-#include "ui/FileCellInfo.h"
 
 using platform::sys::Log;
 using platform::sys::LogError;

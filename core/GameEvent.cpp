@@ -9,8 +9,9 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "sim/CompanyManager.h"
-#include "ui/PingJiUI.h"
+#include "sim/PingJiTerms.h"
 #include "ui/LogUI.h"
+#include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/SetUI.h"
 #include "ui/UiCommon.h"
@@ -19,10 +20,6 @@ namespace {
 CompanyManager* Company() {
   GameDataManager* gdm = GameManager::GetGameDataManager();
   return gdm ? gdm->CompanyM() : nullptr;
-}
-
-void ShowBox(const PopBoxInfo& info) {
-  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Show(info);
 }
 
 void UpdateScreens() {
@@ -44,9 +41,9 @@ bool GameUpgradeTips::Update() {
     return false;
   }
   std::vector<PingJiTerms> terms;
-  PingJiUI::GetPingJiTermsList(rank + 1, terms);
+  PingJiTermRules::GetPingJiTermsList(rank + 1, terms);
   bool met = true;
-  for (const auto& t : terms) met = met && PingJiUI::IsFinishPingJiTerms(t);
+  for (const auto& t : terms) met = met && PingJiTermRules::IsFinishPingJiTerms(t);
   if (!met) {
     Stop();
     return false;
@@ -66,7 +63,7 @@ bool GameUpgradeTips::Update() {
   std::string c = FormatText("<color=red>{0}</color>", CommonData::MoneySplit(r));
   info.des = FormatText("{0}{1}({2})", a, b, c);
   info.onClickEvent = BoxClickHandler<GameUpgradeTips>();
-  ShowBox(info);
+  panels::ShowBox(info);
   return true;
 }
 
@@ -101,7 +98,7 @@ bool OffLineProfit::Update() {
   info.btnTitle[0] = LgManager::GetLgById(292);
   info.btnTitle[1] = LgManager::GetLgById(0);
   info.onClickEvent = BoxClickHandler<OffLineProfit>();
-  ShowBox(info);
+  panels::ShowBox(info);
   return true;
 }
 
@@ -137,7 +134,7 @@ int OffLineProfit::BoxClick(int type) {
 void OffLineProfit::PlayAdsCallBack(const PalyAdsInfo& info) {
   if (info.asdState != AdsState::AdsState_playOk || IsDone()) return;
   Pay(2);
-  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Hide();
+  panels::HideBox();
   UpdateScreens();
 }
 
@@ -160,7 +157,7 @@ bool HaoPingEvent::Update() {
   info.btnTitle[0] = FormatText(LgManager::GetLgById(309), CommonData::MoneySplit(GetMoney()));
   info.btnTitle[1] = LgManager::GetLgById(308);
   info.onClickEvent = BoxClickHandler<HaoPingEvent>();
-  ShowBox(info);
+  panels::ShowBox(info);
   return true;
 }
 
@@ -172,11 +169,8 @@ int HaoPingEvent::BoxClick(int type) {
     if (CompanyManager* company = Company()) company->AddMoney(r);
     UpdateScreens();
     if (GameManager::Instance && GameManager::Instance->setui) GameManager::Instance->setui->HaoPingEvent2();
-    if (GameManager::Instance && GameManager::Instance->logui) {
-      GameManager::Instance->logui->Show(
-          FormatText("{0}：+{1}", DataEnum::GetZiChanType(ZiChanType::money), CommonData::SplitStr(std::to_string(r))),
-          LogType::LogType_good);
-    }
+    panels::Toast(FormatText("{0}：+{1}", DataEnum::GetZiChanType(ZiChanType::money), CommonData::SplitStr(std::to_string(r))),
+                  LogType::LogType_good);
   }
   Stop();
   return 0;

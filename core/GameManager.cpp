@@ -12,43 +12,42 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/sys/Log.h"
 
+// The roster's Queue and Tick columns.
+namespace roster {
+struct Holds {
+  static constexpr bool kHolds = true;
+};
+struct Passes {
+  static constexpr bool kHolds = false;
+};
+struct Never {};
+struct Always {};
+struct WhileShown {};
+
+// The list panels redraw keeping their scroll place; the main screen has nothing to keep.
+template <class P>
+void RedrawNow(P& panel) {
+  if constexpr (requires { panel.UpdateInfo(false); })
+    panel.UpdateInfo(false);
+  else
+    panel.UpdateInfo();
+}
+template <class P>
+void Redraw(Never, P&) {}
+template <class P>
+void Redraw(Always, P& panel) {
+  RedrawNow(panel);
+}
+template <class P>
+void Redraw(WhileShown, P& panel) {
+  if (panel.IsShowIng()) RedrawNow(panel);
+}
+}  // namespace roster
+
 GameManager::GameManager(platform::scene::Node* canvas) : canvas_(canvas) {
-  initsdkui = std::make_unique<::InitSDKUI>();
-  loadui = std::make_unique<::LoadUI>();
-  funcui = std::make_unique<::FuncUI>();
-  popboxui = std::make_unique<::PopBoxUI>();
-  popboxui2 = std::make_unique<::PopBoxUI2>();
-  logui = std::make_unique<::LogUI>();
-  peoplelistui = std::make_unique<::PeoPleListUI>();
-  setui = std::make_unique<::SetUI>();
-  chengjiuui = std::make_unique<::ChengJiuUI>();
-  inputnameui = std::make_unique<::InputNameUI>();
-  morelistUI = std::make_unique<::MoreListUI>();
-  taskui = std::make_unique<::TaskUI>();
-  gupiaoui = std::make_unique<::GuPiaoUI>();
-  saiziui = std::make_unique<::SaiZiUI>();
-  popnumboxui = std::make_unique<::PopNumBoxUI>();
-  linechatui = std::make_unique<::LineChatUI>();
-  commonstrlistui = std::make_unique<::CommonStrListUI>();
-  otherGameui = std::make_unique<::OtherGameUI>();
-  stafflistui = std::make_unique<::StaffListUI>();
-  addzcui = std::make_unique<::AddZhiChanUI>();
-  jiasuset = std::make_unique<::JiaSuSetUI>();
-  produceui = std::make_unique<::ProduceListUI>();
-  deplistui = std::make_unique<::DepListUI>();
-  pingjiui = std::make_unique<::PingJiUI>();
-  roomitemslistui = std::make_unique<::RoomItemsListUI>();
-  settlementlistui = std::make_unique<::SettlementListUI>();
-  selttelmentboxui = std::make_unique<::SettlementBoxUI>();
-  zhuanshiui = std::make_unique<::ZhuanShiUI>();
-  yulelistui = std::make_unique<::YuLeListUI>();
-  jiuhuiui = std::make_unique<::JiuHuiUI>();
-  daikuanui = std::make_unique<::DaiKuanUI>();
-  fendianlistui = std::make_unique<::FenDianListUI>();
-  otherproductlistui = std::make_unique<::OtherProductList>();
-  zsproductlistui = std::make_unique<::ZSProductList>();
-  cailistui = std::make_unique<::CaiListUI>();
-  caidanlistui = std::make_unique<::CanDanListUI>();
+#define KV_PANEL_CREATE(Class, field, Accessor, Queue, Tick) field = std::make_unique<::Class>();
+  KV_PANEL_ROSTER(KV_PANEL_CREATE)
+#undef KV_PANEL_CREATE
   for (UIPanel* p : AllPanels()) p->AttachRoot(canvas_);
 
   // Start-up, in this order.
@@ -68,7 +67,21 @@ GameManager::~GameManager() {
 }
 
 std::vector<UIPanel*> GameManager::AllPanels() const {
-  return {initsdkui.get(), loadui.get(), funcui.get(), popboxui.get(), popboxui2.get(), logui.get(), peoplelistui.get(), setui.get(), chengjiuui.get(), inputnameui.get(), morelistUI.get(), taskui.get(), gupiaoui.get(), saiziui.get(), popnumboxui.get(), linechatui.get(), commonstrlistui.get(), otherGameui.get(), stafflistui.get(), addzcui.get(), jiasuset.get(), produceui.get(), deplistui.get(), pingjiui.get(), roomitemslistui.get(), settlementlistui.get(), selttelmentboxui.get(), zhuanshiui.get(), yulelistui.get(), jiuhuiui.get(), daikuanui.get(), fendianlistui.get(), otherproductlistui.get(), zsproductlistui.get(), cailistui.get(), caidanlistui.get()};
+#define KV_PANEL_POINTER(Class, field, Accessor, Queue, Tick) field.get(),
+  return {KV_PANEL_ROSTER(KV_PANEL_POINTER)};
+#undef KV_PANEL_POINTER
+}
+
+void GameManager::HideAll() {
+  for (UIPanel* p : AllPanels()) p->Hide();
+}
+
+bool GameManager::IsQueueHoldingPanelShowing() const {
+#define KV_PANEL_HOLDING(Class, field, Accessor, Queue, Tick) \
+  if (roster::Queue::kHolds && field->IsShowIng()) return true;
+  KV_PANEL_ROSTER(KV_PANEL_HOLDING)
+#undef KV_PANEL_HOLDING
+  return false;
 }
 
 void GameManager::OnFirstFrame() { initsdkui->Show(); }
@@ -104,10 +117,9 @@ platform::sys::DateTime GameManager::CurrentTime() {
 }
 
 void GameManager::UpdateInfo() {
-  funcui->UpdateInfo();
-  if (otherproductlistui->IsShowIng()) otherproductlistui->UpdateInfo();
-  if (cailistui->IsShowIng()) cailistui->UpdateInfo(false);
-  if (roomitemslistui->IsShowIng()) roomitemslistui->UpdateInfo(false);
+#define KV_PANEL_REDRAW(Class, field, Accessor, Queue, Tick) roster::Redraw(roster::Tick{}, *field);
+  KV_PANEL_ROSTER(KV_PANEL_REDRAW)
+#undef KV_PANEL_REDRAW
 }
 
 bool GameManager::TryAddOffLineEvent() {

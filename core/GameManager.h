@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PanelRoster.h"
 #include "core/common/DataEnum.h"
 #include "platform/sys/DateTime.h"
 
@@ -20,42 +21,9 @@ class Scheduler;
 namespace platform::scene {
 class Node;
 }
-class InitSDKUI;
-class LoadUI;
-class FuncUI;
-class PopBoxUI;
-class PopBoxUI2;
-class LogUI;
-class PeoPleListUI;
-class SetUI;
-class ChengJiuUI;
-class InputNameUI;
-class MoreListUI;
-class TaskUI;
-class GuPiaoUI;
-class SaiZiUI;
-class PopNumBoxUI;
-class LineChatUI;
-class CommonStrListUI;
-class OtherGameUI;
-class StaffListUI;
-class AddZhiChanUI;
-class JiaSuSetUI;
-class ProduceListUI;
-class DepListUI;
-class PingJiUI;
-class RoomItemsListUI;
-class SettlementListUI;
-class SettlementBoxUI;
-class ZhuanShiUI;
-class YuLeListUI;
-class JiuHuiUI;
-class DaiKuanUI;
-class FenDianListUI;
-class OtherProductList;
-class ZSProductList;
-class CaiListUI;
-class CanDanListUI;
+#define KV_PANEL_DECLARE(Class, field, Accessor, Queue, Tick) class Class;
+KV_PANEL_ROSTER(KV_PANEL_DECLARE)
+#undef KV_PANEL_DECLARE
 
 // What the scene root needs to know of the device.
 struct DeviceInfo {
@@ -100,44 +68,11 @@ class GameManager {
   GameManager& operator=(const GameManager&) = delete;
 
   // Panel fields, in start-up order.
-  std::unique_ptr<::InitSDKUI> initsdkui;
-  std::unique_ptr<::LoadUI> loadui;
-  std::unique_ptr<::FuncUI> funcui;
-  std::unique_ptr<::PopBoxUI> popboxui;
-  std::unique_ptr<::PopBoxUI2> popboxui2;
-  std::unique_ptr<::LogUI> logui;
-  std::unique_ptr<::PeoPleListUI> peoplelistui;
-  std::unique_ptr<::SetUI> setui;
-  std::unique_ptr<::ChengJiuUI> chengjiuui;
-  std::unique_ptr<::InputNameUI> inputnameui;
-  std::unique_ptr<::MoreListUI> morelistUI;
-  std::unique_ptr<::TaskUI> taskui;
-  std::unique_ptr<::GuPiaoUI> gupiaoui;
-  std::unique_ptr<::SaiZiUI> saiziui;
-  std::unique_ptr<::PopNumBoxUI> popnumboxui;
-  std::unique_ptr<::LineChatUI> linechatui;
-  std::unique_ptr<::CommonStrListUI> commonstrlistui;
-  std::unique_ptr<::OtherGameUI> otherGameui;
-  std::unique_ptr<::StaffListUI> stafflistui;
-  std::unique_ptr<::AddZhiChanUI> addzcui;
-  std::unique_ptr<::JiaSuSetUI> jiasuset;
-  // 22: the safe-area frame, fitted to the system safe area at start-up.
+#define KV_PANEL_FIELD(Class, field, Accessor, Queue, Tick) std::unique_ptr<::Class> field;
+  KV_PANEL_ROSTER(KV_PANEL_FIELD)
+#undef KV_PANEL_FIELD
+  // The safe-area frame, fitted to the system safe area at start-up.
   SafeRect saferect;
-  std::unique_ptr<::ProduceListUI> produceui;
-  std::unique_ptr<::DepListUI> deplistui;
-  std::unique_ptr<::PingJiUI> pingjiui;
-  std::unique_ptr<::RoomItemsListUI> roomitemslistui;
-  std::unique_ptr<::SettlementListUI> settlementlistui;
-  std::unique_ptr<::SettlementBoxUI> selttelmentboxui;
-  std::unique_ptr<::ZhuanShiUI> zhuanshiui;
-  std::unique_ptr<::YuLeListUI> yulelistui;
-  std::unique_ptr<::JiuHuiUI> jiuhuiui;
-  std::unique_ptr<::DaiKuanUI> daikuanui;
-  std::unique_ptr<::FenDianListUI> fendianlistui;
-  std::unique_ptr<::OtherProductList> otherproductlistui;
-  std::unique_ptr<::ZSProductList> zsproductlistui;
-  std::unique_ptr<::CaiListUI> cailistui;
-  std::unique_ptr<::CanDanListUI> caidanlistui;
 
   // True while a save slot is running.
   bool IsBeginGame = false;
@@ -146,45 +81,17 @@ class GameManager {
   // The canvas scaler's width-or-height match factor set by HandleScreenInfo.
   float matchWidthOrHeight = 0.0f;
 
-  ::InitSDKUI* InitSDKUI() const { return initsdkui.get(); }
-  ::LoadUI* LoadUI() const { return loadui.get(); }
-  ::FuncUI* FuncUI() const { return funcui.get(); }
-  ::PopBoxUI* PopBoxUI() const { return popboxui.get(); }
-  ::PopBoxUI2* PopBoxUI2() const { return popboxui2.get(); }
-  ::LogUI* LogUI() const { return logui.get(); }
-  ::PeoPleListUI* PeoPleListUI() const { return peoplelistui.get(); }
-  ::SetUI* SetUI() const { return setui.get(); }
-  ::ChengJiuUI* ChengJiuUI() const { return chengjiuui.get(); }
-  ::InputNameUI* InputNameUI() const { return inputnameui.get(); }
-  ::MoreListUI* MoreListUI() const { return morelistUI.get(); }
-  ::TaskUI* TaskUI() const { return taskui.get(); }
-  ::GuPiaoUI* GuPiaoUI() const { return gupiaoui.get(); }
-  ::SaiZiUI* SaiZiUI() const { return saiziui.get(); }
-  ::PopNumBoxUI* PopNumBoxUI() const { return popnumboxui.get(); }
-  ::LineChatUI* LineChatUI() const { return linechatui.get(); }
-  ::CommonStrListUI* CommonStrListUI() const { return commonstrlistui.get(); }
-  ::OtherGameUI* OtherGameUI() const { return otherGameui.get(); }
-  ::StaffListUI* StaffListUI() const { return stafflistui.get(); }
-  ::AddZhiChanUI* AddZhiChanUI() const { return addzcui.get(); }
-  ::JiaSuSetUI* JiaSuSetUI() const { return jiasuset.get(); }
-  ::ProduceListUI* ProduceListUI() const { return produceui.get(); }
-  ::DepListUI* DepListUI() const { return deplistui.get(); }
-  ::PingJiUI* PingJiUI() const { return pingjiui.get(); }
-  ::RoomItemsListUI* RoomItemsListUI() const { return roomitemslistui.get(); }
-  ::SettlementListUI* SettlementListUI() const { return settlementlistui.get(); }
-  ::SettlementBoxUI* SettlementBoxUI() const { return selttelmentboxui.get(); }
-  ::ZhuanShiUI* ZhuanShiUI() const { return zhuanshiui.get(); }
-  ::YuLeListUI* YuLeListUI() const { return yulelistui.get(); }
-  ::JiuHuiUI* JiuHuiUI() const { return jiuhuiui.get(); }
-  ::DaiKuanUI* DaiKuanUI() const { return daikuanui.get(); }
-  ::FenDianListUI* FenDianListUI() const { return fendianlistui.get(); }
-  ::OtherProductList* OtherProductList() const { return otherproductlistui.get(); }
-  ::ZSProductList* ZSProductList() const { return zsproductlistui.get(); }
-  ::CaiListUI* CaiListUI() const { return cailistui.get(); }
-  ::CanDanListUI* CaiDanListUI() const { return caidanlistui.get(); }
+#define KV_PANEL_ACCESSOR(Class, field, Accessor, Queue, Tick) \
+  ::Class* Accessor() const { return field.get(); }
+  KV_PANEL_ROSTER(KV_PANEL_ACCESSOR)
+#undef KV_PANEL_ACCESSOR
 
   // Every panel, in field order.
   std::vector<UIPanel*> AllPanels() const;
+  // Hides every panel.
+  void HideAll();
+  // True while a panel that holds the pop-up event queue back is showing.
+  bool IsQueueHoldingPanelShowing() const;
 
   // On the first frame: the consent screen.
   void OnFirstFrame();

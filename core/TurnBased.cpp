@@ -3,7 +3,6 @@
 #include "core/GameDataManager.h"
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
-#include "core/PanelIncludes.h"
 #include "core/TimeCdManager.h"
 #include "core/text/LgManager.h"
 #include "platform/sys/Log.h"
@@ -45,19 +44,7 @@ void TurnBased::OnApplicationQuit() {
 }
 
 bool TurnBased::IsHoldingPanelShowing() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm) return false;
-  // The order in which the panels are asked.
-  return gm->popboxui->IsShowIng() || gm->popboxui2->IsShowIng() || gm->peoplelistui->IsShowIng() ||
-         gm->setui->IsShowIng() || gm->chengjiuui->IsShowIng() || gm->inputnameui->IsShowIng() ||
-         gm->morelistUI->IsShowIng() || gm->taskui->IsShowIng() || gm->gupiaoui->IsShowIng() ||
-         gm->saiziui->IsShowIng() || gm->popnumboxui->IsShowIng() || gm->linechatui->IsShowIng() ||
-         gm->commonstrlistui->IsShowIng() || gm->otherGameui->IsShowIng() || gm->stafflistui->IsShowIng() ||
-         gm->addzcui->IsShowIng() || gm->jiasuset->IsShowIng() || gm->deplistui->IsShowIng() ||
-         gm->pingjiui->IsShowIng() || gm->roomitemslistui->IsShowIng() || gm->settlementlistui->IsShowIng() ||
-         gm->selttelmentboxui->IsShowIng() || gm->zhuanshiui->IsShowIng() || gm->yulelistui->IsShowIng() ||
-         gm->jiuhuiui->IsShowIng() || gm->daikuanui->IsShowIng() || gm->fendianlistui->IsShowIng() ||
-         gm->otherproductlistui->IsShowIng() || gm->cailistui->IsShowIng() || gm->caidanlistui->IsShowIng();
+  return GameManager::Instance && GameManager::Instance->IsQueueHoldingPanelShowing();
 }
 
 bool TurnBased::GameEventUpdate(float dt) {

@@ -13,6 +13,7 @@
 #include "names/NameCleaning.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
+#include "platform/text/Utf8.h"
 #include "sim/FenDianManager.h"
 #include "sim/ProduceManager.h"
 #include "sim/SimHooks.h"
@@ -46,54 +47,14 @@ int64_t WrapSub(int64_t a, int64_t b) {
 std::string XmlSafeText(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i < n) {
-    const unsigned char c = s[i];
-    if (c < 0x80) {
-      out.push_back(c < 0x20 ? '-' : static_cast<char>(c));
-      ++i;
-      continue;
-    }
-    size_t len = 0;
-    uint32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      cp = c & 0x1Fu;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      cp = c & 0x0Fu;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      cp = c & 0x07u;
-    }
-    bool ok = len != 0 && i + len <= n;
-    for (size_t k = 1; ok && k < len; ++k) {
-      if ((s[i + k] & 0xC0u) != 0x80u) {
-        ok = false;
-      } else {
-        cp = (cp << 6) | (s[i + k] & 0x3Fu);
-      }
-    }
-    if (ok) {
-      const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-      const bool forbidden = (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF ||
-                             cp > 0x10FFFF;
-      ok = !overlong && !forbidden;
-    }
-    if (!ok) {
+  for (size_t i = 0; i < text.size();) {
+    const platform::text::Utf8Unit unit = platform::text::DecodeUtf8At(text, i);
+    if (!unit.valid || unit.cp < 0x20 || unit.cp == 0xFFFE || unit.cp == 0xFFFF) {
       out.push_back('-');
-      // Skip the lead byte and any continuation bytes that belong to the broken sequence.
-      ++i;
-      while (i < n && (s[i] & 0xC0u) == 0x80u && len > 1) {
-        ++i;
-        --len;
-      }
-      continue;
+    } else {
+      out.append(text, i, unit.bytes);
     }
-    out.append(text, i, len);
-    i += len;
+    i += unit.bytes;
   }
   return out;
 }

@@ -145,17 +145,18 @@ void TaskManager::GeneralTaskList() {
   const auto money = TaskRewardType::money;
   const auto zs = TaskRewardType::zhuanshi;
 
-  // 1. The ad-watch ladder.
+  // Built in the order the task panel lists them.
+  // The ad-watch ladder.
   for (int32_t n = 1; n <= adsZhuanshiSize; ++n) {
     const int32_t diamonds = GetZhuanShiConfig(n);
     if (diamonds > 0) AddTaskInfo(TaskType::taks_adszhuanshi, zs, diamonds, n);
   }
-  // 2. Ads watched; the two multipliers drawn in this order, both ends included.
+  // Ads watched; the two multipliers drawn in this order, both ends included.
   const int64_t r1 = platform::sys::EngineRandom().Range(5, 11);
   const int64_t r2 = platform::sys::EngineRandom().Range(10, 16);
   AddTaskInfo(TaskType::task_playads, money, c * 1000 * r1, 2);
   AddTaskInfo(TaskType::task_playads, money, c * 2000 * r2, 6);
-  // 3.-8. Upgrades.
+  // Upgrade counts of the decoration, the four dish kinds and the other businesses.
   struct Tier {
     int64_t target;
     int64_t reward;
@@ -169,9 +170,9 @@ void TaskManager::GeneralTaskList() {
   addTiers(TaskType::task_uplvlcai, {{5, 2000}, {10, 2500}, {15, 4000}});
   addTiers(TaskType::task_uplvlyinliao, {{2, 2000}, {4, 3800}, {8, 50000}});
   addTiers(TaskType::task_uplvlotherproduct, {{2, 5000}, {4, 6000}, {8, 75000}});
-  // 9. The checkout robot, while it is not owned.
+  // The checkout robot, while it is not owned.
   if (!pm || !pm->IsBuyAutoJieSuan()) AddTaskInfo(TaskType::task_buyjiqiren, zs, 10, 1);
-  // 10. Tables still locked.
+  // Tables still locked.
   const int32_t n = pm ? pm->GetCanUnLockCaiNum() : EnumInt(ProductType::type_count);
   if (n >= 1) {
     AddTaskInfo(TaskType::task_unlockproduct, money, 3000 * c, 1);
@@ -181,12 +182,12 @@ void TaskManager::GeneralTaskList() {
       AddTaskInfo(TaskType::task_unlockproduct, money, 7000 * c, 2);
     }
   }
-  // 11. Dish unlocks, kind by kind.
+  // Dish unlocks, kind by kind.
   AddCaiTask(CaiBigType::guodi, TaskType::task_unlock_guodi);
   AddCaiTask(CaiBigType::zhanliao, TaskType::task_unlock_zhanliao);
   AddCaiTask(CaiBigType::caipin, TaskType::task_unlock_cai);
   AddCaiTask(CaiBigType::yinliao, TaskType::task_unlock_yinliao);
-  // 12.-15.
+  // Other businesses unlocked, the golden-finger taps and takings, the company rename.
   addTiers(TaskType::task_unlockotherproduct, {{1, 5000}, {2, 10000}, {3, 20000}});
   addTiers(TaskType::task_jinshouzhicount, {{50, 2000}, {100, 4000}, {200, 5000}, {600, 6000}});
   AddTaskInfo(TaskType::task_jinshouzhimoney, zs, a / 3 + 2, 5000);

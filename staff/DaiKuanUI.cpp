@@ -23,32 +23,16 @@ DaiKuanmanager* Loans() {
 }  // namespace
 
 void DaiKuanUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
-    xxdestext = ui::Need(r, "Panel/des");
-    moneytext = ui::Need(r, "Panel/moneytext");
-    totalnumtext = ui::Need(r, "Panel/totalnumtext");
-    dateScroList = panels::BindNeededList(
-        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
-  Hide();
+  InitFrame(StaffFrame());
   ui::SetText(titletext, StaffUiText(309));
   ui::SetText(xxdestext, StaffUiText(310));
-}
-
-void DaiKuanUI::Show() {
-  ShowPanel();
-  UpdateInfo();
 }
 
 void DaiKuanUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   DaiKuanmanager* loans = Loans();
   if (!c || !loans) return;
-  CellList list;
+  CellItemList list;
   int32_t running = loans->GetDaiKuanList(list);
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, false);
@@ -96,7 +80,7 @@ void DaiKuanUI::DateCellClick(CellDataInfo* dateInfo, int type) {
   info.btnTitle[0] = StaffUiText(0);
   info.btnTitle[1] = StaffUiText(1);
   info.onClickEvent = [this](int b) { return BoxCallBack(b); };
-  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Show(info);
+  panels::ShowBox(info);
 }
 
 int DaiKuanUI::BoxCallBack(int type) {

@@ -4,35 +4,30 @@
 // company's reputation reaches its need) asks for confirmation and then takes the loan.
 #include <memory>
 
-#include "staff/CellList.h"
+#include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class DaiKuanCellInfo;
 
-class DaiKuanUI : public UIPanel {
+class DaiKuanUI : public ListPanel<DaiKuanUI> {
  public:
-  DaiKuanUI() : UIPanel("DaiKuanUI") {}
+  DaiKuanUI() : ListPanel("DaiKuanUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   // The confirmation box's handler; always closes the box.
   int BoxCallBack(int type);
   int FinishReadyLvyouCallBack(int type);
   void BackClick();
 
-  const CellList& Items() const { return items_; }
+  const CellItemList& Items() const { return items_; }
   ScroViewList* List() const { return dateScroList; }
 
  private:
+  friend class ListPanel<DaiKuanUI>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
 
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* xxdestext = nullptr;
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<DaiKuanCellInfo> selDateInfo;
-  CellList items_;
+  CellItemList items_;
 };

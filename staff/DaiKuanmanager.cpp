@@ -73,7 +73,7 @@ std::shared_ptr<DaiKuanCellInfo> DaiKuanmanager::GetDaiKuanInfo(DaiKuanType daik
   return *entry;
 }
 
-int32_t DaiKuanmanager::GetDaiKuanList(CellList& datelist) {
+int32_t DaiKuanmanager::GetDaiKuanList(CellItemList& datelist) {
   int32_t running = 0;
   for (int32_t i = 0; i < static_cast<int32_t>(DaiKuanType::count); ++i) {
     DaiKuanType t = static_cast<DaiKuanType>(i);
@@ -89,7 +89,7 @@ int32_t DaiKuanmanager::GetDaiKuanList(CellList& datelist) {
   return running;
 }
 
-void DaiKuanmanager::GetHaveDaiList(CellList& datelist, int32_t day) const {
+void DaiKuanmanager::GetHaveDaiList(CellItemList& datelist, int32_t day) const {
   for (const auto& [t, loan] : daikuanList) {
     if (loan->IsNeedHuanKuan(day)) datelist.push_back(loan);
   }

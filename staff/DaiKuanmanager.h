@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "core/common/CellDataInfo.h"
 #include "core/common/CommonStruct.h"
 #include "core/common/IDataManager.h"
 #include "core/common/OrderedMap.h"
-#include "staff/CellList.h"
 #include "staff/DaiKuanCellInfo.h"
 
 class CompanyManager;
@@ -34,9 +34,9 @@ class DaiKuanmanager : public IDataManager {
   // The running loan of a kind; a finished entry of the kind is dropped and nullptr returned.
   std::shared_ptr<DaiKuanCellInfo> GetDaiKuanInfo(DaiKuanType daikuanType);
   // 22 items, kinds 0..21: the running loan or a new free item. Returns the running count.
-  int32_t GetDaiKuanList(CellList& datelist);
+  int32_t GetDaiKuanList(CellItemList& datelist);
   // The loans that owe an instalment on `day`.
-  void GetHaveDaiList(CellList& datelist, int32_t day) const;
+  void GetHaveDaiList(CellItemList& datelist, int32_t day) const;
   void RemoveDaiKuanInfo(DaiKuanType type);
   void Reset();
   void DailySettlement(const TimeInfo& curtime);

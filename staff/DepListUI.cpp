@@ -24,12 +24,7 @@ DepartmentManager* Deps() {
   CompanyManager* c = ui::Company();
   return c ? c->DepartmentM() : nullptr;
 }
-void Toast(const std::string& s) {
-  if (GameManager::Instance && GameManager::Instance->logui) GameManager::Instance->logui->Show(s, LogType::LogType_good);
-}
-void ShowBox(const PopBoxInfo& info) {
-  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Show(info);
-}
+void Toast(const std::string& s) { panels::Toast(s, LogType::LogType_good); }
 int32_t StarRank() {
   CompanyManager* c = ui::Company();
   return c ? static_cast<int32_t>(c->starrank.GetShowValue()) : 0;
@@ -37,30 +32,17 @@ int32_t StarRank() {
 }  // namespace
 
 void DepListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
-    moneytext = ui::Need(r, "Panel/moneytext");
-    totalnumtext = ui::Need(r, "Panel/totalnumtext");
-    dateScroList = panels::BindNeededList(
-        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
+  FramePaths frame = StaffFrame();
+  frame.des.clear();  // the department list has no description line
+  InitFrame(frame);
   ui::SetText(titletext, StaffUiText(179));
-  Hide();
-}
-
-void DepListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
 }
 
 void DepListUI::UpdateInfo(bool b) {
   CompanyManager* c = ui::Company();
   DepartmentManager* deps = Deps();
   if (!c || !deps) return;
-  CellList list;
+  CellItemList list;
   deps->GetDepList(list, false);
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, b);
@@ -111,7 +93,7 @@ void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
       info.btnTitle[0] = StaffUiText(0);
       info.btnTitle[1] = StaffUiText(1);
       info.onClickEvent = [this](int b) { return UpgradeBoxCallBack(b); };
-      ShowBox(info);
+      panels::ShowBox(info);
     } else {
       Toast(StaffUiText(209));
     }
@@ -130,7 +112,7 @@ void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
       info.btnTitle[0] = StaffUiText(0);
       info.btnTitle[1] = StaffUiText(1);
       info.onClickEvent = [this](int b) { return UnLockBoxCallBack(b); };
-      ShowBox(info);
+      panels::ShowBox(info);
     } else {
       Toast(FormatText(StaffUiText(250), LgManager::GetStarRank(row.unlocklvl)));
     }
@@ -174,7 +156,7 @@ int DepListUI::ZhaoPinBoxXunWenClick(int type) {
   info.des = StaffUiText(78);
   info.btnTitle[0] = StaffUiText(0);
   info.onClickEvent = [this](int b) { return ZPFinishEvent(b); };
-  ShowBox(info);
+  panels::ShowBox(info);
   return 0;
 }
 

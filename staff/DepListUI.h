@@ -4,17 +4,16 @@
 // description and offers training, recruiting and its staff list.
 #include <memory>
 
-#include "staff/CellList.h"
+#include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class DepartmentInfo;
 
-class DepListUI : public UIPanel {
+class DepListUI : public ListPanel<DepListUI> {
  public:
-  DepListUI() : UIPanel("DepListUI") {}
+  DepListUI() : ListPanel("DepListUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo(bool b);
   void DireUpdate() { UpdateInfo(false); }
   int UpgradeBoxCallBack(int type);
@@ -23,16 +22,13 @@ class DepListUI : public UIPanel {
   int ZPFinishEvent(int type);
   void BackClick();
 
-  const CellList& Items() const { return items_; }
+  const CellItemList& Items() const { return items_; }
 
  private:
+  friend class ListPanel<DepListUI>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
 
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<DepartmentInfo> selDateInfo;
-  CellList items_;
+  CellItemList items_;
 };

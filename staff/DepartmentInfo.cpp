@@ -58,7 +58,7 @@ std::vector<std::shared_ptr<PeopleInfo>> DepartmentInfo::ExistingStaff() const {
   return out;
 }
 
-void DepartmentInfo::GetStaffList(CellList& datelist) const {
+void DepartmentInfo::GetStaffList(CellItemList& datelist) const {
   for (auto& p : ExistingStaff()) datelist.push_back(p);
 }
 
@@ -128,7 +128,7 @@ void DepartmentInfo::DailySettlement(const TimeInfo& curtime) {
   }
 }
 
-void DepartmentInfo::HandleLeaveJobEvent(CellList& datelist) {
+void DepartmentInfo::HandleLeaveJobEvent(CellItemList& datelist) {
   std::vector<std::shared_ptr<PeopleInfo>> leaving;
   for (auto& p : ExistingStaff()) {
     float z = static_cast<float>(p->GetPeoAttr(PeoAttr::PeoAttr_zc));
@@ -143,7 +143,7 @@ void DepartmentInfo::HandleLeaveJobEvent(CellList& datelist) {
   }
 }
 
-int32_t DepartmentInfo::HandleFMDEvent(CellList& datelist) {
+int32_t DepartmentInfo::HandleFMDEvent(CellItemList& datelist) {
   float busy = GetTired() * 100.0f;
   if (busy <= 100.0f) return 0;
   platform::sys::Log(FormatText("{0} 繁忙度 {1}%", GetName(), busy));
@@ -195,7 +195,7 @@ void DepartmentInfo::HandleLvYouEvent(YuLeType type) {
   }
 }
 
-int64_t DepartmentInfo::HandleTuiXiuEvent(CellList& datelist) {
+int64_t DepartmentInfo::HandleTuiXiuEvent(CellItemList& datelist) {
   std::vector<std::shared_ptr<PeopleInfo>> retirees;
   int64_t sum = 0;
   for (auto& p : ExistingStaff()) {

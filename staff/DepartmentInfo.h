@@ -11,7 +11,6 @@
 #include "core/common/CommonStruct.h"
 #include "core/common/IDataManager.h"
 #include "core/common/TempData.h"
-#include "staff/CellList.h"
 #include "staff/DepType.h"
 #include "staff/YuLeType.h"
 
@@ -41,7 +40,7 @@ class DepartmentInfo : public CellDataInfo, public std::enable_shared_from_this<
   void UnLockEvent();
 
   // Appends the staff that the people registry knows, in staff-list order.
-  void GetStaffList(CellList& datelist) const;
+  void GetStaffList(CellItemList& datelist) const;
   int64_t GetTotalWages() const;
   virtual int32_t GetTotalAbility() const;
   // Workload factor / total ability, at least 0.01; -1 without usable staff.
@@ -54,11 +53,11 @@ class DepartmentInfo : public CellDataInfo, public std::enable_shared_from_this<
   void DailySettlement(const TimeInfo& curtime);
 
   // Staff events, run by the registry for every unlocked department.
-  void HandleLeaveJobEvent(CellList& datelist);
-  int32_t HandleFMDEvent(CellList& datelist);
+  void HandleLeaveJobEvent(CellItemList& datelist);
+  int32_t HandleFMDEvent(CellItemList& datelist);
   void HandleNianZhongJiangEvent(int32_t num);
   void HandleLvYouEvent(YuLeType type);
-  int64_t HandleTuiXiuEvent(CellList& datelist);
+  int64_t HandleTuiXiuEvent(CellItemList& datelist);
 
   std::string GetName() const override;
   std::string GetDes() const;

@@ -115,7 +115,7 @@ void DepartmentManager::UnLockDep(const std::shared_ptr<DepartmentInfo>& info) {
   depList.Add(info->DepType, info);
 }
 
-void DepartmentManager::GetDepList(CellList& datelist, bool isFiliter) const {
+void DepartmentManager::GetDepList(CellItemList& datelist, bool isFiliter) const {
   for (int32_t i = 0; i < static_cast<int32_t>(DepType::count); ++i) {
     DepType t = static_cast<DepType>(i);
     if (auto d = GetDepartInfo(t)) {
@@ -134,7 +134,7 @@ int64_t DepartmentManager::GetTotalStaffNum() const {
   return n;
 }
 
-void DepartmentManager::GetStaffList(CellList& datelist) const {
+void DepartmentManager::GetStaffList(CellItemList& datelist) const {
   for (const auto& [t, d] : depList) d->GetStaffList(datelist);
 }
 
@@ -152,7 +152,7 @@ void DepartmentManager::AddStaff(DepType type, PeopleInfo& peo) {
 
 DepAverageValue DepartmentManager::GetDepAverageValue(const DepartmentInfo& depinfo) const {
   DepAverageValue avg;
-  CellList staff;
+  CellItemList staff;
   depinfo.GetStaffList(staff);
   if (staff.empty()) return avg;
   float age = 0, sg = 0, tz = 0, gl = 0, nl = 0, yz = 0, zc = 0, lx = 0, jk = 0;
@@ -193,14 +193,14 @@ void DepartmentManager::DailySettlement(const TimeInfo& curtime) {
   }
 }
 
-int32_t DepartmentManager::HandleLeaveJobEvent(CellList& datelist) {
+int32_t DepartmentManager::HandleLeaveJobEvent(CellItemList& datelist) {
   for (auto& [t, d] : depList) {
     if (d->IsUnLock) d->HandleLeaveJobEvent(datelist);
   }
   return static_cast<int32_t>(datelist.size());
 }
 
-int32_t DepartmentManager::HandleFMDEvent(CellList& datelist) {
+int32_t DepartmentManager::HandleFMDEvent(CellItemList& datelist) {
   int32_t n = 0;
   for (auto& [t, d] : depList) {
     if (d->IsUnLock) n += d->HandleFMDEvent(datelist);
@@ -220,7 +220,7 @@ void DepartmentManager::HandleLvYouEvent(YuLeType type) {
   }
 }
 
-int64_t DepartmentManager::HandleTuiXiuEvent(CellList& datelist) {
+int64_t DepartmentManager::HandleTuiXiuEvent(CellItemList& datelist) {
   int64_t sum = 0;
   for (auto& [t, d] : depList) {
     if (d->IsUnLock) sum += d->HandleTuiXiuEvent(datelist);
@@ -234,7 +234,7 @@ std::shared_ptr<PeopleInfo> DepartmentManager::HandleJiankangEvent() {
   for (auto& [t, d] : depList) {
     if (pos++ != i) continue;
     if (!d->IsUnLock) break;
-    CellList staff;
+    CellItemList staff;
     d->GetStaffList(staff);
     for (auto& item : staff) {
       auto p = std::static_pointer_cast<PeopleInfo>(item);

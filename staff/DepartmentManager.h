@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "core/common/CellDataInfo.h"
 #include "core/common/CommonStruct.h"
 #include "core/common/IDataManager.h"
 #include "core/common/OrderedMap.h"
-#include "staff/CellList.h"
 #include "staff/DepType.h"
 #include "staff/DepartmentInfo.h"
 #include "staff/YuLeType.h"
@@ -59,20 +59,20 @@ class DepartmentManager {
   void UnLockDep(const std::shared_ptr<DepartmentInfo>& info);
   // One entry per kind 0..7: the unlocked department, or (unless isFiliter) a locked entry
   // that is not part of the registry.
-  void GetDepList(CellList& datelist, bool isFiliter) const;
+  void GetDepList(CellItemList& datelist, bool isFiliter) const;
   int64_t GetTotalStaffNum() const;
-  void GetStaffList(CellList& datelist) const;
+  void GetStaffList(CellItemList& datelist) const;
   void ClearSelStaff();
   void AddStaff(DepType type, PeopleInfo& peo);
   DepAverageValue GetDepAverageValue(const DepartmentInfo& depinfo) const;
   void DailySettlement(const TimeInfo& curtime);
 
   // ---- Staff events over all unlocked departments
-  int32_t HandleLeaveJobEvent(CellList& datelist);
-  int32_t HandleFMDEvent(CellList& datelist);
+  int32_t HandleLeaveJobEvent(CellItemList& datelist);
+  int32_t HandleFMDEvent(CellItemList& datelist);
   void HandleNianZhongJiangEvent(int32_t num);
   void HandleLvYouEvent(YuLeType type);
-  int64_t HandleTuiXiuEvent(CellList& datelist);
+  int64_t HandleTuiXiuEvent(CellItemList& datelist);
   std::shared_ptr<PeopleInfo> HandleJiankangEvent();
 
   // ---- Slot section

@@ -61,7 +61,7 @@ void GuPiaoUI::OnUpdateGuPiaoCellInfo(ScroViewCell* cell, CellDataInfo* item, Gu
 }
 
 std::shared_ptr<GuPiaoCellInfo> GuPiaoUI::Find(CellDataInfo* item) const {
-  for (const CellList* l : {&shichangItems, &ownItems})
+  for (const CellItemList* l : {&shichangItems, &ownItems})
     for (const auto& i : *l)
       if (i.get() == item) return std::dynamic_pointer_cast<GuPiaoCellInfo>(i);
   return nullptr;
@@ -101,7 +101,7 @@ int GuPiaoUI::SellSliderBoxClick(int64_t num) {
 
 void GuPiaoUI::BackClick() { BackToMain(); }
 
-void GuPiaoUI::LineUI(const std::shared_ptr<CellList>& showlist) {
+void GuPiaoUI::LineUI(const std::shared_ptr<CellItemList>& showlist) {
   if (GameManager::Instance && GameManager::Instance->linechatui) GameManager::Instance->linechatui->Show(showlist);
 }
 
@@ -125,6 +125,5 @@ int GuPiaoUI::AddGPNumCallBack(int type) {
 }
 
 void GuPiaoUI::PlayAds_End(const PalyAdsInfo& info) {
-  if (info.asdState == AdsState::AdsState_playOk && GameManager::Instance && GameManager::Instance->popboxui)
-    GameManager::Instance->popboxui->Hide();
+  if (info.asdState == AdsState::AdsState_playOk) panels::HideBox();
 }

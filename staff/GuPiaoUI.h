@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "staff/CellList.h"
+#include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
@@ -39,7 +39,7 @@ class GuPiaoUI : public UIPanel {
   void BackClick();
   int UnLockGuPiaoCallBack(int) { return 0; }
   void LineUIClick() {}
-  void LineUI(const std::shared_ptr<CellList>& showlist);
+  void LineUI(const std::shared_ptr<CellItemList>& showlist);
   static int32_t GetAddKaiSHiGPNumCost(int) { return 1111; }
   void AddKaiShiGPNum(int) {}
   int AddGPNumCallBack(int type);
@@ -47,8 +47,8 @@ class GuPiaoUI : public UIPanel {
   void PlayAds_End(const PalyAdsInfo& info);
 
   // The share lists the panel shows (nothing in the game fills them).
-  CellList shichangItems;
-  CellList ownItems;
+  CellItemList shichangItems;
+  CellItemList ownItems;
   const std::shared_ptr<GuPiaoCellInfo>& Current() const { return curgupiaocellinfo; }
 
  private:

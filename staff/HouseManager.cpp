@@ -83,7 +83,7 @@ void HouseManager::GeneralSellList() {
   }
 }
 
-void HouseManager::GetSellHouseList(CellList& datelist) const {
+void HouseManager::GetSellHouseList(CellItemList& datelist) const {
   for (int32_t id : selllist) {
     if (auto h = GetHouseInfo(id)) datelist.push_back(h);
   }

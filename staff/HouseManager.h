@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/common/CellDataInfo.h"
 #include "core/common/IDataManager.h"
 #include "core/common/OrderedMap.h"
-#include "staff/CellList.h"
 #include "staff/HouseInfo.h"
 
 class HouseManager : public IDataManager {
@@ -35,7 +35,7 @@ class HouseManager : public IDataManager {
   void RemoveSellHouse(int32_t houseid);
   void BuyHouse(HouseInfo& info, int32_t day);
   void GeneralSellList();
-  void GetSellHouseList(CellList& datelist) const;
+  void GetSellHouseList(CellItemList& datelist) const;
   void YearBeginEvent();
   int32_t HouseKey() const { return __houseKey; }
 

@@ -72,11 +72,6 @@ void JiuHuiUI::Init() {
   Hide();
 }
 
-void JiuHuiUI::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void JiuHuiUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;
@@ -104,7 +99,7 @@ void JiuHuiUI::JuBanJiuHui() {
   info.btnTitle[0] = StaffUiText(0);
   info.btnTitle[1] = StaffUiText(1);
   info.onClickEvent = [this](int b) { return JuBanXunWenBoxCallBack(b); };
-  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Show(info);
+  panels::ShowBox(info);
 }
 
 int JiuHuiUI::JuBanXunWenBoxCallBack(int type) {
@@ -114,8 +109,7 @@ int JiuHuiUI::JuBanXunWenBoxCallBack(int type) {
   JiuHuiConfig row = GetJiuHuiInfo();
   if (!c->DeductMoney(row.cost, true)) return 1;
   UpdateInfo();
-  if (GameManager::Instance && GameManager::Instance->logui)
-    GameManager::Instance->logui->Show(StaffUiText(303), LogType::LogType_good);
+  panels::Toast(StaffUiText(303), LogType::LogType_good);
   return 0;
 }
 

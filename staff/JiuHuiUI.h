@@ -3,7 +3,7 @@
 // hold-party button that pays the party of the current star rank after a confirm box.
 #include <cstdint>
 
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 struct JiuHuiConfig {
   JiuHuiConfig() = default;
@@ -13,11 +13,10 @@ struct JiuHuiConfig {
   int32_t time = 0;   // the party's duration
 };
 
-class JiuHuiUI : public UIPanel {
+class JiuHuiUI : public ListPanel<JiuHuiUI> {
  public:
-  JiuHuiUI() : UIPanel("JiuHuiUI") {}
+  JiuHuiUI() : ListPanel("JiuHuiUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   // The party row of a star rank (ranks outside 0..16 read the fallback row).
   static JiuHuiConfig GetJiuHuiConfig(int32_t starRank);

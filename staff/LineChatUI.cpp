@@ -42,8 +42,8 @@ void LineChatUI::Init() {
 
 void LineChatUI::Show() { ShowPanel(); }
 
-void LineChatUI::Show(const std::shared_ptr<CellList>& showlist) {
-  items_ = showlist ? showlist : std::make_shared<CellList>();
+void LineChatUI::Show(const std::shared_ptr<CellItemList>& showlist) {
+  items_ = showlist ? showlist : std::make_shared<CellItemList>();
   if (dateScroList) dateScroList->UpdateShow(*items_, true);
   Show();
 }

@@ -3,7 +3,7 @@
 // changes (in per cent) on a line chart.
 #include <memory>
 
-#include "staff/CellList.h"
+#include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
@@ -12,13 +12,13 @@ class LineChatUI : public UIPanel {
   LineChatUI();
   void Init() override;
   void Show() override;
-  void Show(const std::shared_ptr<CellList>& showlist);
+  void Show(const std::shared_ptr<CellItemList>& showlist);
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo*, int) {}
   void SortClick(int) {}
   void BackClick();
 
-  const std::shared_ptr<CellList>& Items() const { return items_; }
+  const std::shared_ptr<CellItemList>& Items() const { return items_; }
 
  private:
   ScroViewList* dateScroList = nullptr;
@@ -26,5 +26,5 @@ class LineChatUI : public UIPanel {
   platform::scene::Node* mairutext = nullptr;
   platform::scene::Node* maichutext = nullptr;
   platform::scene::Node* destext = nullptr;
-  std::shared_ptr<CellList> items_ = std::make_shared<CellList>();
+  std::shared_ptr<CellItemList> items_ = std::make_shared<CellItemList>();
 };

@@ -49,7 +49,7 @@ void PeoPleListUI::Init() {
 
 void PeoPleListUI::Show(const PeopleListInfo& info) {
   commoninfo = info;
-  if (!commoninfo.dateInfoList) commoninfo.dateInfoList = std::make_shared<CellList>();
+  if (!commoninfo.dateInfoList) commoninfo.dateInfoList = std::make_shared<CellItemList>();
   ui::SetText(titletext, info.titleStr.empty() ? StaffUiText(85) : info.titleStr);
   Show();
 }
@@ -61,20 +61,20 @@ void PeoPleListUI::Show() {
 }
 
 void PeoPleListUI::UpdateInfo(bool b) {
-  CellList& list = *commoninfo.dateInfoList;
+  CellItemList& list = *commoninfo.dateInfoList;
   StaffListUI::SortList(list, sort.type, sort.IsAdd());
   if (dateScroList) dateScroList->UpdateShow(list, b);
   UpdateSelState();
   ui::SetText(totalnumtext, LgManager::GetKeyValue(181, static_cast<int32_t>(list.size())));
 }
 
-void PeoPleListUI::DirUpdateList(std::shared_ptr<CellList> list) {
-  commoninfo.dateInfoList = list ? std::move(list) : std::make_shared<CellList>();
+void PeoPleListUI::DirUpdateList(std::shared_ptr<CellItemList> list) {
+  commoninfo.dateInfoList = list ? std::move(list) : std::make_shared<CellItemList>();
   UpdateInfo(false);
 }
 
 void PeoPleListUI::UpdateSelState() {
-  const CellList& list = *commoninfo.dateInfoList;
+  const CellItemList& list = *commoninfo.dateInfoList;
   int32_t n = 0;
   for (const auto& i : list) n += (i && i->IsSelected) ? 1 : 0;
   if (surebtn) surebtn->SetActive(false);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "staff/CellList.h"
+#include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
@@ -33,7 +33,7 @@ struct PeopleListInfo {
   std::string titleStr;
   CommonClickDelegate onSureEvent;
   // The caller's list: the panel sorts it in place and flips its items' marks.
-  std::shared_ptr<CellList> dateInfoList = std::make_shared<CellList>();
+  std::shared_ptr<CellItemList> dateInfoList = std::make_shared<CellItemList>();
   MyClickCellDelegate onDateClickEvent;
   bool iscanclick = false;
 };
@@ -46,7 +46,7 @@ class PeoPleListUI : public UIPanel {
   void Show() override;
   void UpdateInfo(bool b);
   void DireUpdate() { UpdateInfo(false); }
-  void DirUpdateList(std::shared_ptr<CellList> list);
+  void DirUpdateList(std::shared_ptr<CellItemList> list);
   void SortCLickEvent(int type);
   void SureClick();
   void BackClick();

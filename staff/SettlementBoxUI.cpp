@@ -83,7 +83,7 @@ void SettlementBoxUI::UpdateInfo() {
   int64_t u = 0, in = 0, w = 0, l = 0;
   auto add = [](int64_t& a, int64_t b) { a = static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); };
   if (DepartmentManager* deps = c->DepartmentM()) {
-    CellList list;
+    CellItemList list;
     deps->GetDepList(list, true);
     for (const auto& i : list) {
       auto* d = dynamic_cast<DepartmentInfo*>(i.get());
@@ -94,7 +94,7 @@ void SettlementBoxUI::UpdateInfo() {
     }
   }
   if (DaiKuanmanager* loans = c->DaiKuanM()) {
-    CellList due;
+    CellItemList due;
     loans->GetHaveDaiList(due, GameDay());
     for (const auto& i : due)
       if (auto* d = dynamic_cast<DaiKuanCellInfo*>(i.get())) add(l, d->GetPerCost());
@@ -151,7 +151,7 @@ bool SettlementBoxUI::PayEvent() {
     return false;
   }
   if (DaiKuanmanager* loans = c->DaiKuanM()) {
-    CellList due;
+    CellItemList due;
     loans->GetHaveDaiList(due, GameDay());
     for (const auto& i : due)
       if (auto* d = dynamic_cast<DaiKuanCellInfo*>(i.get())) d->HuanKuanEvent();

@@ -34,9 +34,9 @@ void SettlementListUI::Show() {
 void SettlementListUI::UpdateInfo(bool) {
   CompanyManager* c = ui::Company();
   DepartmentManager* deps = c ? c->DepartmentM() : nullptr;
-  CellList deplist;
+  CellItemList deplist;
   if (deps) deps->GetDepList(deplist, true);
-  CellList rows;
+  CellItemList rows;
   for (const auto& item : deplist) {
     auto* d = dynamic_cast<DepartmentInfo*>(item.get());
     if (!d) continue;

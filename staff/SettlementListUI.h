@@ -3,7 +3,7 @@
 // and profit, closed by a "******" row.
 #include <memory>
 
-#include "staff/CellList.h"
+#include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 
@@ -17,7 +17,7 @@ class SettlementListUI : public UIPanel {
   void UpdateInfo(bool b);
   void BackClick();
 
-  const CellList& Items() const { return items_; }
+  const CellItemList& Items() const { return items_; }
 
  private:
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
@@ -26,5 +26,5 @@ class SettlementListUI : public UIPanel {
   platform::scene::Node* titletext = nullptr;
   ScroViewList* dateScroList = nullptr;
   std::shared_ptr<CellStringInfo> selDateInfo;
-  CellList items_;
+  CellItemList items_;
 };

@@ -69,9 +69,6 @@ PeopleManager* People() {
   GameDataManager* d = ui::Data();
   return d ? d->PeopleM() : nullptr;
 }
-void Toast(const std::string& s, LogType t) {
-  if (GameManager::Instance && GameManager::Instance->logui) GameManager::Instance->logui->Show(s, t);
-}
 }  // namespace
 
 // ---------------------------------------------------------------- shared sort operations
@@ -97,7 +94,7 @@ void StaffListUI::UpdateSortNode(Node* rootnode, SortType type, bool isadd) {
   }
 }
 
-void StaffListUI::SortList(CellList& datelist, SortType sortType, bool isadd) {
+void StaffListUI::SortList(CellItemList& datelist, SortType sortType, bool isadd) {
   const int s = isadd ? 1 : -1;
   const bool reversed = sortType == SortType::age || sortType == SortType::workday;
   auto key = [&](const std::shared_ptr<CellDataInfo>& a, const std::shared_ptr<CellDataInfo>& b) {
@@ -216,14 +213,14 @@ void StaffListUI::FunBtnClick(int ntype) {
   FunEventhandle();
 }
 
-int32_t StaffListUI::GetSelList(CellList& seldatelist) const {
+int32_t StaffListUI::GetSelList(CellItemList& seldatelist) const {
   for (const auto& i : uidatelist)
     if (i && i->IsSelected) seldatelist.push_back(i);
   return static_cast<int32_t>(seldatelist.size());
 }
 
 void StaffListUI::FunEventhandle() {
-  CellList sel;
+  CellItemList sel;
   const int32_t n = GetSelList(sel);
   if (n == 0) return;
   const std::string name = sel.front()->GetName();
@@ -249,14 +246,14 @@ void StaffListUI::FunEventhandle() {
   }
   info.btnTitle[0] = StaffUiText(0);
   info.btnTitle[1] = StaffUiText(1);
-  if (GameManager::Instance && GameManager::Instance->popboxui) GameManager::Instance->popboxui->Show(info);
+  panels::ShowBox(info);
 }
 
 int StaffListUI::FireFunBtnBoxClick(int type) {
   if (type == 1) return 0;
   CompanyManager* c = Company();
   if (!c || !c->DeductMoney(firecostdate.GetShowValue(), true)) return 1;
-  CellList sel;
+  CellItemList sel;
   const int32_t n = GetSelList(sel);
   PeopleManager* people = People();
   for (const auto& i : sel) {
@@ -266,7 +263,7 @@ int StaffListUI::FireFunBtnBoxClick(int type) {
     p->IsActive = false;
     if (people) people->RemovePeople(p);
   }
-  Toast(FormatText(StaffUiText(257), n), LogType::LogType_good);
+  panels::Toast(FormatText(StaffUiText(257), n), LogType::LogType_good);
   if (curdepinfo) curdepinfo->ClearSelStaff();
   UpdateInfo(true);
   return 0;
@@ -274,7 +271,7 @@ int StaffListUI::FireFunBtnBoxClick(int type) {
 
 int StaffListUI::AddWagesFunBtnBoxClick(int type) {
   if (type == 1) return 0;
-  CellList sel;
+  CellItemList sel;
   const int32_t n = GetSelList(sel);
   for (const auto& i : sel) {
     auto* p = dynamic_cast<PeopleInfo*>(i.get());
@@ -284,7 +281,7 @@ int StaffListUI::AddWagesFunBtnBoxClick(int type) {
     const int32_t w = TruncToInt32(t);
     p->SetWages(w / 10 * 10);
   }
-  Toast(FormatText(StaffUiText(276), n), LogType::LogType_good);
+  panels::Toast(FormatText(StaffUiText(276), n), LogType::LogType_good);
   UpdateInfo(true);
   return 0;
 }

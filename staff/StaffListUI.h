@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "core/common/CellDataInfo.h"
 #include "core/common/TempData.h"
-#include "staff/CellList.h"
 #include "staff/PeoPleListUI.h"
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
@@ -30,7 +30,7 @@ class StaffListUI : public UIPanel {
   void SortCLickEvent(int type);
   void FunBtnClick(int ntype);
   void FunEventhandle();
-  int32_t GetSelList(CellList& seldatelist) const;
+  int32_t GetSelList(CellItemList& seldatelist) const;
   int FireFunBtnBoxClick(int type);
   int AddWagesFunBtnBoxClick(int type);
   static int AddWagesRate() { return 10; }
@@ -42,9 +42,9 @@ class StaffListUI : public UIPanel {
   // Relabels the ten toggles under rootnode ("0".."9", each with "tog" and its "Label") and
   // switches on only the one of `type`, without reporting any of it as a tap.
   static void UpdateSortNode(platform::scene::Node* rootnode, SortType type, bool isadd);
-  static void SortList(CellList& datelist, SortType sortType, bool isadd);
+  static void SortList(CellItemList& datelist, SortType sortType, bool isadd);
 
-  const CellList& Items() const { return uidatelist; }
+  const CellItemList& Items() const { return uidatelist; }
   int64_t FireCost() const { return firecostdate.GetShowValue(); }
 
  private:
@@ -59,7 +59,7 @@ class StaffListUI : public UIPanel {
   platform::scene::Node* pingjunnode = nullptr;
   ScroViewList* dateScroList = nullptr;
   std::shared_ptr<PeopleInfo> selDateInfo;
-  CellList uidatelist;
+  CellItemList uidatelist;
   StaffFunType curfuntype = StaffFunType::fire;
   platform::scene::Node* sortnode = nullptr;
   PeopleSort sort;

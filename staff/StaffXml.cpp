@@ -3,6 +3,7 @@
 #include "core/common/FloatText.h"
 #include "core/common/NumConv.h"
 #include "platform/sys/Log.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -53,65 +54,26 @@ bool StaffXml::ReadFloat(std::string_view what, std::string_view name, std::stri
 std::string StaffXml::EscapeAttribute(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i < n) {
-    unsigned char c = p[i];
-    // Decode one UTF-8 sequence; a malformed one drops its first byte and resynchronises.
-    uint32_t cp = 0;
-    size_t len = 0;
-    if (c < 0x80) {
-      cp = c;
-      len = 1;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      cp = c & 0x1F;
-      len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      cp = c & 0x0F;
-      len = 3;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      cp = c & 0x07;
-      len = 4;
-    } else {
-      ++i;
-      continue;
-    }
-    if (i + len > n) {
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (size_t k = 1; k < len; ++k) {
-      unsigned char cc = p[i + k];
-      if ((cc & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not valid UTF-8.
-    if (ok && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-               (cp >= 0xD800 && cp <= 0xDFFF)))
-      ok = false;
-    if (!ok) {
-      ++i;
-      continue;
-    }
-    switch (cp) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\t': out += "&#9;"; break;
-      case '\n': out += "&#10;"; break;
-      case '\r': out += "&#13;"; break;
-      default: {
-        bool allowed = cp >= 0x20 && cp != 0xFFFE && cp != 0xFFFF;
-        if (allowed) out.append(text.substr(i, len));
+  for (size_t i = 0; i < text.size();) {
+    // A malformed sequence is dropped whole.
+    const platform::text::Utf8Unit unit = platform::text::DecodeUtf8At(text, i);
+    const char32_t cp = unit.cp;
+    if (unit.valid) {
+      switch (cp) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\t': out += "&#9;"; break;
+        case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
+        default: {
+          bool allowed = cp >= 0x20 && cp != 0xFFFE && cp != 0xFFFF;
+          if (allowed) out.append(text.substr(i, unit.bytes));
+        }
       }
     }
-    i += len;
+    i += unit.bytes;
   }
   return out;
 }

@@ -12,32 +12,16 @@
 using platform::scene::Node;
 
 void YuLeListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
-    xxdestext = ui::Need(r, "Panel/des");
-    moneytext = ui::Need(r, "Panel/moneytext");
-    totalnumtext = ui::Need(r, "Panel/totalnumtext");
-    dateScroList = panels::BindNeededList(
-        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
-  Hide();
+  InitFrame(StaffFrame());
   ui::SetText(titletext, StaffUiText(291));
   ui::SetText(xxdestext, StaffUiText(292));
-}
-
-void YuLeListUI::Show() {
-  ShowPanel();
-  UpdateInfo();
 }
 
 void YuLeListUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;
   totalstaffnum.SetValue(c->DepartmentM() ? c->DepartmentM()->GetTotalStaffNum() : 0);
-  CellList list;
+  CellItemList list;
   if (YuLeManager* y = c->YuLeM()) y->GetTaskList(list);
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, false);

@@ -44,7 +44,7 @@ std::shared_ptr<YuLeCellInfo> YuLeManager::CreateYuleCellinfo(YuLeType yuleid) c
   return std::make_shared<YuLeCellInfo>(yuleid);
 }
 
-void YuLeManager::GetTaskList(CellList& datelist) const {
+void YuLeManager::GetTaskList(CellItemList& datelist) const {
   for (int32_t i = 0; i < static_cast<int32_t>(YuLeType::count); ++i)
     datelist.push_back(CreateYuleCellinfo(static_cast<YuLeType>(i)));
 }

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "core/common/CellDataInfo.h"
 #include "core/common/CommonStruct.h"
 #include "core/common/IDataManager.h"
 #include "core/common/OrderedMap.h"
 #include "core/common/TempData.h"
-#include "staff/CellList.h"
 #include "staff/YuLeCellInfo.h"
 
 class YuLeManager : public IDataManager {
@@ -28,7 +28,7 @@ class YuLeManager : public IDataManager {
   void AddLvYouProcess(YuLeType type, int64_t v);
   std::shared_ptr<YuLeCellInfo> CreateYuleCellinfo(YuLeType yuleid) const;
   // Appends one new item per destination 0..12.
-  void GetTaskList(CellList& datelist) const;
+  void GetTaskList(CellItemList& datelist) const;
   void Reset();
   void DailySettlement(const TimeInfo& curtime);
 

@@ -26,8 +26,8 @@ void CaiListUI::Init() {
     auto click = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
     caidateScroList = panels::BindList(r, "cailist", fill, click);
     guodidateScroList = panels::BindList(r, "guodilist", fill, click);
-    panels::On(r, "BackClick", [this] { BackClick(); });
-    panels::On(r, "YiJianUpLvlClick", [this] { YiJianUpLvlClick(); });
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
+    r->SetHandler("YiJianUpLvlClick", [this](int) { YiJianUpLvlClick(); });
   }
   curshowdatelist = guodidateScroList;
   Hide();
@@ -46,11 +46,6 @@ void CaiListUI::Show(CaiBigType caiBigType) {
   }
   if (curshowdatelist) curshowdatelist->GetNode()->SetActive(true);
   Show();
-}
-
-void CaiListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
 }
 
 void CaiListUI::UpdateInfo(bool isreset) {

@@ -9,20 +9,20 @@
 
 #include "core/common/DataEnum.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class CaiInfo;
 
-class CaiListUI : public UIPanel {
+class CaiListUI : public ListPanel<CaiListUI> {
  public:
   enum class CellShowType { type_des = 0, type_icon = 1 };
 
-  CaiListUI() : UIPanel("CaiListUI") {}
+  CaiListUI() : ListPanel("CaiListUI") {}
   void Init() override;
   // Shows the dishes of one kind: broth bases and sauces with description cells, the others
   // with icon cells.
   void Show(CaiBigType caiBigType);
-  void Show() override;
+  using ListPanel::Show;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
   void DireUpdate() { UpdateInfo(false); }

@@ -9,6 +9,7 @@
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
 #include "ui/LogUI.h"
+#include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
 using platform::scene::Node;
@@ -35,11 +36,6 @@ void CanDanListUI::Init() {
 void CanDanListUI::Show(std::shared_ptr<ProduceCellInfo> canzuo) {
   curcanzuo = std::move(canzuo);
   Show();
-}
-
-void CanDanListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
 }
 
 void CanDanListUI::UpdateInfo(bool b) {
@@ -75,9 +71,7 @@ void CanDanListUI::SureClick() {
   if (curcanzuo && c && curcanzuo->HuoguoState == HuoGuoState::jiesuan) {
     int64_t money = curcanzuo->GetFinalCaiPrice();
     c->AddMoney(money);
-    if (GameManager::Instance && GameManager::Instance->logui)
-      GameManager::Instance->logui->Show(FormatText("{0} +{1}", LgManager::GetLgById(26), CommonData::MoneySplit(money)),
-                                         LogType::LogType_good);
+    panels::Toast(FormatText("{0} +{1}", LgManager::GetLgById(26), CommonData::MoneySplit(money)), LogType::LogType_good);
     curcanzuo->FinishJieSuan();
   }
   Hide();

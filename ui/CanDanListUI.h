@@ -5,16 +5,16 @@
 #include <memory>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class ProduceCellInfo;
 
-class CanDanListUI : public UIPanel {
+class CanDanListUI : public ListPanel<CanDanListUI> {
  public:
-  CanDanListUI() : UIPanel("CanDanListUI") {}
+  CanDanListUI() : ListPanel("CanDanListUI") {}
   void Init() override;
   void Show(std::shared_ptr<ProduceCellInfo> canzuo);
-  void Show() override;
+  using ListPanel::Show;
   void UpdateInfo(bool b);
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo*, int) {}

@@ -9,30 +9,15 @@
 using platform::scene::Node;
 
 void ChengJiuUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    titletext = ui::Need(r, "plane/title");
-    numtext = ui::Need(r, "plane/num");
-    xxdestext = ui::Need(r, "plane/xxdes");
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
-  Hide();
+  InitFrame({.probe = "list", .list = "list", .title = "plane/title", .des = "plane/xxdes", .count = "plane/num"});
   ui::SetText(titletext, LgManager::GetLgById(28));
   ui::SetText(xxdestext, LgManager::GetLgById(35));
-}
-
-void ChengJiuUI::Show() {
-  ShowPanel();
-  UpdateInfo();
 }
 
 void ChengJiuUI::UpdateInfo() {
   items_.clear();
   if (dateScroList) dateScroList->UpdateShow(items_, false);
-  ui::SetText(numtext, FormatText(LgManager::GetLgById(33), 0, static_cast<int32_t>(items_.size())));
+  ui::SetText(totalnumtext, FormatText(LgManager::GetLgById(33), 0, static_cast<int32_t>(items_.size())));
 }
 
 void ChengJiuUI::DateCellClick(CellDataInfo* item, int) {

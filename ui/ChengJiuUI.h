@@ -4,25 +4,20 @@
 #include <memory>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class TaskInfo;
 
-class ChengJiuUI : public UIPanel {
+class ChengJiuUI : public ListPanel<ChengJiuUI> {
  public:
-  ChengJiuUI() : UIPanel("ChengJiuUI") {}
+  ChengJiuUI() : ListPanel("ChengJiuUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
   void DateCellClick(CellDataInfo* item, int type);
   void BackClick();
 
  private:
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* numtext = nullptr;
-  platform::scene::Node* xxdestext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<TaskInfo> selDateInfo;
   CellItemList items_;
 };

@@ -10,9 +10,7 @@ void CommonStrListUI::Init() {
   if (r && r->Find("list")) {
     titletext = ui::Need(r, "plane/title");
     destext = ui::Need(r, "plane/des");
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    dateScroList = panels::BindItems(*this, r, "list");
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();
@@ -22,11 +20,6 @@ void CommonStrListUI::Show(const CommonStrInfo& info) {
   commonStrInfo = info;
   if (!commonStrInfo.celllist) commonStrInfo.celllist = std::make_shared<CellItemList>();
   Show();
-}
-
-void CommonStrListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
 }
 
 void CommonStrListUI::UpdateInfo(bool isreset) {

@@ -6,7 +6,7 @@
 
 #include "ui/CellStringInfo.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 // Returns 0 to close the chooser, anything else to leave it open.
 using CommonStrListDel = std::function<int(CellStringInfo* celldata)>;
@@ -22,12 +22,12 @@ struct CommonStrInfo {
   int colnum = 1;
 };
 
-class CommonStrListUI : public UIPanel {
+class CommonStrListUI : public ListPanel<CommonStrListUI> {
  public:
-  CommonStrListUI() : UIPanel("CommonStrListUI") {}
+  CommonStrListUI() : ListPanel("CommonStrListUI") {}
   void Init() override;
   void Show(const CommonStrInfo& info);
-  void Show() override;
+  using ListPanel::Show;
   void UpdateInfo(bool isreset);
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);

@@ -22,21 +22,7 @@ FenDianManager* Stores() {
 }  // namespace
 
 void FenDianListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    moneytext = ui::Need(r, "plane/money");
-    totalnumtext = ui::Need(r, "plane/totalnum");
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    panels::On(r, "BackClick", [this] { BackClick(); });
-  }
-  Hide();
-}
-
-void FenDianListUI::Show() {
-  ShowPanel();
-  UpdateInfo();
+  InitFrame({.probe = "list", .list = "list", .money = "plane/money", .count = "plane/totalnum"});
 }
 
 void FenDianListUI::UpdateInfo() {

@@ -6,15 +6,14 @@
 #include <memory>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class FenDianCellInfo;
 
-class FenDianListUI : public UIPanel {
+class FenDianListUI : public ListPanel<FenDianListUI> {
  public:
-  FenDianListUI() : UIPanel("FenDianListUI") {}
+  FenDianListUI() : ListPanel("FenDianListUI") {}
   void Init() override;
-  void Show() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
@@ -27,9 +26,6 @@ class FenDianListUI : public UIPanel {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<FenDianCellInfo> selDateInfo;
   CellItemList items_;
 };

@@ -78,26 +78,25 @@ void FuncUI::Init() {
     jinshouzhiratetext = ui::Need(r, "main/tap/jinshouzhi/ratebg/rate");
     jinshouzhitimetext = ui::Need(r, "main/tap/double/time");
 
-    auto on = [r](const char* name, std::function<void()> fn) { r->SetHandler(name, [fn](int) { fn(); }); };
-    on("EditNameClick", [this] { EditNameClick(); });
-    on("StarRankCLick", [this] { StarRankCLick(); });
-    on("AddZiChanCLick", [this] { AddZiChanCLick(); });
-    on("JiaSuClick", [this] { JiaSuClick(); });
-    on("MoreListClick", [this] { MoreListClick(); });
-    on("RoomListClick", [this] { RoomListClick(); });
-    on("OtherProductListClick", [this] { OtherProductListClick(); });
-    on("ZSProductListClick", [this] { ZSProductListClick(); });
-    on("ZhuanshiListClick", [this] { ZhuanshiListClick(); });
-    on("SetClick", [this] { SetClick(); });
-    on("ChengJiuClick", [this] { ChengJiuClick(); });
-    on("TaskClick", [this] { TaskClick(); });
-    on("YuleClick", [this] { YuleClick(); });
-    on("JiuHuiClick", [this] { JiuHuiClick(); });
-    on("DaiKuanClick", [this] { DaiKuanClick(); });
-    on("FenDianClick", [this] { FenDianClick(); });
-    on("JinSHouZhiClick", [this] { JinSHouZhiClick(); });
-    on("DoubleJiaSuClick", [this] { DoubleJiaSuClick(); });
-    on("JinShouZhiDoubleClick", [this] { JinShouZhiDoubleClick(); });
+    r->SetHandler("EditNameClick", [this](int) { EditNameClick(); });
+    r->SetHandler("StarRankCLick", [this](int) { StarRankCLick(); });
+    r->SetHandler("AddZiChanCLick", [this](int) { AddZiChanCLick(); });
+    r->SetHandler("JiaSuClick", [this](int) { JiaSuClick(); });
+    r->SetHandler("MoreListClick", [this](int) { MoreListClick(); });
+    r->SetHandler("RoomListClick", [this](int) { RoomListClick(); });
+    r->SetHandler("OtherProductListClick", [this](int) { OtherProductListClick(); });
+    r->SetHandler("ZSProductListClick", [this](int) { ZSProductListClick(); });
+    r->SetHandler("ZhuanshiListClick", [this](int) { ZhuanshiListClick(); });
+    r->SetHandler("SetClick", [this](int) { SetClick(); });
+    r->SetHandler("ChengJiuClick", [this](int) { ChengJiuClick(); });
+    r->SetHandler("TaskClick", [this](int) { TaskClick(); });
+    r->SetHandler("YuleClick", [this](int) { YuleClick(); });
+    r->SetHandler("JiuHuiClick", [this](int) { JiuHuiClick(); });
+    r->SetHandler("DaiKuanClick", [this](int) { DaiKuanClick(); });
+    r->SetHandler("FenDianClick", [this](int) { FenDianClick(); });
+    r->SetHandler("JinSHouZhiClick", [this](int) { JinSHouZhiClick(); });
+    r->SetHandler("DoubleJiaSuClick", [this](int) { DoubleJiaSuClick(); });
+    r->SetHandler("JinShouZhiDoubleClick", [this](int) { JinShouZhiDoubleClick(); });
     r->SetHandler("CaiClick", [this](int t) { CaiClick(t); });
     r->SetHandler("ZhuangXiuClick", [this](int t) { ZhuangXiuClick(t); });
   }
@@ -147,6 +146,8 @@ void FuncUI::UpdateInfo() {
   if (jiasubtn) {
     int32_t s = c->GetJiaSuTime();
     Image* ring = jiasuring;
+    // The label sits above the clock while one runs and in the middle of the button otherwise.
+    if (jiasutext) jiasutext->SetAnchoredPosition({92.0f, s <= 0 ? 0.0f : 24.0f});
     if (s <= 0) {
       ui::SetText(jiasutext, LgManager::GetLgById(336));
       ui::SetText(jiasutimetext, "");

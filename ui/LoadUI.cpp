@@ -16,6 +16,7 @@
 #include "ui/FrameHook.h"
 #include "ui/LogUI.h"
 #include "ui/OtherGameUI.h"
+#include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/UiCommon.h"
 
@@ -23,9 +24,7 @@ using platform::scene::Node;
 
 namespace {
 PopBoxUI* Box() { return GameManager::Instance ? GameManager::Instance->popboxui.get() : nullptr; }
-void Toast(const std::string& s) {
-  if (GameManager::Instance && GameManager::Instance->logui) GameManager::Instance->logui->Show(s, LogType::LogType_good);
-}
+void Toast(const std::string& s) { panels::Toast(s, LogType::LogType_good); }
 ChengJiuManager* Record() {
   GameDataManager* d = ui::Data();
   return d ? d->ChengJiuM() : nullptr;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/FileCellInfo.h"
 #include "core/common/DataEnum.h"
-#include "ui/FileCellInfo.h"
 #include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 

@@ -12,9 +12,7 @@ using platform::scene::Node;
 void OtherGameUI::Init() {
   Node* r = Root();
   if (r && r->Find("list")) {
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
+    dateScroList = panels::BindItems(*this, r, "list");
     if (dateScroList) dateScroList->SetColNum(1);
     r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
@@ -25,11 +23,6 @@ OtherGameManager* OtherGameUI::Manager() {
   if (OtherGameManager::Instance) return OtherGameManager::Instance;
   if (!ownManager_) ownManager_ = std::make_unique<OtherGameManager>();
   return ownManager_.get();
-}
-
-void OtherGameUI::Show() {
-  ShowPanel();
-  UpdateInfo();
 }
 
 void OtherGameUI::UpdateInfo() {

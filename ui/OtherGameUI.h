@@ -5,13 +5,12 @@
 
 #include "ui/OtherGameManager.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
-class OtherGameUI : public UIPanel {
+class OtherGameUI : public ListPanel<OtherGameUI> {
  public:
-  OtherGameUI() : UIPanel("OtherGameUI") {}
+  OtherGameUI() : ListPanel("OtherGameUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);

@@ -9,15 +9,14 @@
 
 #include "core/common/DataEnum.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class OtherProductInfo;
 
-class OtherProductList : public UIPanel {
+class OtherProductList : public ListPanel<OtherProductList> {
  public:
-  OtherProductList() : UIPanel("OtherProductList") {}
+  OtherProductList() : ListPanel("OtherProductList") {}
   void Init() override;
-  void Show() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
   UpLvlState GetUpLvlBtnState(const OtherProductInfo& info) const;
@@ -28,9 +27,6 @@ class OtherProductList : public UIPanel {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<OtherProductInfo> selDateInfo;
   CellItemList items_;
   // Business, usable, unlocked, level, upgrade and build seconds, rank, money, diamonds.

@@ -67,14 +67,6 @@ ScroViewList* BindNeededList(Node* root, const std::string& path, std::function<
   return l;
 }
 
-void On(Node* root, const std::string& name, std::function<void()> fn) {
-  if (root) root->SetHandler(name, [fn = std::move(fn)](int) { fn(); });
-}
-
-void OnArg(Node* root, const std::string& name, std::function<void(int)> fn) {
-  if (root) root->SetHandler(name, std::move(fn));
-}
-
 std::string MoneyLine() {
   CompanyManager* c = ui::Company();
   return LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money), CommonData::MoneySplit(c ? c->GetMoney() : 0));

@@ -45,9 +45,15 @@ ScroViewList* BindList(platform::scene::Node* root, const std::string& path,
 ScroViewList* BindNeededList(platform::scene::Node* root, const std::string& path,
                              std::function<void(ScroViewCell*, CellDataInfo*)> fill,
                              std::function<void(CellDataInfo*, int)> click);
-// Binds a handler name (as written in the layout) on the panel's root.
-void On(platform::scene::Node* root, const std::string& name, std::function<void()> fn);
-void OnArg(platform::scene::Node* root, const std::string& name, std::function<void(int)> fn);
+
+// BindList for a panel's usual pair: its OnUpdateCellInfo draws a cell and its DateCellClick
+// takes a tap.
+template <class Panel>
+ScroViewList* BindItems(Panel& panel, platform::scene::Node* root, const std::string& path) {
+  return BindList(
+      root, path, [&panel](ScroViewCell* c, CellDataInfo* i) { panel.OnUpdateCellInfo(c, i); },
+      [&panel](CellDataInfo* i, int t) { panel.DateCellClick(i, t); });
+}
 
 // "资金: ¥1,234".
 std::string MoneyLine();

@@ -1,5 +1,7 @@
 #include "ui/PopBoxUI.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/common/CommonData.h"
 #include "core/text/LgManager.h"
@@ -60,7 +62,34 @@ void PopBoxUI::Show(const PopBoxInfo& info) {
   }
   ui::SetText(moneytext, money);
   Show();
+  FitToContent(shown);
   ChangeDesPos();
+}
+
+namespace {
+// The box's own layout: title band above the description, buttons from the bottom, the money
+// and version line below them.
+constexpr float kAboveDescription = 150.0f;
+constexpr float kBelowDescription = 40.0f;
+constexpr float kBelowButtons = 104.0f;
+constexpr float kMinDescription = 160.0f;
+constexpr float kMaxDescription = 760.0f;
+}  // namespace
+
+// The box grows with its description (up to a height that leaves the rest of the screen
+// visible; a longer text scrolls) and with its rows of buttons.
+void PopBoxUI::FitToContent(int shownButtons) {
+  Node* plane = scrollRect ? scrollRect->Parent() : nullptr;
+  auto* text = destext ? destext->GetComponent<platform::scene::Text>() : nullptr;
+  if (!plane || !text || !btngrid) return;
+  const int columns = std::max(1, btngrid->Columns(shownButtons));
+  const int rows = (shownButtons + columns - 1) / columns;
+  const float buttons =
+      rows > 0 ? static_cast<float>(rows) * btngrid->CellSize().y + static_cast<float>(rows - 1) * btngrid->spacing.y : 0.0f;
+  const float des = std::clamp(text->PreferredHeight(scrollRect->Width()) + 20.0f, kMinDescription, kMaxDescription);
+  scrollRect->SetHeight(des);
+  btngrid->GetNode()->SetHeight(buttons);
+  plane->SetHeight(kAboveDescription + des + kBelowDescription + buttons + kBelowButtons);
 }
 
 void PopBoxUI::Show() { ShowPanel(); }

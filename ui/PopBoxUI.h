@@ -44,6 +44,7 @@ class PopBoxUI : public UIPanel {
   // Centres a short description with 38.2 % of the free height above it; a long one scrolls
   // from the top.
   void ChangeDesPos();
+  void FitToContent(int shownButtons);
 
   platform::scene::Node* titletext = nullptr;
   platform::scene::Node* versionText = nullptr;

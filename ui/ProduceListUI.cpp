@@ -18,6 +18,7 @@
 #include "ui/CanDanListUI.h"
 #include "ui/ItemPictures.h"
 #include "ui/LogUI.h"
+#include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 
 using platform::scene::Node;
@@ -60,11 +61,6 @@ void ProduceListUI::Init() {
     }
   }
   Hide();
-}
-
-void ProduceListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
 }
 
 void ProduceListUI::UpdateInfo(bool b) {
@@ -259,8 +255,7 @@ void ProduceListUI::DateCellClick(CellDataInfo* item, int type) {
     if (t->IsUnLock) return;
     ProductConfiginfo row = ProduceManager::GetProductConfigInfo(t->ProductType);
     if (!company->DeductMoney(row.unlockm, true)) return;
-    if (GameManager::Instance && GameManager::Instance->logui)
-      GameManager::Instance->logui->Show(FormatText(LgManager::GetLgById(335), t->GetName()), LogType::LogType_good);
+    panels::Toast(FormatText(LgManager::GetLgById(335), t->GetName()), LogType::LogType_good);
     p->UnLockProduce(keep, true);
     if (TaskManager* tm = company->TaskM()) tm->AddTaskCount(TaskType::task_unlockproduct, 1);
     UpdateInfo(false);

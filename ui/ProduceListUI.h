@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class CompanyManager;
 class ProduceCellInfo;
 class ProduceManager;
 
-class ProduceListUI : public UIPanel {
+class ProduceListUI : public ListPanel<ProduceListUI> {
  public:
-  ProduceListUI() : UIPanel("ProduceListUI") {}
+  ProduceListUI() : ListPanel("ProduceListUI") {}
   void Init() override;
-  void Show() override;
   // Rebuilds the list of cells; `b` scrolls back to the top.
   void UpdateInfo(bool b);
   void DireUpdate() { UpdateInfo(false); }

@@ -28,18 +28,11 @@ void RoomItemsListUI::Init() {
     mydtext = ui::Need(r, "plane/myd");
     tipstext = ui::Need(r, "plane/tips");
     ui::SetText(tipstext, LgManager::GetLgById(252));
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    panels::On(r, "BackClick", [this] { BackClick(); });
-    panels::On(r, "YiJianUpLvlClick", [this] { YiJianUpLvlClick(); });
+    dateScroList = panels::BindItems(*this, r, "list");
+    r->SetHandler("BackClick", [this](int) { BackClick(); });
+    r->SetHandler("YiJianUpLvlClick", [this](int) { YiJianUpLvlClick(); });
   }
   Hide();
-}
-
-void RoomItemsListUI::Show() {
-  ShowPanel();
-  UpdateInfo(true);
 }
 
 void RoomItemsListUI::UpdateInfo(bool isreset) {

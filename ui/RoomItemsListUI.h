@@ -7,15 +7,14 @@
 
 #include "core/common/DataEnum.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class RoomItemInfo;
 
-class RoomItemsListUI : public UIPanel {
+class RoomItemsListUI : public ListPanel<RoomItemsListUI> {
  public:
-  RoomItemsListUI() : UIPanel("RoomItemsListUI") {}
+  RoomItemsListUI() : ListPanel("RoomItemsListUI") {}
   void Init() override;
-  void Show() override;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
   void DireUpdate() { UpdateInfo(false); }

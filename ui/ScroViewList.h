@@ -23,7 +23,6 @@ class ScrollRect;
 class ScroViewList;
 class ScroViewCell;
 
-using CellItemList = std::vector<std::shared_ptr<CellDataInfo>>;
 // The list's own pointer to `item` as a T; nullptr when the list does not hold it or it is
 // not a T. Lets a tap handler keep the tapped item alive past a redraw of the list.
 template <class T>

@@ -16,24 +16,9 @@
 using platform::scene::Node;
 
 void TaskUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    titletext = ui::Need(r, "plane/title");
-    numtext = ui::Need(r, "plane/num");
-    xxdestext = ui::Need(r, "plane/xxdes");
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    panels::On(r, "BackClick", [this] { BackClick(); });
-  }
-  Hide();
+  InitFrame({.probe = "list", .list = "list", .title = "plane/title", .des = "plane/xxdes", .count = "plane/num"});
   ui::SetText(titletext, LgManager::GetLgById(29));
   ui::SetText(xxdestext, LgManager::GetLgById(34));
-}
-
-void TaskUI::Show() {
-  ShowPanel();
-  UpdateInfo();
 }
 
 void TaskUI::UpdateInfo() {
@@ -43,7 +28,7 @@ void TaskUI::UpdateInfo() {
   int32_t done = tm->GetTaskList(list, false);
   items_.swap(list);
   if (dateScroList) dateScroList->UpdateShow(items_, false);
-  ui::SetText(numtext, FormatText(LgManager::GetLgById(33), done, static_cast<int32_t>(items_.size())));
+  ui::SetText(totalnumtext, FormatText(LgManager::GetLgById(33), done, static_cast<int32_t>(items_.size())));
 }
 
 void TaskUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {

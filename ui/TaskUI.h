@@ -4,15 +4,14 @@
 #include <memory>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class TaskInfo;
 
-class TaskUI : public UIPanel {
+class TaskUI : public ListPanel<TaskUI> {
  public:
-  TaskUI() : UIPanel("TaskUI") {}
+  TaskUI() : ListPanel("TaskUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);
@@ -23,10 +22,6 @@ class TaskUI : public UIPanel {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* numtext = nullptr;
-  platform::scene::Node* xxdestext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<TaskInfo> selDateInfo;
   CellItemList items_;
 };

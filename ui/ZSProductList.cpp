@@ -16,21 +16,7 @@
 using platform::scene::Node;
 
 void ZSProductList::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    moneytext = ui::Need(r, "plane/money");
-    totalnumtext = ui::Need(r, "plane/totalnum");
-    dateScroList = panels::BindList(
-        r, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    panels::On(r, "BackClick", [this] { BackClick(); });
-  }
-  Hide();
-}
-
-void ZSProductList::Show() {
-  ShowPanel();
-  UpdateInfo();
+  InitFrame({.probe = "list", .list = "list", .money = "plane/money", .count = "plane/totalnum"});
 }
 
 void ZSProductList::UpdateInfo() {

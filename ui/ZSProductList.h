@@ -6,15 +6,14 @@
 #include <string>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class ZSProductcellinfo;
 
-class ZSProductList : public UIPanel {
+class ZSProductList : public ListPanel<ZSProductList> {
  public:
-  ZSProductList() : UIPanel("ZSProductList") {}
+  ZSProductList() : ListPanel("ZSProductList") {}
   void Init() override;
-  void Show() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
   // The effect text of an item.
@@ -27,9 +26,6 @@ class ZSProductList : public UIPanel {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<ZSProductcellinfo> selDateInfo;
   CellItemList items_;
 };

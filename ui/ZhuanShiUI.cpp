@@ -52,11 +52,6 @@ void ZhuanShiUI::Init() {
   Hide();
 }
 
-void ZhuanShiUI::Show() {
-  ShowPanel();
-  UpdateInfo();
-}
-
 void ZhuanShiUI::UpdateInfo() {
   TaskManager* tm = panels::Tasks();
   if (!tm) return;

@@ -4,13 +4,12 @@
 // ads watched.
 #include <array>
 
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
-class ZhuanShiUI : public UIPanel {
+class ZhuanShiUI : public ListPanel<ZhuanShiUI> {
  public:
-  ZhuanShiUI() : UIPanel("ZhuanShiUI") {}
+  ZhuanShiUI() : ListPanel("ZhuanShiUI") {}
   void Init() override;
-  void Show() override;
   void UpdateInfo();
   void UpdateCell(platform::scene::Node* mark, int num, bool isfinish, bool ishad);
   // The claim of the step of `adsnum` ads.

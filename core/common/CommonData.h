@@ -116,7 +116,8 @@ class CommonData {
   // Index (0..3) of the nearest age-18 entry; the first of equally near ones.
   static int32_t GetShengaoCloseIndex(float height, bool sex);
 
-  // ---- Curves and small tests (single precision, in the stated order)
+  // ---- Curves and small tests (single precision, each step in the order written, so that a
+  // compiler cannot regroup the arithmetic and results stay the same on every build)
   // t = (x - x1) / (x2 - x1); (y2 - y1) * t + y1. No clamping.
   static float LinearFunc(float x1, float x2, float y1, float y2, float x);
   // Parabola through (x1, yc) and (x2, yc) with vertex yv at the midpoint.
@@ -127,7 +128,7 @@ class CommonData {
 
   // ---- Save-section codecs
   // Writers return "" for an empty collection (the caller then writes no element).
-  // Readers never throw: a missing element leaves the collection as stated, a bad piece
+  // Readers never throw: a missing element leaves the collection as it was, a bad piece
   // (not a number, a non-finite float, an id outside `ids`, a repeated id, a piece beyond the
   // array) is skipped with a diagnostic line, and the result is false when anything was
   // skipped.

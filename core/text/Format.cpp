@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/common/FloatText.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -124,12 +125,6 @@ std::string FixedOfReal(double v, int sig, int decimals, bool grouped) {
   return JoinFixed(negative, intDigits, fracDigits, grouped);
 }
 
-size_t CodePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace
 
 std::string FormatArg::Render(std::string_view partText) const {
@@ -245,7 +240,7 @@ std::string FormatTextArgs(std::string_view fmt, std::span<const FormatArg> args
       continue;
     }
     std::string text = args[index].Render(part);
-    const size_t len = CodePoints(text);
+    const size_t len = platform::text::CodePointCount(text);
     const size_t w = static_cast<size_t>(width < 0 ? -width : width);
     if (len < w) {
       if (width > 0) {

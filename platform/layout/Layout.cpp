@@ -261,6 +261,7 @@ void ConfigureText(scene::Text& t, const Attributes& a) {
   t.SetRichText(a.Bool("rich", t.RichText()));
   t.SetWrap(a.Bool("wrap", t.Wrap()));
   t.SetTruncateVertical(a.Bool("truncate", t.TruncateVertical()));
+  t.SetEllipsis(a.Bool("ellipsis", t.Ellipsis()));
   t.SetLineSpacing(a.Float("lineSpacing", t.LineSpacing()));
 }
 
@@ -582,6 +583,7 @@ class Builder {
   }
 
   void ConfigureButton(Button& b, const Attributes& a, Node& n, pugi::xml_node el) {
+    b.disabledSprite = a.String("disabledSprite", "");
     b.SetInteractable(a.Bool("interactable", true));
     if (auto eb = ReadBinding(a, "onclick")) b.AddClickBinding(eb->handler, eb->arg);
     if (auto label = a.Get("label")) {

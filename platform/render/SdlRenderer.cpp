@@ -439,6 +439,18 @@ Rgba8 SoftwareRenderer::PixelAt(int x, int y) const {
 
 // ---------------------------------------------------------------- window
 
+WindowSize FitPortraitWindow(int usableWidth, int usableHeight) {
+  if (usableWidth <= 0 || usableHeight <= 0) return {540, 960};
+  int h = usableHeight * 9 / 10;
+  int w = h * 9 / 16;
+  if (w > usableWidth * 9 / 10) {
+    w = usableWidth * 9 / 10;
+    h = w * 16 / 9;
+  }
+  if (w < 270 || h < 480) return {270, 480};
+  return {w, h};
+}
+
 namespace {
 // True for OpenGL renderers whose driver is a CPU rasterizer (Mesa llvmpipe, softpipe, swrast).
 bool RasterizesOnTheCpu(SDL_Renderer* r) {
@@ -469,8 +481,16 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& opti
   }
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  int width = options.width, height = options.height;
+  if (width <= 0 || height <= 0) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    const WindowSize fit = FitPortraitWindow(usable.w, usable.h);
+    width = fit.width;
+    height = fit.height;
+  }
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                std::max(1, options.width), std::max(1, options.height), flags);
+                                std::max(1, width), std::max(1, height), flags);
   if (w->window_ == nullptr) {
     sys::LogError(std::string("render: cannot open a window: ") + SDL_GetError());
     return nullptr;

@@ -119,10 +119,21 @@ class SoftwareRenderer : public SdlRenderer {
   SDL_Surface* surface_ = nullptr;
 };
 
+// The size of a portrait 9:16 window that the display holds comfortably: 90 % of the usable
+// height, narrower when the width is the limit (90 % of it), at least 270 x 480; 540 x 960 when
+// the display's size is unknown (zero or less).
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+WindowSize FitPortraitWindow(int usableWidth, int usableHeight);
+
 struct WindowOptions {
   std::string title = "Korsavin";
-  int width = 540;   // window size in screen points
-  int height = 960;
+  // Window size in screen points; 0 x 0 fits the window to the display (FitPortraitWindow).
+  int width = 0;
+  int height = 0;
   bool resizable = true;
   // Use SDL's software renderer even when an accelerated one exists; $KORSAVIN_SOFTWARE=1 and
   // the hint SDL_HINT_FRAMEBUFFER_ACCELERATION = "0" ask for it too. An OpenGL driver that

@@ -2,6 +2,7 @@
 // Button: click handlers bound by name in the layout (with an integer argument) plus listeners
 // added by code; interactable flag (a disabled button takes no click and shows a disabled tint).
 // No built-in sound.
+#include <string>
 #include <vector>
 
 #include "platform/scene/Graphic.h"
@@ -28,6 +29,9 @@ class Button : public ComponentOf<Button>, public PointerReceiver {
   Color normalTint = Color::White();
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+  // When set and the target graphic is an Image, a disabled button shows this sprite (a grey
+  // one) at full strength instead of the disabled tint, and its own sprite again when enabled.
+  std::string disabledSprite;
 
   // PointerReceiver
   bool AcceptsPress() const override { return true; }
@@ -45,6 +49,7 @@ class Button : public ComponentOf<Button>, public PointerReceiver {
   Graphic* target_ = nullptr;
   bool interactable_ = true;
   bool pressed_ = false;
+  std::string enabledSprite_;  // the sprite the disabled one replaced
 };
 
 }  // namespace platform::scene

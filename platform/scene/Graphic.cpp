@@ -109,15 +109,23 @@ void DrawSliced(DrawContext& ctx, const render::Sprite& s, const Rect& r, render
     bb *= k;
     bt *= k;
   }
-  float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()};
-  float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
-  float us[4] = {0, s.borderLeft / sw, 1 - s.borderRight / sw, 1};
-  float vs[4] = {0, s.borderBottom / sh, 1 - s.borderTop / sh, 1};
+  // The nine parts meet on whole output pixels: each edge is rounded once and shared by the
+  // parts on both sides of it, so a rect at a fractional place or scale (a pulse) shows no seam.
+  const float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()};
+  const float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
+  float px[4], py[4];
+  for (int i = 0; i < 4; ++i) {
+    px[i] = std::round(ctx.PixelX(xs[i]));
+    py[i] = std::round(ctx.PixelY(ys[i]));  // downwards in the output
+  }
+  const float sx[4] = {0, static_cast<float>(s.borderLeft), sw - static_cast<float>(s.borderRight), sw};
+  const float sy[4] = {sh, sh - static_cast<float>(s.borderBottom), static_cast<float>(s.borderTop), 0};
   for (int iy = 0; iy < 3; ++iy)
     for (int ix = 0; ix < 3; ++ix) {
-      Rect cell{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
-      if (cell.width <= 0 || cell.height <= 0) continue;
-      DrawPart(ctx, &s, cell, us[ix], us[ix + 1], vs[iy], vs[iy + 1], color);
+      PixelRect dst{px[ix], py[iy + 1], px[ix + 1] - px[ix], py[iy] - py[iy + 1]};
+      PixelRect src{sx[ix], sy[iy + 1], sx[ix + 1] - sx[ix], sy[iy] - sy[iy + 1]};
+      if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
+      ctx.renderer->DrawSprite(s, src, dst, color);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Pointer.h"
+#include "platform/scene/Text.h"
 
 namespace platform::scene {
 
@@ -80,6 +81,10 @@ class InputField : public ComponentOf<InputField, Graphic>, public PointerReceiv
   bool focused_ = false;
   bool selectAll_ = false;
   bool interactable_ = true;
+  // The text is aligned to the right while it is wider than the field, so its end (where the
+  // caret is) stays in view; the field's mask clips the start.
+  bool scrolled_ = false;
+  TextAnchor restingAlignment_ = TextAnchor::MiddleLeft;
 };
 
 }  // namespace platform::scene

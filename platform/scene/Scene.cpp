@@ -5,6 +5,7 @@
 
 #include "platform/scene/Graphic.h"
 #include "platform/scene/LayoutSupport.h"
+#include "platform/scene/Pointer.h"
 
 namespace platform::scene {
 
@@ -188,11 +189,30 @@ Node* HitImpl(Node* n, const Xf& xf, Vec2 p, bool clipped, Rect clipRect) {
   }
   for (auto& c : n->Components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->Enabled() && g->RaycastTarget() && g->HitTest(p, xf.rect)) return n;
+    if (g && g->Enabled() && g->RaycastTarget() && g->HitTest(p, HitRectOf(*n, xf.rect))) return n;
   }
   return nullptr;
 }
 }  // namespace
+
+Rect HitRectOf(const Node& node, const Rect& worldRect) {
+  bool tappable = false;
+  for (auto& c : node.Components()) {
+    auto* r = dynamic_cast<const PointerReceiver*>(c.get());
+    if (r && c->Enabled() && r->AcceptsPress() && !r->AcceptsDrag()) tappable = true;
+  }
+  if (!tappable) return worldRect;
+  Rect out = worldRect;
+  if (out.width < kMinHitSize) {
+    out.x -= (kMinHitSize - out.width) * 0.5f;
+    out.width = kMinHitSize;
+  }
+  if (out.height < kMinHitSize) {
+    out.y -= (kMinHitSize - out.height) * 0.5f;
+    out.height = kMinHitSize;
+  }
+  return out;
+}
 
 void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
   if (render::CurrentRenderer() != &renderer) render::SetCurrentRenderer(&renderer);

@@ -68,6 +68,14 @@ class Scene {
   bool safeSet_ = false;
 };
 
+// A finger needs about this much room (reference units): a tappable control (one that takes
+// presses but no drags: Button, Toggle, InputField) smaller than this takes taps in a square
+// this size around its centre, so small icons stay easy to hit.
+inline constexpr float kMinHitSize = 120.0f;
+// Where `node` takes taps, given its world rect: the rect, grown to kMinHitSize around its
+// centre for a tappable control.
+Rect HitRectOf(const Node& node, const Rect& worldRect);
+
 // Rebuilds layout groups, fitters and safe-area frames of the tree under `root` now.
 void RebuildLayout(Node* root);
 

@@ -1,6 +1,7 @@
 #include "platform/scene/Text.h"
 
 #include <algorithm>
+#include <string>
 
 namespace platform::scene {
 
@@ -42,7 +43,43 @@ void Text::SetLineSpacing(float s) {
   MarkLayoutDirty();
 }
 
+void Text::SetEllipsis(bool on) {
+  ellipsis_ = on;
+  MarkChanged();
+}
+
 text::TextLayout Text::LayoutFor(float width, bool wrap) const { return CachedLayout(width, wrap); }
+
+text::TextLayout Text::ShownLayout(float width) const {
+  text::TextLayout lay = CachedLayout(width, wrap_);
+  if (!ellipsis_ || wrap_ || lay.Width() <= width + 0.01f) return lay;
+  static const std::string kEllipsis = "…";
+  text::TextMeasurer& m = text::CurrentMeasurer();
+  const float mark = m.MeasureWidth(kEllipsis, fontSize_);
+  for (text::Line& line : lay.lines) {
+    if (line.width <= width + 0.01f) continue;
+    // Drops code points from the end until the rest and the mark fit.
+    while (!line.runs.empty() && line.width + mark > width) {
+      text::LineRun& last = line.runs.back();
+      std::size_t cut = last.text.size();
+      while (cut > 0 && (static_cast<unsigned char>(last.text[cut - 1]) & 0xC0) == 0x80) --cut;
+      if (cut > 0) --cut;
+      last.text.resize(cut);
+      line.width -= last.width;
+      last.width = last.text.empty() ? 0.0f : m.MeasureWidth(last.text, fontSize_);
+      line.width += last.width;
+      if (last.text.empty()) line.runs.pop_back();
+    }
+    text::LineRun tail;
+    tail.text = kEllipsis;
+    tail.x = line.width;
+    tail.width = mark;
+    if (!line.runs.empty()) tail.color = line.runs.back().color;
+    line.runs.push_back(tail);
+    line.width += mark;
+  }
+  return lay;
+}
 
 const text::TextLayout& Text::CachedLayout(float width, bool wrap) const {
   float w = wrap ? std::max(width, 0.001f) : 0.0f;
@@ -71,7 +108,7 @@ float Text::PreferredHeight(float width) const {
 
 float Text::PreferredWidth() const { return LayoutFor(0, false).Width(); }
 
-text::TextLayout Text::Layout() const { return LayoutFor(GetNode() ? GetNode()->Width() : 0, wrap_); }
+text::TextLayout Text::Layout() const { return ShownLayout(GetNode() ? GetNode()->Width() : 0); }
 
 std::string Text::PlainText() const { return text::PlainText(text_, rich_); }
 
@@ -81,7 +118,13 @@ void Text::Draw(DrawContext& ctx) {
   Color base = GetColor();
   Rect r = ctx.rect;
   Vec2 ws = ctx.worldScale;
-  const text::TextLayout& lay = CachedLayout(ctx.size.x, wrap_);
+  const text::TextLayout* shown = &CachedLayout(ctx.size.x, wrap_);
+  text::TextLayout cut;
+  if (ellipsis_ && !wrap_ && shown->Width() > ctx.size.x + 0.01f) {
+    cut = ShownLayout(ctx.size.x);
+    shown = &cut;
+  }
+  const text::TextLayout& lay = *shown;
   int a = static_cast<int>(alignment_);
   float ax = static_cast<float>(a % 3) * 0.5f;
   float ay = static_cast<float>(a / 3) * 0.5f;

@@ -33,6 +33,10 @@ class Text : public ComponentOf<Text, Graphic> {
   void SetTruncateVertical(bool on);
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float s);
+  // A line that does not fit the rect's width ends in "…" where it is cut (for texts that do
+  // not wrap: names, titles).
+  bool Ellipsis() const { return ellipsis_; }
+  void SetEllipsis(bool on);
 
   // Height needed to show all lines at the given width (at the node's own width when < 0).
   float PreferredHeight(float width = -1.0f) const;
@@ -50,6 +54,8 @@ class Text : public ComponentOf<Text, Graphic> {
   // Layouts for the last few (width, measurer, text, style) combinations: layout passes and
   // drawing ask for the same ones again and again.
   const text::TextLayout& CachedLayout(float width, bool wrap) const;
+  // The lines as shown at `width`: cut with "…" when the ellipsis is on and they are too wide.
+  text::TextLayout ShownLayout(float width) const;
   struct CacheEntry {
     bool valid = false;
     float width = 0;
@@ -69,6 +75,7 @@ class Text : public ComponentOf<Text, Graphic> {
   bool wrap_ = true;
   bool truncate_ = false;
   float lineSpacing_ = 1.0f;
+  bool ellipsis_ = false;
 };
 
 }  // namespace platform::scene

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/Button.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
@@ -19,7 +20,19 @@ Graphic* Button::TargetGraphic() const {
 }
 
 void Button::ApplyTint() {
-  if (Graphic* g = TargetGraphic()) g->SetTint(!interactable_ ? disabledTint : pressed_ ? pressedTint : normalTint);
+  Graphic* g = TargetGraphic();
+  if (!g) return;
+  auto* img = disabledSprite.empty() ? nullptr : dynamic_cast<Image*>(g);
+  if (img && !interactable_) {
+    if (img->SpritePath() != disabledSprite) {
+      enabledSprite_ = img->SpritePath();
+      img->SetSprite(disabledSprite);
+    }
+    g->SetTint(normalTint);
+    return;
+  }
+  if (img && img->SpritePath() == disabledSprite && !enabledSprite_.empty()) img->SetSprite(enabledSprite_);
+  g->SetTint(!interactable_ ? disabledTint : pressed_ ? pressedTint : normalTint);
 }
 
 void Button::SetInteractable(bool on) {
@@ -267,6 +280,16 @@ void InputField::Refresh() {
       shown = s;
     }
     textComponent_->SetText(shown);
+    if (Node* tn = textComponent_->GetNode()) {
+      const bool wide = textComponent_->PreferredWidth() > tn->Width() + 0.5f;
+      if (wide && !scrolled_) {
+        restingAlignment_ = textComponent_->Alignment();
+        textComponent_->SetAlignment(TextAnchor::MiddleRight);
+      } else if (!wide && scrolled_) {
+        textComponent_->SetAlignment(restingAlignment_);
+      }
+      scrolled_ = wide;
+    }
   }
   if (placeholder_) placeholder_->SetEnabled(text_.empty() && composition_.empty());
   MarkChanged();

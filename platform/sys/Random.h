@@ -1,7 +1,8 @@
 #pragma once
-// Random generators. Two are in use, as on the original engine:
-//  - the engine's seeded uniform generator (EngineRandom), re-seedable;
-//  - a language-library generator seeded from the clock (LibRandom).
+// Random generators. Two are in use:
+//  - the seeded uniform generator the game draws from (EngineRandom), re-seedable so that a
+//    stored seed (a house's, the new game's) replays the same draws;
+//  - a generator seeded once from the clock (LibRandom), for draws nothing needs to replay.
 // Both can be replaced (tests fix a seed or script the draws).
 #include <cstdint>
 #include <deque>

@@ -17,6 +17,7 @@
 
 #include "platform/scene/Types.h"
 #include "platform/text/TextMeasurer.h"
+#include "platform/text/Utf8.h"
 
 namespace platform::text {
 
@@ -63,10 +64,5 @@ bool CannotStartLine(char32_t cp);
 // True for characters that may break from their neighbours anywhere (CJK ideographs, kana,
 // full-width forms and punctuation).
 bool IsBreakAnywhere(char32_t cp);
-
-// UTF-8 helpers (invalid bytes decode as U+FFFD, one byte each).
-std::vector<char32_t> DecodeUtf8(std::string_view s);
-void AppendUtf8(std::string& out, char32_t cp);
-std::size_t CodePointCount(std::string_view s);
 
 }  // namespace platform::text

@@ -8,6 +8,7 @@
 
 #include "platform/sys/Log.h"
 #include "platform/text/EmojiFallback.h"
+#include "platform/text/Utf8.h"
 
 namespace platform::text {
 namespace {
@@ -16,27 +17,6 @@ int PixelSize(float fontSize) {
   if (!(fontSize > 0.0f)) return 0;  // also NaN
   const float r = std::round(fontSize);
   return r < 1.0f ? 1 : (r > 1000.0f ? 1000 : static_cast<int>(r));
-}
-
-// Decodes one UTF-8 code point; invalid bytes give U+FFFD and advance by one.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = len == 1 ? b0 : (b0 & (0x7F >> len));
-  for (int k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += len;
-  return cp;
 }
 
 }  // namespace
@@ -117,7 +97,9 @@ bool TtfFont::Covers(std::string_view utf8, std::vector<char32_t>* missing) {
   TTF_Font* f = open_ ? At(32) : nullptr;
   bool all = true;
   for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t cp = NextCodePoint(utf8, i);
+    const Utf8Unit unit = DecodeUtf8At(utf8, i);
+    const char32_t cp = unit.cp;
+    i += unit.bytes;
     if (cp < 0x20 || cp == 0x7F || cp == ' ' || cp == 0x3000) continue;
     if (f == nullptr || TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) == 0) {
       all = false;

@@ -226,6 +226,13 @@ bool TweenManager::IsTweening(std::string_view id) const {
   return false;
 }
 
+bool TweenManager::Animates(const scene::Node* target) const {
+  for (auto* list : {&tweens_, &pending_})
+    for (auto& t : *list)
+      if (!t->killed_ && t->Targets(target)) return true;
+  return false;
+}
+
 std::size_t TweenManager::ActiveCount() const {
   std::size_t n = 0;
   for (auto* list : {&tweens_, &pending_})

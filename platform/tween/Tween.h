@@ -120,6 +120,8 @@ class TweenManager {
   int KillTarget(const scene::Node* target);
   void KillAll();
   bool IsTweening(std::string_view id) const;
+  // Whether a live tween scales this node (a pulse, a pop-in).
+  bool Animates(const scene::Node* target) const;
   std::size_t ActiveCount() const;
 
   // Advances every tween by the real frame time dt.

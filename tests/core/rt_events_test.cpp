@@ -91,7 +91,7 @@ TEST_F(EventTest, ShowingPanelsHoldTheQueueExceptTheSixThatNeverDo) {
   TurnBased& turn = scene.root->Turn();
   int holding = 0;
   for (UIPanel* p : gm.AllPanels()) {
-    for (UIPanel* q : gm.AllPanels()) q->Hide();
+    gm.HideAll();
     auto e = std::make_shared<ProbeEvent>(0.2f, false, &seen, p->ClassName());
     events->RemoveAllEvent();
     events->AddGameEvent(e);
@@ -124,8 +124,7 @@ TEST_F(EventTest, RankRiseOffersTheRewardAndPaysOnTheButton) {
   EXPECT_EQ(Box().ShownInfo().btnTitle[0], "确  定");
   EXPECT_EQ(Box().ShownInfo().btnTitle[1], "");
   EXPECT_NE(Box().ShownInfo().des.find("<color=red>¥50,000</color>"), std::string::npos);
-  EXPECT_EQ(Box().ShownInfo().des.rfind(FormatText(LgManager::GetLgById(240), LgManager::GetStarRank(1),
-                                                   company->GetName()),
+  EXPECT_EQ(Box().ShownInfo().des.rfind("恭喜!!!\n成功升级为「黑铁1星」「" + company->GetName() + "」\n",
                                         0),
             0u);
   Box().BtnClickEvent(0);
@@ -234,8 +233,10 @@ TEST_F(EventTest, RatingRequest) {
   EXPECT_EQ(ask->GetMoney(), 250000);
   events->AddGameEvent(ask);
   ASSERT_TRUE(events->UpdateEvent(0.1f));
-  EXPECT_EQ(Box().ShownInfo().des, LgManager::GetLgById(307));
-  EXPECT_EQ(Box().ShownInfo().btnTitle[0], LgManager::GetLgById(309));
+  EXPECT_EQ(Box().ShownInfo().des,
+            "本游戏由zorvik业余时间开发完成！\n一直以来很感谢各位大佬的鼓励与支持～\n～如果可以的话希望大佬可以给个好评支持下～\n"
+            "～～感激不尽~～～\n（也欢迎各位大佬入群交流～QQ群：738219046）");
+  EXPECT_EQ(Box().ShownInfo().btnTitle[0], "好评支持 ( 获得福利)");
   EXPECT_EQ(Box().ShownInfo().btnTitle[1], "暂不考虑");
   int64_t before = company->GetMoney();
   Box().BtnClickEvent(0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "core/MusicManager.h"
 #include "platform/audio/Audio.h"
@@ -82,7 +83,7 @@ TEST_F(MusicTest, EffectsUseTheirSourcesAndSwitch) {
 }
 
 TEST_F(MusicTest, MissingClipsAreSilent) {
-  auto empty = std::filesystem::temp_directory_path() / "korsavin-no-assets";
+  auto empty = std::filesystem::temp_directory_path() / ("korsavin-no-assets-" + std::to_string(::getpid()));
   std::filesystem::create_directories(empty);
   std::string old = platform::res::AssetRoot();
   platform::res::SetAssetRoot(empty.string());
@@ -91,6 +92,7 @@ TEST_F(MusicTest, MissingClipsAreSilent) {
   EXPECT_TRUE(AllPlays().empty());
   EXPECT_FALSE(music.bgmSourcel.IsPlaying());
   platform::res::SetAssetRoot(old);
+  std::filesystem::remove_all(empty);
 }
 
 TEST_F(MusicTest, StoredFlagsAndDefaults) {

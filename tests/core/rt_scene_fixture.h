@@ -18,6 +18,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/sys/AppServices.h"
 #include "platform/sys/Clock.h"
+#include "tests/support/TempFolder.h"
 
 class RtScene {
  public:
@@ -30,8 +31,7 @@ class RtScene {
     platform::net::SetHttpClient(&http);
     platform::audio::SetDefaultAudioDevice(&audio);
     if (folder.empty()) {
-      std::string tmpl = (std::filesystem::temp_directory_path() / "korsavin-rt-XXXXXX").string();
-      if (char* made = ::mkdtemp(tmpl.data())) folder = made;
+      folder = kvtest::MakeTempFolder("korsavin-rt");
       ownsFolder = true;
     }
     this->folder = folder;

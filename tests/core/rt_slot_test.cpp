@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FileCellInfo.h"
 #include "core/GameDataManager.h"
 #include "core/StrHadle.h"
 #include "core/TimeCdManager.h"
@@ -19,7 +20,6 @@
 #include "staff/PeopleManager.h"
 #include "tests/support/GameDataFill.h"
 #include "tests/support/GameDataFixture.h"
-#include "ui/FileCellInfo.h"
 
 namespace storage = platform::storage;
 

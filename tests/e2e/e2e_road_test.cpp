@@ -10,6 +10,7 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "sim/ProduceCellInfo.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -17,8 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
-  std::string tmpl = (fs::temp_directory_path() / "korsavin-e2e-XXXXXX").string();
-  const std::string folder = ::mkdtemp(tmpl.data());
+  kvtest::TempFolder temp("korsavin-e2e");
+  ASSERT_TRUE(temp.ok());
+  const std::string folder = temp.Path();
   int64_t moneyAtQuit = 0;
   {
     uitest::Game g(platform::sys::SystemLanguage::ChineseSimplified, false, folder);
@@ -33,7 +35,7 @@ TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
     h.AnswerHttp("Fri, 18 Dec 2026 05:00:00 GMT");
     h.Frames(205);
     ASSERT_TRUE(h.IsActive("LoadUI/list"));
-    ASSERT_EQ(h.TextOf(g.Cell(0) + "/text1"), LgManager::GetLgById(17));
+    ASSERT_EQ(h.TextOf(g.Cell(0) + "/text1"), "点击开始新游戏");
     ASSERT_TRUE(h.Tap(g.Cell(0)));
     ASSERT_TRUE(h.Tap("PopBoxUI/plane/btnlist/0"));
     ASSERT_TRUE(h.IsActive("FuncUI"));
@@ -63,7 +65,7 @@ TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
       h.Advance(0.5);
       waited += 0.5;
     }
-    ASSERT_NE(h.TextOf(table + "/notnullinfo/statetext").find(LgManager::GetLgById(148)), std::string::npos);
+    ASSERT_NE(h.TextOf(table + "/notnullinfo/statetext").find("(点击结账)"), std::string::npos);
     ProduceCellInfo* t = g.produce().GetProduceInfo(ProductType::type_0);
     const int64_t bill = t->GetFinalCaiPrice();
     ASSERT_GT(bill, 0);
@@ -92,10 +94,10 @@ TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
     h.Frames(1);
     h.AnswerHttp("Fri, 18 Dec 2026 07:05:00 GMT");
     h.Frames(205);
-    EXPECT_EQ(h.TextOf(g.Cell(0) + "/tips"), LgManager::GetLgById(16));
+    EXPECT_EQ(h.TextOf(g.Cell(0) + "/tips"), "点击加载该存档");
     EXPECT_TRUE(h.IsActive(g.Cell(0) + "/new"));
     ASSERT_TRUE(h.Tap(g.Cell(0)));
-    EXPECT_EQ(h.TextOf("PopBoxUI//destext"), FormatText(LgManager::GetLgById(19), 0));
+    EXPECT_EQ(h.TextOf("PopBoxUI//destext"), "是否读取「0」号存档？");
     ASSERT_TRUE(h.Tap("PopBoxUI/plane/btnlist/0"));
     ASSERT_TRUE(h.IsActive("FuncUI"));
     EXPECT_EQ(g.company().GetMoney(), moneyAtQuit);
@@ -106,15 +108,14 @@ TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
     ASSERT_GT(profit, 0);
     h.Advance(1.0);
     ASSERT_TRUE(g.gm().popboxui->IsShowIng());
-    EXPECT_EQ(h.TextOf("PopBoxUI//destext"), FormatText(LgManager::GetLgById(234), 60, CommonData::MoneySplit(profit)));
-    EXPECT_EQ(h.TextOf("PopBoxUI/plane/btnlist/0/Text"), LgManager::GetLgById(292));
+    EXPECT_EQ(h.TextOf("PopBoxUI//destext"), "大大，你已经离开超过 60 分钟！\n获得离线收益：" + CommonData::MoneySplit(profit) +
+                  "\n（当前星级离线时长上限 60 分钟）\n(～星级越高离线时长上限越大哦～)");
+    EXPECT_EQ(h.TextOf("PopBoxUI/plane/btnlist/0/Text"), "收入翻倍(看视频)");
     const int64_t before = g.company().GetMoney();
     ASSERT_TRUE(h.Tap("PopBoxUI/plane/btnlist/1"));
     EXPECT_FALSE(g.gm().popboxui->IsShowIng());
     EXPECT_GE(g.company().GetMoney(), before + profit);
   }
-  std::error_code ec;
-  fs::remove_all(folder, ec);
 }
 
 }  // namespace

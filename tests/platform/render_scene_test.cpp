@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -127,6 +128,38 @@ TEST_F(RenderScene, NineSlicedImageKeepsItsBordersWhenStretched) {
   EXPECT_TRUE(red(732, 960));
   EXPECT_TRUE(red(540, 864));
   EXPECT_TRUE(white(540, 874));
+}
+
+// A sliced button under a scale pulse lands on fractional pixels: its parts still meet with no
+// dark line between them, in the first frame (drawn directly) and in later ones (kept pieces).
+TEST_F(RenderScene, NineSlicedImageHasNoSeamAtAnyScale) {
+  SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(solid, nullptr, SDL_MapRGBA(solid->format, 255, 255, 255, 255));
+  res::RegisterSprite("test/solid", solid, 8, 8, 8, 8);
+  for (float scale : {1.0f, 0.97f, 0.913f, 0.8571f, 0.8f}) {
+    SCOPED_TRACE(scale);
+    scene::Scene s(540, 960);
+    render::SoftwareRenderer out(540, 960, Font());
+    scene::Node* n = s.Root()->CreateChild("btn");
+    n->SetSizeDelta({306.3f, 96.7f});
+    n->SetAnchoredPosition({13.37f, -7.71f});
+    n->SetLocalScale(scale);
+    auto* img = n->AddComponent<Image>();
+    img->SetSprite("test/solid");
+    img->SetType(Image::Type::Sliced);
+    for (int frame = 0; frame < 3; ++frame) {
+      s.MarkDirty();
+      s.Draw(out);
+      scene::Rect w = n->WorldRect();
+      const float k = 0.5f;  // pixels per canvas unit
+      int x0 = static_cast<int>(std::ceil(w.x * k)) + 1, x1 = static_cast<int>(std::floor(w.xMax() * k)) - 1;
+      int y0 = static_cast<int>(std::ceil(960 - w.yMax() * k)) + 1, y1 = static_cast<int>(std::floor(960 - w.y * k)) - 1;
+      int dark = 0;
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) dark += out.PixelAt(x, y).r < 250;
+      EXPECT_EQ(dark, 0) << "frame " << frame;
+    }
+  }
 }
 
 TEST_F(RenderScene, ContentOutsideAMaskedViewportIsNotDrawn) {

@@ -374,3 +374,29 @@ TEST(RenderWindow, DummyVideoDriverGivesASoftwareWindowThatDrawsAndReadsBack) {
   SDL_FreeSurface(back);
   fs::remove(file);
 }
+
+// The window opens portrait at 90 % of the display's usable height, or narrower when the width
+// is what limits it; a tiny or unknown display still gets a usable window.
+TEST(RenderWindow, OpensAsLargeAsTheDisplayComfortablyHolds) {
+  struct Case {
+    const char* name;
+    int usableW, usableH;
+    platform::render::WindowSize size;
+  };
+  const Case cases[] = {
+      {"full-HD landscape", 1920, 1040, {526, 936}},
+      {"4K landscape", 3840, 2080, {1053, 1872}},
+      {"portrait monitor", 1080, 1880, {951, 1692}},
+      {"narrow and tall", 600, 2000, {540, 960}},
+      {"tiny", 200, 300, {270, 480}},
+      {"unknown", 0, 0, {540, 960}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::render::FitPortraitWindow(c.usableW, c.usableH), c.size);
+  }
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  auto w = platform::render::WindowRenderer::Create(platform::render::WindowOptions{}, Font());
+  ASSERT_NE(w, nullptr);
+  EXPECT_GT(w->OutputHeight(), w->OutputWidth());
+}

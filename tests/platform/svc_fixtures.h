@@ -1,11 +1,13 @@
 #pragma once
 // Small helpers of the service tests: an environment variable set for one scope, and a fresh
-// folder under /tmp that is removed with everything in it at the end of its scope.
+// temporary folder that is removed with everything in it at the end of its scope.
 #include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "support/TempFolder.h"
 
 namespace svc_test {
 
@@ -32,24 +34,6 @@ class ScopedEnv {
   bool had_ = false;
 };
 
-// A new folder "/tmp/<prefix>_XXXXXX"; ok() is false when it could not be made.
-class TempDir {
- public:
-  explicit TempDir(const std::string& prefix) {
-    std::string tmpl = "/tmp/" + prefix + "_XXXXXX";
-    if (mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~TempDir() {
-    if (!path_.empty()) std::filesystem::remove_all(path_);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  bool ok() const { return !path_.empty(); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using TempDir = kvtest::TempFolder;
 
 }  // namespace svc_test

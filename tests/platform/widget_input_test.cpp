@@ -13,6 +13,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/LayoutSupport.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/ScrollRect.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
@@ -100,6 +101,54 @@ TEST_F(WidgetInput, DisabledHiddenOrMovedAwayButtonsDoNotClick) {
   panel->SetActive(false);
   ui.Input().PointerUp(c.x, c.y);
   EXPECT_TRUE(clicks.empty());
+}
+
+// A control smaller than a finger takes taps in a 120 x 120 square around its centre; a big one
+// only inside itself; a picture or a drag target never grows.
+TEST_F(WidgetInput, SmallControlsTakeTapsAroundThemButNotFurther) {
+  Node* dot = MakeButton(panel, "dot", {600, 1000, 40, 40}, "ClickEvent", 3);  // centre 620, 1020
+  Node* pic = Box(panel, "pic", {600, 1400, 40, 40});
+  pic->AddComponent<Image>();
+  struct Case {
+    const char* name;
+    Vec2 at;
+    std::vector<int> clicks;
+  };
+  const Case cases[] = {
+      {"on the dot", {620, 1020}, {3}},
+      {"59 right of its centre", {679, 1020}, {3}},
+      {"61 right of its centre", {681, 1020}, {}},
+      {"59 below its centre", {620, 961}, {3}},
+      {"just outside the big button", {100 + 200 + 5, 150}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks.clear();
+    ui.TapAtCanvas(c.at);
+    EXPECT_EQ(clicks, c.clicks);
+  }
+  EXPECT_EQ(HitRectOf(*dot, dot->WorldRect()).width, kMinHitSize);
+  EXPECT_EQ(HitRectOf(*pic, pic->WorldRect()), pic->WorldRect());
+  EXPECT_EQ(ui.Scene().HitTest({650, 1420}), nullptr);
+}
+
+// A disabled button with a grey sprite shows it at full strength, and its own sprite again once
+// enabled; a sprite the game set meanwhile is kept.
+TEST_F(WidgetInput, DisabledButtonShowsItsGreySpriteAndGetsItsOwnBack) {
+  Node* up = panel->Find("up");
+  auto* b = up->GetComponent<Button>();
+  auto* img = up->GetComponent<Image>();
+  img->SetSprite("ui/btn_orange");
+  b->disabledSprite = "ui/btn_gray";
+  b->SetInteractable(false);
+  EXPECT_EQ(img->SpritePath(), "ui/btn_gray");
+  EXPECT_EQ(img->Tint(), b->normalTint);
+  b->SetInteractable(true);
+  EXPECT_EQ(img->SpritePath(), "ui/btn_orange");
+  b->SetInteractable(false);
+  img->SetSprite("ui/btn_green");  // the game recolours it while disabled
+  b->SetInteractable(true);
+  EXPECT_EQ(img->SpritePath(), "ui/btn_green");
 }
 
 TEST_F(WidgetInput, HandlersMayChangeTheTreeWhileTheyRun) {
@@ -294,6 +343,16 @@ TEST(WidgetControls, ToggleSliderAndInputAsAPlayerUsesThem) {
   ui.Tap("P/slider");
   EXPECT_FALSE(field->IsFocused());
   EXPECT_NE(std::find(log.begin(), log.end(), "i火店"), log.end());
+
+  // A text wider than the field keeps its end (where one types) in view; shorter again, it
+  // returns to the field's own alignment.
+  text->SetAlignment(TextAnchor::MiddleLeft);
+  text->SetFontSize(48);
+  EXPECT_TRUE(ui.Type("P/input", "蜀香阁麻辣火锅老字号连锁总店旗舰店", false));
+  EXPECT_EQ(text->Alignment(), TextAnchor::MiddleRight);
+  for (int i = 0; i < 12; ++i) ui.Input().KeyDown(platform::input::Key::Backspace);
+  EXPECT_EQ(field->GetText(), "蜀香阁麻辣");
+  EXPECT_EQ(text->Alignment(), TextAnchor::MiddleLeft);
 }
 
 TEST(WidgetControls, ToggleGroupKeepsOneOn) {

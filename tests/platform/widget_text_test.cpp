@@ -142,3 +142,50 @@ TEST(TextWidget, DrawsRunsAlignedWithTheirColoursAndReportsPreferredHeight) {
 }
 
 }  // namespace
+
+// A name too long for its line ends in "…" where it is cut, colours kept; one that fits, a
+// wrapping text and a text without the ellipsis are left whole.
+TEST(TextWidget, EllipsisCutsOnlyWhatDoesNotFit) {
+  platform::text::FixedMeasurer fixed;  // every code point 1 x the font size
+  platform::text::SetCurrentMeasurer(&fixed);
+  platform::scene::Scene scene(1080, 1920);
+  auto* n = scene.Root()->CreateChild("name");
+  n->SetSizeDelta({200, 60});
+  auto* t = n->AddComponent<platform::scene::Text>();
+  t->SetFontSize(40);
+  t->SetWrap(false);
+  struct Case {
+    const char* name;
+    const char* text;
+    bool ellipsis;
+    bool wrap;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"fits", "蜀香阁火锅", true, false, {"蜀香阁火锅"}},
+      {"one too many", "蜀香阁火锅店", true, false, {"蜀香阁火…"}},
+      {"much too long", "蜀香阁麻辣火锅老字号连锁总店", true, false, {"蜀香阁麻…"}},
+      {"latin", "abcdefghij", true, false, {"abcd…"}},
+      {"ellipsis off", "蜀香阁火锅店", false, false, {"蜀香阁火锅店"}},
+      {"wrapping", "蜀香阁火锅店", true, true, {"蜀香阁火锅", "店"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t->SetEllipsis(c.ellipsis);
+    t->SetWrap(c.wrap);
+    t->SetText(c.text);
+    EXPECT_EQ(t->Layout().LineTexts(), c.lines);
+    if (c.ellipsis && !c.wrap) {
+      EXPECT_LE(t->Layout().Width(), 200.0f);
+    }
+  }
+  t->SetWrap(false);
+  t->SetEllipsis(true);
+  t->SetText("<color=red>蜀香阁</color>火锅店");
+  auto lay = t->Layout();
+  ASSERT_EQ(lay.lines.size(), 1u);
+  EXPECT_EQ(lay.lines[0].Text(), "蜀香阁火…");
+  EXPECT_EQ(lay.lines[0].runs.front().color, Color::FromRgba32(0xFF0000FF));
+  EXPECT_FALSE(lay.lines[0].runs.back().color.has_value());
+  platform::text::SetCurrentMeasurer(nullptr);
+}

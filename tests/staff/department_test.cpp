@@ -156,7 +156,7 @@ TEST_F(DepartmentTest, StaffListSkipsStaleIdsAndRemovesOneOccurrence) {
   b->SetWages(1000);
   a->SetWages(500);
   d->staffList = {a->PeoPleID(), 999, b->PeoPleID(), a->PeoPleID()};
-  CellList list;
+  CellItemList list;
   d->GetStaffList(list);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[1].get(), b.get());
@@ -228,7 +228,7 @@ TEST_F(DepartmentTest, ResignationDrawsOncePerPersonThenRemovesTheLeavers) {
   d->staffList = {young->PeoPleID(), old->PeoPleID()};
   rng.PushFloat(0.89f);
   rng.PushFloat(0.0002f);
-  CellList gone;
+  CellItemList gone;
   d->HandleLeaveJobEvent(gone);
   EXPECT_EQ(rng.floatCalls, 2);
   ASSERT_EQ(gone.size(), 1u);
@@ -241,7 +241,7 @@ TEST_F(DepartmentTest, ResignationDrawsOncePerPersonThenRemovesTheLeavers) {
 TEST_F(DepartmentTest, OverloadNeverTriggersWithTheCatalogueFactors) {
   auto d = MakeDep(DepType::qianting, 1, 0);
   d->staffList.push_back(AddPerson(1)->PeoPleID());  // 35 %, the highest possible
-  CellList list;
+  CellItemList list;
   EXPECT_EQ(d->HandleFMDEvent(list), 0);
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(rng.floatCalls + rng.rangeCalls, 0);
@@ -321,12 +321,12 @@ TEST_F(DepartmentTest, RetirementAtFiftyForWomenAndSixtyForMen) {
     people.push_back(x);
   }
   Deps().depList.Add(DepType::gongcheng, d);
-  CellList gone;
+  CellItemList gone;
   EXPECT_EQ(Deps().HandleTuiXiuEvent(gone), 12 * 500);
   ASSERT_EQ(gone.size(), 2u);
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(people[i]->IsActive, !ps[i].retires) << i;
   EXPECT_EQ(d->GetStaffCount(), 2);
-  CellList none;
+  CellItemList none;
   EXPECT_EQ(Deps().HandleTuiXiuEvent(none), 0);
 }
 
@@ -384,7 +384,7 @@ TEST_F(DepartmentTest, RegistryNewGameListAndUnlock) {
   EXPECT_EQ(q->GetLevel(), 1);
   EXPECT_EQ(Deps().GetDepartInfo(DepType::kefang), nullptr);
 
-  CellList all;
+  CellItemList all;
   Deps().GetDepList(all, false);
   ASSERT_EQ(all.size(), 8u);
   EXPECT_EQ(all[0].get(), q.get());
@@ -392,7 +392,7 @@ TEST_F(DepartmentTest, RegistryNewGameListAndUnlock) {
   EXPECT_EQ(locked->DepType, DepType::yingxiao);
   EXPECT_FALSE(locked->IsUnLock);
   EXPECT_EQ(locked->GetLevel(), 0);
-  CellList open;
+  CellItemList open;
   Deps().GetDepList(open, true);
   EXPECT_EQ(open.size(), 1u);
 

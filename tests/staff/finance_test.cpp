@@ -64,7 +64,7 @@ TEST_F(LoanTest, CatalogueRows) {
 
 TEST_F(LoanTest, OffersTakingAndAtMostOnePerKind) {
   DaiKuanmanager m;
-  CellList offers;
+  CellItemList offers;
   EXPECT_EQ(m.GetDaiKuanList(offers), 0);
   ASSERT_EQ(offers.size(), 22u);
   for (size_t i = 0; i < 22; ++i) {
@@ -87,7 +87,7 @@ TEST_F(LoanTest, OffersTakingAndAtMostOnePerKind) {
   EXPECT_EQ(second->GetTime(), 0);
   EXPECT_EQ(m.GetDaiKuanInfo(DaiKuanType::type_3).get(), three.get());
 
-  CellList again;
+  CellItemList again;
   EXPECT_EQ(m.GetDaiKuanList(again), 2);
   EXPECT_EQ(again[3].get(), three.get());
   EXPECT_EQ(again[21].get(), m.GetDaiKuanInfo(DaiKuanType::type_21).get());
@@ -98,7 +98,7 @@ TEST_F(LoanTest, RepaymentRunsTheLoanDown) {
   auto loan = Offer(DaiKuanType::type_0);
   SetGameDay(10);
   m.DaiKuan(loan);
-  CellList due;
+  CellItemList due;
   m.GetHaveDaiList(due, 10);
   EXPECT_TRUE(due.empty());  // not due on the day it was taken
   m.GetHaveDaiList(due, 11);
@@ -107,14 +107,14 @@ TEST_F(LoanTest, RepaymentRunsTheLoanDown) {
 
   for (int i = 0; i < 24; ++i) loan->HuanKuanEvent();
   EXPECT_EQ(loan->GetTime(), 0);
-  CellList after;
+  CellItemList after;
   m.GetHaveDaiList(after, 11);
   EXPECT_TRUE(after.empty());
   EXPECT_EQ(m.daikuanList.Count(), 1);  // finished, still held until the next lookup
   EXPECT_EQ(m.Save(), "<daikuanmanager dmkey=\"1\" >\n<daikuanlist>\n</daikuanlist></daikuanmanager>");
   EXPECT_EQ(m.GetDaiKuanInfo(DaiKuanType::type_0), nullptr);
   EXPECT_TRUE(m.daikuanList.empty());
-  CellList offers;
+  CellItemList offers;
   EXPECT_EQ(m.GetDaiKuanList(offers), 0);
   EXPECT_NE(offers[0].get(), loan.get());
   EXPECT_TRUE(m.DaiKuan(std::static_pointer_cast<DaiKuanCellInfo>(offers[0])));  // free again
@@ -232,7 +232,7 @@ TEST_F(LeisureTest, CatalogueNamesAndItems) {
   EXPECT_EQ(YuLeManager::GetYuLeTempInfo(YuLeType::count).cost, 5000);
   EXPECT_EQ(YuLeManager::GetYuLeTempInfo(static_cast<YuLeType>(40)).nameid, 0);
 
-  CellList items;
+  CellItemList items;
   YuLe().GetTaskList(items);
   ASSERT_EQ(items.size(), 13u);
   for (size_t i = 0; i < 13; ++i) EXPECT_EQ(static_cast<size_t>(std::static_pointer_cast<YuLeCellInfo>(items[i])->YuLeType), i);
@@ -324,7 +324,7 @@ TEST_F(HouseTest, SaleListDrawsKindThenSeed) {
   EXPECT_EQ(m.selllist.front(), 16);
   EXPECT_EQ(m.selllist.back(), 30);
   EXPECT_EQ(m.GetHouseInfo(3), nullptr);
-  CellList sale;
+  CellItemList sale;
   m.GetSellHouseList(sale);
   EXPECT_EQ(sale.size(), 15u);
 

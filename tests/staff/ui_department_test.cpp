@@ -62,14 +62,14 @@ TEST_F(DepPanel, NewGameShowsOneOpenDepartmentAndSevenLocked) {
             FormatText(LgManager::GetLgById(193), DepartmentManager::GetDepName(DepType::kefang)));
   EXPECT_EQ(g.h->TextOf(kefang + "/unlock/unlockbtn/num"), "花费: ¥100,000");
   EXPECT_EQ(g.h->TextOf(Row(DepType::renliziyuan) + "/unlock/unlockbtn/num"),
-            FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(1)));
+            "解锁限制:黑铁1星");
 }
 
 TEST_F(DepPanel, UnlockIsGatedByRankAndPaidAfterConfirmation) {
   // Below the rank: only the toast.
   g.h->Tap(Row(DepType::renliziyuan) + "/unlock/unlockbtn");
   EXPECT_FALSE(BoxShown());
-  EXPECT_EQ(Toast(), FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(1)));
+  EXPECT_EQ(Toast(), "解锁限制:黑铁1星");
 
   // At the rank, but short of money: the box stays open with the short-money toast.
   g.company().SetStarRank(1);
@@ -78,7 +78,7 @@ TEST_F(DepPanel, UnlockIsGatedByRankAndPaidAfterConfirmation) {
   EXPECT_EQ(g.h->TextOf(row + "/unlock/unlockbtn/num"), "花费: ¥400,000");
   ASSERT_TRUE(g.h->Tap(row + "/unlock/unlockbtn"));
   ASSERT_TRUE(BoxShown());
-  EXPECT_EQ(g.gm().popboxui->ShownInfo().des, LgManager::GetLgById(208));
+  EXPECT_EQ(g.gm().popboxui->ShownInfo().des, "桌椅");
   g.h->Tap("PopBoxUI/plane/btnlist/0");
   EXPECT_TRUE(BoxShown());
   EXPECT_EQ(Toast(), "资金不足！");
@@ -105,7 +105,7 @@ TEST_F(DepPanel, TrainingNeedsStaffAndDisablesTheButtonOnceStarted) {
   // No staff: the button looks ready, the tap only toasts.
   g.h->Tap(Row(DepType::qianting) + "/peixun");
   EXPECT_FALSE(BoxShown());
-  EXPECT_EQ(Toast(), LgManager::GetLgById(209));
+  EXPECT_EQ(Toast(), "收银台");
 
   Hire(DepType::qianting, 2);
   auto front = deps().GetDepartInfo(DepType::qianting);
@@ -117,7 +117,7 @@ TEST_F(DepPanel, TrainingNeedsStaffAndDisablesTheButtonOnceStarted) {
   ui().DireUpdate();
   ASSERT_TRUE(g.h->Tap(Row(DepType::qianting) + "/peixun"));
   ASSERT_TRUE(BoxShown());
-  EXPECT_EQ(g.gm().popboxui->ShownInfo().des, LgManager::GetLgById(206));
+  EXPECT_EQ(g.gm().popboxui->ShownInfo().des, "xxx");
   g.h->Tap("PopBoxUI/plane/btnlist/0");
   EXPECT_FALSE(BoxShown());
   EXPECT_EQ(g.company().GetMoney(), 0);
@@ -125,7 +125,7 @@ TEST_F(DepPanel, TrainingNeedsStaffAndDisablesTheButtonOnceStarted) {
   EXPECT_EQ(front->GetUpLvlTime(), days);
   std::string row = Row(DepType::qianting);
   EXPECT_FALSE(g.Interactable(row + "/peixun"));
-  EXPECT_EQ(g.h->TextOf(row + "/peixun/num"), FormatText(LgManager::GetLgById(117), days));
+  EXPECT_EQ(g.h->TextOf(row + "/peixun/num"), "还剩" + std::to_string(days) + "天");
   EXPECT_NE(g.h->TextOf(row + "/text2").find("人数: 2"), std::string::npos);
   EXPECT_EQ(g.h->TextOf("DepListUI/Panel/totalnumtext"), "人数：2");
 }
@@ -166,7 +166,7 @@ TEST_F(DepPanel, RecruitingChoiceCancelShortAndPaid) {
   g.h->Tap("PopBoxUI2/plane/sellist/2");
   EXPECT_FALSE(choice.IsShowIng());
   ASSERT_TRUE(BoxShown());
-  EXPECT_EQ(g.gm().popboxui->ShownInfo().des, LgManager::GetLgById(78));
+  EXPECT_EQ(g.gm().popboxui->ShownInfo().des, "老板大人～\n已经收到你的招聘任务\n静候佳音吧！");
   EXPECT_EQ(g.company().GetMoney(), 0);
   g.h->Tap("PopBoxUI/plane/btnlist/0");
   EXPECT_FALSE(BoxShown());

@@ -25,7 +25,7 @@ class Shares : public ::testing::Test {
   }
   // Shows the shares and returns the chart and label texts of the cell of share 0.
   LineChat* ShowOne(const std::shared_ptr<GuPiaoCellInfo>& s, std::string* cellPath = nullptr) {
-    auto list = std::make_shared<CellList>(CellList{s});
+    auto list = std::make_shared<CellItemList>(CellItemList{s});
     market().LineUI(list);
     std::string cell = g.CellOf("LineChatUI/Panel/list", s.get());
     if (cellPath) *cellPath = cell;
@@ -57,7 +57,7 @@ TEST_F(Shares, NarrowHistoryWidensItsAxis) {
   ASSERT_EQ(pts.size(), 100u);  // a history from 2022 gets no filler
   EXPECT_FLOAT_EQ(pts[1].x, 1.0f);
   EXPECT_NEAR(pts[1].y, 15.0f, 1e-4f);
-  EXPECT_EQ(g.h->TextOf(cell + "/title"), FormatText(LgManager::GetLgById(417), Share(2022, {})->GetName()));
+  EXPECT_EQ(g.h->TextOf(cell + "/title"), "解锁菜品" + Share(2022, {})->GetName() + "次");
 }
 
 TEST_F(Shares, AxisCases) {
@@ -91,7 +91,8 @@ TEST_F(Shares, AxisCases) {
 
 TEST_F(Shares, MarketHandlers) {
   int64_t num = -1;
-  EXPECT_EQ(market().GetBuyDesString(num), LgManager::GetLgById(412));
+  EXPECT_EQ(market().GetBuyDesString(num), "因为泰国地处热带，常年气温在33°左右，特别是4-6月份，天气非常热，但是并不影响人们吃火锅，各种菜色摆满桌，配上辣椒酱，"
+            "开着空调冷气，配上冷饮，一边吃着火锅，一边聊天，气氛很舒适，别有一番情趣，这就是传说中的冰炭结合的冰炭火锅");
   EXPECT_EQ(num, 500);
   const std::pair<int, int> answers[] = {{1, 0}, {2, 0}, {5, 1}, {-1, 1}};
   for (auto [button, result] : answers) EXPECT_EQ(market().AddGPNumCallBack(button), result) << button;

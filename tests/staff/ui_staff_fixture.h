@@ -11,22 +11,15 @@
 
 namespace stafftest {
 
-class StaffGame : public uitest::Game {
+class StaffGame : public uitest::StartedGame {
  public:
-  // `folder`: a data folder kept between games (empty: a fresh one).
-  explicit StaffGame(std::string folder = "")
-      : uitest::Game(platform::sys::SystemLanguage::ChineseSimplified, true, std::move(folder)) {
-    StartSlot(0);
-  }
+  using uitest::StartedGame::StartedGame;
 
-  // The path of the list cell that shows `item`, scrolling the list until it is placed.
+  // The path of the list cell that shows `item`, after scrolling the list to row `index` of
+  // `rowStep` pixels when a step is given.
   std::string CellOf(const std::string& listPath, const CellDataInfo* item, float rowStep = 0.0f, int index = 0) {
     if (rowStep > 0.0f) h->ScrollTo(listPath, rowStep * static_cast<float>(index));
-    ScroViewList* list = h->Find(listPath)->GetComponent<ScroViewList>();
-    for (ScroViewCell* c : list->CellList())
-      if (c->isUse && c->CellData() == item) return c->GetNode()->PathFromRoot().substr(std::string("Canvas/").size());
-    ADD_FAILURE() << "no cell of " << listPath << " shows the item";
-    return listPath;
+    return NeedCell(listPath, item);
   }
   // The number of placed cells of a list.
   int UsedCells(const std::string& listPath) {

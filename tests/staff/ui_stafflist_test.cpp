@@ -105,7 +105,7 @@ TEST_F(StaffPanel, FireCostsWageTimesStartedYears) {
   g.h->Tap("PopBoxUI/plane/btnlist/0");
   EXPECT_FALSE(g.gm().popboxui->IsShowIng());
   EXPECT_EQ(g.company().GetMoney(), 0);
-  EXPECT_EQ(Toast(), FormatText(LgManager::GetLgById(257), 2));
+  EXPECT_EQ(Toast(), "升级蘸料2次");
   EXPECT_FALSE(people().GetPeopleInfo(a->PeoPleID()));
   EXPECT_FALSE(people().GetPeopleInfo(b->PeoPleID()));
   EXPECT_FALSE(a->IsActive);
@@ -169,7 +169,7 @@ TEST_F(StaffPanel, RaiseLiftsWagesAndLoyalty) {
   platform::sys::SetEngineRandom(&rnd);
   g.h->Tap("StaffListUI/Panel/funbtn/addwages");
   ASSERT_TRUE(g.gm().popboxui->IsShowIng());
-  EXPECT_EQ(g.gm().popboxui->ShownInfo().des, LgManager::GetLgById(275));
+  EXPECT_EQ(g.gm().popboxui->ShownInfo().des, "黑铁");
   g.h->Tap("PopBoxUI/plane/btnlist/0");
   platform::sys::SetEngineRandom(old);
   EXPECT_FALSE(g.gm().popboxui->IsShowIng());
@@ -179,7 +179,7 @@ TEST_F(StaffPanel, RaiseLiftsWagesAndLoyalty) {
     EXPECT_EQ(ps[k]->GetPeoAttr(PeoAttr::PeoAttr_zc), cases[k].newLoyalty);
     EXPECT_TRUE(ps[k]->IsSelected);  // a raise keeps the marks
   }
-  EXPECT_EQ(Toast(), LgManager::GetLgById(276));
+  EXPECT_EQ(Toast(), "青铜");
   EXPECT_EQ(g.company().GetMoney(), 10000);
   // Cancel pays and changes nothing.
   g.h->Tap("StaffListUI/Panel/funbtn/addwages");
@@ -223,7 +223,7 @@ TEST_F(StaffPanel, SortTogglesOrderTheListAndRememberTheirDirection) {
 }
 
 TEST(SortList, WorkdayWithTheFlagSetListsTheLatestHiresFirst) {
-  CellList list;
+  CellItemList list;
   for (int32_t entry : {-100, 1, -5}) {
     auto p = std::make_shared<PeopleInfo>(static_cast<int32_t>(list.size()) + 1);
     p->EntryTime = entry;

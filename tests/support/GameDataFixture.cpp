@@ -5,13 +5,13 @@
 
 #include "core/GameManager.h"
 #include "platform/storage/Storage.h"
+#include "tests/support/TempFolder.h"
 
 GameDataFixture::GameDataFixture(bool initNewGame) {
   platform::sys::SetClock(&clock_);
   platform::prefs::SetPrefs(&prefs_);
   oldFolder_ = platform::storage::DataFolder();
-  std::string tmpl = (std::filesystem::temp_directory_path() / "korsavin-data-XXXXXX").string();
-  if (char* made = ::mkdtemp(tmpl.data())) folder_ = made;
+  folder_ = kvtest::MakeTempFolder("korsavin-data");
   platform::storage::SetDataFolder(folder_);
 
   net_ = std::make_unique<NetWorkTime>();

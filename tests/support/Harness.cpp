@@ -5,6 +5,7 @@
 
 #include "platform/storage/Storage.h"
 #include "platform/sys/AppServices.h"
+#include "support/TempFolder.h"
 
 namespace kvtest {
 
@@ -18,8 +19,7 @@ Harness::Harness(SceneBuilder builder, HarnessOptions options) : SceneDriver(opt
 
   oldFolder_ = platform::storage::DataFolder();
   if (options.dataFolder.empty()) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "korsavin-harness-XXXXXX").string();
-    if (char* made = ::mkdtemp(tmpl.data())) folder_ = made;
+    folder_ = MakeTempFolder("korsavin-harness");
     ownFolder_ = true;
   } else {
     folder_ = options.dataFolder;

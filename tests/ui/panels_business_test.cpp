@@ -221,3 +221,19 @@ TEST_F(BusinessPanel, OneOffItemPaysIncomeStaysBuyableAndShortDiamondsKeepTheBox
 }
 
 }  // namespace
+
+// The settlement tick redraws the business list while it shows; the diamond-item list is drawn
+// only when it opens.
+TEST_F(BusinessPanel, TheTickRedrawsTheOpenBusinessListButNotTheDiamondList) {
+  ASSERT_TRUE(h->Tap("FuncUI//chanye"));
+  company().SetMoney(4321);
+  h->Advance(1.5);
+  EXPECT_EQ(h->TextOf("OtherProductList/plane/money"), "资金: ¥4,321");
+
+  ASSERT_TRUE(h->Tap("OtherProductList/plane/back"));
+  ASSERT_TRUE(h->Tap("FuncUI//yingxiao"));
+  const std::string before = h->TextOf("ZSProductList/plane/money");
+  company().SetZhuanShi(77);
+  h->Advance(1.5);
+  EXPECT_EQ(h->TextOf("ZSProductList/plane/money"), before);
+}

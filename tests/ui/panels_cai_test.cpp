@@ -88,7 +88,7 @@ TEST_F(DishPanel, CellsShowLevelProfitScoreAndLockedOverlay) {
   EXPECT_FALSE(h->IsActive(c + "/unlocknode"));
   EXPECT_EQ(h->TextOf(c + "/text1"), "老北京涮羊肉火锅");
   EXPECT_EQ(h->TextOf(c + "/lvl"), "等级: Lv.1");
-  EXPECT_EQ(h->TextOf(c + "/des"), LgManager::GetLgById(366));
+  EXPECT_EQ(h->TextOf(c + "/des"), "老北京涮羊肉，正宗老北京火锅的风味，传承老北京涮羊肉的特点，采用铜锅炭火，羊肉讲究肉质细且无膻味，鲜嫩无比!");
   EXPECT_EQ(h->TextOf(c + "/text2"),
             FormatText("利润：{0} → <color=green>{1}</color>\n美食评分：{2} → <color=green>{3}</color>",
                        CommonData::MoneySplit(ProduceManager::GetCaiPrice(CaiType::guodi_bp_1, 1)),

@@ -14,9 +14,8 @@
 
 namespace panelstest {
 
-class Started : public ::testing::Test, public uitest::Game {
+class Started : public ::testing::Test, public uitest::StartedGame {
  public:
-  Started() : uitest::Game(platform::sys::SystemLanguage::ChineseSimplified, true) { StartSlot(0); }
 
   // The path (below the canvas) of the cell of the list at `listPath` that shows items[index].
   std::string CellOf(const std::string& listPath, const CellItemList& items, std::size_t index) {

@@ -60,7 +60,7 @@ TEST_F(TaskPanel, RowsShowProgressRewardAndTheCountOfFinishedTasks) {
   daily[2]->SetCurProcess(daily[2]->GetMaxProcess() + 5);
   OpenTasks();
   EXPECT_EQ(h->TextOf("TaskUI/plane/title"), "任务列表");
-  EXPECT_EQ(h->TextOf("TaskUI/plane/xxdes"), LgManager::GetLgById(34));
+  EXPECT_EQ(h->TextOf("TaskUI/plane/xxdes"), "～任务每日凌晨0:00刷新哦～\n～要做的抓紧啦～\n（如果遇到未刷新，建议重启游戏试试）");
   EXPECT_EQ(h->TextOf("TaskUI/plane/num"), FormatText("已完成：3/{0}", static_cast<int32_t>(daily.size())));
   ASSERT_EQ(gm().taskui->Items().size(), daily.size());
   std::string claimed = Row(0);

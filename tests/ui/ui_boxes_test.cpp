@@ -107,6 +107,34 @@ TEST_F(BoxTest, ShortDescriptionSitsAtTheGoldenCutLongOneScrollsFromTheTop) {
   EXPECT_NEAR(des->WorldRect().yMax(), view->WorldRect().yMax(), 12.0f);
 }
 
+// The box is as tall as its text and buttons need: a short question is a small box, more
+// buttons or lines make it taller, and a very long text stops growing and scrolls.
+TEST_F(BoxTest, BoxFitsItsDescriptionAndButtons) {
+  auto height = [&](const std::string& des, int buttons) {
+    PopBoxInfo info("");
+    info.des = des;
+    for (int i = 0; i < buttons; ++i) info.btnTitle[i] = "选项";
+    box().Show(info);
+    return g.h->Find("PopBoxUI/plane")->Height();
+  };
+  std::string many;
+  for (int i = 0; i < 60; ++i) many += "这是一段很长很长的说明文字，\n";
+  const float twoLines = height("是否决定删除「2」号存档？\n（该操作不可逆，请谨慎决定！）", 2);
+  const float eightButtons = height("是否决定删除「2」号存档？\n（该操作不可逆，请谨慎决定！）", 8);
+  const float fourLines = height("第一行\n第二行\n第三行\n第四行", 2);
+  const float longest = height(many, 2);
+  EXPECT_LT(twoLines, 800.0f);
+  EXPECT_GT(eightButtons, twoLines);
+  EXPECT_GT(fourLines, twoLines);
+  EXPECT_LT(longest, 1500.0f);
+  EXPECT_EQ(longest, height(many + many, 2));  // capped: the rest scrolls
+  // The buttons stay inside the box.
+  auto plane = g.h->Find("PopBoxUI/plane")->WorldRect();
+  auto last = g.h->Find("PopBoxUI/plane/btnlist/1")->WorldRect();
+  EXPECT_GE(last.y, plane.y);
+  EXPECT_LE(last.yMax(), g.h->Find("PopBoxUI/plane/des")->WorldRect().y);
+}
+
 TEST_F(BoxTest, MoneyLineIsEmptyBeforePlayAndShowsGroupedMoneyDuringPlay) {
   PopBoxInfo info("");
   info.btnTitle[0] = "好";

@@ -65,25 +65,28 @@ class Game {
     h->Tap("PopBoxUI/plane/btnlist/0");
     h->Frames(2);
   }
+  // The path (below the canvas) of the placed cell of the list at `listPath` that shows `item`;
+  // empty when no placed cell shows it.
+  std::string CellShowing(const std::string& listPath, const CellDataInfo* item) {
+    ScroViewList* list = h->Find(listPath)->GetComponent<ScroViewList>();
+    for (ScroViewCell* c : list->CellList())
+      if (c->isUse && c->CellData() == item) return c->GetNode()->PathFromRoot().substr(std::string("Canvas/").size());
+    return "";
+  }
+  // CellShowing, failing the test (and answering the list's path) when no cell shows the item.
+  std::string NeedCell(const std::string& listPath, const CellDataInfo* item) {
+    std::string path = CellShowing(listPath, item);
+    if (!path.empty()) return path;
+    ADD_FAILURE() << "no cell of " << listPath << " shows the item";
+    return listPath;
+  }
   // The slot list's cell that shows list entry `index`.
   std::string Cell(int index) {
-    auto* ui = gm().loadui.get();
-    ScroViewList* list = h->Find("LoadUI/list")->GetComponent<ScroViewList>();
-    for (ScroViewCell* c : list->CellList())
-      if (c->isUse && c->CellData() == ui->Entries()[static_cast<std::size_t>(index)].get())
-        return c->GetNode()->PathFromRoot().substr(std::string("Canvas/").size());
-    ADD_FAILURE() << "no cell shows entry " << index;
-    return "LoadUI/list";
+    return NeedCell("LoadUI/list", gm().loadui->Entries()[static_cast<std::size_t>(index)].get());
   }
   // The grid's cell that shows table index `index` (0 = table 1).
   std::string TableCell(int index) {
-    ScroViewList* list = h->Find("ProduceListUI/list")->GetComponent<ScroViewList>();
-    const auto& items = gm().produceui->Items();
-    for (ScroViewCell* c : list->CellList())
-      if (c->isUse && c->CellData() == items.at(static_cast<std::size_t>(index)).get())
-        return c->GetNode()->PathFromRoot().substr(std::string("Canvas/").size());
-    ADD_FAILURE() << "no cell shows table " << index;
-    return "ProduceListUI/list";
+    return NeedCell("ProduceListUI/list", gm().produceui->Items().at(static_cast<std::size_t>(index)).get());
   }
   bool Interactable(const std::string& path) {
     auto* n = h->Find(path);
@@ -98,6 +101,16 @@ class Game {
 
   platform::sys::FakeAppServices app;
   std::unique_ptr<kvtest::Harness> h;
+};
+
+// The game consented to and started in a new slot 0, on the main screen.
+class StartedGame : public Game {
+ public:
+  // `folder`: a data folder kept between games (empty: a fresh one).
+  explicit StartedGame(std::string folder = "")
+      : Game(platform::sys::SystemLanguage::ChineseSimplified, true, std::move(folder)) {
+    StartSlot(0);
+  }
 };
 
 }  // namespace uitest

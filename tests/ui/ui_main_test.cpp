@@ -47,7 +47,7 @@ TEST_F(MainScreen, HeaderAndQueueShowTheCompany) {
   EXPECT_EQ(g.h->TextOf("FuncUI//sheshi/Text"), "设施评分: " + CommonData::SplitNum(g.produce().GetSheShiScore()));
   EXPECT_EQ(g.h->TextOf("FuncUI//meishi/Text"), "美食评分: " + CommonData::SplitNum(g.produce().GetMeiShiScore()));
   EXPECT_NEAR(g.Fill("FuncUI//queue/bar/fill"), g.produce().keliutimecd / g.produce().GetLaiKeCd(), 1e-5);
-  EXPECT_EQ(g.h->TextOf("FuncUI//version"), "Android v0.4" + FormatText(T(21), 0));
+  EXPECT_EQ(g.h->TextOf("FuncUI//version"), "Android v0.4（ 0号存档 ）");
 }
 
 TEST_F(MainScreen, PlayerTypedNameIsShownLiterally) {
@@ -79,7 +79,7 @@ TEST_F(MainScreen, TapForMoneyPaysOncePerSecond) {
   g.h->Advance(0.6);
   ASSERT_TRUE(g.h->Tap("FuncUI//jinshouzhi"));
   EXPECT_EQ(g.company().GetMoney(), 20);
-  EXPECT_EQ(g.h->TextOf("FuncUI//jinshouzhi/money"), FormatText(T(362), "¥10"));
+  EXPECT_EQ(g.h->TextOf("FuncUI//jinshouzhi/money"), "(+ ¥10/次)");
 }
 
 TEST_F(MainScreen, TapAmountFollowsTheRankAndTheWholeSecondsOfBonus) {
@@ -116,7 +116,7 @@ TEST_F(MainScreen, DoubleSpeedOfferAddsHalfAnHourUpToTwoHours) {
   for (Case c : {Case{0, 1800}, Case{6600, 7200}}) {
     g.company().jiasutime.SetValue(static_cast<float>(c.startSeconds));
     ASSERT_TRUE(g.h->Tap("FuncUI//jiasubtn"));
-    EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), FormatText(T(338), 30, 120));
+    EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "开启狂暴模式\n使游戏速度加快一倍,\n持续 「30」 分钟\n是否观看视频？\n（最长累积时间120分钟）");
     ASSERT_TRUE(g.h->Ads().FireLoadedAndCached());
     ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
     EXPECT_TRUE(g.gm().popboxui->IsShowIng());  // waits for the ad
@@ -130,7 +130,7 @@ TEST_F(MainScreen, DoubleSpeedOfferAddsHalfAnHourUpToTwoHours) {
 
 TEST_F(MainScreen, FailedAdGrantsNothingAndLeavesTheOfferOpen) {
   ASSERT_TRUE(g.h->Tap("FuncUI//tap/double"));
-  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), FormatText(T(360), 10, 60, 240));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "观看视频广告,每次点击收入「x10」倍\n持续60分钟，是否观看?\n（最长累积时间240分钟）");
   ASSERT_TRUE(g.h->Ads().FireLoadedAndCached());
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
   g.h->Ads().FireShowFailed(5, "no fill");
@@ -193,7 +193,7 @@ TEST_F(MainScreen, GridCellStatesFromLockedToBuildingToUsable) {
   // New game: only table 1, locked, with its cost.
   ASSERT_EQ(g.gm().produceui->Items().size(), 1u);
   const std::string c0 = g.TableCell(0);
-  EXPECT_EQ(g.h->TextOf(c0 + "/canzuoname"), FormatText(T(149), 1));
+  EXPECT_EQ(g.h->TextOf(c0 + "/canzuoname"), "1号餐桌");
   EXPECT_TRUE(g.h->IsActive(c0 + "/unlocknode/unlockbtn"));
   EXPECT_FALSE(g.h->IsActive(c0 + "/unlocknode/like"));
   struct Case {
@@ -210,12 +210,12 @@ TEST_F(MainScreen, GridCellStatesFromLockedToBuildingToUsable) {
   g.company().SetZhuanShi(1);
   ASSERT_TRUE(g.h->Tap(c0 + "/unlocknode/unlockbtn"));
   EXPECT_EQ(g.company().GetMoney(), 0);
-  EXPECT_EQ(g.gm().logui->Text(), FormatText(T(335), FormatText(T(149), 1)));
+  EXPECT_EQ(g.gm().logui->Text(), "解锁「1号餐桌」");
   // Building: remaining time and the diamond cost; no second cell yet.
   EXPECT_FALSE(g.h->IsActive(c0 + "/unlocknode/unlockbtn"));
   EXPECT_TRUE(g.h->IsActive(c0 + "/unlocknode/like"));
   EXPECT_EQ(g.h->TextOf(c0 + "/unlocknode/ing/time"), "00:00:05");
-  EXPECT_EQ(g.h->TextOf(c0 + "/unlocknode/like/num"), FormatText(T(351), 1));
+  EXPECT_EQ(g.h->TextOf(c0 + "/unlocknode/like/num"), "(钻石:1)");
   EXPECT_EQ(g.gm().produceui->Items().size(), 1u);
   // Finishing now costs max(1, ceil(seconds / 60)) diamonds.
   ProduceCellInfo* t0 = g.produce().GetProduceInfo(ProductType::type_0);
@@ -226,7 +226,7 @@ TEST_F(MainScreen, GridCellStatesFromLockedToBuildingToUsable) {
   for (Cost c : {Cost{61, 2}, Cost{60, 1}, Cost{1, 1}, Cost{3600, 60}}) {
     t0->expendtime.SetValue(c.left + 0.5f);
     Tick();
-    EXPECT_EQ(g.h->TextOf(c0 + "/unlocknode/like/num"), FormatText(T(351), c.diamonds)) << c.left;
+    EXPECT_EQ(g.h->TextOf(c0 + "/unlocknode/like/num"), "(钻石:" + std::to_string(c.diamonds) + ")") << c.left;
     EXPECT_EQ(g.Interactable(c0 + "/unlocknode/like"), c.diamonds <= 1) << c.left;
   }
   t0->expendtime.SetValue(61.5f);
@@ -239,7 +239,7 @@ TEST_F(MainScreen, GridCellStatesFromLockedToBuildingToUsable) {
   EXPECT_FALSE(g.h->IsActive(c0 + "/unlocknode"));
   EXPECT_TRUE(g.h->IsActive(c0 + "/null"));
   ASSERT_EQ(g.gm().produceui->Items().size(), 2u);
-  EXPECT_EQ(g.h->TextOf(g.TableCell(1) + "/canzuoname"), FormatText(T(149), 2));
+  EXPECT_EQ(g.h->TextOf(g.TableCell(1) + "/canzuoname"), "2号餐桌");
 }
 
 TEST_F(MainScreen, TableBeyondTheRankShowsItsRankLimitWhateverTheMoney) {
@@ -250,7 +250,7 @@ TEST_F(MainScreen, TableBeyondTheRankShowsItsRankLimitWhateverTheMoney) {
   Tick();
   ASSERT_EQ(g.gm().produceui->Items().size(), 4u);
   const std::string c3 = g.TableCell(3);
-  EXPECT_EQ(g.h->TextOf(c3 + "/unlocknode/unlockbtn/limit"), FormatText(T(250), LgManager::GetStarRank(1)));
+  EXPECT_EQ(g.h->TextOf(c3 + "/unlocknode/unlockbtn/limit"), "解锁限制:黑铁1星");
   EXPECT_FALSE(g.Interactable(c3 + "/unlocknode/unlockbtn"));
 }
 
@@ -262,9 +262,9 @@ TEST_F(MainScreen, SeatedGroupShowsItsStepsAndTheBillPaysTheCurrentAmount) {
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo"));
   EXPECT_FALSE(g.h->IsActive(c0 + "/null"));
   EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/huoguoname"), ProduceManager::GetCaiName(table->GetGuoDi()));
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/guo/peonum"), FormatText("({0})", FormatText(T(225), table->GetPeoNum())));
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/guo/peonum"), "(" + std::to_string(table->GetPeoNum()) + "人)");
   // Ordering: step 1 runs with its seconds.
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/1/des"), FormatText("{0}({1})", T(146), CommonData::TimeToStr2(table->GetCurUseTime())));
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/1/des"), "点菜(" + CommonData::TimeToStr2(table->GetCurUseTime()) + ")");
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/1/des/ing"));
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/1/no"));
   EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/2/des"), T(147));
@@ -295,7 +295,7 @@ TEST_F(MainScreen, SeatedGroupShowsItsStepsAndTheBillPaysTheCurrentAmount) {
   ASSERT_TRUE(g.gm().caidanlistui->IsShowIng());
   EXPECT_TRUE(table->IsHadClick);
   EXPECT_EQ(g.h->PlainTextOf("CanDanListUI/Panel/title"), "<color=red>老王</color>");
-  EXPECT_EQ(g.h->TextOf("CanDanListUI/Panel/zhuohao"), "桌号: " + FormatText(T(149), 1));
+  EXPECT_EQ(g.h->TextOf("CanDanListUI/Panel/zhuohao"), "桌号: 1号餐桌");
   EXPECT_EQ(g.h->TextOf("CanDanListUI/Panel/peonum"), "人数: " + std::to_string(table->GetPeoNum()));
   EXPECT_EQ(g.h->TextOf("CanDanListUI/Panel/income"),
             FormatText("{0}：{1} = {2} + {3} + {4}\n({5})", T(176), CommonData::MoneySplit(base + ext.cur + ext.max),
@@ -352,7 +352,7 @@ TEST_F(MainScreen, RobotShowsTheWaitingSecondsUntilTheTableIsTapped) {
   table->curusetime.SetValue(1.2f);
   g.gm().produceui->DireUpdate();
   const std::string c0 = g.TableCell(0);
-  EXPECT_NE(g.h->TextOf(c0 + "/notnullinfo/statetext").find(FormatText(T(302), "1s")), std::string::npos);
+  EXPECT_NE(g.h->TextOf(c0 + "/notnullinfo/statetext").find("(自动结算中...1s)"), std::string::npos);
   ASSERT_TRUE(g.h->Tap(c0));
   ASSERT_TRUE(g.h->Tap("CanDanListUI/Panel/sure"));
   EXPECT_EQ(table->HuoguoState, HuoGuoState::Null);

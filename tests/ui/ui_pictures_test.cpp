@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -203,50 +202,6 @@ TEST_F(Pictures, AnEmojiTypedIntoTheCompanyNameShowsAsItselfInTheHeader) {
     } else {
       EXPECT_EQ(fire, 0);
     }
-  }
-}
-
-// PNGs of the item panels with most items open, for looking at the pictures (written only when
-// KV_SCREENS_DIR is set, like the other screens).
-TEST(UiScreens, ItemPanelsWithTheirPictures) {
-  const char* dir = std::getenv("KV_SCREENS_DIR");
-  if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "KV_SCREENS_DIR not set";
-  std::filesystem::create_directories(dir);
-  uitest::Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
-  g.StartSlot(0);
-  g.company().SetStarRank(40);
-  g.company().SetMoney(9'000'000'000);
-  g.company().SetZhuanShi(500);
-  const int counts[4] = {38, 10, 63, 10};
-  for (int kind = 0; kind < 4; ++kind) {
-    for (int i = 0; i < counts[kind]; ++i)
-      g.produce().UnLockCai(static_cast<CaiType>(kind * ProduceCatalog::kCaiTypeMode + i));
-  }
-  for (int i = 0; i < 6; ++i)
-    g.produce().UnLockOtherProduce(std::make_shared<OtherProductInfo>(static_cast<OtherProductType>(i)), false);
-  g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(ZSProductType::type_0));
-  g.company().SetName("🔥川味火锅🌶️🍲");
-  g.h->Advance(0.3);
-  g.h->Screenshot(std::string(dir) + "/39_main_emoji_name.png");
-  const struct {
-    const char* button;
-    const char* back;
-    const char* name;
-  } shots[] = {
-      {"FuncUI//guodi", "CaiListUI/plane/back", "40_broth_bases"},
-      {"FuncUI//zhanliao", "CaiListUI/plane/back", "41_sauces"},
-      {"FuncUI//caipin", "CaiListUI/plane/back", "42_dishes"},
-      {"FuncUI//yinliao", "CaiListUI/plane/back", "43_drinks"},
-      {"FuncUI//zhuangxiu", "RoomItemsListUI/plane/back", "44_room_items"},
-      {"FuncUI//chanye", "OtherProductList/plane/back", "45_businesses"},
-      {"FuncUI//yingxiao", "ZSProductList/plane/back", "46_diamond_items"},
-      {"FuncUI//fendian", "FenDianListUI/plane/back", "47_branch_stores"},
-  };
-  for (const auto& s : shots) {
-    ASSERT_TRUE(g.h->Tap(s.button)) << s.button;
-    g.h->Advance(0.3);
-    g.h->Screenshot(std::string(dir) + "/" + s.name + ".png");
-    ASSERT_TRUE(g.h->Tap(s.back)) << s.back;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scene/Toggle.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -133,10 +134,7 @@ TEST_F(LoadScreen, FailedTimeOffersThreeRetriesThenTakesTheDeviceClock) {
 // Builds slot files and the record file in a data folder before the app starts.
 class SlotFolder {
  public:
-  SlotFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "korsavin-ui-XXXXXX").string();
-    folder = ::mkdtemp(tmpl.data());
-  }
+  SlotFolder() : folder(kvtest::MakeTempFolder("korsavin-ui")) {}
   ~SlotFolder() {
     std::error_code ec;
     fs::remove_all(folder, ec);
@@ -187,7 +185,7 @@ TEST(SlotList, TheLastSlotIsReachedByScrollingTheList) {
   ASSERT_EQ(g.gm().loadui->Entries().size(), 15u);
   g.h->ScrollTo("LoadUI/list", 2000);
   ASSERT_TRUE(g.h->Tap(g.Cell(14)));
-  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), FormatText(T(20), 14));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "是否创建「14」号存档？");
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
   EXPECT_EQ(g.data().CurFileIndex, 14);
   EXPECT_TRUE(g.h->IsActive("FuncUI"));
@@ -218,7 +216,7 @@ TEST(SlotList, DeletingASlotAsksFirstAndThenShowsItEmpty) {
   uitest::Game g(SystemLanguage::Other, false, f.folder);
   g.FinishLoading();
   ASSERT_TRUE(g.h->Tap(g.Cell(0) + "/del"));
-  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), FormatText(T(7), 0));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "<color=red>是否决定删除「0」号存档？\n（该操作不可逆，请谨慎决定！）</color>");
   EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/btnlist/0/Text"), T(8));
   // Cancel keeps the file.
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/1"));
@@ -239,14 +237,14 @@ TEST(SlotList, ConfirmingAnEmptySlotStartsANewGameThere) {
   uitest::Game g(SystemLanguage::Other, false, f.folder);
   g.FinishLoading();
   ASSERT_TRUE(g.h->Tap(g.Cell(3)));
-  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), FormatText(T(20), 3));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "是否创建「3」号存档？");
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
   EXPECT_TRUE(g.gm().IsBeginGame);
   EXPECT_EQ(g.data().CurFileIndex, 3);
   EXPECT_FALSE(g.h->IsActive("LoadUI"));
   EXPECT_TRUE(g.h->IsActive("FuncUI"));
   EXPECT_FALSE(g.gm().popboxui->IsShowIng());
-  EXPECT_EQ(g.h->TextOf("FuncUI//version"), "Android v0.4" + FormatText(T(21), 3));
+  EXPECT_EQ(g.h->TextOf("FuncUI//version"), "Android v0.4（ 3号存档 ）");
 }
 
 TEST(SlotList, UnreadableSlotOrRecordFileLeavesTheLoadScreenRunning) {
@@ -261,7 +259,7 @@ TEST(SlotList, UnreadableSlotOrRecordFileLeavesTheLoadScreenRunning) {
   EXPECT_TRUE(g.h->IsActive("LoadUI/list"));
   ASSERT_EQ(g.gm().loadui->Entries().size(), 2u);  // the refused record file leaves slot 0 only
   ASSERT_TRUE(g.h->Tap(g.Cell(0)));
-  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), FormatText(T(19), 0));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "是否读取「0」号存档？");
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
   EXPECT_TRUE(g.gm().IsBeginGame);
   EXPECT_TRUE(g.h->IsActive("FuncUI"));

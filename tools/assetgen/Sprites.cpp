@@ -585,7 +585,7 @@ void Interface() {
   Box("ui/panel", 96, 28, {1, 1, 1, 0}, Hex(0xfbf8f4), Hex(0xd8cfc4), 0, 34);
   Box("ui/panel_dark", 96, 28, {1, 1, 1, 0}, Hex(0x3a2c24, 0.92f), {0, 0, 0, 0}, 0, 34);
   Box("ui/cell", 96, 20, {1, 1, 1, 0}, Hex(0xffffff), Hex(0xe2d8cc), 4, 28);
-  Box("ui/titlebar", 96, 24, Hex(0xff8a6a, 0.6f), Hex(0xd8452f), {0, 0, 0, 0}, 0, 30);
+  Box("ui/titlebar", 96, 24, Hex(0xff8a6a, 0.6f), Hex(0xc23a26), {0, 0, 0, 0}, 0, 30);
   Box("ui/input", 64, 14, {1, 1, 1, 0}, {1, 1, 1, 1}, Hex(0xb8ada0), 0, 20);
   Box("ui/bar_bg", 48, 22, {1, 1, 1, 0}, Hex(0x000000, 0.32f), {0, 0, 0, 0}, 0, 23);
   Box("ui/bar_fill", 48, 22, {1, 1, 1, 0}, {1, 1, 1, 1}, {0, 0, 0, 0}, 0, 23);
@@ -593,9 +593,9 @@ void Interface() {
     const char* name;
     uint32_t rgb;
   };
-  const Btn buttons[] = {{"ui/btn", 0xffffff}, {"ui/btn_red", 0xe8503a}, {"ui/btn_green", 0x3cb371},
-                         {"ui/btn_yellow", 0xf2b430}, {"ui/btn_blue", 0x3c8ce6}, {"ui/btn_orange", 0xf08a24},
-                         {"ui/btn_gray", 0xa8a8a8}};
+  const Btn buttons[] = {{"ui/btn", 0xffffff}, {"ui/btn_red", 0xbf3a26}, {"ui/btn_green", 0x1a6b3b},
+                         {"ui/btn_yellow", 0xf2b430}, {"ui/btn_blue", 0x2563c0}, {"ui/btn_orange", 0xa64e08},
+                         {"ui/btn_gray", 0x767676}};
   for (const Btn& b : buttons) {
     const RGBA base = Hex(b.rgb);
     Box(b.name, 96, 30, {1, 1, 1, 0.35f}, base, Lighten(base, 0.45f), 6, 34);
@@ -617,10 +617,12 @@ void Interface() {
     c.Ring(24, 24, 22, 5, Solid({1, 1, 1, 1}));
     Save(c, "ui/hollow-0");
   }
+  // A met term: the ring with a tick inside, so it reads as done whatever colour it is tinted.
   {
     Canvas c(48, 48);
     c.Ring(24, 24, 22, 5, Solid({1, 1, 1, 1}));
-    c.Circle(24, 24, 12, Solid({1, 1, 1, 1}));
+    c.Line(13, 25, 21, 33, 5, Solid({1, 1, 1, 1}));
+    c.Line(21, 33, 35, 16, 5, Solid({1, 1, 1, 1}));
     Save(c, "ui/hollow-1");
   }
   // Red notification dot.

@@ -1,0 +1,60 @@
+# Reads the #include lines of every source below ROOT and fails, naming each offending line,
+# when one breaks the folder layering:
+#   platform/                      includes no game header (core/, sim/, ui/, staff/, names/, app/);
+#   sim/, names/, staff's data     include no ui/ header, no panel or staff widget and no SDL;
+#   core/                          includes no SDL.
+# Staff's data are the staff/ sources other than its panels (*UI) and widgets (the charts and the
+# attribute node).  Usage: cmake -DROOT=<tree> -P LayerCheck.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "LayerCheck: pass -DROOT=<source tree>")
+endif()
+
+set(_game_header "^(core|sim|ui|staff|names|app)/")
+set(_staff_ui "^staff/([A-Za-z]*UI|LineChat|RadarMap|PeoAttrNode|StaffUiText)\\.(h|cpp)$")
+set(_panel_header "^(ui/|core/PanelIncludes\\.h|staff/([A-Za-z]*UI|LineChat|RadarMap|PeoAttrNode)\\.h)")
+set(_sdl "^SDL")
+
+file(GLOB_RECURSE _files RELATIVE ${ROOT} LIST_DIRECTORIES false
+  ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/core/*.h ${ROOT}/core/*.cpp
+  ${ROOT}/sim/*.h ${ROOT}/sim/*.cpp ${ROOT}/names/*.h ${ROOT}/names/*.cpp
+  ${ROOT}/staff/*.h ${ROOT}/staff/*.cpp)
+
+set(_broken 0)
+foreach(f IN LISTS _files)
+  set(_rules "")
+  if(f MATCHES "^platform/")
+    set(_rules game)
+  elseif(f MATCHES "^(sim|names)/")
+    set(_rules ui sdl)
+  elseif(f MATCHES "^staff/" AND NOT f MATCHES "${_staff_ui}")
+    set(_rules ui sdl)
+  elseif(f MATCHES "^core/")
+    set(_rules sdl)
+  endif()
+  if(NOT _rules)
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${f} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS _lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" inc "${line}")
+    set(_why "")
+    if("game" IN_LIST _rules AND inc MATCHES "${_game_header}")
+      set(_why "platform/ includes a game header")
+    elseif("ui" IN_LIST _rules AND inc MATCHES "${_panel_header}")
+      set(_why "game data includes the interface")
+    elseif("sdl" IN_LIST _rules AND inc MATCHES "${_sdl}")
+      set(_why "game code includes SDL")
+    endif()
+    if(_why)
+      message(NOTICE "${f}: ${_why}: #include ${inc}")
+      math(EXPR _broken "${_broken} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH _files _count)
+if(_broken)
+  message(FATAL_ERROR "${_broken} include(s) break the layering")
+endif()
+message(STATUS "layering holds in ${_count} sources")

@@ -1,0 +1,2 @@
+#include "ui/FuncUI.h"
+#include <SDL2/SDL_render.h>

@@ -1,0 +1,2 @@
+#include "names/TextUnits.h"
+  #  include "staff/StaffListUI.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "sim/SimHooks.h"
+#include "ui/FuncUI.h"

@@ -1,0 +1,2 @@
+#include "ui/FuncUI.h"
+#include "staff/RadarMap.h"

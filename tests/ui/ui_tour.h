@@ -1,0 +1,328 @@
+#pragma once
+// A walk through every panel and box of the game in its main states, as a player reaches them
+// by tapping (the few panels that no button opens are shown directly). At each stop the visitor
+// is called with the game and the stop's name; the layout check looks at the screen there and
+// the screenshot tool draws it.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ChengJiuManager.h"
+#include "core/GameEventManager.h"
+#include "sim/OtherProductInfo.h"
+#include "sim/ProduceCatalog.h"
+#include "sim/ProduceCellInfo.h"
+#include "sim/ProduceManager.h"
+#include "sim/TaskManager.h"
+#include "sim/ZSProductcellinfo.h"
+#include "staff/DepartmentManager.h"
+#include "staff/PeopleInfo.h"
+#include "staff/PeopleManager.h"
+#include "staff/PeoPleListUI.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace uitest {
+
+using Visit = std::function<void(Game&, const std::string& stop)>;
+
+// The consent screen, the load screen with its network-time retry and progress bar, and the
+// slot list new and with saved slots, with its three boxes.
+inline void TourStartScreens(const Visit& visit) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "korsavin-tour-XXXXXX").string();
+  const std::string folder = ::mkdtemp(tmpl.data());
+  {
+    // A first run leaves saved slots 0 and 2 behind, with three slots open.
+    Game g(platform::sys::SystemLanguage::Other, false, folder);
+    g.FinishLoading();
+    g.data().ChengJiuM()->UnlockIndex = 2;
+    g.data().ChengJiuM()->Save();
+    g.data().NewGame();
+    g.data().SaveFile(0);
+    g.data().SaveFile(2);
+  }
+  {
+    Game g;
+    visit(g, "01_consent");
+    g.h->SetToggle("InitSDKUI//agreetog", true);
+    visit(g, "02_consent_ticked");
+    g.h->Tap("InitSDKUI//agreebtn");
+    g.h->Frames(1);
+    g.h->AnswerHttp("");
+    g.h->Frames(4);
+    visit(g, "03_load_retry_box");
+    g.h->Tap("PopBoxUI/plane/btnlist/0");
+    g.h->Frames(1);
+    g.h->AnswerHttp(kDate);
+    g.h->Frames(100);
+    visit(g, "04_load_progress");
+    g.h->Frames(110);
+    visit(g, "05_slot_list_new_player");
+    g.h->Tap(g.Cell(0));
+    visit(g, "06_create_slot_box");
+  }
+  {
+    Game s(platform::sys::SystemLanguage::Other, false, folder);
+    s.FinishLoading();
+    visit(s, "07_slot_list_saved_slots");
+    s.h->Tap(s.Cell(2) + "/del");
+    visit(s, "08_delete_slot_box");
+    s.h->Tap("PopBoxUI/plane/btnlist/1");
+    s.h->Tap(s.Cell(0));
+    visit(s, "09_load_slot_box");
+  }
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+
+// Fills the restaurant: eight tables in every state, the robot, a rank-3 company with a long
+// name, double-speed time, the bonus cool-down and a queue.
+inline void FillRestaurant(Game& g) {
+  for (int i = 0; i < 8; ++i) {
+    auto cell = std::make_shared<ProduceCellInfo>(static_cast<ProductType>(i));
+    g.produce().UnLockProduce(cell, i == 7);
+    if (i == 7) cell->expendtime.SetValue(754.0f);
+  }
+  g.produce().GetProduceInfo(ProductType::type_0)->FinishExpend();
+  g.company().SetStarRank(3);
+  g.company().SetName("蜀香阁麻辣火锅老字号连锁总店旗舰店");
+  g.company().AddJiaSuTime(1500);
+  g.cds().SetCd(TimeCDType::jinshouzhi_ads, 2 * 3600 + 125);
+  g.produce().SetWaitNum(2);
+  for (int i = 1; i < 6; ++i) g.produce().GetProduceInfo(static_cast<ProductType>(i))->RandomKeRen();
+  g.produce().GetProduceInfo(ProductType::type_3)->HuoguoState = HuoGuoState::yongcan;
+  g.produce().GetProduceInfo(ProductType::type_4)->HuoguoState = HuoGuoState::jiesuan;
+  g.produce().GetProduceInfo(ProductType::type_5)->HuoguoState = HuoGuoState::jiesuan;
+  g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(ZSProductType::type_0));
+}
+
+// The main screen new, poor and rich, a table being built, the busy restaurant with its bill,
+// the offers of the double-speed and bonus buttons, the offline-income box and the three boxes
+// with many buttons.
+inline void TourMainScreen(const Visit& visit) {
+  Game g(platform::sys::SystemLanguage::Other);
+  g.StartSlot(0);
+  visit(g, "10_main_new_game");
+  g.company().SetMoney(120);
+  g.h->Advance(0.3);
+  visit(g, "10b_main_unaffordable_table");
+  g.company().SetMoney(1234567);
+  g.company().SetZhuanShi(50);
+  g.h->Advance(0.3);
+  visit(g, "11_main_affordable_table");
+  g.h->Tap(g.TableCell(0) + "/unlocknode/unlockbtn");
+  g.h->Advance(0.2);
+  visit(g, "12_table_building_and_toast");
+  FillRestaurant(g);
+  g.h->Advance(1.0);
+  g.h->Tap("FuncUI//jinshouzhi");
+  g.h->Advance(0.3);
+  visit(g, "13_main_busy_restaurant");
+  g.h->Tap(g.TableCell(4));
+  g.h->Advance(0.1);
+  visit(g, "14_bill");
+  g.h->Tap("CanDanListUI/Panel/sure");
+  visit(g, "15_bill_paid_toast");
+  g.h->Advance(2.0);
+  g.h->Tap("FuncUI//jiasubtn");
+  visit(g, "16_double_speed_offer");
+  g.h->Tap("PopBoxUI/plane/btnlist/1");
+  g.h->Tap("FuncUI//tap/double");
+  visit(g, "17_tap_bonus_offer");
+  g.h->Tap("PopBoxUI/plane/btnlist/1");
+
+  // The offline-income box of a return, as the event queue shows it.
+  g.company().SetOfflineTime(42);
+  g.company().SetOfflineProfit(98765);
+  g.company().CurTempOffLineTimeMax = 90;
+  GameManager::TryAddOffLineEvent();
+  g.h->Advance(1.5);
+  visit(g, "18_offline_income_box");
+  g.h->Tap("PopBoxUI/plane/btnlist/1");
+
+  PopBoxInfo many("八个按钮");
+  many.des = "一个问题最多可以有八个回答，五个及以上时按钮排成两列。";
+  for (int i = 0; i < 8; ++i) many.btnTitle[i] = "选项" + std::to_string(i + 1);
+  g.gm().popboxui->Show(many);
+  visit(g, "19_box_eight_buttons");
+  g.gm().popboxui->Hide();
+
+  PopBoxInfo longer("说明");
+  for (int i = 0; i < 12; ++i) longer.des += "这是一段很长的说明文字，超过方框的高度时从顶部开始并可以滚动。";
+  longer.btnTitle[0] = "确  定";
+  g.gm().popboxui->Show(longer);
+  visit(g, "19b_box_long_text");
+  g.gm().popboxui->Hide();
+
+  PopBoxInfo2 choice("调整部门");
+  choice.btnTitle[0] = "扩建部门";
+  choice.btnDes[0] = "花费: ¥50,000";
+  choice.btnTitle[1] = "升级部门";
+  choice.btnDes[1] = "花费: ¥120,000";
+  choice.btnTitle[2] = "解散部门";
+  choice.btnDes[2] = "员工将回到人才市场";
+  g.gm().popboxui2->Show(choice);
+  visit(g, "20_choice_box");
+  g.h->Tap("PopBoxUI2/plane/close");
+
+  PoNumBoxInfo num("买入股票");
+  num.des = "选择买入的数量";
+  num.btnTitle[0] = "确  定";
+  num.btnTitle[1] = "取  消";
+  num.SetMinNum(0);
+  num.SetMaxNum(500);
+  num.SetCurNum(120);
+  g.gm().popnumboxui->Show(num);
+  visit(g, "21_number_box");
+  g.gm().popnumboxui->Hide();
+}
+
+// One panel of the tour: the main-screen control that opens it (empty: `open` shows it) and
+// how it is closed again.
+struct PanelStop {
+  const char* name;
+  const char* tap;
+  std::function<void(Game&)> open;
+  std::function<void(Game&)> close;
+};
+
+inline std::vector<PanelStop> PanelStops() {
+  auto hide = [](auto member) { return [member](Game& g) { ((g.gm().*member).get())->Hide(); }; };
+  return {
+      {"broth", "FuncUI//guodi", nullptr, hide(&GameManager::cailistui)},
+      {"sauces", "FuncUI//zhanliao", nullptr, hide(&GameManager::cailistui)},
+      {"dishes", "FuncUI//caipin", nullptr, hide(&GameManager::cailistui)},
+      {"drinks", "FuncUI//yinliao", nullptr, hide(&GameManager::cailistui)},
+      {"decoration", "FuncUI//zhuangxiu", nullptr, hide(&GameManager::roomitemslistui)},
+      {"businesses", "FuncUI//chanye", nullptr, hide(&GameManager::otherproductlistui)},
+      {"marketing", "FuncUI//yingxiao", nullptr, hide(&GameManager::zsproductlistui)},
+      {"branches", "FuncUI//fendian", nullptr, hide(&GameManager::fendianlistui)},
+      {"tasks", "FuncUI/main/bottom/task", nullptr, hide(&GameManager::taskui)},
+      {"diamond_ladder", "FuncUI/main/bottom/zhuanshi", nullptr, hide(&GameManager::zhuanshiui)},
+      {"loans", "FuncUI//daikuan", nullptr, hide(&GameManager::daikuanui)},
+      {"leisure", "FuncUI//yule", nullptr, hide(&GameManager::yulelistui)},
+      {"party", "FuncUI//bottom/jiuhui", nullptr, hide(&GameManager::jiuhuiui)},
+      {"more", "FuncUI//more", nullptr, hide(&GameManager::morelistUI)},
+      {"speed", "FuncUI//bottom/jiasu", nullptr, hide(&GameManager::jiasuset)},
+      {"star_rank", "FuncUI//bottom/pingji", nullptr, hide(&GameManager::pingjiui)},
+      {"name_box", "FuncUI/main/header/name", nullptr, hide(&GameManager::inputnameui)},
+      {"settings", "FuncUI//set", nullptr, hide(&GameManager::setui)},
+      {"achievements", "FuncUI//chengjiu", nullptr, hide(&GameManager::chengjiuui)},
+      {"top_up", "FuncUI//money/add", nullptr, hide(&GameManager::addzcui)},
+      {"other_games", "", [](Game& g) { g.gm().otherGameui->Show(); }, hide(&GameManager::otherGameui)},
+      {"chooser", "",
+       [](Game& g) {
+         CommonStrInfo info("选择城市", "");
+         for (const char* t : {"成都", "重庆", "北京", "上海", "广州", "深圳"}) {
+           auto s = std::make_shared<CellStringInfo>();
+           s->Title = t;
+           s->IsYuXuan = s->Title == "重庆";
+           info.celllist->push_back(s);
+         }
+         g.gm().commonstrlistui->Show(info);
+       },
+       hide(&GameManager::commonstrlistui)},
+      {"departments", "", [](Game& g) { g.gm().deplistui->Show(); }, hide(&GameManager::deplistui)},
+      {"staff", "",
+       [](Game& g) { g.gm().stafflistui->Show(g.company().DepartmentM()->GetDepartInfo(DepType::qianting)); },
+       hide(&GameManager::stafflistui)},
+      {"people", "",
+       [](Game& g) {
+         PeopleListInfo info;
+         info.titleStr = "人才市场";
+         info.iscanclick = true;
+         for (int i = 0; i < 4; ++i) info.dateInfoList->push_back(g.data().PeopleM()->GeneralPeopleInfo(true));
+         g.gm().peoplelistui->Show(info);
+       },
+       hide(&GameManager::peoplelistui)},
+      {"stocks", "", [](Game& g) { g.gm().gupiaoui->Show(); }, hide(&GameManager::gupiaoui)},
+      {"dice", "", [](Game& g) { g.gm().saiziui->Show(); }, hide(&GameManager::saiziui)},
+      {"month_bill", "", [](Game& g) { g.gm().selttelmentboxui->Show(); }, hide(&GameManager::selttelmentboxui)},
+      {"month_bills", "", [](Game& g) { g.gm().settlementlistui->Show(); }, hide(&GameManager::settlementlistui)},
+  };
+}
+
+// Every panel opened from the main screen, once in a new game with no money (locked and
+// unaffordable items) and once in a rich restaurant in full swing (open and affordable ones).
+inline void TourPanels(const Visit& visit) {
+  for (bool rich : {false, true}) {
+    Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
+    g.StartSlot(0);
+    const std::string state = rich ? "rich" : "new";
+    if (rich) {
+      FillRestaurant(g);
+      g.company().SetStarRank(12);  // far enough up that businesses and branches open
+      g.company().SetMoney(987654321);
+      g.company().SetZhuanShi(888);
+      // Tasks done and ready to claim (the claim button stands out).
+      g.company().TaskM()->AddTaskCount(TaskType::task_playads, 6);
+      g.company().TaskM()->AddTaskCount(TaskType::task_uplvlzhuanxiu, 10);
+      for (int i = 0; i < 4; ++i) {
+        auto p = g.data().PeopleM()->GeneralPeopleInfo(true);
+        p->SetWages(2000 + 500 * i);
+        for (int a = 0; a < 5; ++a) p->SetPeoAttr(static_cast<PeoAttr>(a), 40 + 50 * ((a + i) % 5));
+        g.company().DepartmentM()->AddStaff(DepType::qianting, *p);
+      }
+    } else {
+      g.company().SetMoney(0);
+    }
+    g.h->Advance(0.5);
+    for (const PanelStop& s : PanelStops()) {
+      // The event queue may have put up a box (the offline income) meanwhile: answer it first.
+      for (int i = 0; i < 3 && g.gm().popboxui->IsShowIng(); ++i) g.h->Tap("PopBoxUI/plane/btnlist/0");
+      if (*s.tap)
+        g.h->Tap(s.tap);
+      else
+        s.open(g);
+      g.h->Advance(0.2);
+      visit(g, "p_" + state + "_" + s.name);
+      s.close(g);
+      g.h->Advance(0.1);
+    }
+  }
+}
+
+// The item panels with most items open, high up the ranks, and a company name typed with
+// emoji: every item's picture and the name as it shows in the header.
+inline void TourItemPictures(const Visit& visit) {
+  Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
+  g.StartSlot(0);
+  g.company().SetStarRank(40);
+  g.company().SetMoney(9'000'000'000);
+  g.company().SetZhuanShi(500);
+  const int counts[4] = {38, 10, 63, 10};
+  for (int kind = 0; kind < 4; ++kind) {
+    for (int i = 0; i < counts[kind]; ++i)
+      g.produce().UnLockCai(static_cast<CaiType>(kind * ProduceCatalog::kCaiTypeMode + i));
+  }
+  for (int i = 0; i < 6; ++i)
+    g.produce().UnLockOtherProduce(std::make_shared<OtherProductInfo>(static_cast<OtherProductType>(i)), false);
+  g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(ZSProductType::type_0));
+  g.company().SetName("🔥川味火锅🌶️🍲");
+  g.h->Advance(0.3);
+  visit(g, "39_main_emoji_name");
+  const struct {
+    const char* button;
+    const char* back;
+    const char* name;
+  } stops[] = {
+      {"FuncUI//guodi", "CaiListUI/plane/back", "40_broth_bases"},
+      {"FuncUI//zhanliao", "CaiListUI/plane/back", "41_sauces"},
+      {"FuncUI//caipin", "CaiListUI/plane/back", "42_dishes"},
+      {"FuncUI//yinliao", "CaiListUI/plane/back", "43_drinks"},
+      {"FuncUI//zhuangxiu", "RoomItemsListUI/plane/back", "44_room_items"},
+      {"FuncUI//chanye", "OtherProductList/plane/back", "45_businesses"},
+      {"FuncUI//yingxiao", "ZSProductList/plane/back", "46_diamond_items"},
+      {"FuncUI//fendian", "FenDianListUI/plane/back", "47_branch_stores"},
+  };
+  for (const auto& s : stops) {
+    if (!g.h->Tap(s.button)) return;
+    g.h->Advance(0.3);
+    visit(g, s.name);
+    if (!g.h->Tap(s.back)) return;
+  }
+}
+
+}  // namespace uitest
