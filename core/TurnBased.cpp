@@ -6,6 +6,7 @@
 #include "core/TimeCdManager.h"
 #include "core/text/LgManager.h"
 #include "platform/sys/Log.h"
+#include "ui/LogUI.h"
 
 using platform::sys::Log;
 
