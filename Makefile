@@ -1,7 +1,7 @@
 # The two commands of the README. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan build deps screenshots clean
+.PHONY: run test test-asan fuzz build deps screenshots clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +22,14 @@ test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+# The fuzz targets of tests/fuzz (clang, libFuzzer, ASan + UBSan), in their own build folder,
+# each run for FUZZ_SECONDS; fails on any finding.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzz.sh $(FUZZ_SECONDS)
 
 # A PNG of every panel and box in its main states, drawn by the software renderer, and one
 # contact sheet of them all (screens/contact_sheet.png).

@@ -49,6 +49,10 @@ int32_t ChengJiuManager::Open() {
         platform::sys::LogError("record file refused: " + (text ? c.reason : std::string("unreadable")));
       }
       result = -2;
+      // Kept for the player instead of being replaced by the defaults' first save.
+      std::optional<std::string> aside = text ? StoredFile::MoveAside(path) : std::nullopt;
+      platform::sys::LogError("record file " + path + ": " +
+                              (aside ? "moved aside to " + *aside : std::string("left in place")) + "; defaults used");
     } else {
       Log("成就合法");
       std::string v = c.root.AttributeOr("unlockindex", "");

@@ -13,10 +13,13 @@
 #include "core/TimeCdManager.h"
 #include "core/common/CommonData.h"
 #include "core/common/CommonStruct.h"
+#include "core/common/LoadCheck.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
 #include "sim/CompanyManager.h"
+#include "staff/DepartmentInfo.h"
+#include "staff/DepartmentManager.h"
 #include "staff/HouseManager.h"
 #include "staff/PeopleManager.h"
 #include "staff/ZhaoPingManager.h"
@@ -60,6 +63,10 @@ GameDataManager::GameDataManager()
 GameDataManager::~GameDataManager() = default;
 
 void GameDataManager::Init() {
+  if (!leftoversRemoved_) {
+    leftoversRemoved_ = true;
+    RemoveLeftovers();
+  }
   gameday.SetValue(1);
   peopleM->Init();
   timecdM->Init();
@@ -67,6 +74,18 @@ void GameDataManager::Init() {
   houseM->Init();
   zhaopinM->Init();
   companyM->Init();
+}
+
+void GameDataManager::RemoveLeftovers() {
+  // A save killed half-way leaves its temporary file or an unfinished write twin next to the
+  // whole old file; nothing would ever read them.
+  if (platform::storage::DataFolder().empty()) return;
+  platform::storage::RemoveTemporaryFiles(platform::storage::DataFolder());
+  for (int32_t i = 0; i < CommonData::GetFileCount(); ++i) {
+    StoredFile::RemoveBrokenTwin(GetFilePath(i), GetFilePath_Beifen(i), "zorvik", true);
+    StoredFile::RemoveBrokenTwin(GetResportPath(i), GetResportPath_beifen(i), "zorvik", false);
+  }
+  StoredFile::RemoveBrokenTwin(GetAchievePath(), GetAchievePath_beiFen(), "zorvik", true);
 }
 
 void GameDataManager::NewGame() {
@@ -185,13 +204,7 @@ int32_t GameDataManager::OpenFile(int32_t index) {
 
   // Everything is checked before any manager is touched, so a refused file leaves no trace in
   // the game that starts instead.
-  auto refuse = [&](const std::string& why) {
-    std::optional<std::string> aside = StoredFile::MoveAside(path);
-    LogError("slot file " + path + " refused (" + why + "); " +
-             (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")) +
-             "; a new game starts in slot " + std::to_string(index));
-    return -2;
-  };
+  auto refuse = [&](const std::string& why) { return RefuseSlot(index, why); };
   if (!text) return refuse("unreadable");
 
   start = std::chrono::steady_clock::now();
@@ -218,8 +231,10 @@ int32_t GameDataManager::OpenFile(int32_t index) {
     Log("未找到gamename");
   }
 
+  loadcheck::FirstOnly once("zorvik");
   for (const XmlElement child : c.root.ChildElements()) {
     const std::string_view name = child.NameView();
+    if (name != "tail" && name != "gameeventmanager" && !once.First(name)) continue;
     if (name == "peoplemanager") {
       peopleM->Open(child);
     } else if (name == "timecdmanager") {
@@ -236,9 +251,41 @@ int32_t GameDataManager::OpenFile(int32_t index) {
       Log("other node :" + std::string(name));
     }
   }
+  DropUnknownStaff();
   recordM->Open(index);
   timecdM->LoadFinishCallBack();
   return 0;
+}
+
+int32_t GameDataManager::RefuseSlot(int32_t index, const std::string& why) {
+  const std::string path = GetFilePath(index);
+  std::optional<std::string> aside = StoredFile::MoveAside(path);
+  LogError("slot file " + path + " refused (" + why + "); " +
+           (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
+  // A whole write twin is the same game a save later or earlier: it is loaded instead.
+  if (aside && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik")) {
+    Log("slot " + std::to_string(index) + ": loading its write twin instead of the refused file");
+    return OpenFile(index);
+  }
+  // The report lines belong to the refused game: they go aside with it instead of being
+  // replaced by the new game's first save.
+  const std::string report = GetResportPath(index);
+  if (platform::storage::Exists(report)) {
+    std::optional<std::string> reportAside = StoredFile::MoveAside(report);
+    LogError("report file " + report + " " +
+             (reportAside ? "moved aside to " + *reportAside : std::string("could not be moved aside")));
+  }
+  LogError("a new game starts in slot " + std::to_string(index));
+  return -2;
+}
+
+void GameDataManager::DropUnknownStaff() {
+  DepartmentManager* deps = companyM->DepartmentM();
+  if (!deps) return;
+  const auto known = [this](int32_t id) { return peopleM->GetPeopleInfo(id) != nullptr; };
+  for (auto& [type, dep] : deps->depList) {
+    if (dep) dep->DropUnknownStaff(known);
+  }
 }
 
 void GameDataManager::OpenAllFileHeader(std::vector<std::shared_ptr<CellDataInfo>>& datelist, int32_t unlockindex) {

@@ -84,4 +84,15 @@ class GameDataManager {
   void OpenAllFileHeader(std::vector<std::shared_ptr<CellDataInfo>>& datelist, int32_t unlockindex);
   void DelFilebyIndex(int32_t index);
   void DelFile() { DelFilebyIndex(CurFileIndex); }
+
+ private:
+  // Moves a refused slot file aside; loads its whole write twin when there is one (the
+  // result of that load), otherwise moves the report file aside too and answers -2.
+  int32_t RefuseSlot(int32_t index, const std::string& why);
+  // Start-up: removes what killed saves left in the data folder (temporary files, unfinished
+  // write twins next to whole files).
+  void RemoveLeftovers();
+  // After a load: department staff lists keep only ids of stored persons, each once.
+  void DropUnknownStaff();
+  bool leftoversRemoved_ = false;
 };

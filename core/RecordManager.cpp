@@ -62,7 +62,10 @@ void RecordManager::Open(int32_t index) {
   if (!text) return;
   platform::xml::Document doc = platform::xml::Document::Parse(*text);
   if (!doc.ok() || doc.Root().Name() != "zorvik") {
-    platform::sys::LogError("report file " + path + " is not readable; its lines are skipped");
+    // Kept for the player instead of being replaced by the next save.
+    std::optional<std::string> aside = StoredFile::MoveAside(path);
+    platform::sys::LogError("report file " + path + " is not readable; its lines are skipped; " +
+                            (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
     return;
   }
   platform::xml::Element list = doc.Root().Child("recordlist");

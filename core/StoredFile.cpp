@@ -70,14 +70,21 @@ bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPat
   return true;
 }
 
-std::optional<std::string> MoveAside(const std::string& path) {
-  std::string base = path;
-  if (base.size() > 4 && base.compare(base.size() - 4, 4, ".xml") == 0) base.resize(base.size() - 4);
-  std::string target = base + ".refused.xml";
-  for (int n = 1; platform::storage::Exists(target) && n < 1000; ++n)
-    target = base + ".refused-" + std::to_string(n) + ".xml";
-  if (!platform::storage::Move(path, target)) return std::nullopt;
-  return target;
+bool RemoveBrokenTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
+                      bool withDigest) {
+  if (!platform::storage::Exists(path) || !platform::storage::Exists(twinPath)) return false;
+  std::optional<std::string> text = platform::storage::ReadText(twinPath);
+  if (!text) return false;
+  const bool whole = withDigest ? CheckWithTail(std::move(*text), rootName).ok : [&] {
+    platform::xml::Document doc = platform::xml::Document::Parse(*text);
+    return doc.ok() && doc.Root().Name() == rootName;
+  }();
+  if (whole) return false;
+  if (!platform::storage::Delete(twinPath)) return false;
+  platform::sys::Log("removed " + twinPath + ", the unfinished write twin of " + path);
+  return true;
 }
+
+std::optional<std::string> MoveAside(const std::string& path) { return platform::storage::KeepAside(path); }
 
 }  // namespace StoredFile

@@ -41,8 +41,16 @@ bool RecoverFromTwin(const std::string& path, const std::string& twinPath, std::
 // Same for files without a digest: the twin must parse with the given root.
 bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPath, std::string_view rootName);
 
-// Moves a refused file out of the way to "<path without .xml>.refused.xml" (or a numbered
-// variant when that name is taken). Answers the new path, or nullopt when the move failed.
+// A write twin next to its file that holds no whole file (with a valid tail when `withDigest`,
+// else parsing with root `rootName`) is what a save killed while writing it left: it is
+// removed with a line. A twin without its file is left alone (it may be the only copy). True
+// when a twin was removed.
+bool RemoveBrokenTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
+                      bool withDigest);
+
+// Moves a refused file out of the way under a time-stamped name, keeping at most ten such
+// copies of it (platform::storage::KeepAside). Answers the new path, or nullopt when the move
+// failed.
 std::optional<std::string> MoveAside(const std::string& path);
 
 }  // namespace StoredFile

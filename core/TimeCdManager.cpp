@@ -8,6 +8,7 @@
 #include "core/NetWorkTime.h"
 #include "core/TurnBased.h"
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
@@ -97,6 +98,8 @@ void TimeCdManager::Open(const platform::xml::Element& dateElm) {
   for (const platform::xml::Element child : dateElm.ChildElements()) {
     if (child.NameView() == "cdlist") {
       CommonData::StringToList(child, cdlist, IdRange::Count(5));
+      // Cool-downs count seconds down to 0.
+      loadcheck::ClampValues("timecdmanager cdlist", cdlist, 0.0f, [](int32_t) { return 1e9f; });
       break;
     }
   }

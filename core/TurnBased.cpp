@@ -4,7 +4,9 @@
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/TimeCdManager.h"
+#include "core/text/LgManager.h"
 #include "platform/sys/Log.h"
+#include "ui/LogUI.h"
 
 using platform::sys::Log;
 
@@ -21,9 +23,13 @@ void TurnBased::OnApplicationPause(bool pause) {
     ispause = true;
     lastExitTime = GameManager::CurrentTime();
     Log("暂停");
-    GameManager::Instance->SaveGame();
+    pauseSaveFailed = !GameManager::Instance->SaveGame();
   } else {
     Log("运行");
+    if (pauseSaveFailed) {
+      pauseSaveFailed = false;
+      if (GameManager::Instance->logui) GameManager::Instance->logui->Show(LgManager::GetLgById(52), LogType::LogType_error);
+    }
     if (ispause) {
       if (GameDataManager* gdm = GameManager::GetGameDataManager())
         gdm->TimecdM()->HandleOffLineTimeEvent(GameManager::CurrentTime(), lastExitTime, false);

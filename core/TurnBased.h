@@ -9,6 +9,8 @@ class TurnBased {
   platform::sys::DateTime lastExitTime;
   // True between going to the background and coming back, while a slot runs.
   bool ispause = false;
+  // The save made on going to the background failed; the player is told on coming back.
+  bool pauseSaveFailed = false;
 
   void Init() {}
   void Reset() {}

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/FloatText.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
@@ -288,12 +289,16 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
       const std::optional<int64_t> v = ParseInt64(value);
       if (!v) {
         badNumber(attr, value);
-      } else if (attr == "money") {
-        SetMoney(*v);
-      } else if (attr == "sw") {
-        SetSW(*v);
       } else {
-        SetZhuanShi(*v);
+        // Money, fame and diamonds never fall below 0 in play.
+        const int64_t kept = loadcheck::Clamp<int64_t>(FileKey(), attr, *v, 0, INT64_MAX);
+        if (attr == "money") {
+          SetMoney(kept);
+        } else if (attr == "sw") {
+          SetSW(kept);
+        } else {
+          SetZhuanShi(kept);
+        }
       }
     } else if (attr == "lvl") {
       const std::optional<int32_t> v = ParseInt32(value);
@@ -301,7 +306,7 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
         badNumber(attr, value);
       } else {
         // The rank indexes bonuses and caps: keep it inside 0..66.
-        SetStarRank(std::clamp(*v, 0, CommonData::GetMaxStarRank()));
+        SetStarRank(loadcheck::Clamp(FileKey(), attr, *v, 0, CommonData::GetMaxStarRank()));
       }
     } else if (attr == "name") {
       name.assign(value);
@@ -311,26 +316,37 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
         badNumber(attr, value);
       } else {
         // Double-speed time lies in 0..7200 s; a value outside would distort the game step.
-        jiasutime.SetValue(std::clamp(*v, 0.0f, kJiaSuMax));
+        jiasutime.SetValue(loadcheck::Clamp(FileKey(), attr, *v, 0.0f, kJiaSuMax));
       }
     } else if (attr == "todaydate") {
       const std::optional<int32_t> v = ParseInt32(value);
       if (!v) {
         badNumber(attr, value);
-      } else {
+      } else if (*v == 0 || (*v / 100 >= 1 && *v / 100 <= 12 && *v % 100 >= 1 && *v % 100 <= 31)) {
         TodayDate = *v;
+      } else {
+        // A month x 100 + day; anything else is no date, so today's tasks are drawn afresh.
+        loadcheck::Report(FileKey(), attr, value, "not a month and day, skipped");
       }
     } else {
       platform::sys::Log("有未读取的公司属性：" + std::string(attr));
     }
   }
 
+  loadcheck::FirstOnly once(FileKey());
   for (const platform::xml::Element child : dateElm.ChildElements()) {
     const std::string_view key = child.NameView();
+    if (!once.First(key)) continue;
     if (key == "zcadscountlist") {
-      CommonData::StringToList(child, zichanadscountlist);
+      // Today's rewarded ads per kind of asset: 0 up to the daily limit.
+      CommonData::StringToList(child, zichanadscountlist, IdRange::Count(EnumInt(ZiChanType::zs) + 1));
+      loadcheck::ClampValues("companymanager zcadscountlist", zichanadscountlist, 0,
+                             [](int32_t) { return CommonData::GetAddZCLimit(); });
     } else if (key == "pingjirecordlist") {
-      CommonData::StringToList(child, pingjiRocordList);
+      // The game day on which each star rank (1 to 66) was reached.
+      CommonData::StringToList(child, pingjiRocordList, IdRange{1, CommonData::GetMaxStarRank() + 1});
+      loadcheck::ClampValues("companymanager pingjirecordlist", pingjiRocordList, 0,
+                             [](int32_t) { return INT32_MAX; });
     } else if (key == "departmentmanager") {
       if (departmentM) departmentM->Open(child);
     } else if (yuleM && key == yuleM->FileKey()) {

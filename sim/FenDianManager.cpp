@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "sim/FenDianCellInfo.h"
@@ -107,8 +108,23 @@ std::string FenDianManager::Save() const {
 
 void FenDianManager::Open(const XmlElement& dateElm) {
   fendianlist.Clear();
+  loadcheck::FirstOnly once(FileKey());
   for (const XmlElement& child : dateElm.Children()) {
-    if (child.Name() != "fendianlist") continue;
+    if (child.Name() != "fendianlist" || !once.First("fendianlist")) continue;
     CommonData::StringToList(child, fendianlist, IdRange::Count(EnumInt(FenDianType::count)));
+    // Days left of the building run from the row's building time down to 0 (open). A longer
+    // wait is cut to the building time; a negative one is no store the game started.
+    OrderedMap<int32_t, TempData> kept;
+    for (auto& [id, days] : fendianlist) {
+      const int64_t v = days.GetShowValue();
+      if (v < 0) {
+        loadcheck::Report("fendianmanager fendianlist", "id " + std::to_string(id), v, "negative days, skipped");
+        continue;
+      }
+      const int64_t top = GetFenDianTempInfo(static_cast<FenDianType>(id)).needtime;
+      days.SetValue(loadcheck::Clamp<int64_t>("fendianmanager fendianlist", "id " + std::to_string(id), v, 0, top));
+      kept.Add(id, days);
+    }
+    fendianlist = std::move(kept);
   }
 }

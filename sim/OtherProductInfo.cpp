@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/FloatText.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "platform/sys/Log.h"
@@ -137,7 +138,7 @@ bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
         Log(FormatText("设施数据无效，已跳过：{0}=\"{1}\"", name, value));
         return false;
       }
-      (name == "expendtime" ? expendtime : uplvltime).SetValue(*v);
+      (name == "expendtime" ? expendtime : uplvltime).SetValue(loadcheck::Clamp(FileKey(), name, *v, 0.0f, 1e9f));
     } else {
       Log("有未读取的设施属性：" + std::string(name));
     }

@@ -301,6 +301,23 @@ const CaiConfiginfo& ProduceCatalog::GetCaiConfigInfo(CaiType type) {
   }
 }
 
+bool ProduceCatalog::IsCaiType(int32_t id) {
+  if (id < 0) return false;
+  const int32_t kind = id / kCaiTypeMode;
+  const int32_t index = id - kCaiTypeMode * kind;
+  switch (kind) {
+    case 0: return index < EnumInt(CaiType::guodi_end);
+    case 1: return index < EnumInt(CaiType::zhanliao_end) - kCaiTypeMode;
+    case 2: return index < EnumInt(CaiType::caiping_end) - 2 * kCaiTypeMode;
+    case 3: return index < EnumInt(CaiType::yinliao_end) - 3 * kCaiTypeMode;
+    default: return false;
+  }
+}
+
+int32_t ProduceCatalog::GetCaiLvlReachable(CaiType type) {
+  return std::min(GetCaiConfigInfo(type).maxlvl, GetCaiLvlMax());
+}
+
 ProductConfiginfo ProduceCatalog::GetProductConfigInfo(ProductType type) {
   return RowAt(kProduct, EnumInt(type));
 }

@@ -32,6 +32,12 @@ struct ProduceCatalog {
   static OtherProductConfiginfo GetOtherProductConfigInfo(OtherProductType type);
   static ZSProductConfiginfo GetZSProductConfigInfo(ZSProductType type);
 
+  // True when `id` is a dish number of the menu (one of the four kinds' rows).
+  static bool IsCaiType(int32_t id);
+  // The highest level a menu item can reach: its row's cap, held to the cap at the highest
+  // star rank.
+  static int32_t GetCaiLvlReachable(CaiType type);
+
   // The big type of a dish number (value / 1000).
   static CaiBigType GetCaiBigType(CaiType type);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "platform/sys/Log.h"
@@ -14,6 +15,10 @@
 namespace {
 
 constexpr float kTimerEpsilon = 0.001f;
+// The largest guest group, and the most servings of one dish such a group orders (three
+// dishes a guest, all of them possibly the same).
+constexpr int32_t kMaxGroup = 8;
+constexpr int64_t kMaxServings = 3 * kMaxGroup;
 
 ProduceManager* Manager() {
   CompanyManager* company = CompanyManager::Current();
@@ -223,6 +228,7 @@ std::string ProduceCellInfo::Save() const {
 
 void ProduceCellInfo::Open(const XmlElement& dateElm) {
   IsUnLock = true;
+  const std::string section = FileKey();
   for (const auto [name, value] : dateElm.AttributeViews()) {
     const bool known = name == "producttype" || name == "expendtime" || name == "huoguostate" ||
                        name == "peonum" || name == "diancaitime" || name == "yongcantime" ||
@@ -238,8 +244,6 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
     }
     if (name == "producttype") {
       ProductType = static_cast<::ProductType>(*v);
-    } else if (name == "expendtime") {
-      expendtime.SetValue(static_cast<float>(*v));
     } else if (name == "huoguostate") {
       if (*v >= EnumInt(HuoGuoState::Null) && *v <= EnumInt(HuoGuoState::jiesuan)) {
         HuoguoState = static_cast<HuoGuoState>(*v);
@@ -247,17 +251,33 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
         platform::sys::LogError("餐桌状态无效：" + std::string(value));
       }
     } else if (name == "peonum") {
-      peonum.SetValue(*v);
-    } else if (name == "diancaitime") {
-      diancaitime.SetValue(static_cast<float>(*v));
-    } else if (name == "yongcantime") {
-      yongcantime.SetValue(static_cast<float>(*v));
+      peonum.SetValue(loadcheck::Clamp(section, name, *v, 0, kMaxGroup));
     } else {
-      curusetime.SetValue(static_cast<float>(*v));
+      // Timers count seconds and never run below 0.
+      const float t = static_cast<float>(loadcheck::Clamp(section, name, *v, 0, INT32_MAX));
+      if (name == "expendtime") {
+        expendtime.SetValue(t);
+      } else if (name == "diancaitime") {
+        diancaitime.SetValue(t);
+      } else if (name == "yongcantime") {
+        yongcantime.SetValue(t);
+      } else {
+        curusetime.SetValue(t);
+      }
     }
   }
+  if (EnumInt(ProductType) >= 0 && ProductType < ::ProductType::type_count) {
+    // The build timer starts at the table's build time.
+    const float top = static_cast<float>(GetConfigInfo().unlocktime);
+    expendtime.SetValue(loadcheck::Clamp(section, "expendtime", expendtime.GetShowValue(), 0.0f, top));
+  }
   for (const XmlElement child : dateElm.ChildElements()) {
-    if (child.NameView() == "cailist") CommonData::StringToList(child, cailist);
+    if (child.NameView() != "cailist") continue;
+    CommonData::StringToList(child, cailist);
+    // An order holds at least one serving of each dish and at most what the largest group
+    // draws of one dish.
+    ProduceManager::KeepKnownDishes("productinfo cailist", cailist, 1, [](CaiType) { return kMaxServings; });
+    break;
   }
   IsHadClick = false;
 }

@@ -4,6 +4,7 @@
 
 #include "core/common/CommonData.h"
 #include "core/common/FloatText.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "platform/sys/Log.h"
@@ -476,22 +477,48 @@ std::string ProduceManager::Save() const {
   return text;
 }
 
+void ProduceManager::KeepKnownDishes(std::string_view section, OrderedMap<int32_t, TempData>& map, int64_t lo,
+                                     int64_t (*hi)(CaiType)) {
+  OrderedMap<int32_t, TempData> kept;
+  for (auto& [id, count] : map) {
+    const std::string attr = "id " + std::to_string(id);
+    if (!IsCaiType(id)) {
+      loadcheck::Report(section, attr, id, "names no menu item, skipped");
+      continue;
+    }
+    const int64_t v = count.GetShowValue();
+    const int64_t top = hi(static_cast<CaiType>(id));
+    if (v < lo) {
+      loadcheck::Report(section, attr, v, "below " + std::to_string(lo) + ", skipped");
+      continue;
+    }
+    if (v > top) count.SetValue(loadcheck::Clamp<int64_t>(section, attr, v, lo, top));
+    kept.Add(id, count);
+  }
+  map = std::move(kept);
+}
+
 void ProduceManager::Open(const XmlElement& dateElm) {
   producelist.Clear();
   otherproducelist.Clear();
   cailist.Clear();
   zhuanxiulist.Clear();
+  const std::string section = FileKey();
 
   for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "keliucd") {
       if (auto v = ParseFloatText(value)) {
-        keliutimecd = *v;
+        // The arrival timer runs from 0 up to the longest arrival gap.
+        const float top = std::max(5.0f, CommonData::InitHotupInitInfo().laikecd);
+        keliutimecd = loadcheck::Clamp(section, "keliucd", *v, 0.0f, top);
       } else {
         platform::sys::LogError("producemanager keliucd 不是数字：" + std::string(value));
       }
     } else if (name == "waitnum") {
       if (auto v = ParseInt32(value)) {
-        waitnum.SetValue(*v);
+        // The queue never grows past the limit of the highest star rank.
+        const int32_t top = CommonData::InitLvlExtenInfo(CommonData::GetMaxStarRank()).waitnum;
+        waitnum.SetValue(loadcheck::Clamp(section, "waitnum", *v, 0, top));
       } else {
         platform::sys::LogError("producemanager waitnum 不是整数：" + std::string(value));
       }
@@ -500,8 +527,10 @@ void ProduceManager::Open(const XmlElement& dateElm) {
     }
   }
 
+  loadcheck::FirstOnly once(section);
   for (const XmlElement child : dateElm.ChildElements()) {
     const std::string_view name = child.NameView();
+    if (!once.First(name)) continue;
     if (name == "productlist") {
       for (const XmlElement item : child.ChildElements()) {
         auto cell = std::make_shared<ProduceCellInfo>();
@@ -519,8 +548,13 @@ void ProduceManager::Open(const XmlElement& dateElm) {
       ZSProductcellinfo::OpenList(child, zsproducelist);
     } else if (name == "cailist") {
       CommonData::StringToList(child, cailist);
+      // Levels start at 1 when a dish is unlocked and stop at its cap.
+      KeepKnownDishes("producemanager cailist", cailist, 1,
+                      [](CaiType t) { return static_cast<int64_t>(GetCaiLvlReachable(t)); });
     } else if (name == "zhuangxiulist") {
       CommonData::StringToList(child, zhuanxiulist, IdRange::Count(kRoomItemCount));
+      loadcheck::ClampValues("producemanager zhuangxiulist", zhuanxiulist, 0,
+                             [](int32_t) { return GetZhuangXiuLvlMax(); });
     }
   }
 }

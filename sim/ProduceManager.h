@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/CellDataInfo.h"
@@ -106,6 +107,12 @@ class ProduceManager : public ProduceCatalog, public IDataManager {
   PingJiLimitInfo GetPingJiLimitInfo(int32_t hotlelvl) const;
   // The business level cap of a rank: 0 at rank 0 or below, else rank + 1.
   static int32_t GetCurLvlOtherProductLvlLimit(int32_t rank);
+
+  // Keeps the entries of a stored dish map (dish number -> count) whose number names a menu
+  // item and whose count lies in lo..hi(dish); a count above hi is lowered to it, anything
+  // else dropped, each with a line naming `section`.
+  static void KeepKnownDishes(std::string_view section, OrderedMap<int32_t, TempData>& map, int64_t lo,
+                              int64_t (*hi)(CaiType));
 
   // ---- Tables still locked (21 minus the tables owned)
   int32_t GetCanUnLockCanZhuoNum() const;

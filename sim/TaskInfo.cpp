@@ -1,5 +1,6 @@
 #include "sim/TaskInfo.h"
 
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
@@ -48,7 +49,8 @@ std::string TaskInfo::Save() const {
   return FormatText("{0} />", text);
 }
 
-void TaskInfo::Open(const XmlElement& dateElm) {
+bool TaskInfo::Open(const XmlElement& dateElm) {
+  static constexpr std::string_view kSection = "task";
   for (const auto& [name, value] : dateElm.Attributes()) {
     if (name == "islingqu") {
       IsLingQu = true;
@@ -67,8 +69,10 @@ void TaskInfo::Open(const XmlElement& dateElm) {
         continue;
       }
       if (name == "id") {
+        if (!loadcheck::InRange(kSection, name, *v, 0, EnumInt(TaskType::task_count) - 1)) return false;
         TaskId = static_cast<TaskType>(*v);
       } else {
+        if (!loadcheck::InRange(kSection, name, *v, 0, EnumInt(TaskRewardType::count) - 1)) return false;
         RewardType = static_cast<TaskRewardType>(*v);
       }
       continue;
@@ -78,12 +82,14 @@ void TaskInfo::Open(const XmlElement& dateElm) {
       platform::sys::LogError("TaskInfo bad number:" + name + "=" + value);
       continue;
     }
+    // Rewards and progress are never negative; a target is at least 1.
     if (name == "rewardvalue") {
-      SetRewardValue(*v);
+      if (loadcheck::InRange(kSection, name, *v, 0, INT64_MAX)) SetRewardValue(*v);
     } else if (name == "maxprocess") {
-      SetMaxProcess(*v);
+      SetMaxProcess(loadcheck::Clamp<int64_t>(kSection, name, *v, 1, INT64_MAX));
     } else {
-      SetCurProcess(*v);
+      SetCurProcess(loadcheck::Clamp<int64_t>(kSection, name, *v, 0, INT64_MAX));
     }
   }
+  return true;
 }

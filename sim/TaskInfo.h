@@ -51,5 +51,7 @@ class TaskInfo : public CellDataInfo {
   void LingQuReward();
 
   std::string Save() const;
-  void Open(const XmlElement& dateElm);
+  // False when the entry names a task kind or reward kind outside the catalogue (its owner
+  // skips it).
+  bool Open(const XmlElement& dateElm);
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "platform/sys/Log.h"
@@ -240,12 +241,12 @@ void TaskManager::Open(const XmlElement& dateElm) {
   for (const auto& [name, value] : dateElm.Attributes()) {
     if (name != "xxx") platform::sys::Log("有未读取的taskmanager属性：" + name);
   }
+  loadcheck::FirstOnly once(FileKey());
   for (const XmlElement& child : dateElm.Children()) {
-    if (child.Name() != "tasklist") continue;
+    if (child.Name() != "tasklist" || !once.First("tasklist")) continue;
     for (const XmlElement& item : child.Children()) {
       auto task = std::make_shared<TaskInfo>();
-      task->Open(item);
-      taskList.push_back(std::move(task));
+      if (task->Open(item)) taskList.push_back(std::move(task));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "staff/DaiKuanCellInfo.h"
 
+#include "core/common/LoadCheck.h"
 #include "core/text/Format.h"
 #include "platform/sys/Log.h"
 #include "staff/DaiKuanmanager.h"
@@ -45,17 +46,23 @@ std::string DaiKuanCellInfo::Save() const {
   return FormatText("{0} />", attrs);
 }
 
-void DaiKuanCellInfo::Open(const XmlElement& dateElm) {
+bool DaiKuanCellInfo::Open(const XmlElement& dateElm) {
+  static constexpr std::string_view kSection = "daikuaninfo";
   for (const auto& [name, value] : dateElm.Attributes()) {
     int32_t v = 0;
     if (name == "id") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v)) DaiKuanType = static_cast<::DaiKuanType>(v);
+      if (!StaffXml::ReadInt32(kReadWhat, name, value, v)) continue;
+      if (!loadcheck::InRange(kSection, name, v, 0, static_cast<int32_t>(::DaiKuanType::count) - 1)) return false;
+      DaiKuanType = static_cast<::DaiKuanType>(v);
     } else if (name == "time") {
       if (StaffXml::ReadInt32(kReadWhat, name, value, v)) time.SetValue(v);
     } else if (name == "beginday") {
-      StaffXml::ReadInt32(kReadWhat, name, value, BeginDay);
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v)) BeginDay = loadcheck::Clamp(kSection, name, v, 0, INT32_MAX);
     } else {
       platform::sys::Log("有未读取的贷款属性：" + name);
     }
   }
+  // Instalments still owed: from the kind's full term down to 0.
+  time.SetValue(loadcheck::Clamp<int64_t>(kSection, "time", time.GetShowValue(), 0, GetTotalTime()));
+  return true;
 }

@@ -51,7 +51,8 @@ class DaiKuanCellInfo : public CellDataInfo {
   int32_t GetNeedSW() const;
 
   std::string Save() const;
-  void Open(const XmlElement& dateElm);
+  // False when the entry names a loan kind outside the catalogue (its owner skips it).
+  bool Open(const XmlElement& dateElm);
 
  private:
   DaiKuanConfigInfo GetDaiKuanTempInfo() const;

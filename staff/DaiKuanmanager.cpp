@@ -1,5 +1,6 @@
 #include "staff/DaiKuanmanager.h"
 
+#include "core/common/LoadCheck.h"
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
 
@@ -124,11 +125,12 @@ std::string DaiKuanmanager::Save() const {
 
 void DaiKuanmanager::Open(const XmlElement& dateElm) {
   daikuanList.Clear();
+  loadcheck::FirstOnly once("daikuanmanager");
   for (const auto& list : dateElm.Children()) {
-    if (list.Name() != "daikuanlist") continue;
+    if (list.Name() != "daikuanlist" || !once.First("daikuanlist")) continue;
     for (const auto& elm : list.Children()) {
       auto loan = std::make_shared<DaiKuanCellInfo>();
-      loan->Open(elm);
+      if (!loan->Open(elm)) continue;
       // One loan per kind: of two with the same kind the first one read stays.
       if (!daikuanList.Add(loan->DaiKuanType, loan)) {
         platform::sys::LogError("贷款类型重复，已跳过：" + std::to_string(static_cast<int32_t>(loan->DaiKuanType)));

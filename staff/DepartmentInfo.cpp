@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "platform/sys/Log.h"
@@ -22,6 +23,8 @@ float Draw01() { return Rng().RangeF(0.0f, 1.0f); }
 int32_t DrawInt(int32_t a, int32_t b) { return Rng().Range(a, b + 1); }
 
 constexpr const char* kReadWhat = "部门属性无法读取：";
+// Levels rise only by finished upgrades of 50 days and more; no game reaches this.
+constexpr int32_t kMaxLevel = 99;
 
 }  // namespace
 
@@ -230,27 +233,51 @@ std::string DepartmentInfo::Save() const {
   return s;
 }
 
-void DepartmentInfo::Open(const XmlElement& dateElm) {
+bool DepartmentInfo::Open(const XmlElement& dateElm) {
+  static constexpr std::string_view kSection = "depinfo";
   staffList.clear();
   IsUnLock = true;
   for (const auto& [name, value] : dateElm.Attributes()) {
     int32_t v32 = 0;
     int64_t v64 = 0;
     if (name == "deptype") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) DepType = static_cast<::DepType>(v32);
+      if (!StaffXml::ReadInt32(kReadWhat, name, value, v32)) continue;
+      if (!loadcheck::InRange(kSection, name, v32, 0, static_cast<int32_t>(::DepType::count) - 1)) return false;
+      DepType = static_cast<::DepType>(v32);
     } else if (name == "level") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) level.SetValue(v32);
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) level.SetValue(loadcheck::Clamp(kSection, name, v32, 1, kMaxLevel));
     } else if (name == "uplvltime") {
       if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) uplvltime.SetValue(v32);
-    } else if (name == "weihu") {
-      if (StaffXml::ReadInt64(kReadWhat, name, value, v64)) weihucost.SetValue(v64);
-    } else if (name == "income") {
-      if (StaffXml::ReadInt64(kReadWhat, name, value, v64)) income.SetValue(v64);
+    } else if (name == "weihu" || name == "income") {
+      // The month's upkeep and income are sums of non-negative amounts.
+      if (StaffXml::ReadInt64(kReadWhat, name, value, v64))
+        (name == "weihu" ? weihucost : income).SetValue(loadcheck::Clamp<int64_t>(kSection, name, v64, 0, INT64_MAX));
     } else {
       platform::sys::Log("有未读取的部门属性：" + name);
     }
   }
   for (const auto& child : dateElm.Children()) {
-    if (child.Name() == "stafflist") CommonData::StringToList(child, staffList);
+    if (child.Name() != "stafflist") continue;
+    CommonData::StringToList(child, staffList, IdRange{1});
+    break;
   }
+  // Days left of an upgrade: from what the upgrade announced down to 0.
+  uplvltime.SetValue(loadcheck::Clamp<int64_t>(
+      kSection, "uplvltime", uplvltime.GetShowValue(), 0,
+      DepartmentManager::GetUpgradeTime(DepType, GetLevel(), GetStaffCount())));
+  return true;
+}
+
+void DepartmentInfo::DropUnknownStaff(const std::function<bool(int32_t id)>& known) {
+  std::vector<int32_t> kept;
+  for (int32_t id : staffList) {
+    if (!known(id)) {
+      loadcheck::Report("depinfo stafflist", "id", id, "names no person, skipped");
+    } else if (std::find(kept.begin(), kept.end(), id) != kept.end()) {
+      loadcheck::Report("depinfo stafflist", "id", id, "repeated, skipped");
+    } else {
+      kept.push_back(id);
+    }
+  }
+  staffList = std::move(kept);
 }

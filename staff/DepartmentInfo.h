@@ -2,6 +2,7 @@
 // One department of the company: kind, unlock state, level, the days left of a running
 // upgrade, the month's upkeep and income, and its staff as person ids. A list item.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,10 @@ class DepartmentInfo : public CellDataInfo, public std::enable_shared_from_this<
   std::string GetDes() const;
   std::string FileKey() const { return "depinfo"; }
   std::string Save() const;
-  void Open(const XmlElement& dateElm);
+  // False when the entry names a kind outside the catalogue (its owner skips it).
+  bool Open(const XmlElement& dateElm);
+  // Removes staff ids that name nobody in `known` or repeat an earlier one, with a line each.
+  void DropUnknownStaff(const std::function<bool(int32_t id)>& known);
 
  private:
   std::vector<std::shared_ptr<PeopleInfo>> ExistingStaff() const;

@@ -1,6 +1,7 @@
 #include "staff/DepartmentManager.h"
 
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
@@ -282,11 +283,12 @@ std::string DepartmentManager::Save() const {
 
 void DepartmentManager::Open(const XmlElement& dateElm) {
   depList.Clear();
+  loadcheck::FirstOnly once("departmentmanager");
   for (const auto& list : dateElm.Children()) {
-    if (list.Name() != "deplist") continue;
+    if (list.Name() != "deplist" || !once.First("deplist")) continue;
     for (const auto& elm : list.Children()) {
       auto d = std::make_shared<DepartmentInfo>();
-      d->Open(elm);
+      if (!d->Open(elm)) continue;
       // One department per kind: of two with the same kind the first one read stays.
       if (!depList.Add(d->DepType, d)) {
         platform::sys::LogError("部门类型重复，已跳过：" + std::to_string(static_cast<int32_t>(d->DepType)));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "platform/sys/Random.h"
@@ -61,9 +62,12 @@ void HouseInfo::Open(const XmlElement& dateElm) {
   if (v[0]) StaffXml::ReadInt32(kReadWhat, "id", *v[0], HouseId);
   if (v[1]) {
     int32_t t = 0;
-    if (StaffXml::ReadInt32(kReadWhat, "type", *v[1], t)) HouseType = static_cast<::HouseType>(t);
+    if (StaffXml::ReadInt32(kReadWhat, "type", *v[1], t) &&
+        loadcheck::InRange("houseinfo", "type", t, 0, static_cast<int32_t>(::HouseType::HouseType_cout) - 1))
+      HouseType = static_cast<::HouseType>(t);
   }
   if (v[2]) StaffXml::ReadInt32(kReadWhat, "seed", *v[2], Seed);
   if (v[3]) StaffXml::ReadInt32(kReadWhat, "buytime", *v[3], BuyTime);
-  if (v[4]) StaffXml::ReadInt64(kReadWhat, "buyprice", *v[4], BuyPrice);
+  if (v[4] && StaffXml::ReadInt64(kReadWhat, "buyprice", *v[4], BuyPrice))
+    BuyPrice = loadcheck::Clamp<int64_t>("houseinfo", "buyprice", BuyPrice, 0, INT64_MAX);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
 #include "staff/StaffXml.h"
@@ -119,11 +120,19 @@ void HouseManager::Open(const XmlElement& dateElm) {
       platform::sys::Log("有未读取的HouseManager属性：" + std::string(name));
     }
   }
+  loadcheck::FirstOnly once("housemanager");
   for (const XmlElement child : dateElm.ChildElements()) {
+    if (!once.First(child.NameView())) continue;
     if (child.NameView() == "houselist") {
       for (const XmlElement elm : child.ChildElements()) {
         auto house = std::make_shared<HouseInfo>();
         house->Open(elm);
+        if (!loadcheck::InRange("houseinfo", "id", house->HouseId, 1, INT32_MAX)) continue;
+        if (house->HouseId > __houseKey) {
+          loadcheck::Report("housemanager", "housekey", __houseKey,
+                            "below stored id " + std::to_string(house->HouseId) + ", raised");
+          __houseKey = house->HouseId;
+        }
         // Of two houses with one id the first one read stays.
         if (!houseList.Add(house->HouseId, house)) {
           platform::sys::LogError("房屋编号重复，已跳过：" + std::to_string(house->HouseId));

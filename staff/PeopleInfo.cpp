@@ -5,6 +5,7 @@
 
 #include "core/common/CommonData.h"
 #include "core/common/FloatText.h"
+#include "core/common/LoadCheck.h"
 #include "platform/sys/Log.h"
 #include "staff/DepartmentManager.h"
 #include "staff/StaffEnv.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr const char* kReadWhat = "人物属性无法读取：";
+constexpr std::string_view kSection = "peopleinfo";
 
 bool IsAttr(PeoAttr type) {
   int32_t i = static_cast<int32_t>(type);
@@ -148,9 +150,13 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
     } else if (name == "bh") {
       StaffXml::ReadInt32(kReadWhat, name, value, birthday);
     } else if (name == "xueli") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) XueLi = static_cast<XueLiType>(v32);
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v32) &&
+          loadcheck::InRange(kSection, name, v32, 0, static_cast<int32_t>(XueLiType::XueLiType_count) - 1))
+        XueLi = static_cast<XueLiType>(v32);
     } else if (name == "dep") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) Deptype = static_cast<DepType>(v32);
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v32) &&
+          loadcheck::InRange(kSection, name, v32, 0, static_cast<int32_t>(DepType::count) - 1))
+        Deptype = static_cast<DepType>(v32);
     } else if (name == "entime") {
       StaffXml::ReadInt32(kReadWhat, name, value, EntryTime);
     } else if (name == "nl" || name == "yz" || name == "zc" || name == "lx" || name == "jk") {
@@ -159,7 +165,8 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
                   : name == "zc" ? PeoAttr::PeoAttr_zc
                   : name == "lx" ? PeoAttr::PeoAttr_lx
                                  : PeoAttr::PeoAttr_jk;
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) SetPeoAttr(t, v32);
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v32))
+        SetPeoAttr(t, loadcheck::Clamp(kSection, name, v32, INT32_MIN, CommonData::PeoAttrMax()));
     } else if (name == "sg") {
       StaffXml::ReadFloat(kReadWhat, name, value, ShenGao);
     } else if (name == "tz") {
@@ -168,7 +175,7 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
       StaffXml::ReadFloat(kReadWhat, name, value, GrowthFactor);
     } else if (name == "wage") {
       int64_t w = 0;
-      if (StaffXml::ReadInt64(kReadWhat, name, value, w)) wages.SetValue(w);
+      if (StaffXml::ReadInt64(kReadWhat, name, value, w)) wages.SetValue(loadcheck::Clamp<int64_t>(kSection, name, w, 0, INT64_MAX));
     } else if (name == "nst") {
       NameStr.assign(value);
     } else if (name == "sex") {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/text/Format.h"
+#include "core/common/LoadCheck.h"
 #include "platform/sys/Log.h"
 #include "staff/StaffXml.h"
 
@@ -99,15 +100,25 @@ void PeopleManager::Open(const XmlElement& dateElm) {
       platform::sys::Log("有未读取的peoplemanager属性：" + std::string(name));
     }
   }
+  loadcheck::FirstOnly once("peoplemanager");
   for (const XmlElement list : dateElm.ChildElements()) {
-    if (list.NameView() != "peoplelist") continue;
+    if (list.NameView() != "peoplelist" || !once.First("peoplelist")) continue;
     for (const XmlElement elm : list.ChildElements()) {
       auto person = std::make_shared<PeopleInfo>();
       person->Open(elm);
+      // Ids are handed out from 1 by the registry's counter.
+      if (!loadcheck::InRange("peopleinfo", "i", person->PeoPleID(), 1, INT32_MAX)) continue;
       // Two persons with one id cannot both be registered: the first one read stays.
       if (!peopleList.Add(person->PeoPleID(), person)) {
         platform::sys::LogError("人物编号重复，已跳过：" + std::to_string(person->PeoPleID()));
       }
+    }
+  }
+  // The counter has handed out every stored id; a lower one would give a new person an old id.
+  for (const auto& [id, person] : peopleList) {
+    if (id > __peopleKey) {
+      loadcheck::Report("peoplemanager", "pmkey", __peopleKey, "below stored id " + std::to_string(id) + ", raised");
+      __peopleKey = id;
     }
   }
   platform::sys::Log("有效人物数量：" + std::to_string(peopleList.Count()));

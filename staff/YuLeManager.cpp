@@ -1,6 +1,7 @@
 #include "staff/YuLeManager.h"
 
 #include "core/common/CommonData.h"
+#include "core/common/LoadCheck.h"
 #include "core/text/Format.h"
 #include "staff/StaffEnv.h"
 
@@ -68,6 +69,9 @@ void YuLeManager::Open(const XmlElement& dateElm) {
   lvyouProcesslist.Clear();
   for (const auto& child : dateElm.Children()) {
     // Each list read replaces the counters (the codec empties the map first).
-    if (child.Name() == "lvyouprocesslist") CommonData::StringToList(child, lvyouProcesslist);
+    if (child.Name() != "lvyouprocesslist") continue;
+    CommonData::StringToList(child, lvyouProcesslist, IdRange::Count(static_cast<int32_t>(YuLeType::count)));
+    loadcheck::ClampValues("yulemanager lvyouprocesslist", lvyouProcesslist, 0, [](int32_t) { return INT64_MAX; });
+    break;
   }
 }

@@ -309,8 +309,21 @@ class Builder {
 
   void BuildChildInto(Node& parent, pugi::xml_node el, const std::vector<std::pair<std::string, std::string>>& vars,
                       const std::vector<std::pair<std::string, std::string>>& overrides, scene::Vec2 offset) {
+    if (tooMany) return;
+    if (nest_ >= kMaxNesting) {
+      Err(el, "nodes nest more than " + std::to_string(kMaxNesting) + " deep");
+      return;
+    }
+    if (++nodes_ > kMaxNodes) {
+      // Templates and repeats multiply: a few lines can ask for billions of nodes.
+      tooMany = true;
+      errors.push_back(source_ + ": more than " + std::to_string(kMaxNodes) + " nodes; the layout is refused");
+      return;
+    }
     Node* child = parent.CreateChild("");
+    ++nest_;
     BuildNode(el, *child, vars, overrides);
+    --nest_;
     if (offset.x != 0 || offset.y != 0) child->SetAnchoredPosition(child->AnchoredPosition() + offset);
   }
 
@@ -460,7 +473,7 @@ class Builder {
       Err(c, "repeat count out of range");
       return;
     }
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count && !tooMany; ++k) {
       auto v = vars;
       v.emplace_back(var, std::to_string(from + k));
       for (pugi::xml_node ch : c.children()) {
@@ -700,6 +713,15 @@ class Builder {
   std::vector<std::pair<std::string, pugi::xml_node>> templates_;
   std::vector<Fixup> fixups_;
   int depth_ = 0;
+  size_t nodes_ = 1;  // the root
+  int nest_ = 0;
+  // Building recurses once per level; the deepest panel nests about a dozen.
+  static constexpr int kMaxNesting = 200;
+
+ public:
+  // The most nodes one layout builds (the largest panel has a few hundred).
+  static constexpr size_t kMaxNodes = 100000;
+  bool tooMany = false;
 };
 
 std::string g_folder;  // empty: the asset root's ui folder
@@ -735,6 +757,7 @@ LoadResult LoadLayoutText(std::string_view xml, const LoadOptions& options, std:
   }
   b.CollectTemplates(top);
   r.root = b.BuildRoot(rootEl);
+  if (b.tooMany) r.root.reset();
   r.errors = std::move(b.errors);
   return r;
 }

@@ -104,8 +104,11 @@ void FilePrefs::Reload() {
   }
   auto doc = xml::Document::Parse(*text);
   if (!doc.ok() || doc.Root().Name() != "prefs") {
-    sys::LogError("settings: " + path_ + " is corrupt (" + (doc.ok() ? "no prefs root" : doc.error()) +
-                  "); using defaults");
+    // Kept aside for the player; the defaults' first change would otherwise replace it.
+    std::optional<std::string> aside = storage::KeepAside(path_);
+    sys::LogError("settings: " + path_ + " is corrupt (" + (doc.ok() ? "no prefs root" : doc.error()) + "); " +
+                  (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")) +
+                  "; using defaults");
     loading_ = false;
     return;
   }

@@ -1,13 +1,17 @@
 #include "platform/storage/Storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
+#include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
 
 namespace platform::storage {
@@ -221,6 +225,89 @@ std::optional<sys::DateTime> LastWriteTimeLocal(const std::string& path) {
 void FailNextReplacesForTest(int step, int count) {
   g_failStep = step;
   g_failCount = count;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (::stat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+namespace {
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The age order of a kept-aside name, given what follows "<base>.refused" without ".xml":
+// "" and "-N" (the older scheme) come first, then "-<stamp>" and "-<stamp>-N" by stamp and N.
+// nullopt for a name of some other file.
+std::optional<std::tuple<std::string, int64_t>> AsideOrder(std::string_view rest) {
+  if (rest.empty()) return std::tuple<std::string, int64_t>{"", 0};
+  if (rest[0] != '-') return std::nullopt;
+  rest.remove_prefix(1);
+  if (AllDigits(rest) && rest.size() <= 9) return std::tuple<std::string, int64_t>{"", std::stoll(std::string(rest))};
+  // yyyyMMdd-HHmmss
+  if (rest.size() < 15 || !AllDigits(rest.substr(0, 8)) || rest[8] != '-' || !AllDigits(rest.substr(9, 6)))
+    return std::nullopt;
+  const std::string stamp(rest.substr(0, 15));
+  rest.remove_prefix(15);
+  if (rest.empty()) return std::tuple<std::string, int64_t>{stamp, 1};
+  if (rest[0] != '-' || !AllDigits(rest.substr(1)) || rest.size() > 10) return std::nullopt;
+  return std::tuple<std::string, int64_t>{stamp, std::stoll(std::string(rest.substr(1)))};
+}
+
+}  // namespace
+
+std::optional<std::string> KeepAside(const std::string& path, size_t keep) {
+  std::string base = path;
+  if (base.size() > 4 && base.compare(base.size() - 4, 4, ".xml") == 0) base.resize(base.size() - 4);
+  const std::string stamped = base + ".refused-" + sys::GetClock().UtcNow().Format("yyyyMMdd-HHmmss");
+  std::string target = stamped + ".xml";
+  for (int n = 2; Exists(target); ++n) target = stamped + "-" + std::to_string(n) + ".xml";
+  if (!Move(path, target)) return std::nullopt;
+
+  const size_t slash = base.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : base.substr(0, slash);
+  const std::string prefix = (slash == std::string::npos ? base : base.substr(slash + 1)) + ".refused";
+  std::vector<std::pair<std::tuple<std::string, int64_t>, std::string>> kept;
+  for (const std::string& name : ListFiles(folder)) {
+    if (name.size() < prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".xml") != 0)
+      continue;
+    const auto order = AsideOrder(std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4));
+    if (order) kept.emplace_back(*order, name);
+  }
+  std::sort(kept.begin(), kept.end());
+  for (size_t i = 0; i + keep < kept.size(); ++i) {
+    const std::string old = folder + "/" + kept[i].second;
+    if (old == target) continue;
+    if (Delete(old)) sys::Log("storage: removed the oldest kept-aside copy " + old + " (" + std::to_string(keep) + " are kept)");
+  }
+  return target;
+}
+
+int RemoveTemporaryFiles(const std::string& folder) {
+  int removed = 0;
+  for (const std::string& name : ListFiles(folder)) {
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0 || !AllDigits(std::string_view(name).substr(at + 5))) continue;
+    const std::string path = folder + "/" + name;
+    if (Delete(path)) {
+      sys::Log("storage: removed " + path + ", left by a save that did not finish");
+      ++removed;
+    }
+  }
+  return removed;
 }
 
 }  // namespace platform::storage

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sys/DateTime.h"
 
@@ -50,6 +51,21 @@ bool AtomicReplace(const std::string& path, std::string_view text);
 // is missing a twin already there is kept until the new text is whole (it may be the only
 // copy of the data).
 bool ReplaceThroughTwin(const std::string& path, const std::string& twinPath, std::string_view text);
+
+// The names (not paths) of the regular files in `folder`, sorted; empty when it cannot be read.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+// Moves a file that could not be used out of the way, keeping it byte for byte:
+// "<path without .xml>.refused-<UTC yyyyMMdd-HHmmss>.xml", with "-2", "-3" ... added to the
+// stamp when that name is taken. Afterwards at most `keep` kept-aside copies of `path` remain:
+// the oldest (earliest stamp; names of an older scheme without a stamp count as oldest) are
+// removed with a line each. Answers the new path, or nullopt when the move failed.
+std::optional<std::string> KeepAside(const std::string& path, size_t keep = 10);
+
+// Removes the temporary files that AtomicReplace leaves when the process is killed between
+// creating and renaming them ("<name>.tmp-<pid>" in `folder`), with a line each. Answers how
+// many were removed.
+int RemoveTemporaryFiles(const std::string& folder);
 
 // Writes and fsyncs can be made to fail for tests: the next `count` calls of AtomicReplace
 // fail at `step` (1 = creating the temporary file, 2 = writing it, 3 = fsync, 4 = rename).

@@ -102,12 +102,19 @@ TEST_F(RecordFileTest, MissingOrRefusedRecordFileKeepsSlotsThatHaveFiles) {
     EXPECT_TRUE(log.Contains("成就被修改过"));
     EXPECT_EQ(c.UnlockIndex, 0);  // no slot beyond 0 has a file yet
   }
+  // The refused file is kept aside byte for byte, so the defaults' next save replaces nothing.
+  EXPECT_FALSE(storage::Exists(path));
+  std::vector<std::string> aside;
+  for (const std::string& name : storage::ListFiles(storage::DataFolder()))
+    if (name.rfind("mavelo_achieve.refused-", 0) == 0) aside.push_back(name);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(storage::DataFolder() + "/" + aside[0]), text);
   // Slot 2 holds a game: a refused (or lost) record file must not hide it.
+  ASSERT_TRUE(storage::WriteText(path, text));
   ASSERT_TRUE(game.Data().SaveFile(2));
   c.UnlockIndex = 0;
   EXPECT_EQ(c.Open(), -2);
   EXPECT_EQ(c.UnlockIndex, 2);
-  ASSERT_TRUE(storage::Delete(path));
   c.UnlockIndex = 0;
   EXPECT_EQ(c.Open(), -1);
   EXPECT_EQ(c.UnlockIndex, 2);

@@ -12,6 +12,7 @@
 #include "core/TimeCdManager.h"
 #include "core/common/CommonData.h"
 #include "platform/storage/Storage.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
 #include "sim/CompanyManager.h"
@@ -128,8 +129,10 @@ TEST_P(SlotTamperTest, RefusedFilesAreMovedAsideAndNothingOfThemIsApplied) {
   // Nothing of the refused file reached the managers, and the file is kept under its own name.
   EXPECT_EQ(d.CompanyM()->GetMoney(), 555) << tc.name;
   EXPECT_FALSE(storage::Exists(path)) << tc.name;
-  EXPECT_EQ(ReadFile(storage::DataFolder() + "/mavelo_0.refused.xml"), edited) << tc.name;
-  EXPECT_TRUE(log.Contains("mavelo_0.refused.xml")) << tc.name;
+  const std::string aside = storage::DataFolder() + "/mavelo_0.refused-" +
+                            platform::sys::GetClock().UtcNow().Format("yyyyMMdd-HHmmss") + ".xml";
+  EXPECT_EQ(ReadFile(aside), edited) << tc.name;
+  EXPECT_TRUE(log.Contains(aside)) << tc.name;
   // The slot then starts as a new game and its next save writes a good file again.
   d.NewGame();
   ASSERT_TRUE(d.SaveFile(0));

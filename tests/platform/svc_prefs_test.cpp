@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/Prefs.h"
 #include "platform/storage/Storage.h"
@@ -120,6 +121,25 @@ TEST_F(PrefsFile, CorruptFilesGiveDefaultsAndADiagnostic) {
     p.SetInt("fresh", 5);
     EXPECT_EQ(FilePrefs(path_).GetInt("fresh"), 5);
   }
+}
+
+TEST_F(PrefsFile, ACorruptFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
+  const std::string corrupt = "<prefs><int key=\"bgmset\" value=\"0\"/>";  // cut short
+  ASSERT_TRUE(st::WriteText(path_, corrupt));
+  LogCapture log;
+  FilePrefs p(path_);
+  EXPECT_EQ(p.GetInt("bgmset", 1), 1);
+  EXPECT_TRUE(log.Contains("moved aside to"));
+  p.SetInt("bgmset", 1);
+  const std::string folder = path_.substr(0, path_.rfind('/'));
+  const std::string name = path_.substr(path_.rfind('/') + 1);
+  std::vector<std::string> aside;
+  for (const std::string& f : st::ListFiles(folder))
+    if (f.find(".refused-") != std::string::npos) aside.push_back(f);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(aside[0].rfind(name.substr(0, name.size() - 4) + ".refused-", 0), 0u) << aside[0];
+  EXPECT_EQ(st::ReadText(folder + "/" + aside[0]).value_or(""), corrupt);
+  EXPECT_EQ(FilePrefs(path_).GetInt("bgmset", 7), 1);
 }
 
 TEST_F(PrefsFile, AFailedWriteKeepsTheValuesAndTheOldFile) {

@@ -2,6 +2,7 @@
 // handler validation, every layout under assets/ui, and the demo layout tapped as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -146,6 +147,41 @@ TEST(LayoutLoader, MistakesAreReportedWithWhereTheyAre) {
     ASSERT_FALSE(r.errors.empty());
     EXPECT_NE(r.errors[0].find(c.expect), std::string::npos) << r.errors[0];
     EXPECT_NE(r.errors[0].find("Test.xml"), std::string::npos) << r.errors[0];
+  }
+}
+
+// Templates and repeats multiply nodes; one layout builds at most 100,000 of them, so a few
+// lines cannot ask for billions (a template that uses itself twice, nested repeats).
+TEST(LayoutLoader, TotalNodeCountIsBounded) {
+  struct Case {
+    const char* what;
+    const char* xml;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"template doubling itself", R"(<layout>
+         <template id="t"><node><use template="t"/><use template="t"/></node></template>
+         <node><use template="t"/></node></layout>)", true},
+      {"nested repeats", R"(<node><repeat count="10000"><node><repeat count="10000"><node/></repeat></node></repeat></node>)",
+       true},
+      {"just below the bound", R"(<node><repeat count="9999"><node><repeat count="9"><node/></repeat></node></repeat></node>)",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadResult r = LoadLayoutText(c.xml, {}, "Big.xml");
+    if (!c.refused) {
+      EXPECT_TRUE(r.root != nullptr);
+      EXPECT_TRUE(std::none_of(r.errors.begin(), r.errors.end(),
+                               [](const std::string& e) { return e.find("nodes; the layout is refused") != std::string::npos; }));
+      continue;
+    }
+    EXPECT_EQ(r.root, nullptr);
+    ASSERT_FALSE(r.errors.empty());
+    const bool named = std::any_of(r.errors.begin(), r.errors.end(), [](const std::string& e) {
+      return e.find("Big.xml: more than 100000 nodes; the layout is refused") != std::string::npos;
+    });
+    EXPECT_TRUE(named);
   }
 }
 

@@ -206,9 +206,13 @@ TEST_F(SaveTest, CompanyReaderLogsUnknownPartsAndKeepsRanksAndTimersInRange) {
       "sw=\"abc\"><shares/></companymanager>";
   company->SetSW(7);
   company->Open(Parse(text).Root());
-  EXPECT_EQ(company->GetMoney(), INT64_MAX);  // the overflow guard runs on read
+  EXPECT_EQ(company->GetMoney(), 0);  // money never falls below 0 in play
   EXPECT_EQ(company->GetStarRank(), 66);
   EXPECT_EQ(company->jiasutime.GetShowValue(), 0.0f);
+  // Each value held to its range says so in a line naming it.
+  EXPECT_TRUE(logs.Contains("companymanager money=\"-100000000000\""));
+  EXPECT_TRUE(logs.Contains("companymanager lvl=\"99\""));
+  EXPECT_TRUE(logs.Contains("companymanager jiasutime=\"-5"));
   EXPECT_EQ(company->GetSW(), 7);
   EXPECT_TRUE(logs.Contains("有未读取的公司属性：colour"));
   EXPECT_TRUE(logs.Contains("有未读取的公司列表：shares"));

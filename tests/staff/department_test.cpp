@@ -458,10 +458,10 @@ TEST_F(DepartmentTest, ReaderBadInput) {
     std::vector<int32_t> firstStaff;
     const char* logged;
   } cases[] = {
-      // Elements of any name inside deplist are departments; a second deplist adds more.
+      // Elements of any name inside deplist are departments; a second deplist is skipped.
       {"<departmentmanager a=\"1\"><deplist><x deptype=\"3\" level=\"2\"/></deplist><other/>"
        "<deplist><depinfo deptype=\"5\"/></deplist></departmentmanager>",
-       {DepType::baoan, DepType::yingxiao}, 2, {}, ""},
+       {DepType::baoan}, 2, {}, "repeated <deplist>"},
       // No attributes: an unlocked qianting at level 0.
       {"<departmentmanager><deplist><depinfo/></deplist></departmentmanager>", {DepType::qianting}, 0, {}, ""},
       // A repeated kind keeps the first one read.
@@ -479,16 +479,17 @@ TEST_F(DepartmentTest, ReaderBadInput) {
        {DepType::qianting}, 0, {1, 3}, "x"},
       {"<departmentmanager><deplist><depinfo><stafflist></stafflist></depinfo></deplist></departmentmanager>",
        {DepType::qianting}, 0, {}, ""},
-      // A kind outside the catalogue is kept and reads the sentinel row.
-      {"<departmentmanager><deplist><depinfo deptype=\"42\"/></deplist></departmentmanager>",
-       {static_cast<DepType>(42)}, 0, {}, ""},
+      // A kind outside the catalogue is no department the game has: skipped with a line.
+      {"<departmentmanager><deplist><depinfo deptype=\"42\"/><depinfo deptype=\"2\" level=\"999\"/>"
+       "</deplist></departmentmanager>",
+       {DepType::renliziyuan}, 99, {}, "deptype=\"42\""},
   };
   for (const auto& c : cases) {
     log.Clear();
     DepartmentManager m;
     m.Open(Parse(c.xml));
     EXPECT_EQ(m.depList.Keys(), c.kinds) << c.xml;
-    if (c.kinds.empty()) continue;
+    if (c.kinds.empty() || m.depList.empty()) continue;
     auto first = m.depList.begin()->second;
     EXPECT_TRUE(first->IsUnLock);
     EXPECT_EQ(first->GetLevel(), c.firstLevel) << c.xml;
@@ -509,6 +510,10 @@ TEST_F(DepartmentTest, ExtremeStoredLevelGivesDefinedPrices) {
                "</departmentmanager>"));
   auto d = m.GetDepartInfo(DepType::kangle);
   ASSERT_NE(d, nullptr);
+  // The reader holds both to what the game reaches; the figures stay defined beyond that too.
+  EXPECT_EQ(d->GetLevel(), 99);
+  EXPECT_EQ(d->GetUpLvlTime(), 0);
+  d->level.SetValue(2147483647);
   int64_t cost = 0;
   int32_t days = 0;
   DepartmentManager::UpgradeCost(*d, cost, days);

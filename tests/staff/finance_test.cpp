@@ -7,6 +7,7 @@
 
 #include "StaffWorld.h"
 #include "sim/CompanyManager.h"
+#include "staff/DaiKuanCellInfo.h"
 #include "staff/DaiKuanmanager.h"
 #include "staff/DepartmentManager.h"
 #include "staff/GuPiaoCellInfo.h"
@@ -186,10 +187,10 @@ TEST_F(LoanTest, ReaderBadInput) {
       {"<daikuanmanager dmkey=\"9\"><daikuanlist><daikuan id=\"4\" time=\"10\" beginday=\"1\" extra=\"1\"/>"
        "</daikuanlist><x><daikuan id=\"5\" time=\"3\"/></x></daikuanmanager>",
        {DaiKuanType::type_4}, 10, 1, "extra"},
-      // Elements of any name inside the list are loans; a second list adds more.
+      // Elements of any name inside the list are loans; a second list is skipped.
       {"<daikuanmanager><daikuanlist><q id=\"2\" time=\"1\"/></daikuanlist><daikuanlist><daikuan id=\"6\"/>"
        "</daikuanlist></daikuanmanager>",
-       {DaiKuanType::type_2, DaiKuanType::type_6}, 1, 0, ""},
+       {DaiKuanType::type_2}, 1, 0, "repeated <daikuanlist>"},
       // A repeated kind keeps the first loan read.
       {"<daikuanmanager><daikuanlist><daikuan id=\"1\" time=\"7\"/><daikuan id=\"1\" time=\"8\"/></daikuanlist>"
        "</daikuanmanager>",
@@ -197,9 +198,10 @@ TEST_F(LoanTest, ReaderBadInput) {
       // Unparsable numbers leave the new item's values.
       {"<daikuanmanager><daikuanlist><daikuan id=\"x\" time=\"4.5\" beginday=\"1\"/></daikuanlist></daikuanmanager>",
        {DaiKuanType::type_0}, 0, 1, "4.5"},
-      // A kind outside the catalogue is kept and reads the closing row.
-      {"<daikuanmanager><daikuanlist><daikuan id=\"99\" time=\"2\"/></daikuanlist></daikuanmanager>",
-       {static_cast<DaiKuanType>(99)}, 2, 0, ""},
+      // A kind outside the catalogue is skipped; instalments and the day are held to their ranges.
+      {"<daikuanmanager><daikuanlist><daikuan id=\"999\" time=\"2\"/><daikuan id=\"3\" time=\"-1\" "
+       "beginday=\"-4\"/></daikuanlist></daikuanmanager>",
+       {DaiKuanType::type_3}, 0, 0, "id=\"999\""},
   };
   for (const auto& c : cases) {
     log.Clear();
@@ -213,9 +215,10 @@ TEST_F(LoanTest, ReaderBadInput) {
       EXPECT_TRUE(log.Contains(c.logged)) << c.xml;
     }
   }
-  DaiKuanmanager m;
-  m.Open(Parse("<daikuanmanager><daikuanlist><daikuan id=\"99\" time=\"2\"/></daikuanlist></daikuanmanager>"));
-  EXPECT_EQ(m.daikuanList.begin()->second->GetPerCost(), 1);
+  // A kind outside the catalogue (only made in memory) reads the closing row.
+  DaiKuanCellInfo odd;
+  odd.DaiKuanType = static_cast<DaiKuanType>(99);
+  EXPECT_EQ(odd.GetPerCost(), 1);
 }
 
 using LeisureTest = StaffWorld;
@@ -255,14 +258,21 @@ TEST_F(LeisureTest, SectionTextsAndReader) {
   back.Open(Parse(text));
   EXPECT_EQ(back.Save(), text);
 
-  // Two lists: the second replaces the first. A bad entry is skipped, a repeated id keeps
-  // the first.
-  back.Open(Parse("<yulemanager><lvyouprocesslist><p id=\"1\" v=\"4\"/></lvyouprocesslist>"
-                  "<lvyouprocesslist><p id=\"2\" v=\"6\"/><p id=\"z\" v=\"1\"/><p id=\"2\" v=\"9\"/></lvyouprocesslist>"
+  // A bad entry is skipped, a repeated id keeps the first; a second list is skipped.
+  back.Open(Parse("<yulemanager><lvyouprocesslist><p id=\"2\" v=\"6\"/><p id=\"z\" v=\"1\"/><p id=\"2\" v=\"9\"/>"
+                  "</lvyouprocesslist><lvyouprocesslist><p id=\"1\" v=\"4\"/></lvyouprocesslist>"
                   "</yulemanager>"));
   EXPECT_EQ(back.GetLvYouProcess(YuLeType::yunnan), 0);
   EXPECT_EQ(back.GetLvYouProcess(YuLeType::aomen), 6);
   EXPECT_EQ(back.lvyouProcesslist.Count(), 1);
+  // Trips outside the catalogue and negative counts are no state the game makes.
+  log.Clear();
+  back.Open(Parse("<yulemanager><lvyouprocesslist><p id=\"999\" v=\"1\"/><p id=\"3\" v=\"-2\"/>"
+                  "</lvyouprocesslist></yulemanager>"));
+  EXPECT_EQ(back.lvyouProcesslist.Keys(), (std::vector<int32_t>{3}));
+  EXPECT_EQ(back.GetLvYouProcess(static_cast<YuLeType>(3)), 0);
+  EXPECT_TRUE(log.Contains("id 999 out of range"));
+  EXPECT_TRUE(log.Contains("yulemanager lvyouprocesslist id 3=\"-2\""));
 }
 
 using HouseTest = StaffWorld;
@@ -367,11 +377,13 @@ TEST_F(HouseTest, ReaderBadInput) {
                "<selllist></selllist><junk/></housemanager>"));
   EXPECT_TRUE(log.Contains("有未读取的HouseManager属性：other"));
   EXPECT_TRUE(log.Contains("oops"));
-  EXPECT_EQ(m.HouseKey(), 0);
+  // The counter is raised to the highest stored id, so a new house never takes an old id.
+  EXPECT_EQ(m.HouseKey(), 4);
   EXPECT_EQ(m.houseList.Keys(), (std::vector<int32_t>{2, 4}));
   EXPECT_EQ(m.GetHouseInfo(2)->HouseType, HouseType::HouseType_4);  // the first of the two
   EXPECT_EQ(m.GetHouseInfo(2)->BuyPrice, 0);
-  EXPECT_EQ(m.GetHouseInfo(4)->GetPeoNum(), 1);  // kind 44 reads the closing row
+  EXPECT_EQ(m.GetHouseInfo(4)->HouseType, HouseType::HouseType_1);  // kind 44 is skipped
+  EXPECT_TRUE(log.Contains("houseinfo type=\"44\""));
   EXPECT_TRUE(m.selllist.empty());
 }
 

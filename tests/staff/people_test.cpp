@@ -287,7 +287,12 @@ TEST_F(PeopleTest, ReaderTakesEachAttributeAndSkipsWhatItCannotUse) {
       {"<p i=\"x4\" nl=\"7\"/>", -1, 7, 0, 0, 0.0f, false, "x4"},
       {"<p i=\"5\" bh=\"99999999999\" nl=\"3\"/>", 5, 3, 0, 0, 0.0f, false, "99999999999"},
       {"<p i=\"5\" wage=\"12.5\" sg=\"abc\"/>", 5, 0, 0, 0, 0.0f, false, "abc"},
-      {"<p i=\"5\" sg=\"NaN\" wage=\"-7\"/>", 5, 0, 0, -7, 0.0f, false, "NaN"},
+      {"<p i=\"5\" sg=\"NaN\" wage=\"-7\"/>", 5, 0, 0, 0, 0.0f, false, "NaN"},
+      // Values the game never makes are held to its ranges, each with a line.
+      {"<p i=\"5\" wage=\"-7\"/>", 5, 0, 0, 0, 0.0f, false, "peopleinfo wage=\"-7\""},
+      {"<p i=\"5\" nl=\"999\"/>", 5, 300, 0, 0, 0.0f, false, "peopleinfo nl=\"999\""},
+      {"<p i=\"5\" xueli=\"999\"/>", 5, 0, 0, 0, 0.0f, false, "peopleinfo xueli=\"999\""},
+      {"<p i=\"5\" dep=\"-1\"/>", 5, 0, 0, 0, 0.0f, false, "peopleinfo dep=\"-1\""},
       {"<p i=\"5\" sg=\" 170.5 \" nl=\"\"/>", 5, 0, 0, 0, 170.5f, false, ""},
   };
   for (const auto& c : cases) {
@@ -345,22 +350,26 @@ TEST_F(PeopleTest, RegistryRoundTripAndReaderEdges) {
   EXPECT_EQ(back.PeopleKey(), 3);
   EXPECT_TRUE(log.Contains("有效人物数量：3"));
 
-  // Two lists both count; a repeated id keeps the first person; other children are ignored;
-  // a missing key keeps the previous one; an unknown attribute is logged.
+  // A repeated id keeps the first person; a second list is skipped; other children are
+  // ignored; a missing key is raised to the highest stored id; an unknown attribute is logged.
   log.Clear();
-  back.Open(Parse("<peoplemanager x=\"1\"><peoplelist><p i=\"5\" nl=\"1\"/></peoplelist><other><p i=\"6\"/></other>"
-                  "<peoplelist><q i=\"7\"/><p i=\"5\" nl=\"2\"/></peoplelist></peoplemanager>"));
-  EXPECT_EQ(back.PeopleKey(), 3);
+  back.Open(Parse("<peoplemanager x=\"1\"><peoplelist><p i=\"5\" nl=\"1\"/><q i=\"7\"/><p i=\"5\" nl=\"2\"/>"
+                  "<p i=\"0\"/></peoplelist><other><p i=\"6\"/></other><peoplelist><p i=\"8\"/></peoplelist>"
+                  "</peoplemanager>"));
+  EXPECT_EQ(back.PeopleKey(), 7);
   EXPECT_TRUE(log.Contains("有未读取的peoplemanager属性：x"));
   EXPECT_TRUE(log.Contains("有效人物数量：2"));
+  EXPECT_TRUE(log.Contains("repeated <peoplelist>"));
+  EXPECT_TRUE(log.Contains("peopleinfo i=\"0\""));
   ASSERT_NE(back.GetPeopleInfo(5), nullptr);
   EXPECT_EQ(back.GetPeopleInfo(5)->GetPeoAttr(PeoAttr::PeoAttr_nl), 1);
   EXPECT_NE(back.GetPeopleInfo(7), nullptr);
   EXPECT_EQ(back.GetPeopleInfo(6), nullptr);
+  EXPECT_EQ(back.GetPeopleInfo(8), nullptr);
 
   // An unreadable key is logged and the previous key stays.
   back.Open(Parse("<peoplemanager pmkey=\"many\"/>"));
-  EXPECT_EQ(back.PeopleKey(), 3);
+  EXPECT_EQ(back.PeopleKey(), 7);
   EXPECT_TRUE(log.Contains("many"));
 }
 
@@ -391,5 +400,5 @@ TEST_F(PeopleTest, ExtremeStoredNumbersGiveDefinedFigures) {
   PeopleInfo q;
   q.Open(Parse("<p entime=\"2147483647\" wage=\"-9223372036854775808\"/>"));
   EXPECT_EQ(q.GetEntryTime(), 3 - 2147483647);
-  EXPECT_EQ(q.GetWages(), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(q.GetWages(), 0);  // a negative wage is no wage the game pays
 }

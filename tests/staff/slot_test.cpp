@@ -79,10 +79,16 @@ TEST_F(SlotTest, SaveAndLoadGiveTheSameSections) {
   People().Reset();
   ASSERT_EQ(data.OpenFile(0), 0);
   const std::string after = data.SaveFileText();
-  for (const char* name : {"peoplemanager", "housemanager", "departmentmanager", "yulemanager", "daikuanmanager"}) {
+  for (const char* name : {"peoplemanager", "housemanager", "yulemanager", "daikuanmanager"}) {
     EXPECT_FALSE(Section(before, name).empty()) << name;
     EXPECT_EQ(Section(after, name), Section(before, name)) << name;
   }
+  // The staff id of the person that was not written names nobody after the load: dropped.
+  std::string deps = Section(before, "departmentmanager");
+  const std::string both = "<stafflist>" + std::to_string(a->PeoPleID()) + "," + std::to_string(b->PeoPleID());
+  ASSERT_NE(deps.find(both), std::string::npos);
+  deps.replace(deps.find(both), both.size(), "<stafflist>" + std::to_string(a->PeoPleID()));
+  EXPECT_EQ(Section(after, "departmentmanager"), deps);
   ASSERT_NE(People().GetPeopleInfo(a->PeoPleID()), nullptr);
   EXPECT_EQ(People().GetPeopleInfo(a->PeoPleID())->NameStr, "Tab\there & <there>");
   EXPECT_EQ(People().GetPeopleInfo(b->PeoPleID()), nullptr);

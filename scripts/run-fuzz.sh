@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs each fuzz target of build/fuzz for a set time (seconds, default 60) under ASan + UBSan
+# and fails on the first finding; the input that found it is kept in build/fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+# The slot target writes a file per input: a memory-backed folder keeps it fast.
+tmp="${TMPDIR:-/tmp}"
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then tmp=/dev/shm; fi
+mkdir -p build/fuzz/findings
+
+run() {
+  local name=$1
+  shift
+  local corpus=build/fuzz/corpus/$name log=build/fuzz/$name.log
+  mkdir -p "$corpus"
+  echo "fuzz: $name for ${seconds} s"
+  if ! TMPDIR="$tmp" ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      "build/fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+      -artifact_prefix="build/fuzz/findings/$name-" "$corpus" "$@" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz: $name found a fault (input in build/fuzz/findings/, log in $log)" >&2
+    return 1
+  fi
+  grep -E "^Done [0-9]+ runs" "$log" || tail -n 1 "$log"
+}
+
+run slot tests/fuzz/seeds/slot
+run layout assets/ui
