@@ -193,10 +193,11 @@ bool GameDataManager::SaveAllData(int32_t index) {
 int32_t GameDataManager::OpenFile(int32_t index) {
   CurFileIndex = index;
   std::string path = GetFilePath(index);
-  StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik");
   auto start = std::chrono::steady_clock::now();
-  // Read first and asked about only when that fails: one look at the file instead of two.
+  // Read first: the write twin and the file's presence are looked at only when that fails.
   std::optional<std::string> text = platform::storage::ReadText(path);
+  if (!text && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik"))
+    text = platform::storage::ReadText(path);
   if (!text && !platform::storage::Exists(path)) {
     Log("未监测到存档 开启新游戏");
     return -1;
