@@ -66,7 +66,7 @@ class ListPanel : public UIPanel {
   }
 
   // Finds the parts, binds the list to the panel's OnUpdateCellInfo and DateCellClick and the
-  // BackClick handler name to its BackClick, then hides the panel.
+  // BackClick handler name to its BackClick (when it has one), then hides the panel.
   void InitFrame(const FramePaths& paths) {
     FindFrame(paths);
     Hide();
@@ -86,7 +86,8 @@ class ListPanel : public UIPanel {
     mydtext = part(paths.myd);
     tipstext = part(paths.tips);
     if (!paths.list.empty()) dateScroList = BindCells(r, paths.list, paths.listNeeded);
-    r->SetHandler("BackClick", [&self](int) { self.BackClick(); });
+    if constexpr (requires { self.BackClick(); })
+      r->SetHandler("BackClick", [&self](int) { self.BackClick(); });
     return r;
   }
 
