@@ -2,9 +2,13 @@
 // with the simulated ad network standing in for the ad-mediation SDK.
 #include <SDL.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "core/BuildSettings.h"
 #include "core/GameManager.h"
@@ -79,6 +83,15 @@ int main(int, char**) {
   });
   platform::app::App app(clock, events);
   platform::sys::GetDesktopAppServices().SetQuitHandler([&app] { app.RequestQuit(); });
+  // Frame waits sleep the thread; idle waits (longer) wait for input, which ends them early.
+  app.SetSleeper([](double seconds) {
+    if (seconds <= 0) return;
+    if (seconds < 0.05) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    } else {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+    }
+  });
 
   int result = 0;
   {
@@ -89,8 +102,12 @@ int main(int, char**) {
     platform::ads::SceneAdOverlay adOverlay(scene.Root());
     adNetwork.SetOverlay(&adOverlay);
     bool textInputOn = SDL_IsTextInputActive() == SDL_TRUE;
+    // Marks made by the ambient pulses alone do not keep the loop on time.
+    std::uint64_t tweenMarks = 0;
     app.AddFrameHook(platform::app::FramePhase::Tweens, [&](double dt) {
+      const std::uint64_t before = scene.MarkCount();
       platform::tween::Tweens().Update(static_cast<float>(dt));
+      tweenMarks = scene.MarkCount() - before;
       scene.Update(static_cast<float>(dt));
       // The on-screen keyboard / IME follows the focused input field.
       if (input.WantsTextInput() != textInputOn) {
@@ -102,9 +119,28 @@ int main(int, char**) {
       }
     });
     app.AddFrameHook(platform::app::FramePhase::Layout, [&scene](double) { scene.RebuildLayoutIfDirty(); });
-    app.AddFrameHook(platform::app::FramePhase::Draw, [&scene, &window](double) {
-      if (scene.NeedsRedraw()) scene.Draw(*window);
+    bool drew = false;
+    std::uint64_t marksDrawn = scene.MarkCount();
+    // $KORSAVIN_QUIT_AFTER_FIRST_FRAME=1 quits once the first frame is shown (start-up timing).
+    const char* quitAfterFirst = std::getenv("KORSAVIN_QUIT_AFTER_FIRST_FRAME");
+    const bool quitAfterFirstFrame = quitAfterFirst != nullptr && quitAfterFirst[0] == '1';
+    app.AddFrameHook(platform::app::FramePhase::Draw, [&](double) {
+      // Something other than the tweens changed since the last frame.
+      const bool otherMarks = scene.MarkCount() - marksDrawn > tweenMarks;
+      drew = false;
+      if (scene.NeedsRedraw()) {
+        scene.Draw(*window);
+        drew = scene.LastDrawPresented() && otherMarks;
+        if (scene.LastDrawPresented() && quitAfterFirstFrame) app.RequestQuit();
+      }
+      marksDrawn = scene.MarkCount();
     });
+    // The next frame comes on time while something moves: a tween in sight, a change not yet
+    // drawn, or a frame that drew a change of its own (a scroll gliding, a field's caret).
+    app.AddActivityCheck([&] { return drew || scene.NeedsRedraw() || platform::tween::Tweens().NeedsFrame(); });
+    // Endless pulses step twenty times a second, and the loop idles in between.
+    platform::tween::Tweens().SetAmbientFrameRate(20.0f);
+    app.AddWakeCheck([] { return platform::tween::Tweens().NextAmbientFrameIn(); });
     result = app.Run();
     app.RemoveLifecycle(&root);
     adNetwork.SetOverlay(nullptr);

@@ -131,7 +131,8 @@ bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
         Log(FormatText("设施数据无效，已跳过：level=\"{0}\"", value));
         return false;
       }
-      level.SetValue(*v);
+      // No business gets past the level cap of the top star rank.
+      level.SetValue(loadcheck::Clamp(FileKey(), name, *v, 0, ProduceCatalog::GetOtherProductLvlMax()));
     } else if (name == "expendtime" || name == "uplvltime") {
       const auto v = ParseFloatText(value);
       if (!v) {

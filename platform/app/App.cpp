@@ -19,6 +19,8 @@ extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
 
 // While in the background only events are polled, at this rate.
 constexpr double kBackgroundPeriod = 0.1;
+// The longest idle sleep: pollers (web requests, ads) still get their turn this often.
+constexpr double kIdlePeriod = 0.1;
 }  // namespace
 
 App::App(sys::Clock& clock, EventSource& events) : clock_(clock), events_(events) {
@@ -48,6 +50,28 @@ void App::AddFrameHook(FramePhase phase, FrameHook hook) {
 
 void App::AddPoller(std::function<void()> poller) {
   if (poller) pollers_.push_back(std::move(poller));
+}
+
+void App::AddActivityCheck(std::function<bool()> check) {
+  if (check) activity_.push_back(std::move(check));
+}
+
+void App::AddWakeCheck(std::function<double()> check) {
+  if (check) wake_.push_back(std::move(check));
+}
+
+double App::IdleWait() const {
+  double wait = scheduler_.NextDue() - clock_.RealtimeSinceStartup();
+  for (const auto& check : wake_) wait = std::min(wait, check());
+  return std::clamp(wait, framePeriod_, kIdlePeriod);
+}
+
+bool App::Busy() const {
+  // A loop that was given no checks cannot tell: it runs every frame on time.
+  if (activity_.empty()) return true;
+  for (const auto& check : activity_)
+    if (check()) return true;
+  return scheduler_.NextDue() <= clock_.RealtimeSinceStartup() + framePeriod_;
 }
 
 void App::SetFrameRate(double fps) {
@@ -138,9 +162,16 @@ int App::Run() {
   InstallQuitSignals();
   double deadline = clock_.RealtimeSinceStartup();
   while (RunFrame()) {
+    const double now = clock_.RealtimeSinceStartup();
+    if (!background_ && !Busy()) {
+      // Idle: nothing moves. Sleep until the next timed routine or wake check, at most
+      // kIdlePeriod; input ends the sleep early.
+      deadline = now + IdleWait();
+      sleeper_(deadline - now);
+      continue;
+    }
     const double period = background_ ? kBackgroundPeriod : framePeriod_;
     deadline += period;
-    const double now = clock_.RealtimeSinceStartup();
     // Far behind (a long frame, a stop in a debugger): start counting again from now.
     if (deadline < now - period) deadline = now;
     if (deadline > now + period) deadline = now + period;

@@ -7,6 +7,9 @@
 //   5. Lifecycle::OnFrame of each listener, then the frame hooks by phase: tweens, tick,
 //      layout, draw;
 //   6. sleep until the next frame deadline (60 frames a second at most; never a busy wait).
+//      When no activity check asks for the next frame (nothing moved or is about to), the loop
+//      sleeps instead until the next timed routine, at most a tenth of a second; the sleeper
+//      may end early when input arrives.
 // While in the background only steps 1 and 2 run, ten times a second: nothing is ticked or
 // drawn, so the first frame after the return carries the whole time away (as on a phone).
 //
@@ -71,6 +74,18 @@ class App {
   // Runs every frame before the scheduler (HTTP client, ad SDK, ...). The HTTP client in use
   // (net::PollHttpClient) and the ad SDK in use are polled without being added.
   void AddPoller(std::function<void()> poller);
+  // Asked after each frame: true when something moves and the next frame should come on time
+  // (a running animation, a frame that drew something). Without any true answer and with no
+  // routine due, the loop idles. A loop with no checks never idles.
+  void AddActivityCheck(std::function<bool()> check);
+  // Asked when the loop idles: seconds until something wants a frame (an ambient animation's
+  // next step); the idle sleep ends then at the latest.
+  void AddWakeCheck(std::function<double()> check);
+  // Whether the last frame asked for the next one on time (for tests).
+  bool Busy() const;
+  // Seconds the loop would idle from now: until the next timed routine or wake check, at most
+  // a tenth of a second and at least one frame.
+  double IdleWait() const;
 
   // Frames per second at most (default 60).
   void SetFrameRate(double fps);
@@ -108,6 +123,8 @@ class App {
   std::vector<Lifecycle*> listeners_;
   std::vector<std::pair<FramePhase, FrameHook>> hooks_;
   std::vector<std::function<void()>> pollers_;
+  std::vector<std::function<bool()>> activity_;
+  std::vector<std::function<double()>> wake_;
   std::vector<AppEvent> pending_;
   Sleeper sleeper_;
   double framePeriod_ = 1.0 / 60.0;

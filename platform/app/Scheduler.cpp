@@ -1,6 +1,7 @@
 #include "platform/app/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace platform::app {
@@ -126,6 +127,17 @@ void Scheduler::Step(double now) {
   for (Routine& r : added_)
     if (!r.cancelled) routines_.push_back(std::move(r));
   added_.clear();
+}
+
+double Scheduler::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto* list : {&routines_, &added_})
+    for (const Routine& r : *list) {
+      if (r.cancelled) continue;
+      if (r.kind == Kind::Frames || r.kind == Kind::Condition) return now_;
+      due = std::min(due, r.dueTime);
+    }
+  return due;
 }
 
 }  // namespace platform::app

@@ -47,6 +47,9 @@ class Scheduler {
   void Step(double now);
   // The time given to the last Step (the base of After and Every).
   double Now() const { return now_; }
+  // The earliest time at which a routine may run: Now() for routines of the next frames and
+  // conditions (checked every frame), infinity when nothing is scheduled.
+  double NextDue() const;
 
  private:
   enum class Kind { Frames, Time, Repeat, Condition };

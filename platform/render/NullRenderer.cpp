@@ -1,5 +1,7 @@
 #include "platform/render/NullRenderer.h"
 
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -9,9 +11,18 @@ namespace platform::render {
 
 namespace {
 Renderer* g_current = nullptr;
-}
+std::atomic<std::uint64_t> g_nextSerial{1};
+}  // namespace
 Renderer* CurrentRenderer() { return g_current; }
 void SetCurrentRenderer(Renderer* r) { g_current = r; }
+
+Renderer::Renderer() : serial_(g_nextSerial++) {}
+
+PixelRect Renderer::TextBounds(std::string_view utf8, float fontSizePx, float x, float yTop) {
+  const float w = Measurer().MeasureWidth(utf8, fontSizePx);
+  const float h = Measurer().LineHeight(fontSizePx);
+  return {std::floor(x) - 1.0f, std::floor(yTop) - 1.0f, std::ceil(w) + 3.0f, std::ceil(h) + 3.0f};
+}
 
 Renderer::~Renderer() {
   if (g_current == this) g_current = nullptr;

@@ -38,13 +38,19 @@ struct Sprite {
   int height = 0;
   // 9-slice borders in sprite pixels (0 = not sliced on that side).
   int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+  // Every pixel is opaque (set by backends that know; false when unknown).
+  bool opaque = false;
   void* handle = nullptr;  // backend data (texture)
 };
 
 class Renderer {
  public:
+  Renderer();
   // No longer the current renderer once gone.
   virtual ~Renderer();
+
+  // Unique for the process: a new renderer at the address of an old one is told apart.
+  std::uint64_t Serial() const { return serial_; }
 
   // Output size in pixels.
   virtual int OutputWidth() const = 0;
@@ -80,11 +86,32 @@ class Renderer {
   // Writes the last finished frame as a PNG. Backends that cannot return false.
   virtual bool SavePng(const std::string& /*path*/) { return false; }
 
+  // The pixels DrawText would cover for the same arguments. By default the measured width and
+  // line height with a pixel of margin around them.
+  virtual PixelRect TextBounds(std::string_view utf8, float fontSizePx, float x, float yTop);
+
+  // ---- partial frames ----
+  // True when the output keeps what was drawn until it is drawn over (software surfaces, the
+  // software window): the scene then redraws only the areas that changed. Otherwise every
+  // frame is drawn whole.
+  virtual bool KeepsFrame() const { return false; }
+  // Frames finished so far (EndFrame calls), for telling whether someone else drew.
+  virtual std::int64_t FrameCount() const { return 0; }
+  // Starts a frame that redraws only the areas given to BeginArea; the rest of the output keeps
+  // the last frame. Only for renderers that keep their frame.
+  virtual void BeginPartialFrame(Rgba8 clear) { BeginFrame(clear); }
+  // Restricts the drawing that follows to `area` (whole output pixels), clears it, and adds it
+  // to what EndFrame presents. Clips set later are intersected with it.
+  virtual void BeginArea(const PixelRect& /*area*/) {}
+
  protected:
   // A scene that draws makes its renderer and the renderer's measurer current. Each backend
   // calls this from its destructor, while `own` (its measurer) still exists, so that neither
   // is left current after it is gone.
   void ClearCurrent(text::TextMeasurer& own);
+
+ private:
+  std::uint64_t serial_;
 };
 
 // The renderer that widgets ask for sprites outside drawing (native size). Defaults to none;

@@ -23,7 +23,7 @@ struct TextureInfo {
   bool uniformCentre = false; // every pixel of `centre` has the same colour
   SDL_Rect centre{0, 0, 0, 0};
   Rgba8 centreColour;
-  // The sprite's pixels (ARGB8888), kept by software renderers to make scaled pieces.
+  // Software renderers: a surface over the texture's own pixels (ARGB8888), to stretch pieces.
   SDL_Surface* pixels = nullptr;
 };
 
@@ -109,6 +109,9 @@ int SdlRenderer::OutputHeight() const {
 
 void SdlRenderer::BeginFrame(Rgba8 clear) {
   if (renderer_ == nullptr) return;
+  areaOn_ = false;
+  partial_ = false;
+  areas_.clear();
   SetClip(nullptr);
   // Cleared by the first draw, unless that draw is opaque and covers the whole output (a
   // background picture): clearing 8 MB first would be wasted.
@@ -116,9 +119,47 @@ void SdlRenderer::BeginFrame(Rgba8 clear) {
   clearColour_ = clear;
 }
 
+void SdlRenderer::BeginPartialFrame(Rgba8 clear) {
+  if (renderer_ == nullptr) return;
+  BeginFrame(clear);
+  pendingClear_ = false;
+  partial_ = true;
+}
+
+void SdlRenderer::BeginArea(const PixelRect& area) {
+  if (renderer_ == nullptr || !partial_) return;
+  const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
+  const int x1 = std::min(OutputWidth(), static_cast<int>(std::ceil(area.x + area.w)));
+  const int y1 = std::min(OutputHeight(), static_cast<int>(std::ceil(area.y + area.h)));
+  area_ = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  areaOn_ = true;
+  SetClip(nullptr);
+  if (area_.w <= 0 || area_.h <= 0) {
+    clipEmpty_ = true;
+    return;
+  }
+  areas_.push_back(area_);
+  pendingClear_ = true;
+}
+
 void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
   if (!pendingClear_) return;
   pendingClear_ = false;
+  if (areaOn_) {
+    // Only the area is cleared, by an unblended fill (a clear ignores the clip).
+    if (opaqueCover != nullptr && !maskOn_ && opaqueCover->x <= area_.x && opaqueCover->y <= area_.y &&
+        opaqueCover->x + opaqueCover->w >= area_.x + area_.w && opaqueCover->y + opaqueCover->h >= area_.y + area_.h) {
+      return;
+    }
+    SDL_Rect saved = clip_;
+    SDL_RenderSetClipRect(renderer_, &area_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clearColour_.r, clearColour_.g, clearColour_.b, clearColour_.a);
+    SDL_RenderFillRect(renderer_, &area_);
+    SDL_RenderSetClipRect(renderer_, &saved);
+    return;
+  }
   if (opaqueCover != nullptr && !clipOn_ && opaqueCover->x <= 0.0f && opaqueCover->y <= 0.0f &&
       opaqueCover->x + opaqueCover->w >= OutputWidth() && opaqueCover->y + opaqueCover->h >= OutputHeight()) {
     return;
@@ -134,20 +175,43 @@ void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
 void SdlRenderer::EndFrame() {
   if (renderer_ == nullptr) return;
   ClearIfPending(nullptr);
+  areaOn_ = false;
   SetClip(nullptr);
-  Present();
+  if (partial_) {
+    PresentAreas(areas_);
+  } else {
+    Present();
+  }
+  partial_ = false;
+  areas_.clear();
   if (texts_) texts_->EndFrame();
   ++frames_;
-  // Scaled pieces not drawn for a while go; so do the oldest ones above the memory budget.
+  TrimPieces();
+}
+
+void SdlRenderer::TrimPieces() {
+  // Pieces not drawn for a while go.
   for (auto it = pieces_.begin(); it != pieces_.end();) {
-    if (frames_ - it->second.lastUsed > kPieceKeepFrames || (pieceBytes_ > kPieceBudget && it->second.texture &&
-                                                               frames_ - it->second.lastUsed > 1)) {
+    if (frames_ - it->second.lastUsed > kPieceKeepFrames) {
       if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
       pieceBytes_ -= it->second.bytes;
       it = pieces_.erase(it);
     } else {
       ++it;
     }
+  }
+  if (pieceBytes_ <= pieceBudget_) return;
+  // Above the budget the least recently drawn go first, down to the budget; those of the frame
+  // just drawn stay.
+  std::vector<std::unordered_map<std::string, Piece>::iterator> held;
+  for (auto it = pieces_.begin(); it != pieces_.end(); ++it)
+    if (it->second.texture != nullptr && it->second.lastUsed < frames_ - 1) held.push_back(it);
+  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : held) {
+    if (pieceBytes_ <= pieceBudget_) break;
+    SDL_DestroyTexture(it->second.texture);
+    pieceBytes_ -= it->second.bytes;
+    pieces_.erase(it);
   }
 }
 
@@ -166,18 +230,26 @@ void SdlRenderer::SetClip(const PixelRect* clip) {
   if (renderer_ == nullptr) return;
   clipEmpty_ = false;
   clipOn_ = false;
+  maskOn_ = clip != nullptr;
   if (clip == nullptr) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (areaOn_) {
+      SDL_RenderSetClipRect(renderer_, &area_);
+      clipOn_ = true;
+      clip_ = area_;
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     return;
   }
   // Whole pixels that the rectangle touches.
   const int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
   const int x1 = static_cast<int>(std::ceil(clip->x + clip->w)), y1 = static_cast<int>(std::ceil(clip->y + clip->h));
-  if (!(clip->w > 0.0f) || !(clip->h > 0.0f) || x1 <= x0 || y1 <= y0) {
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  if (areaOn_ && !(clip->w > 0.0f && clip->h > 0.0f && x1 > x0 && y1 > y0 && SDL_IntersectRect(&r, &area_, &r))) r.w = 0;
+  if (!(clip->w > 0.0f) || !(clip->h > 0.0f) || r.w <= 0 || r.h <= 0) {
     clipEmpty_ = true;  // nothing may be drawn until the clip changes
     return;
   }
-  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(renderer_, &r);
   clipOn_ = true;
   clip_ = r;
@@ -206,6 +278,34 @@ void SdlRenderer::DropTexture(SpriteEntry& e) {
   e.sprite.reset();
 }
 
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb) {
+  argb = nullptr;
+  if (!software_) {
+    argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    return argb != nullptr ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+  }
+  // A streaming texture of the software renderer is a surface whose pixels stay readable: the
+  // one copy serves both drawing and the stretching of pieces.
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+  if (t == nullptr) return nullptr;
+  void* dst = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &dst, &pitch) != 0 ||
+      SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, dst, pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_UnlockTexture(t);  // the software renderer's lock hands out the surface itself
+  argb = SDL_CreateRGBSurfaceWithFormatFrom(dst, pixels->w, pixels->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (argb == nullptr) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  return t;
+}
+
 const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   if (renderer_ == nullptr || path.empty()) return nullptr;
   const res::Sprite* src = res::LoadSprite(path);
@@ -218,9 +318,15 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.source = src;
   e.version = src != nullptr ? src->version : 0;
   if (src == nullptr) return nullptr;
-  // Textures in the output's own format copy without conversion.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(src->surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* t = argb != nullptr ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+  SDL_Surface* decoded = res::SpritePixels(src);
+  if (decoded == nullptr) return nullptr;
+  // The pixels go into a texture in the output's own format (copies without conversion):
+  // software textures are written directly, others through a converted copy.
+  SDL_Surface* argb = nullptr;
+  SDL_Texture* t = MakeTexture(decoded, argb);
+  // The texture holds the pixels from now on: the decoded copy goes (read again from the file
+  // if another renderer asks).
+  res::ReleaseSpritePixels(src);
   if (t == nullptr) {
     sys::LogError("render: cannot make a texture of \"" + path + "\": " + SDL_GetError());
     if (argb != nullptr) SDL_FreeSurface(argb);
@@ -237,12 +343,11 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.sprite->borderTop = src->borderTop;
   auto* info = new TextureInfo();
   info->texture = t;
+  // Software renderers stretch pieces from the texture's own pixels.
+  if (software_) info->pixels = argb;
   Inspect(argb, *e.sprite, *info);
-  if (software_) {
-    info->pixels = argb;
-  } else {
-    SDL_FreeSurface(argb);
-  }
+  e.sprite->opaque = info->opaque;
+  if (!software_) SDL_FreeSurface(argb);
   e.sprite->handle = info;
   return e.sprite.get();
 }
@@ -305,11 +410,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
 SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
   const auto& info = *static_cast<const TextureInfo*>(infoPtr);
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * 1024 * 1024) return nullptr;
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(infoPtr));
-  for (int v : {src.x, src.y, src.w, src.h, w, h}) {
-    key.push_back(',');
-    key += std::to_string(v);
-  }
+  const std::string key = PieceKey(infoPtr, src, w, h);
   auto it = pieces_.find(key);
   if (it == pieces_.end()) {
     // Seen once: drawn directly. A size asked for again in a later frame (a still layout, not an
@@ -332,6 +433,20 @@ SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, 
   }
   p.lastUsed = frames_;
   return p.texture;
+}
+
+std::string SdlRenderer::PieceKey(const void* info, const SDL_Rect& src, int w, int h) {
+  std::string key = std::to_string(reinterpret_cast<uintptr_t>(info));
+  for (int v : {src.x, src.y, src.w, src.h, w, h}) {
+    key.push_back(',');
+    key += std::to_string(v);
+  }
+  return key;
+}
+
+bool SdlRenderer::HasScaledPiece(const Sprite& sprite, const SDL_Rect& src, int w, int h) const {
+  auto it = pieces_.find(PieceKey(sprite.handle, src, w, h));
+  return it != pieces_.end() && it->second.texture != nullptr;
 }
 
 size_t SdlRenderer::ScaledPieceCount() const {
@@ -395,6 +510,16 @@ void SdlRenderer::DrawText(std::string_view utf8, float fontSizePx, Rgba8 color,
     SDL_RenderCopyF(renderer_, e.colour, nullptr, &d);
   }
 }
+
+PixelRect SdlRenderer::TextBounds(std::string_view utf8, float fontSizePx, float x, float yTop) {
+  if (renderer_ == nullptr || !texts_ || utf8.empty() || !(fontSizePx > 0.5f)) return {};
+  const int px = static_cast<int>(std::lround(std::min(fontSizePx, 1000.0f)));
+  const auto& e = texts_->Get(utf8, px);
+  if (e.texture == nullptr) return {};
+  return {std::round(x), std::round(yTop), static_cast<float>(e.width), static_cast<float>(e.height)};
+}
+
+void SdlRenderer::PresentAreas(const std::vector<SDL_Rect>& /*areas*/) { Present(); }
 
 // ---------------------------------------------------------------- software surface
 
@@ -534,6 +659,16 @@ WindowRenderer::~WindowRenderer() {
 }
 
 void WindowRenderer::Present() { SDL_RenderPresent(Sdl()); }
+
+void WindowRenderer::PresentAreas(const std::vector<SDL_Rect>& areas) {
+  if (accelerated_) {
+    Present();
+    return;
+  }
+  // The software renderer draws into the window surface: only the redrawn areas are sent.
+  SDL_RenderFlush(Sdl());
+  if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+}
 
 bool WindowRenderer::SavePng(const std::string& path) {
   const int w = OutputWidth(), h = OutputHeight();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_rect.h>
 
@@ -42,13 +43,23 @@ class SdlRenderer : public Renderer {
   void DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) override;
   text::TextMeasurer& Measurer() override { return *font_; }
   void DrawText(std::string_view utf8, float fontSizePx, Rgba8 color, float x, float yTop) override;
+  PixelRect TextBounds(std::string_view utf8, float fontSizePx, float x, float yTop) override;
+  // Software drawing keeps the frame; an accelerated back buffer is undefined after presenting.
+  bool KeepsFrame() const override { return software_; }
+  int64_t FrameCount() const override { return frames_; }
+  void BeginPartialFrame(Rgba8 clear) override;
+  void BeginArea(const PixelRect& area) override;
 
   SDL_Renderer* Sdl() const { return renderer_; }
   text::TtfFont& Font() { return *font_; }
   const text::TextTextureCache* TextCache() const { return texts_.get(); }
   int64_t FramesDrawn() const { return frames_; }
-  // Scaled sprite pieces kept (software renderers), for tests.
+  // Scaled sprite pieces kept (software renderers) and their bytes, for tests.
   size_t ScaledPieceCount() const;
+  size_t ScaledPieceBytes() const { return pieceBytes_; }
+  bool HasScaledPiece(const Sprite& sprite, const SDL_Rect& src, int w, int h) const;
+  // The bytes of scaled pieces kept at most; above it the least recently drawn go at EndFrame.
+  void SetPieceBudget(size_t bytes) { pieceBudget_ = bytes; }
 
  protected:
   // `font` may be shared between renderers; null uses text::DefaultFont().
@@ -60,6 +71,8 @@ class SdlRenderer : public Renderer {
   void Detach();
   // Finishes the frame: present it (window) or flush it into the surface.
   virtual void Present() = 0;
+  // Finishes a partial frame of which only `areas` were drawn; by default as Present.
+  virtual void PresentAreas(const std::vector<SDL_Rect>& areas);
 
  private:
   struct SpriteEntry {
@@ -68,11 +81,16 @@ class SdlRenderer : public Renderer {
     uint32_t version = 0;
   };
   void DropTexture(SpriteEntry& e);
+  // An ARGB8888 texture of `pixels`; `argb` is set to the pixels in that format: on software
+  // renderers a surface over the texture's own memory (kept), otherwise a converted copy (the
+  // caller frees it).
+  SDL_Texture* MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb);
   // True when a pixel rectangle lies wholly outside the output or the clip.
   bool Culled(float x, float y, float w, float h) const;
   // Software rendering scales by a slow path on every draw, so a part of a sprite drawn at the
   // same size in consecutive frames is stretched once and kept as its own texture.
   SDL_Texture* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h);
+  static std::string PieceKey(const void* info, const SDL_Rect& src, int w, int h);
   void DropPieces(const void* info);
   struct Piece {
     SDL_Texture* texture = nullptr;
@@ -81,9 +99,10 @@ class SdlRenderer : public Renderer {
     const void* owner = nullptr;
   };
   static constexpr int64_t kPieceKeepFrames = 600;
-  static constexpr size_t kPieceBudget = 48u * 1024 * 1024;
+  void TrimPieces();
   std::unordered_map<std::string, Piece> pieces_;
   size_t pieceBytes_ = 0;
+  size_t pieceBudget_ = 16u * 1024 * 1024;
   bool software_ = false;
 
   SDL_Renderer* renderer_ = nullptr;
@@ -94,8 +113,14 @@ class SdlRenderer : public Renderer {
   bool pendingClear_ = false;
   Rgba8 clearColour_{0, 0, 0, 255};
   bool clipEmpty_ = false;
-  bool clipOn_ = false;
+  bool clipOn_ = false;   // clip_ applies (a scene clip, the area, or both)
+  bool maskOn_ = false;   // the scene set a clip
   SDL_Rect clip_{0, 0, 0, 0};
+  // Partial frames: the area being drawn and every area drawn since BeginPartialFrame.
+  bool partial_ = false;
+  bool areaOn_ = false;
+  SDL_Rect area_{0, 0, 0, 0};
+  std::vector<SDL_Rect> areas_;
   int64_t frames_ = 0;
 };
 
@@ -156,6 +181,7 @@ class WindowRenderer : public SdlRenderer {
 
  protected:
   void Present() override;
+  void PresentAreas(const std::vector<SDL_Rect>& areas) override;
 
  private:
   explicit WindowRenderer(std::shared_ptr<text::TtfFont> font) : SdlRenderer(std::move(font)) {}

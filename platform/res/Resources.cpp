@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -105,27 +106,58 @@ void ReadBorders() {
   }
 }
 
-std::unique_ptr<Sprite> MakeSprite(std::string_view path, SDL_Surface* loaded) {
+SDL_Surface* ToRgba(SDL_Surface* loaded) {
+  if (loaded == nullptr || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (rgba == nullptr) return nullptr;
+  return rgba;
+}
+
+// Width and height from a PNG's header (signature, then the IHDR chunk); false when the file
+// does not start like a PNG.
+bool PngSize(const std::string& file, int& w, int& h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24] = {};
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, kSignature, 8) != 0 ||
+      std::memcmp(head + 12, "IHDR", 4) != 0) {
+    return false;
+  }
+  auto be32 = [&](int o) {
+    return (static_cast<uint32_t>(head[o]) << 24) | (head[o + 1] << 16) | (head[o + 2] << 8) | head[o + 3];
+  };
+  const uint32_t pw = be32(16), ph = be32(20);
+  if (pw == 0 || ph == 0 || pw > 32768 || ph > 32768) return false;
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
+}
+
+// A sprite of that size (pixels may come later), with its slice border from slices.txt.
+std::unique_ptr<Sprite> MakeSprite(std::string_view path, int width, int height, SDL_Surface* rgba) {
   auto s = std::make_unique<Sprite>();
   s->name = std::string(path);
-  s->width = rgba->w;
-  s->height = rgba->h;
+  s->width = width;
+  s->height = height;
   s->surface = rgba;
   s->id = C().nextId++;
   ReadBorders();
   for (const Border& b : C().borders) {
     if (b.name == path) {
       // A border wider than the sprite would invert the slices: clamp to half of each side.
-      s->borderLeft = std::min(b.l, rgba->w / 2);
-      s->borderRight = std::min(b.r, rgba->w / 2);
-      s->borderBottom = std::min(b.b, rgba->h / 2);
-      s->borderTop = std::min(b.t, rgba->h / 2);
+      s->borderLeft = std::min(b.l, width / 2);
+      s->borderRight = std::min(b.r, width / 2);
+      s->borderBottom = std::min(b.b, height / 2);
+      s->borderTop = std::min(b.t, height / 2);
     }
   }
   return s;
+}
+
+std::unique_ptr<Sprite> MakeSprite(std::string_view path, SDL_Surface* loaded) {
+  SDL_Surface* rgba = ToRgba(loaded);
+  if (rgba == nullptr) return nullptr;
+  return MakeSprite(path, rgba->w, rgba->h, rgba);
 }
 
 }  // namespace
@@ -165,16 +197,56 @@ const Sprite* LoadSprite(std::string_view path) {
   if (auto it = c.spriteIndex.find(std::string(path)); it != c.spriteIndex.end()) return c.sprites[it->second].second.get();
   std::unique_ptr<Sprite> sprite;
   const std::string file = SpriteFile(path);
+  int w = 0, h = 0;
   if (file.empty()) {
     sys::Log("res: no sprite \"" + std::string(path) + "\"");
+  } else if (PngSize(file, w, h)) {
+    sprite = MakeSprite(path, w, h, nullptr);
+    sprite->file = file;
   } else if (SDL_Surface* loaded = IMG_Load(file.c_str()); loaded == nullptr) {
     sys::LogError("res: cannot read sprite " + file + ": " + IMG_GetError());
   } else {
     sprite = MakeSprite(path, loaded);
+    if (sprite) sprite->file = file;
   }
   c.spriteIndex[std::string(path)] = c.sprites.size();
   c.sprites.emplace_back(std::string(path), std::move(sprite));
   return c.sprites.back().second.get();
+}
+
+SDL_Surface* SpritePixels(const Sprite* sprite) {
+  if (sprite == nullptr) return nullptr;
+  if (sprite->surface != nullptr || sprite->file.empty()) return sprite->surface;
+  // Sprites live in the cache (or its retired list) for the app's lifetime.
+  auto* s = const_cast<Sprite*>(sprite);
+  SDL_Surface* rgba = ToRgba(IMG_Load(s->file.c_str()));
+  if (rgba == nullptr) {
+    static std::vector<uint32_t> logged;
+    if (std::find(logged.begin(), logged.end(), s->id) == logged.end()) {
+      logged.push_back(s->id);
+      sys::LogError("res: cannot read sprite " + s->file + ": " + IMG_GetError());
+    }
+    return nullptr;
+  }
+  if (rgba->w != s->width || rgba->h != s->height) {
+    // The file changed since its header was read: the sprite keeps the size it was given.
+    SDL_Surface* fit = SDL_CreateRGBSurfaceWithFormat(0, s->width, s->height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (fit != nullptr) {
+      SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(rgba, nullptr, fit, nullptr);
+    }
+    SDL_FreeSurface(rgba);
+    rgba = fit;
+  }
+  s->surface = rgba;
+  return rgba;
+}
+
+void ReleaseSpritePixels(const Sprite* sprite) {
+  if (sprite == nullptr || sprite->file.empty() || sprite->surface == nullptr) return;
+  auto* s = const_cast<Sprite*>(sprite);
+  SDL_FreeSurface(s->surface);
+  s->surface = nullptr;
 }
 
 const audio::AudioClip* LoadClip(std::string_view path) {

@@ -26,8 +26,12 @@ struct Sprite {
   int borderBottom = 0;
   int borderRight = 0;
   int borderTop = 0;
-  // Pixels in SDL_PIXELFORMAT_RGBA32, owned by the cache.
+  // Pixels in SDL_PIXELFORMAT_RGBA32, owned by the cache. A sprite read from a file is decoded
+  // on first use (SpritePixels) and may give its pixels back once a renderer holds them in the
+  // form it draws (ReleaseSpritePixels); one made in code keeps them.
   SDL_Surface* surface = nullptr;
+  // The PNG it is read from; empty for a sprite made in code.
+  std::string file;
   // Unique for the app's lifetime; renderers key their textures on it.
   uint32_t id = 0;
   // Bumped when the pixels are replaced (RegisterSprite over an existing name).
@@ -42,8 +46,15 @@ const std::string& AssetRoot();
 // Sets the asset folder and empties the caches.
 void SetAssetRoot(std::string dir);
 
-// The sprite at `path`, or null when there is none (logged once).
+// The sprite at `path`, or null when there is none (logged once). Its size comes from the
+// PNG header: the pixels are decoded when first asked for.
 const Sprite* LoadSprite(std::string_view path);
+// The sprite's pixels, decoded now when they are not held; null when they cannot be read
+// (logged once per sprite).
+SDL_Surface* SpritePixels(const Sprite* sprite);
+// Frees the decoded pixels of a sprite read from a file (a later SpritePixels reads the file
+// again); keeps those of a sprite made in code.
+void ReleaseSpritePixels(const Sprite* sprite);
 // The clip at `path`, or null when there is none (logged once).
 const audio::AudioClip* LoadClip(std::string_view path);
 

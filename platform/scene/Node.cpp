@@ -109,6 +109,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   children_.push_back(std::move(child));
   raw->RequestLayout();
   Root()->drawDirty_ = true;
+  raw->Damage();
   return raw;
 }
 
@@ -119,6 +120,9 @@ std::unique_ptr<Node> Node::Detach() {
   Node* p = parent_;
   auto it = std::find_if(p->children_.begin(), p->children_.end(), [this](auto& c) { return c.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
+  // What it drew goes with it: the scene redraws that area.
+  if (Scene* scene = p->Root()->scene_) scene->AddDamage(drawnAll_);
+  drawnAll_ = drawnOwn_ = drawnOpaque_ = PixelBox{};
   p->children_.erase(it);
   if (p->HasLayoutComponent()) p->RequestLayout();
   p->Root()->drawDirty_ = true;
@@ -160,6 +164,7 @@ void Node::SetSiblingIndex(int index) {
   sib.insert(sib.begin() + to, std::move(self));
   if (parent_->HasLayoutComponent()) parent_->RequestLayout();
   Root()->drawDirty_ = true;
+  Damage();
 }
 
 void Node::SetAsLastSibling() {
@@ -234,6 +239,7 @@ void Node::SetActive(bool on) {
   else if (parent_ && parent_->HasLayoutComponent())
     parent_->RequestLayout();
   Root()->drawDirty_ = true;
+  Damage();
 }
 
 // ---------------------------------------------------------------- rect transform
@@ -453,7 +459,10 @@ void Node::MarkLayoutDirty() {
     else if (HasLayoutComponent() || parent_->HasLayoutComponent())
       RequestLayout();
   }
-  if (visible) root->drawDirty_ = true;
+  if (visible) {
+    root->drawDirty_ = true;
+    Damage();
+  }
 }
 
 void Node::MarkGeometryDirty() {
@@ -486,7 +495,22 @@ void Node::MarkChanged() {
     root = root->parent_;
     visible = visible && root->active_;
   }
-  if (visible) root->drawDirty_ = true;
+  if (visible) {
+    root->drawDirty_ = true;
+    Damage();
+  }
+}
+
+void Node::Damage() {
+  damaged_ = true;
+  // Every node up to the root, even past one already flagged: a flag left inside a subtree
+  // that was hidden must not stop the path from reaching the root.
+  Node* root = this;
+  for (Node* n = parent_; n; n = n->parent_) {
+    n->childDamaged_ = true;
+    root = n;
+  }
+  if (root->scene_) ++root->scene_->marks_;
 }
 
 Scene* Node::GetScene() { return Root()->scene_; }

@@ -28,6 +28,28 @@ namespace platform::scene {
 class Node;
 class Scene;
 
+// A box in output pixels (x0, y0 top-left; x1, y1 bottom-right, exclusive); empty when x1 <= x0
+// or y1 <= y0. The scene keeps, for every drawn node, the box of what it drew last.
+struct PixelBox {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return !(x1 > x0) || !(y1 > y0); }
+  bool Intersects(const PixelBox& o) const {
+    return !Empty() && !o.Empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+  }
+  bool Contains(const PixelBox& o) const { return !Empty() && x0 <= o.x0 && y0 <= o.y0 && x1 >= o.x1 && y1 >= o.y1; }
+  PixelBox Union(const PixelBox& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {x0 < o.x0 ? x0 : o.x0, y0 < o.y0 ? y0 : o.y0, x1 > o.x1 ? x1 : o.x1, y1 > o.y1 ? y1 : o.y1};
+  }
+  PixelBox Intersect(const PixelBox& o) const {
+    PixelBox r{x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1, y1 < o.y1 ? y1 : o.y1};
+    return r.Empty() ? PixelBox{} : r;
+  }
+  float Area() const { return Empty() ? 0.0f : (x1 - x0) * (y1 - y0); }
+  constexpr bool operator==(const PixelBox&) const = default;
+};
+
 // What a handler receives: the integer argument of the binding and the widget's value.
 struct UiEvent {
   UiEvent() = default;
@@ -310,6 +332,10 @@ class Node {
   bool drawDirty() const { return drawDirty_; }
   void ClearDrawDirty() { drawDirty_ = false; }
   void ClearLayoutDirty();
+  // What this node and its subtree drew in the last frame that reached them, and the largest
+  // opaque part of its own graphics (output pixels).
+  const PixelBox& DrawnAll() const { return drawnAll_; }
+  const PixelBox& DrawnOpaque() const { return drawnOpaque_; }
 
  private:
   template <class T>
@@ -320,6 +346,7 @@ class Node {
     for (auto& ch : children_) ch->CollectComponents<T>(out, includeInactive);
   }
   friend class Scene;
+  friend struct SceneDrawPass;
   friend class Component;
   friend void RebuildLayout(Node* root);
   friend void LayOutDirtyParts(Node* node, Scene* scene);
@@ -346,6 +373,15 @@ class Node {
   Vec2 anchoredPosition_{0.0f, 0.0f};
   Vec2 sizeDelta_{100.0f, 100.0f};
   Vec2 localScale_{1.0f, 1.0f};
+  // What the scene drew for this node in the last frame that reached it (output pixels): its
+  // own graphics, the whole subtree, and the largest opaque part of its own graphics.
+  PixelBox drawnOwn_;
+  PixelBox drawnAll_;
+  PixelBox drawnOpaque_;
+  bool damaged_ = false;       // marked since it was last drawn: redraw its old and new boxes
+  bool childDamaged_ = false;  // a node below it is marked
+  // Marks this node for the partial redraw (and the path above it).
+  void Damage();
   // Root-only state.
   Scene* scene_ = nullptr;
   bool layoutDirty_ = true;  // root: the whole tree lays out again

@@ -39,6 +39,7 @@ void Scene::UpdateScale() {
   root_->SetSizeDelta(CanvasSize());
   root_->layoutDirty_ = true;
   root_->drawDirty_ = true;
+  fullRedraw_ = true;
 }
 
 Vec2 Scene::CanvasSize() const { return {static_cast<float>(screenW_) / scale_, static_cast<float>(screenH_) / scale_}; }
@@ -96,7 +97,10 @@ void Scene::RebuildLayoutIfDirty() {
 
 bool Scene::NeedsRedraw() const { return root_->drawDirty() || root_->layoutDirty(); }
 
-void Scene::MarkDirty() { root_->drawDirty_ = true; }
+void Scene::MarkDirty() {
+  root_->drawDirty_ = true;
+  fullRedraw_ = true;
+}
 
 namespace {
 // World placement of a node, computed top-down once per pass.
@@ -135,8 +139,147 @@ Xf ChildXf(const Xf& p, const Node* parent, const Node* n) {
   return x;
 }
 
-struct Drawer {
+PixelBox ToBox(const render::PixelRect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+render::PixelRect ToRect(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+
+// Whole pixels touched, with a pixel of margin for rounding and filtering.
+PixelBox Outward(const PixelBox& b) {
+  if (b.Empty()) return {};
+  return {std::floor(b.x0) - 1, std::floor(b.y0) - 1, std::ceil(b.x1) + 1, std::ceil(b.y1) + 1};
+}
+// Whole pixels wholly inside.
+PixelBox Inward(const PixelBox& b) {
+  PixelBox r{std::ceil(b.x0), std::ceil(b.y0), std::floor(b.x1), std::floor(b.y1)};
+  return r.Empty() ? PixelBox{} : r;
+}
+
+// Passes a graphic's drawing on to the real renderer (or nowhere, when only measuring) and
+// keeps the box of what it drew and of its largest opaque part.
+class Recorder : public render::Renderer {
+ public:
+  render::Renderer* real = nullptr;
+  bool forward = true;
+  PixelBox limit;  // the output and the masks: nothing is drawn outside
+  PixelBox box;
+  PixelBox opaque;
+
+  int OutputWidth() const override { return real->OutputWidth(); }
+  int OutputHeight() const override { return real->OutputHeight(); }
+  void BeginFrame(render::Rgba8) override {}
+  void EndFrame() override {}
+  void SetClip(const render::PixelRect* clip) override {
+    if (forward) real->SetClip(clip);
+  }
+  void FillRect(const render::PixelRect& dst, render::Rgba8 color) override {
+    if (color.a != 0) Add(dst, color.a == 255);
+    if (forward) real->FillRect(dst, color);
+  }
+  const render::Sprite* GetSprite(const std::string& path) override { return real->GetSprite(path); }
+  void DrawSprite(const render::Sprite& sprite, const render::PixelRect& src, const render::PixelRect& dst,
+                  render::Rgba8 tint) override {
+    if (tint.a != 0) Add(dst, sprite.opaque && tint.a == 255);
+    if (forward) real->DrawSprite(sprite, src, dst, tint);
+  }
+  void DrawGeometry(const render::Sprite* sprite, std::span<const render::Vertex> vertices,
+                    std::span<const int> indices) override {
+    PixelBox b;
+    bool first = true;
+    for (int i : indices) {
+      if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) continue;
+      const render::Vertex& v = vertices[static_cast<std::size_t>(i)];
+      if (first) {
+        b = {v.x, v.y, v.x, v.y};
+        first = false;
+      }
+      b = {std::min(b.x0, v.x), std::min(b.y0, v.y), std::max(b.x1, v.x), std::max(b.y1, v.y)};
+    }
+    if (!first) Add(ToRect(b), false);
+    if (forward) real->DrawGeometry(sprite, vertices, indices);
+  }
+  text::TextMeasurer& Measurer() override { return real->Measurer(); }
+  void DrawText(std::string_view utf8, float fontSizePx, render::Rgba8 color, float x, float yTop) override {
+    if (color.a != 0) Add(real->TextBounds(utf8, fontSizePx, x, yTop), false);
+    if (forward) real->DrawText(utf8, fontSizePx, color, x, yTop);
+  }
+  render::PixelRect TextBounds(std::string_view utf8, float fontSizePx, float x, float yTop) override {
+    return real->TextBounds(utf8, fontSizePx, x, yTop);
+  }
+
+ private:
+  void Add(const render::PixelRect& r, bool isOpaque) {
+    if (!(r.w > 0.0f) || !(r.h > 0.0f)) return;
+    const PixelBox b = ToBox(r);
+    box = box.Union(Outward(b).Intersect(limit));
+    if (isOpaque) {
+      const PixelBox in = Inward(b.Intersect(limit));
+      if (in.Area() > opaque.Area()) opaque = in;
+    }
+  }
+};
+
+// Merges overlapping or neighbouring boxes (where one box costs no more than two); then, while
+// too many are left, the two whose union adds the least area. Boxes inside others go first
+// (a node that did not move damages the same box twice); a great many become one.
+std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& in, const PixelBox& output) {
+  std::vector<PixelBox> out;
+  for (const PixelBox& b : in) {
+    PixelBox c = b.Intersect(output);
+    if (c.Empty()) continue;
+    bool inside = false;
+    for (const PixelBox& o : out) inside = inside || o.Contains(c);
+    if (!inside) {
+      std::erase_if(out, [&](const PixelBox& o) { return c.Contains(o); });
+      out.push_back(c);
+    }
+  }
+  constexpr std::size_t kManyAreas = 64;
+  if (out.size() > kManyAreas) {
+    PixelBox all;
+    for (const PixelBox& b : out) all = all.Union(b);
+    out.assign(1, all);
+  }
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < out.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < out.size(); ++j) {
+        const PixelBox u = out[i].Union(out[j]);
+        if (out[i].Intersects(out[j]) || u.Area() <= out[i].Area() + out[j].Area()) {
+          out[i] = u;
+          out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+      }
+  }
+  constexpr std::size_t kMaxAreas = 8;
+  while (out.size() > kMaxAreas) {
+    std::size_t bi = 0, bj = 1;
+    float best = -1;
+    for (std::size_t i = 0; i < out.size(); ++i)
+      for (std::size_t j = i + 1; j < out.size(); ++j) {
+        const float added = out[i].Union(out[j]).Area() - out[i].Area() - out[j].Area();
+        if (best < 0 || added < best) {
+          best = added;
+          bi = i;
+          bj = j;
+        }
+      }
+    out[bi] = out[bi].Union(out[bj]);
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
+  }
+  return out;
+}
+
+}  // namespace
+
+// One drawing pass over the tree: a full frame (drawn and recorded), the measuring of marked
+// subtrees (recorded only) or the redraw of one damaged area (drawn where it overlaps).
+struct SceneDrawPass {
   DrawContext ctx;
+  render::Renderer* real = nullptr;
+  Recorder rec;
+  PixelBox output;
+  PixelBox area;
   bool clipOn = false;
   render::PixelRect clip;
 
@@ -144,21 +287,25 @@ struct Drawer {
     if (on == clipOn && (!on || r == clip)) return;
     clipOn = on;
     clip = r;
-    ctx.renderer->SetClip(on ? &clip : nullptr);
+    real->SetClip(on ? &clip : nullptr);
   }
 
-  void Draw(Node* n, const Xf& xf, bool clipped, Rect clipRect) {
-    if (!n->ActiveSelf()) return;
+  // Applies the node's mask; false when nothing of it can show.
+  static bool Mask(const Node* n, const Xf& xf, bool& clipped, Rect& clipRect) {
     if (auto* m = n->GetComponent<RectMask>(); m && m->Enabled()) {
       clipRect = clipped ? Intersect(clipRect, xf.rect) : xf.rect;
       clipped = true;
     }
-    if (clipped && (clipRect.width <= 0 || clipRect.height <= 0)) return;
+    return !clipped || (clipRect.width > 0 && clipRect.height > 0);
+  }
+
+  void DrawGraphics(Node* n, const Xf& xf, bool clipped, const Rect& clipRect, render::Renderer* through) {
+    ctx.renderer = through;
     bool setClip = false;
     for (auto& c : n->Components()) {
       auto* g = dynamic_cast<Graphic*>(c.get());
       if (!g || !g->Enabled()) continue;
-      if (!setClip) {
+      if (!setClip && (through != &rec || rec.forward)) {
         SetClip(clipped, ctx.ToPixels(clipRect));
         setClip = true;
       }
@@ -168,12 +315,60 @@ struct Drawer {
       ctx.size = xf.size;
       g->Draw(ctx);
     }
+  }
+
+  // Draws (or only measures) the subtree, keeping what each node covered.
+  void Record(Node* n, const Xf& xf, bool clipped, Rect clipRect) {
+    n->damaged_ = n->childDamaged_ = false;
+    n->drawnOwn_ = n->drawnAll_ = n->drawnOpaque_ = PixelBox{};
+    if (!n->ActiveSelf() || !Mask(n, xf, clipped, clipRect)) return;
+    rec.limit = clipped ? output.Intersect(ToBox(ctx.ToPixels(clipRect))) : output;
+    rec.box = rec.opaque = PixelBox{};
+    DrawGraphics(n, xf, clipped, clipRect, &rec);
+    n->drawnOwn_ = rec.box;
+    n->drawnOpaque_ = rec.opaque;
+    PixelBox all = n->drawnOwn_;
     for (std::size_t i = 0; i < n->ChildCount(); ++i) {
       Node* ch = n->Child(i);
-      if (ch->ActiveSelf()) Draw(ch, ChildXf(xf, n, ch), clipped, clipRect);
+      Record(ch, ChildXf(xf, n, ch), clipped, clipRect);
+      all = all.Union(ch->drawnAll_);
+    }
+    n->drawnAll_ = all;
+  }
+
+  // Measures the marked subtrees again; their old and new boxes are the damage.
+  void Collect(Node* n, const Xf& xf, bool clipped, Rect clipRect, std::vector<PixelBox>& damage) {
+    if (n->damaged_) {
+      damage.push_back(n->drawnAll_);
+      Record(n, xf, clipped, clipRect);
+      damage.push_back(n->drawnAll_);
+      return;
+    }
+    if (!n->childDamaged_) return;
+    n->childDamaged_ = false;
+    // Below a hidden node nothing shows; it is measured again when it shows (that marks it).
+    if (!n->ActiveSelf() || !Mask(n, xf, clipped, clipRect)) return;
+    PixelBox all = n->drawnOwn_;
+    for (std::size_t i = 0; i < n->ChildCount(); ++i) {
+      Node* ch = n->Child(i);
+      Collect(ch, ChildXf(xf, n, ch), clipped, clipRect, damage);
+      if (ch->ActiveSelf()) all = all.Union(ch->drawnAll_);
+    }
+    n->drawnAll_ = all;
+  }
+
+  // Draws what overlaps `area`.
+  void DrawArea(Node* n, const Xf& xf, bool clipped, Rect clipRect) {
+    if (!n->ActiveSelf() || !n->drawnAll_.Intersects(area) || !Mask(n, xf, clipped, clipRect)) return;
+    if (n->drawnOwn_.Intersects(area)) DrawGraphics(n, xf, clipped, clipRect, real);
+    for (std::size_t i = 0; i < n->ChildCount(); ++i) {
+      Node* ch = n->Child(i);
+      if (ch->ActiveSelf()) DrawArea(ch, ChildXf(xf, n, ch), clipped, clipRect);
     }
   }
 };
+
+namespace {
 
 Node* HitImpl(Node* n, const Xf& xf, Vec2 p, bool clipped, Rect clipRect) {
   if (!n->ActiveSelf()) return nullptr;
@@ -219,18 +414,106 @@ void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
   if (&text::CurrentMeasurer() != &renderer.Measurer()) {
     text::SetCurrentMeasurer(&renderer.Measurer());
     root_->layoutDirty_ = true;
+    fullRedraw_ = true;
   }
   RebuildLayoutIfDirty();
-  Drawer d;
-  d.ctx.renderer = &renderer;
+  SceneDrawPass d;
+  d.real = &renderer;
+  d.rec.real = &renderer;
   d.ctx.scale = static_cast<float>(renderer.OutputWidth()) / CanvasSize().x;
   d.ctx.outputHeight = static_cast<float>(renderer.OutputHeight());
-  renderer.BeginFrame(clear);
-  renderer.SetClip(nullptr);
-  d.Draw(root_.get(), RootXf(root_.get()), false, {});
-  if (d.clipOn) renderer.SetClip(nullptr);
-  renderer.EndFrame();
+  d.output = {0, 0, static_cast<float>(renderer.OutputWidth()), static_cast<float>(renderer.OutputHeight())};
+  const bool full = fullRedraw_ || !renderer.KeepsFrame() || renderer.Serial() != lastSerial_ ||
+                    renderer.FrameCount() != lastFrameCount_ || !(clear == lastClear_) ||
+                    !(d.output == lastOutput_);
+  const Xf rootXf = RootXf(root_.get());
+  lastPresented_ = false;
+  lastPixels_ = 0;
+  if (full) {
+    renderer.BeginFrame(clear);
+    renderer.SetClip(nullptr);
+    d.rec.forward = true;
+    d.Record(root_.get(), rootXf, false, {});
+    if (d.clipOn) renderer.SetClip(nullptr);
+    renderer.EndFrame();
+    lastPresented_ = true;
+    lastPixels_ = d.output.Area();
+  } else {
+    std::vector<PixelBox> damage = std::move(looseDamage_);
+    d.rec.forward = false;
+    d.Collect(root_.get(), rootXf, false, {}, damage);
+    const std::vector<PixelBox> areas = MergeDamage(damage, d.output);
+    if (!areas.empty()) {
+      renderer.BeginPartialFrame(clear);
+      for (const PixelBox& a : areas) {
+        renderer.BeginArea(ToRect(a));
+        d.clipOn = false;
+        d.area = a;
+        d.DrawArea(root_.get(), rootXf, false, {});
+        lastPixels_ += a.Area();
+      }
+      renderer.EndFrame();
+      lastPresented_ = true;
+    }
+  }
+  looseDamage_.clear();
+  fullRedraw_ = false;
+  lastSerial_ = renderer.Serial();
+  lastFrameCount_ = renderer.FrameCount();
+  lastClear_ = clear;
+  lastOutput_ = d.output;
   root_->ClearDrawDirty();
+}
+
+void Scene::AddDamage(const PixelBox& box) {
+  if (box.Empty()) return;
+  looseDamage_.push_back(box);
+  root_->drawDirty_ = true;
+}
+
+namespace {
+// Whether an opaque part of `n` or of its subtree covers `box`.
+bool CoversBox(const Node* n, const PixelBox& box) {
+  if (!n->ActiveSelf() || !n->DrawnAll().Intersects(box)) return false;
+  if (n->DrawnOpaque().Contains(box)) return true;
+  for (std::size_t i = 0; i < n->ChildCount(); ++i)
+    if (CoversBox(n->Child(i), box)) return true;
+  return false;
+}
+}  // namespace
+
+bool Scene::Covered(const Node* node) const {
+  const PixelBox box = node->drawnAll_;
+  for (const Node* c = node; c->parent_; c = c->parent_) {
+    const Node* p = c->parent_;
+    bool after = false;
+    for (std::size_t i = 0; i < p->ChildCount(); ++i) {
+      const Node* sib = p->Child(i);
+      if (sib == c) {
+        after = true;
+        continue;
+      }
+      if (after && CoversBox(sib, box)) return true;
+    }
+  }
+  return false;
+}
+
+bool Scene::Shows(const Node* node) {
+  if (!node) return false;
+  const Node* root = node;
+  bool active = true;
+  bool marked = false;
+  for (const Node* n = node; n; n = n->parent_) {
+    active = active && n->active_;
+    marked = marked || n->damaged_;
+    root = n;
+  }
+  const Scene* scene = root->scene_;
+  if (scene == nullptr) return true;
+  if (!active) return false;
+  if (marked || scene->fullRedraw_ || scene->lastSerial_ == 0) return true;
+  return !node->drawnAll_.Empty() && !scene->Covered(node);
 }
 
 Node* Scene::HitTest(Vec2 canvasPoint) const {

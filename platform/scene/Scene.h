@@ -2,7 +2,14 @@
 // The scene: a canvas root of 1080 x 1920 reference units scaled to the screen by a
 // width-or-height match factor, per-frame updates, lazy layout, the redraw flag, drawing in tree
 // order and hit testing topmost first.
+//
+// Drawing follows damage: every change marks its node, and on a renderer that keeps its frame
+// only the boxes that the marked nodes covered before and cover now are redrawn (clipped to
+// them, everything that overlaps them drawn again in tree order). A frame with nothing marked
+// draws and presents nothing. Renderers that do not keep their frame are drawn whole.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
@@ -47,9 +54,23 @@ class Scene {
   // Rebuilds layout when something marked it dirty.
   void RebuildLayoutIfDirty();
   bool NeedsRedraw() const;
+  // The next frame redraws the whole output.
   void MarkDirty();
   // Draws the active tree in sibling order (later siblings on top) and clears the redraw flag.
   void Draw(render::Renderer& renderer, render::Rgba8 clear = {0, 0, 0, 255});
+  // An area of the output (pixels) that the next frame redraws: what a removed node drew.
+  void AddDamage(const PixelBox& box);
+  // What the last Draw did: whether it presented, and the output pixels it drew (the area of
+  // the redrawn boxes; the whole output for a full frame).
+  bool LastDrawPresented() const { return lastPresented_; }
+  // How many marks its nodes have had so far: the difference over a stretch of the frame says
+  // whether that stretch changed anything on screen.
+  std::uint64_t MarkCount() const { return marks_; }
+  double LastDrawnPixels() const { return lastPixels_; }
+  // Whether `node` showed on the output in the last frame: active, inside the output and its
+  // masks, and not wholly under an opaque graphic drawn after it. A node marked since then
+  // counts as shown until it is drawn; so does every node of a tree outside a scene.
+  static bool Shows(const Node* node);
 
   // The topmost node with a raycast-target graphic under the point (canvas units), or nullptr.
   Node* HitTest(Vec2 canvasPoint) const;
@@ -59,7 +80,19 @@ class Scene {
 
  private:
   void UpdateScale();
+  bool Covered(const Node* node) const;
   std::unique_ptr<Node> root_;
+  // Partial redraws: what the last frame was drawn on and the damage not tied to a node.
+  bool fullRedraw_ = true;
+  std::uint64_t lastSerial_ = 0;
+  std::int64_t lastFrameCount_ = -1;
+  render::Rgba8 lastClear_;
+  PixelBox lastOutput_;
+  std::vector<PixelBox> looseDamage_;
+  bool lastPresented_ = false;
+  std::uint64_t marks_ = 0;
+  friend class Node;
+  double lastPixels_ = 0;
   int screenW_;
   int screenH_;
   float match_ = 0.0f;

@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "platform/sys/Log.h"
 #include "platform/text/EmojiFallback.h"
@@ -21,6 +27,39 @@ int PixelSize(float fontSize) {
 
 }  // namespace
 
+std::shared_ptr<const FontFile> FontFile::Open(const std::string& path) {
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<const FontFile>> files;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (auto held = files[path].lock()) return held;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  std::shared_ptr<FontFile> file(new FontFile());
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p != MAP_FAILED) {
+      file->data_ = static_cast<const unsigned char*>(p);
+      file->size_ = static_cast<std::size_t>(st.st_size);
+      file->mapped_ = true;
+    }
+  }
+  ::close(fd);
+  if (!file->mapped_) return nullptr;
+  files[path] = file;
+  return file;
+}
+
+FontFile::~FontFile() {
+  if (mapped_) ::munmap(const_cast<unsigned char*>(data_), size_);
+}
+
+TTF_Font* FontFile::OpenFace(int pixelSize, int face) const {
+  SDL_RWops* rw = SDL_RWFromConstMem(data_, static_cast<int>(size_));
+  if (rw == nullptr) return nullptr;
+  return TTF_OpenFontIndexRW(rw, 1, pixelSize, face);  // closes rw, also on failure
+}
+
 TtfFont::TtfFont(std::string file, int face) : face_(face) {
   if (file.empty()) {
     const char* env = std::getenv("KORSAVIN_FONT");
@@ -33,7 +72,8 @@ TtfFont::TtfFont(std::string file, int face) : face_(face) {
     return;
   }
   startedTtf_ = true;
-  open_ = At(32) != nullptr;
+  bytes_ = FontFile::Open(file_);
+  open_ = bytes_ != nullptr && At(32) != nullptr;
   if (!open_) sys::LogError("text: cannot open font " + file_ + "; texts will not be drawn");
 }
 
@@ -48,7 +88,7 @@ TTF_Font* TtfFont::At(int pixelSize) {
   if (pixelSize <= 0) return nullptr;
   auto it = sizes_.find(pixelSize);
   if (it != sizes_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFontIndex(file_.c_str(), pixelSize, face_);
+  TTF_Font* f = bytes_ != nullptr ? bytes_->OpenFace(pixelSize, face_) : nullptr;
   if (f != nullptr) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   sizes_[pixelSize] = f;
   return f;
@@ -114,10 +154,10 @@ SDL_Surface* TtfFont::RenderRun(std::string_view utf8, float fontSizePx) {
   if (f == nullptr || utf8.empty()) return nullptr;
   if (auto pieces = SplitForEmoji(utf8, f, Emoji()); !pieces.empty()) return RenderPieces(pieces, f, Emoji(), false);
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
-  if (s == nullptr) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (s == nullptr || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
-  return rgba;
+  return argb;
 }
 
 SDL_Surface* TtfFont::RenderColourRun(std::string_view utf8, float fontSizePx) {

@@ -30,6 +30,28 @@ namespace platform::text {
 
 inline constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
+// The bytes of a font file, mapped once per path and shared by every face and size opened from
+// it: FreeType reads the font from memory (no seeks or reads per size), and only the parts it
+// touches take memory. Kept while someone holds it.
+class FontFile {
+ public:
+  // Null when the file cannot be opened.
+  static std::shared_ptr<const FontFile> Open(const std::string& path);
+  ~FontFile();
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+  const unsigned char* Data() const { return data_; }
+  std::size_t Size() const { return size_; }
+  // A face at a pixel size, read from these bytes (which must outlive it); null on failure.
+  TTF_Font* OpenFace(int pixelSize, int face) const;
+
+ private:
+  FontFile() = default;
+  const unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool mapped_ = false;
+};
+
 class TtfFont : public TextMeasurer {
  public:
   // Opens `file` (face `face`); "" picks $KORSAVIN_FONT or the default font.
@@ -52,7 +74,8 @@ class TtfFont : public TextMeasurer {
   // blanks count as covered); the missing ones are appended to `missing` when given.
   bool Covers(std::string_view utf8, std::vector<char32_t>* missing = nullptr);
 
-  // White text with coverage in alpha, RGBA32; null for empty text or a closed font.
+  // White text with coverage in alpha, ARGB8888 (the renderers' own format: drawn through
+  // SDL's fast modulated blend, with no channel swap); null for empty text or a closed font.
   // The caller owns the surface.
   SDL_Surface* RenderRun(std::string_view utf8, float fontSizePx);
 
@@ -74,6 +97,7 @@ class TtfFont : public TextMeasurer {
   int face_ = 0;
   bool open_ = false;
   bool startedTtf_ = false;
+  std::shared_ptr<const FontFile> bytes_;  // the file, opened once
   std::unordered_map<int, TTF_Font*> sizes_;
   // Widths already measured ("<px>\x1f<text>" -> pixels): line breaking measures the same
   // pieces of every text on every layout pass.

@@ -1,6 +1,9 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "platform/scene/Scene.h"
 
 namespace platform::tween {
 
@@ -89,6 +92,7 @@ void ScaleTween::Apply(float t) {
     captured_ = true;
   }
   float k = duration_ > 0 ? Evaluate(ease_, t / duration_) : 1.0f;
+  if (quiet_) return;
   target_->SetLocalScale({from_.x + (to_.x - from_.x) * k, from_.y + (to_.y - from_.y) * k});
 }
 
@@ -142,7 +146,10 @@ void Sequence::Goto(float from, float to, bool includeFrom) {
       } else if (s.scale) {
         bool begun = s.start <= to;
         bool notPassed = s.start + s.duration >= from;
-        if (begun && (notPassed || includeFrom)) s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
+        if (begun && (notPassed || includeFrom)) {
+          s.scale->quiet_ = quiet_;
+          s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
+        }
       }
     }
   } else {
@@ -156,10 +163,28 @@ void Sequence::Goto(float from, float to, bool includeFrom) {
       } else if (s.scale) {
         bool reached = s.start + s.duration >= to;
         bool begun = s.start <= from;
-        if (reached && begun) s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
+        if (reached && begun) {
+          s.scale->quiet_ = quiet_;
+          s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
+        }
       }
     }
   }
+}
+
+bool ScaleTween::AnyTargetShows() const { return scene::Scene::Shows(target_); }
+
+bool Sequence::Ambient() const {
+  if (!Tween::Ambient()) return false;
+  for (const Step& s : steps_)
+    if (s.callback) return false;
+  return true;
+}
+
+bool Sequence::AnyTargetShows() const {
+  for (const Step& s : steps_)
+    if (s.scale && scene::Scene::Shows(s.scale->target_)) return true;
+  return false;
 }
 
 // ---------------------------------------------------------------- manager
@@ -241,12 +266,24 @@ std::size_t TweenManager::ActiveCount() const {
   return n;
 }
 
+void TweenManager::SetAmbientFrameRate(float fps) {
+  ambientPeriod_ = fps > 0 ? 1.0f / fps : 0.0f;
+  ambientDue_ = 0;
+}
+
 void TweenManager::Update(float dt) {
   if (updating_) return;
   updating_ = true;
+  bool ambientShows = true;
+  if (ambientPeriod_ > 0) {
+    ambientDue_ -= std::max(dt, 0.0f);
+    ambientShows = ambientDue_ <= 1e-4f;
+    if (ambientShows) ambientDue_ = std::max(ambientDue_ + ambientPeriod_, 0.5f * ambientPeriod_);
+  }
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     Tween* t = tweens_[i].get();
     if (t->killed_) continue;
+    t->quiet_ = t->Ambient() && (!ambientShows || !t->AnyTargetShows());
     if (t->Step(dt)) t->killed_ = true;
   }
   updating_ = false;
@@ -254,6 +291,23 @@ void TweenManager::Update(float dt) {
   for (auto& p : pending_)
     if (!p->killed_) tweens_.push_back(std::move(p));
   pending_.clear();
+}
+
+bool TweenManager::NeedsFrame() const {
+  for (auto* list : {&tweens_, &pending_})
+    for (auto& t : *list) {
+      if (t->killed_) continue;
+      if (!t->Ambient() || (ambientPeriod_ <= 0 && t->AnyTargetShows())) return true;
+    }
+  return false;
+}
+
+double TweenManager::NextAmbientFrameIn() const {
+  if (ambientPeriod_ <= 0) return std::numeric_limits<double>::infinity();
+  for (auto* list : {&tweens_, &pending_})
+    for (auto& t : *list)
+      if (!t->killed_ && t->Ambient() && t->AnyTargetShows()) return std::max(0.0f, ambientDue_);
+  return std::numeric_limits<double>::infinity();
 }
 
 namespace {

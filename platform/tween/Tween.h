@@ -2,7 +2,10 @@
 // Animation of values, the parts the game uses: scale a node to a value over a duration, loops
 // (restart or yoyo) with a count, sequences of scale steps, intervals and callbacks, an id per
 // tween, kill by id without running the end. Tweens advance by the real frame time given to
-// Update and keep running on inactive targets.
+// Update and keep running on inactive targets. An endless one with no callbacks whose targets
+// are all out of sight (inactive, off screen or under an opaque panel) rests: its time goes on
+// as before, but it leaves its targets alone (nothing to redraw) and asks for no frames until
+// a target shows again, when it takes up the value it has reached.
 //
 // Start values are taken when a tween (or a sequence's step) first runs; a looping sequence
 // replays its steps from the values captured in its first pass.
@@ -47,6 +50,11 @@ class Tween {
   // `includeFrom`: the move starts a cycle, so what sits exactly at `from` happens too.
   virtual void Goto(float from, float to, bool includeFrom) = 0;
   virtual bool Targets(const scene::Node*) const { return false; }
+  // An endless tween without callbacks: an ambient animation that nothing waits for.
+  virtual bool Ambient() const { return loops_ < 0 && !onComplete_; }
+  virtual bool AnyTargetShows() const { return true; }
+  // An ambient tween whose targets are all out of sight.
+  bool Rests() const { return Ambient() && !AnyTargetShows(); }
   // Advances by dt; returns true when the tween finished.
   bool Step(float dt);
 
@@ -55,6 +63,7 @@ class Tween {
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = Ease::OutQuad;
   std::function<void()> onComplete_;
+  bool quiet_ = false;  // resting: values are worked out, not applied
   std::int64_t completedLoops_ = 0;
   float cycleTime_ = 0;  // time into the current cycle
   bool started_ = false;
@@ -70,6 +79,7 @@ class ScaleTween : public Tween {
   float CycleDuration() const override { return duration_; }
   void Goto(float from, float to, bool includeFrom) override;
   bool Targets(const scene::Node* n) const override { return n == target_; }
+  bool AnyTargetShows() const override;
 
  private:
   friend class Sequence;
@@ -91,6 +101,8 @@ class Sequence : public Tween {
   float CycleDuration() const override { return total_; }
   void Goto(float from, float to, bool includeFrom) override;
   bool Targets(const scene::Node* n) const override;
+  bool Ambient() const override;
+  bool AnyTargetShows() const override;
 
  private:
   struct Step {
@@ -124,14 +136,25 @@ class TweenManager {
   bool Animates(const scene::Node* target) const;
   std::size_t ActiveCount() const;
 
-  // Advances every tween by the real frame time dt.
+  // Advances every tween by the real frame time dt (resting ones leave their targets alone).
   void Update(float dt);
+  // Ambient tweens in sight show a new value at most `fps` times a second (0: every Update,
+  // the default); between those Updates their time goes on but nothing is applied. A gentle
+  // pulse then costs a few redraws a second, not one per frame.
+  void SetAmbientFrameRate(float fps);
+  // True when a tween runs that wants every frame: one that ends or calls back, or an ambient
+  // one in sight without an ambient frame rate.
+  bool NeedsFrame() const;
+  // Seconds until an ambient tween in sight shows its next value (infinity when none does).
+  double NextAmbientFrameIn() const;
 
  private:
   std::vector<std::unique_ptr<Tween>> tweens_;
   std::vector<std::unique_ptr<Tween>> pending_;  // created while updating
   bool updating_ = false;
   int destroyListener_ = 0;
+  float ambientPeriod_ = 0;  // seconds; 0: every Update
+  float ambientDue_ = 0;     // until the next Update that applies ambient values
 };
 
 // The manager the game uses. A default one exists; tests and the harness install their own.

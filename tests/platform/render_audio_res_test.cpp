@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Log.h"
 
@@ -139,6 +140,46 @@ TEST_F(RenderResFolder, RegisteredSpriteReplacesByNameWithANewVersion) {
   EXPECT_EQ(second->width, 5);
   EXPECT_NE(second->id, first->id);
   EXPECT_EQ(second->version, first->version + 1);
+}
+
+// A sprite read from a file is decoded when first drawn, and once a renderer holds it as a
+// texture the decoded copy goes; a second renderer reads the file again. A file that starts
+// like a PNG but does not decode draws nothing and is logged.
+TEST_F(RenderResFolder, SpritePixelsAreDecodedOnFirstUseAndHeldOnceByTheRenderer) {
+  WritePng("ui/lazy", 12, 7);
+  {
+    std::ifstream good(dir_ / "sprites" / "ui" / "lazy.png", std::ios::binary);
+    std::vector<char> head(33);
+    good.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(dir_ / "sprites" / "ui" / "cut.png", std::ios::binary).write(head.data(), 33);
+  }
+  const auto* s = platform::res::LoadSprite("ui/lazy");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->width, 12);
+  EXPECT_EQ(s->height, 7);
+  EXPECT_EQ(s->surface, nullptr);
+  {
+    platform::render::SoftwareRenderer r(20, 20);
+    const auto* drawn = r.GetSprite("ui/lazy");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->opaque);
+    EXPECT_EQ(s->surface, nullptr);
+    r.BeginFrame({0, 0, 0, 255});
+    r.DrawSprite(*drawn, {0, 0, 12, 7}, {0, 0, 12, 7}, {255, 255, 255, 255});
+    r.EndFrame();
+    EXPECT_EQ(r.PixelAt(5, 5), (platform::render::Rgba8{10, 20, 30, 255}));
+  }
+  platform::render::SoftwareRenderer second(20, 20);
+  EXPECT_NE(second.GetSprite("ui/lazy"), nullptr);
+  ASSERT_NE(platform::res::SpritePixels(s), nullptr);
+  EXPECT_EQ(platform::res::SpritePixels(s)->w, 12);
+
+  platform::sys::LogCapture log;
+  const auto* cut = platform::res::LoadSprite("ui/cut");
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->width, 12);
+  EXPECT_EQ(second.GetSprite("ui/cut"), nullptr);
+  EXPECT_TRUE(log.Contains("cannot read sprite"));
 }
 
 // ---------------------------------------------------------------- audio

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/render/SdlRenderer.h"
@@ -195,6 +197,37 @@ TEST_F(RenderSoftware, FastPathsDrawTheSamePixelsAsPlainDrawing) {
   EXPECT_EQ(differing, 0);
 }
 
+// Kept pieces never pass the byte budget: the least recently drawn go first, those of the
+// frame just drawn stay.
+TEST_F(RenderSoftware, ScaledPiecesAreBoundedByBytesLeastRecentlyDrawnFirst) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int i = 0; i < 64; ++i) static_cast<Uint32*>(s->pixels)[i] = SDL_MapRGBA(s->format, i * 4, 0, 255 - i * 4, 255);
+  platform::res::RegisterSprite("test/pieces", s, 0, 0, 0, 0);
+  const auto* sp = r.GetSprite("test/pieces");
+  ASSERT_NE(sp, nullptr);
+  const size_t piece = 16 * 16 * 4;
+  r.SetPieceBudget(2 * piece);
+  // Three parts of the sprite, each stretched to 16 x 16: a piece each from their second frame.
+  auto part = [&](int srcX) {
+    r.BeginFrame(black);
+    r.DrawSprite(*sp, {static_cast<float>(srcX), 0, 4, 8}, {0, 0, 16, 16}, {255, 255, 255, 255});
+    r.EndFrame();
+  };
+  auto kept = [&](int srcX) { return r.HasScaledPiece(*sp, {srcX, 0, 4, 8}, 16, 16); };
+  part(0);
+  part(0);
+  part(2);
+  part(2);
+  EXPECT_TRUE(kept(0) && kept(2));
+  part(0);  // the piece of part 2 is now the least recently drawn
+  part(4);
+  part(4);  // over the budget
+  EXPECT_TRUE(kept(0));
+  EXPECT_FALSE(kept(2));
+  EXPECT_TRUE(kept(4));
+  EXPECT_LE(r.ScaledPieceBytes(), 2 * piece);
+}
+
 TEST_F(RenderSoftware, ClearIsSkippedOnlyUnderAnOpaqueFullScreenDraw) {
   SolidSprite("test/opaque", 4, 4, {0, 255, 0, 255});
   SolidSprite("test/glass", 4, 4, {0, 255, 0, 128});
@@ -372,7 +405,57 @@ TEST(RenderWindow, DummyVideoDriverGivesASoftwareWindowThatDrawsAndReadsBack) {
   EXPECT_EQ(px[45 * 4], 0);
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(back);
+
+  // The software window keeps its frame: a partial frame draws only inside its area.
+  EXPECT_TRUE(w->KeepsFrame());
+  w->BeginPartialFrame({0, 0, 0, 255});
+  w->BeginArea({40, 0, 20, 40});
+  w->FillRect({0, 0, 60, 40}, {0, 255, 0, 255});
+  ASSERT_TRUE(w->SavePng(file.string()));
+  w->EndFrame();
+  back = IMG_Load(file.string().c_str());
+  ASSERT_NE(back, nullptr);
+  rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+  px = static_cast<const uint8_t*>(rgba->pixels);
+  EXPECT_EQ(px[0], 255);           // red, from the frame before
+  EXPECT_EQ(px[35 * 4 + 1], 0);    // black, outside the area
+  EXPECT_EQ(px[45 * 4 + 1], 255);  // green, inside it
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(back);
   fs::remove(file);
+}
+
+// The font file is opened once and shared by every size and every font made from it; a
+// missing or broken file leaves the font closed, measuring with fixed metrics.
+TEST(FontFile, OneOpeningPerFileSharedByEverySizeAndFont) {
+  using platform::text::FontFile;
+  using platform::text::TtfFont;
+  auto shared = Font();
+  ASSERT_TRUE(shared->IsOpen());
+  auto a = FontFile::Open(shared->File());
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(FontFile::Open(shared->File()).get(), a.get());
+  TtfFont second(shared->File());
+  EXPECT_NE(second.At(17), nullptr);
+  EXPECT_NE(second.At(63), nullptr);
+  EXPECT_EQ(FontFile::Open(shared->File()).get(), a.get());
+
+  const fs::path broken = fs::temp_directory_path() / "kv_not_a_font.ttf";
+  {
+    std::FILE* f = std::fopen(broken.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a font at all", f);
+    std::fclose(f);
+  }
+  for (const std::string& file : {std::string("/nonexistent/font.ttf"), broken.string()}) {
+    SCOPED_TRACE(file);
+    platform::sys::LogCapture log;
+    TtfFont font(file);
+    EXPECT_FALSE(font.IsOpen());
+    EXPECT_GT(font.MeasureWidth("abc", 20), 0.0f);
+    EXPECT_EQ(font.RenderRun("abc", 20), nullptr);
+  }
+  fs::remove(broken);
 }
 
 // The window opens portrait at 90 % of the display's usable height, or narrower when the width

@@ -222,3 +222,63 @@ TEST(SdlEvents, PollSplitsInputFromLifecycle) {
   EXPECT_EQ(input, (std::vector<Uint32>{SDL_KEYDOWN}));
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
+
+// Sleeps of an idle loop: a frame on time while something moves, else until the next timed
+// routine, never longer than a tenth of a second and never shorter than a frame.
+TEST_F(AppLoop, AnIdleLoopSleepsUntilTheNextTimedRoutine) {
+  struct Case {
+    const char* name;
+    bool moving;
+    double routineIn;  // < 0: none
+    double sleep;
+  };
+  const Case cases[] = {
+      {"something moves", true, -1, 1.0 / 60.0},
+      {"nothing scheduled", false, -1, 0.1},
+      {"a routine soon", false, 0.05, 0.05},
+      {"a routine later than the longest sleep", false, 3.0, 0.1},
+      {"a routine within the frame", false, 0.001, 1.0 / 60.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeClock fake;
+    ScriptedEventSource source;
+    App loop(fake, source);
+    std::vector<double> sleeps;
+    loop.SetSleeper([&](double s) {
+      sleeps.push_back(s);
+      fake.Advance(s);
+    });
+    loop.AddActivityCheck([&] { return c.moving; });
+    if (c.routineIn >= 0) loop.GetScheduler().After(c.routineIn, [] {});
+    loop.AddFrameHook(FramePhase::Tick, [&](double) {
+      if (loop.FrameCount() == 1) loop.RequestQuit();
+    });
+    loop.Run();
+    ASSERT_GE(sleeps.size(), 1u);
+    EXPECT_NEAR(sleeps[0], c.sleep, 1e-9);
+  }
+}
+
+TEST_F(AppLoop, AWakeCheckEndsTheIdleSleepWhenItsAnimationSteps) {
+  app.AddActivityCheck([] { return false; });
+  EXPECT_DOUBLE_EQ(app.IdleWait(), 0.1);
+  double next = 0.05;
+  app.AddWakeCheck([&] { return next; });
+  EXPECT_DOUBLE_EQ(app.IdleWait(), 0.05);
+  next = 0.0;  // due now: the next frame, not sooner
+  EXPECT_DOUBLE_EQ(app.IdleWait(), 1.0 / 60.0);
+  app.GetScheduler().After(0.03, [] {});
+  next = 1.0;
+  EXPECT_NEAR(app.IdleWait(), 0.03, 1e-9);
+}
+
+TEST_F(AppLoop, ARoutineForTheNextFrameOrAConditionKeepsTheLoopOnTime) {
+  app.AddActivityCheck([] { return false; });
+  EXPECT_FALSE(app.Busy());
+  app.GetScheduler().NextFrame([] {});
+  EXPECT_TRUE(app.Busy());
+  app.GetScheduler().CancelAll();
+  app.GetScheduler().When([] { return false; }, [] {});
+  EXPECT_TRUE(app.Busy());
+}

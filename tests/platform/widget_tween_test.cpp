@@ -2,9 +2,13 @@
 // callbacks, kill by id, inactive targets.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
+#include "platform/render/NullRenderer.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 
 using namespace platform::tween;
@@ -138,6 +142,105 @@ TEST(Tween, DestroyedTargetsEndTheirTweens) {
   n.reset();
   EXPECT_EQ(m.ActiveCount(), 0u);
   Step(m, 0.3f);
+}
+
+// An endless pulse under a full-screen opaque panel, or hidden, rests and asks for no frames;
+// uncovered it runs again. Tweens that end, or that call back, always run.
+TEST(Tween, AnEndlessPulseOutOfSightRestsAndAsksForNoFrames) {
+  platform::scene::Scene scene(108, 192);
+  platform::render::NullRenderer r(108, 192);
+  Node* button = scene.Root()->CreateChild("button");
+  button->SetSizeDelta({300, 100});
+  button->AddComponent<platform::scene::Image>();
+  Node* cover = scene.Root()->CreateChild("cover");
+  cover->SetAnchors({0, 0}, {1, 1});
+  cover->SetSizeDelta({0, 0});
+  cover->AddComponent<platform::scene::Image>();
+  cover->SetActive(false);
+  TweenManager m;
+  m.ScaleTo(button, 1.2f, 0.5f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  // The same pulse on a node outside any scene, always in sight: the resting one keeps time.
+  Node twin;
+  TweenManager free;
+  free.ScaleTo(&twin, 1.2f, 0.5f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  auto step = [&](float dt) {
+    m.Update(dt);
+    free.Update(dt);
+  };
+  scene.Draw(r);
+  EXPECT_TRUE(m.NeedsFrame());
+  step(0.25f);
+  const float pulsing = button->LocalScale().x;
+  EXPECT_GT(pulsing, 1.0f);
+  scene.Draw(r);
+
+  cover->SetActive(true);
+  scene.Draw(r);
+  EXPECT_FALSE(m.NeedsFrame());
+  step(0.1f);
+  EXPECT_FLOAT_EQ(button->LocalScale().x, pulsing);
+  EXPECT_FALSE(scene.NeedsRedraw());
+
+  // A tween that ends, or one that calls back, runs under the panel too.
+  Node* other = scene.Root()->CreateChild("other");
+  other->SetAsFirstSibling();
+  other->SetSizeDelta({50, 50});
+  other->AddComponent<platform::scene::Image>();
+  scene.Draw(r);
+  m.ScaleTo(other, 2.0f, 1.0f);
+  EXPECT_TRUE(m.NeedsFrame());
+  step(1.0f);
+  EXPECT_FLOAT_EQ(other->LocalScale().x, 2.0f);
+  int calls = 0;
+  m.CreateSequence().AppendScale(other, 1.0f, 0.2f).AppendCallback([&] { ++calls; }).SetLoops(kInfiniteLoops);
+  scene.Draw(r);
+  EXPECT_TRUE(m.NeedsFrame());
+  step(0.3f);
+  EXPECT_EQ(calls, 1);
+  m.KillTarget(other);
+
+  cover->SetActive(false);
+  scene.Draw(r);
+  EXPECT_TRUE(m.NeedsFrame());
+  step(0.1f);
+  EXPECT_NE(button->LocalScale().x, pulsing);
+  EXPECT_FLOAT_EQ(button->LocalScale().x, twin.LocalScale().x);
+  button->SetActive(false);
+  scene.Draw(r);
+  EXPECT_FALSE(m.NeedsFrame());
+}
+
+// With an ambient frame rate, an endless pulse in sight shows a new value only at that rate,
+// keeping its time in between, and says when its next value is due instead of asking for every
+// frame; a tween that ends still asks for every frame.
+TEST(Tween, AnAmbientFrameRateStepsPulsesAtThatRate) {
+  TweenManager m;
+  TweenManager free;
+  m.SetAmbientFrameRate(20.0f);
+  Node n, twin;
+  m.ScaleTo(&n, 1.2f, 0.5f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  free.ScaleTo(&twin, 1.2f, 0.5f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  EXPECT_FALSE(m.NeedsFrame());
+  EXPECT_DOUBLE_EQ(m.NextAmbientFrameIn(), 0.0);
+  int changes = 0;
+  float last = n.LocalScale().x;
+  for (int f = 0; f < 60; ++f) {  // a second at 60 frames a second
+    m.Update(1.0f / 60.0f);
+    free.Update(1.0f / 60.0f);
+    if (n.LocalScale().x != last) {
+      ++changes;
+      last = n.LocalScale().x;
+      EXPECT_FLOAT_EQ(last, twin.LocalScale().x) << f;
+    }
+    EXPECT_LE(m.NextAmbientFrameIn(), 0.05 + 1e-6);
+  }
+  EXPECT_GE(changes, 19);
+  EXPECT_LE(changes, 21);
+  Node k;
+  m.ScaleTo(&k, 2.0f, 1.0f);
+  EXPECT_TRUE(m.NeedsFrame());
+  m.KillAll();
+  EXPECT_EQ(m.NextAmbientFrameIn(), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

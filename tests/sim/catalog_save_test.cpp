@@ -46,8 +46,8 @@ TEST(CatalogSave, OtherProductItemExactTextAndRoundTrip) {
       {OtherProductType::dajuyuan, 7, 0.0f, 359.65f,
        "<otherproductinfo productype=\"12\" level=\"7\" expendtime=\"0\"  uplvltime=\"359.65\" >\n"
        "</otherproductinfo>"},
-      {OtherProductType::ktv, 1000, 0.0009f, 0.3333333f,
-       "<otherproductinfo productype=\"2\" level=\"1000\" expendtime=\"0.0009\"  "
+      {OtherProductType::ktv, 67, 0.0009f, 0.3333333f,
+       "<otherproductinfo productype=\"2\" level=\"67\" expendtime=\"0.0009\"  "
        "uplvltime=\"0.3333333\" >\n</otherproductinfo>"},
   };
   for (const Case& c : cases) {
@@ -134,6 +134,16 @@ TEST(CatalogSave, OtherProductReaderSkipsBadItems) {
       EXPECT_TRUE(log.Lines().empty()) << c.what;
     }
   }
+}
+
+TEST(CatalogSave, OtherProductLevelAboveTheTopRankCapIsHeldAtTheCap) {
+  LogCapture log;
+  Parsed parsed(R"(<otherproductinfo productype="1" level="500" />)");
+  ASSERT_TRUE(parsed.doc.ok());
+  OtherProductInfo info;
+  ASSERT_TRUE(info.Open(parsed.Root()));
+  EXPECT_EQ(info.GetLevel(), 67);
+  EXPECT_TRUE(log.Contains("otherproductinfo level=\"500\": out of range, 67 used"));
 }
 
 TEST(CatalogSave, OtherProductListKeepsFileOrderAndTheFirstOfARepeatedType) {

@@ -24,7 +24,7 @@ Harness::Harness(SceneBuilder builder, HarnessOptions options)
   });
   app_->AddFrameHook(platform::app::FramePhase::Layout, [this](double) { Scene().RebuildLayoutIfDirty(); });
   app_->AddFrameHook(platform::app::FramePhase::Draw, [this](double) {
-    if (Scene().NeedsRedraw()) Scene().Draw(Renderer());
+    if (Scene().NeedsRedraw()) Scene().Draw(DrawTarget());
   });
   frameRunner = [this](float dt) {
     if (app_->HasQuit()) return;

@@ -77,6 +77,9 @@ class SceneDriver {
 
   // Lookups that code relies on and that fail fail the test (switch off to test failures).
   bool failOnLookup = true;
+  // Frames draw here instead of on the null renderer when set (benchmarks of real drawing).
+  platform::render::Renderer* drawTarget = nullptr;
+  platform::render::Renderer& DrawTarget() { return drawTarget != nullptr ? *drawTarget : renderer_; }
   // Where failures go: by default they fail the running test; the script runner prints them.
   std::function<void(const std::string&)> onFailure;
   void Fail(const std::string& message) {
@@ -278,7 +281,7 @@ class SceneDriver {
     if (onFrame) onFrame(dt);
     scene_.Update(dt);
     scene_.RebuildLayoutIfDirty();
-    if (scene_.NeedsRedraw()) scene_.Draw(renderer_);
+    if (scene_.NeedsRedraw()) scene_.Draw(DrawTarget());
   }
   void Frames(int n, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) Frame(dt);

@@ -29,9 +29,11 @@ using platform::scene::Image;
 // A digest of a sprite's pixels, to tell pictures apart.
 uint64_t PixelDigest(const platform::res::Sprite& s) {
   uint64_t h = 1469598103934665603ull;
-  const auto* p = static_cast<const uint8_t*>(s.surface->pixels);
-  for (int y = 0; y < s.surface->h; ++y) {
-    for (int x = 0; x < s.surface->w * 4; ++x) h = (h ^ p[y * s.surface->pitch + x]) * 1099511628211ull;
+  const SDL_Surface* px = platform::res::SpritePixels(&s);
+  if (px == nullptr) return 0;
+  const auto* p = static_cast<const uint8_t*>(px->pixels);
+  for (int y = 0; y < px->h; ++y) {
+    for (int x = 0; x < px->w * 4; ++x) h = (h ^ p[y * px->pitch + x]) * 1099511628211ull;
   }
   return h;
 }

@@ -1,0 +1,168 @@
+// The idle main screen of a full slot at 1080 x 1920 through the software backend, 600 frames
+// (ten seconds at 60 a second) with the pulses running and with nothing on screen moving.
+// Each frame of the game is followed by the baseline, one full-screen opaque copy on its own
+// software surface, so both are measured in the same run, interleaved:
+//   cpu_ratio     CPU of a game frame / CPU of the full-screen copy
+//   pixel_ratio   pixels drawn per game frame / pixels of the full screen
+//   cpu_percent   the game's CPU over the ten seconds as a share of one core (every frame run,
+//                 as if the loop never slept)
+//   presented     frames of the 600 that drew anything
+// The _Loop runs model the desktop loop instead: the same ten seconds run by the main loop on a
+// fake clock, idling while nothing moves and stepping the pulses twenty times a second, as the
+// game's window does; cpu_percent is then the share of one core the game needs there.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <ctime>
+
+#include "bench/MainScreen.h"
+#include "platform/app/App.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/tween/Tween.h"
+#include "platform/res/Resources.h"
+
+namespace {
+
+using platform::render::SoftwareRenderer;
+
+constexpr int kW = 1080, kH = 1920, kFrames = 600;
+
+double ThreadCpu() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+// One opaque full-screen copy per call: the cheapest way to put a whole frame on the output.
+struct FullCopy {
+  SoftwareRenderer r{kW, kH};
+  const platform::render::Sprite* sprite = nullptr;
+  FullCopy() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+            SDL_MapRGBA(s->format, static_cast<Uint8>(x), static_cast<Uint8>(y), 90, 255);
+    platform::res::RegisterSprite("bench/fullscreen", s, 0, 0, 0, 0);
+    sprite = r.GetSprite("bench/fullscreen");
+  }
+  void Draw() {
+    r.BeginFrame({0, 0, 0, 255});
+    r.DrawSprite(*sprite, {0, 0, kW, kH}, {0, 0, kW, kH}, {255, 255, 255, 255});
+    r.EndFrame();
+  }
+};
+
+// The main screen drawn once whole on a software surface of its own, beside the baseline.
+struct IdleScreen {
+  std::unique_ptr<uitest::Game> game = benchsupport::FullSlotMainScreen();
+  SoftwareRenderer r{kW, kH};
+  FullCopy copy;
+  explicit IdleScreen(bool still) {
+    kvtest::Harness& h = *game->h;
+    h.drawTarget = &r;
+    if (still) h.Tweens().KillAll();
+    h.Scene().MarkDirty();
+    h.Frames(30);  // the first frame draws everything; stretched pieces settle
+    copy.Draw();
+  }
+  ~IdleScreen() { game->h->drawTarget = nullptr; }
+};
+
+void IdleMainScreen(benchmark::State& state, bool still) {
+  IdleScreen screen(still);
+  kvtest::Harness& h = *screen.game->h;
+  SoftwareRenderer& r = screen.r;
+  FullCopy& copy = screen.copy;
+  double gameCpu = 0, copyCpu = 0, pixels = 0;
+  int64_t presented = 0, frames = 0;
+  for (auto _ : state) {
+    for (int f = 0; f < kFrames; ++f) {
+      const int64_t before = r.FramesDrawn();
+      const double t0 = ThreadCpu();
+      h.Frames(1);
+      const double t1 = ThreadCpu();
+      copy.Draw();
+      const double t2 = ThreadCpu();
+      gameCpu += t1 - t0;
+      copyCpu += t2 - t1;
+      if (r.FramesDrawn() != before) {
+        ++presented;
+        pixels += h.Scene().LastDrawnPixels();
+      }
+      ++frames;
+    }
+  }
+  state.counters["cpu_ratio"] = gameCpu / copyCpu;
+  state.counters["pixel_ratio"] = pixels / static_cast<double>(frames) / (static_cast<double>(kW) * kH);
+  state.counters["cpu_percent"] = 100.0 * gameCpu / (static_cast<double>(frames) / 60.0);
+  state.counters["presented"] = static_cast<double>(presented) * kFrames / static_cast<double>(frames);
+  state.counters["copy_us"] = 1e6 * copyCpu / static_cast<double>(frames);
+  state.counters["frame_us"] = 1e6 * gameCpu / static_cast<double>(frames);
+}
+
+void IdleLoop(benchmark::State& state, bool still) {
+  IdleScreen screen(still);
+  kvtest::Harness& h = *screen.game->h;
+  SoftwareRenderer& r = screen.r;
+  FullCopy& copy = screen.copy;
+  // The checks of the game's own loop (app/main.cpp).
+  platform::app::App& app = h.App();
+  platform::tween::TweenManager& tweens = h.Tweens();
+  tweens.SetAmbientFrameRate(20.0f);
+  bool drew = false;
+  std::uint64_t marksDrawn = h.Scene().MarkCount(), tweenMarks = 0, beforeTweens = 0;
+  // What the tweens mark is counted apart (the harness updates the scene's components in the
+  // same step; on this screen they mark nothing).
+  h.beforeFrame = [&](float) { beforeTweens = h.Scene().MarkCount(); };
+  app.AddFrameHook(platform::app::FramePhase::Tweens, [&](double) {
+    tweenMarks = h.Scene().MarkCount() - beforeTweens;
+  });
+  int64_t seen = r.FramesDrawn();
+  app.AddFrameHook(platform::app::FramePhase::Draw, [&](double) {
+    const bool otherMarks = h.Scene().MarkCount() - marksDrawn > tweenMarks;
+    drew = r.FramesDrawn() != seen && otherMarks;
+    seen = r.FramesDrawn();
+    marksDrawn = h.Scene().MarkCount();
+  });
+  app.AddActivityCheck([&] { return drew || h.Scene().NeedsRedraw() || tweens.NeedsFrame(); });
+  app.AddWakeCheck([&] { return tweens.NextAmbientFrameIn(); });
+  app.SetSleeper([&](double s) { h.Clock().Advance(s); });
+  double cpu = 0, copyCpu = 0;
+  int64_t frames = 0, presented = 0;
+  for (auto _ : state) {
+    const int64_t frames0 = app.FrameCount(), drawn0 = r.FramesDrawn();
+    const double start = ThreadCpu();
+    double end = start;
+    app.GetScheduler().After(10.0, [&] {
+      end = ThreadCpu();
+      app.RequestQuit();
+    });
+    app.Run();
+    cpu += end - start;
+    frames += app.FrameCount() - frames0;
+    presented += r.FramesDrawn() - drawn0;
+    const double c0 = ThreadCpu();
+    for (int i = 0; i < 60; ++i) copy.Draw();
+    copyCpu += (ThreadCpu() - c0) / 60.0;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["cpu_percent"] = 100.0 * cpu / (10.0 * n);
+  // CPU of a second of the game / one full-screen copy.
+  state.counters["cpu_ratio"] = (cpu / (10.0 * n)) / (copyCpu / n);
+  state.counters["frames_per_s"] = static_cast<double>(frames) / (10.0 * n);
+  state.counters["presented_per_s"] = static_cast<double>(presented) / (10.0 * n);
+}
+
+void BM_IdleMainScreen_Pulsing(benchmark::State& state) { IdleMainScreen(state, false); }
+void BM_IdleMainScreen_PulsingLoop(benchmark::State& state) { IdleLoop(state, false); }
+void BM_IdleMainScreen_StillLoop(benchmark::State& state) { IdleLoop(state, true); }
+// The loop quits at the end of its ten seconds: one run each.
+BENCHMARK(BM_IdleMainScreen_PulsingLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IdleMainScreen_StillLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_IdleMainScreen_Still(benchmark::State& state) { IdleMainScreen(state, true); }
+BENCHMARK(BM_IdleMainScreen_Pulsing)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IdleMainScreen_Still)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,249 @@
+// Partial redraws: after each kind of change, a scene redrawn only where it changed shows the
+// same pixels as the same scene drawn whole; a frame with no change draws nothing; what lies
+// off screen or under an opaque panel does not count as shown.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/SdlRenderer.h"
+#include "platform/res/Resources.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/LayoutSupport.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Text.h"
+
+using namespace platform;
+using render::Rgba8;
+using scene::Image;
+using scene::Node;
+
+namespace {
+
+std::shared_ptr<text::TtfFont> Font() {
+  static auto font = std::make_shared<text::TtfFont>();
+  return font;
+}
+
+// A sprite whose every pixel differs from its neighbours (so a stretch that starts sampling at
+// another place shows), with transparent corners when `holes`.
+void GradientSprite(const char* path, int w, int h, bool holes, int borders = -1) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool hole = holes && (x < 3 || x >= w - 3) && (y < 3 || y >= h - 3);
+      const Uint32 c = SDL_MapRGBA(s->format, static_cast<Uint8>(x * 255 / w), static_cast<Uint8>(y * 255 / h),
+                                   static_cast<Uint8>((x * 7 + y * 13) % 256), hole ? 0 : 255);
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = c;
+    }
+  if (borders >= 0)
+    res::RegisterSprite(path, s, borders, borders, borders, borders);
+  else
+    res::RegisterSprite(path, s);
+}
+
+Node* AddImage(Node* parent, const char* name, const char* sprite, scene::Vec2 pos, scene::Vec2 size,
+               Image::Type type = Image::Type::Simple) {
+  Node* n = parent->CreateChild(name);
+  n->SetAnchoredPosition(pos);
+  n->SetSizeDelta(size);
+  auto* img = n->AddComponent<Image>();
+  img->SetSprite(sprite);
+  img->SetType(type);
+  return n;
+}
+
+scene::Text* AddText(Node* parent, const char* name, const std::string& s, scene::Vec2 pos) {
+  Node* n = parent->CreateChild(name);
+  n->SetAnchoredPosition(pos);
+  n->SetSizeDelta({500, 60});
+  auto* t = n->AddComponent<scene::Text>();
+  t->SetText(s);
+  t->SetFontSize(40);
+  t->SetColor({0.1f, 0.1f, 0.1f, 1});
+  return t;
+}
+
+// A screen like the game's: an opaque background, a sliced panel with texts, a masked list of
+// cells that scrolls, an icon with a radial fill and a button that pulses. Drawn at 432 x 768,
+// so every sprite is scaled.
+struct Screen {
+  scene::Scene scene{432, 768};
+  Node* root = scene.Root();
+  Node* panel = nullptr;
+  Node* content = nullptr;
+  Node* button = nullptr;
+  Node* icon = nullptr;
+  scene::Text* title = nullptr;
+
+  Screen() {
+    Node* bg = AddImage(root, "bg", "dmg/bg", {0, 0}, {0, 0});
+    bg->SetAnchors({0, 0}, {1, 1});
+    panel = AddImage(root, "panel", "dmg/panel", {0, 100}, {900, 1300}, Image::Type::Sliced);
+    title = AddText(panel, "title", "菜品 Dishes", {0, 560});
+    AddText(panel, "money", "资金: ¥1,234", {0, 480});
+    Node* viewport = panel->CreateChild("viewport");
+    viewport->SetSizeDelta({800, 700});
+    viewport->SetAnchoredPosition({0, 20});
+    viewport->AddComponent<scene::RectMask>();
+    content = viewport->CreateChild("content");
+    content->SetSizeDelta({800, 1400});
+    for (int i = 0; i < 8; ++i) {
+      Node* cell = AddImage(content, "cell", "dmg/cell", {0, 600.0f - 170.0f * i}, {760, 150}, Image::Type::Sliced);
+      AddText(cell, "name", "土豆 " + std::to_string(i + 1), {-100, 0});
+    }
+    icon = AddImage(panel, "icon", "dmg/cell", {-300, -500}, {150, 150}, Image::Type::Filled);
+    icon->GetComponent<Image>()->SetFillMethod(Image::FillMethod::Radial360);
+    icon->GetComponent<Image>()->SetFillAmount(0.6f);
+    button = AddImage(root, "button", "dmg/cell", {250, -700}, {306, 96}, Image::Type::Sliced);
+    AddText(button, "label", "2倍速", {0, 0});
+  }
+};
+
+class RenderDamage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    GradientSprite("dmg/bg", 108, 192, false);
+    GradientSprite("dmg/panel", 64, 64, true, 16);
+    GradientSprite("dmg/cell", 40, 40, true, 10);
+  }
+  // Pixels of the last frame, flushed.
+  static std::vector<Uint32> Pixels(render::SoftwareRenderer& r) {
+    r.PixelAt(0, 0);
+    SDL_Surface* s = r.Surface();
+    std::vector<Uint32> out(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+      std::memcpy(&out[static_cast<size_t>(y) * s->w], static_cast<Uint8*>(s->pixels) + y * s->pitch, s->w * 4u);
+    return out;
+  }
+  static int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+  }
+};
+
+struct ChangeCase {
+  const char* name;
+  std::function<void(Screen&)> change;
+  bool local;  // touches a small part of the screen
+};
+
+TEST_F(RenderDamage, APartialRedrawShowsWhatAWholeFrameShows) {
+  const std::vector<ChangeCase> cases = {
+      {"text changes", [](Screen& s) { s.title->SetText("菜"); }, true},
+      {"node moves", [](Screen& s) { s.button->SetAnchoredPosition({-200, -650}); }, true},
+      {"pulse step scales a subtree", [](Screen& s) { s.button->SetLocalScale(1.1f); }, true},
+      {"pulse shrinks again", [](Screen& s) { s.button->SetLocalScale(0.93f); }, true},
+      {"node hidden", [](Screen& s) { s.button->SetActive(false); }, true},
+      {"node removed",
+       [](Screen& s) {
+         if (Node* n = s.panel->Find("icon")) n->Detach();
+       },
+       true},
+      {"sibling order", [](Screen& s) { s.button->SetAsFirstSibling(); }, false},
+      {"colour", [](Screen& s) { s.icon->GetComponent<Image>()->SetColor({1, 0.5f, 0.5f, 0.7f}); }, true},
+      {"sprite", [](Screen& s) { s.icon->GetComponent<Image>()->SetSprite("dmg/panel"); }, true},
+      {"fill amount", [](Screen& s) { s.icon->GetComponent<Image>()->SetFillAmount(0.25f); }, true},
+      {"list scrolls under its mask", [](Screen& s) { s.content->SetAnchoredPosition({0, 137}); }, false},
+      {"cell added to the list",
+       [](Screen& s) { AddImage(s.content, "extra", "dmg/cell", {30, -30}, {300, 120}, Image::Type::Sliced); }, true},
+      {"cell hidden in the list", [](Screen& s) { s.content->Child(2)->SetActive(false); }, true},
+      {"many small changes all over",
+       [](Screen& s) {
+         for (std::size_t i = 0; i < s.content->ChildCount(); ++i) {
+           auto* t = s.content->Child(i)->Find("name")->GetComponent<scene::Text>();
+           t->SetText(t->GetText() + "!");
+         }
+         for (int i = 0; i < 80; ++i) {
+           Node* dot = AddImage(s.root, "dot", "dmg/cell", {-500.0f + 12.0f * i, -900.0f + 20.0f * (i % 7)}, {8, 8});
+           dot->SetLocalScale(1.0f + 0.01f * static_cast<float>(i % 5));
+         }
+       },
+       false},
+  };
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen partial, whole;
+    render::SoftwareRenderer rp(432, 768, Font()), rw(432, 768, Font());
+    partial.scene.Draw(rp);
+    whole.scene.Draw(rw);
+    c.change(partial);
+    c.change(whole);
+    partial.scene.Draw(rp);
+    EXPECT_TRUE(partial.scene.LastDrawPresented());
+    if (c.local) {
+      EXPECT_LT(partial.scene.LastDrawnPixels(), 432.0 * 768.0 / 4);
+    }
+    whole.scene.MarkDirty();
+    whole.scene.Draw(rw);
+    EXPECT_EQ(Differing(Pixels(rp), Pixels(rw)), 0);
+    // The next change after it draws on the kept frame again.
+    c.change(partial);
+    partial.button->SetLocalScale(1.05f);
+    c.change(whole);
+    whole.button->SetLocalScale(1.05f);
+    partial.scene.Draw(rp);
+    whole.scene.MarkDirty();
+    whole.scene.Draw(rw);
+    EXPECT_EQ(Differing(Pixels(rp), Pixels(rw)), 0);
+  }
+}
+
+TEST_F(RenderDamage, AFrameWithNothingChangedDrawsAndPresentsNothing) {
+  Screen s;
+  render::SoftwareRenderer r(432, 768, Font());
+  s.scene.Draw(r);
+  EXPECT_DOUBLE_EQ(s.scene.LastDrawnPixels(), 432.0 * 768.0);
+  const auto frames = r.FramesDrawn();
+  const auto marks = s.scene.MarkCount();
+  s.title->SetText(s.title->GetText());  // the same value
+  EXPECT_EQ(s.scene.MarkCount(), marks);
+  s.scene.Draw(r);
+  EXPECT_FALSE(s.scene.LastDrawPresented());
+  EXPECT_EQ(r.FramesDrawn(), frames);
+  s.title->SetText("变了");
+  EXPECT_GT(s.scene.MarkCount(), marks);
+  s.scene.Draw(r);
+  EXPECT_TRUE(s.scene.LastDrawPresented());
+  // Another renderer, or one that drew something else in between, gets a whole frame.
+  render::SoftwareRenderer other(432, 768, Font());
+  s.scene.Draw(other);
+  EXPECT_DOUBLE_EQ(s.scene.LastDrawnPixels(), 432.0 * 768.0);
+  s.scene.Draw(r);
+  EXPECT_DOUBLE_EQ(s.scene.LastDrawnPixels(), 432.0 * 768.0);
+}
+
+TEST_F(RenderDamage, ANodeOffScreenOrUnderAnOpaquePanelDoesNotShow) {
+  Screen s;
+  GradientSprite("dmg/opaque", 20, 20, false);
+  render::SoftwareRenderer r(432, 768, Font());
+  Node* off = AddImage(s.root, "off", "dmg/cell", {2000, 0}, {100, 100});
+  s.scene.Draw(r);
+  EXPECT_TRUE(scene::Scene::Shows(s.button));
+  EXPECT_FALSE(scene::Scene::Shows(off));
+  // A marked node counts as shown until it is drawn.
+  s.button->SetLocalScale(1.1f);
+  EXPECT_TRUE(scene::Scene::Shows(s.button));
+  // A full-screen opaque panel opened over everything.
+  Node* cover = AddImage(s.root, "cover", "dmg/opaque", {0, 0}, {0, 0});
+  cover->SetAnchors({0, 0}, {1, 1});
+  s.scene.Draw(r);
+  EXPECT_FALSE(scene::Scene::Shows(s.button));
+  EXPECT_FALSE(scene::Scene::Shows(s.title->GetNode()));
+  // A half-transparent one does not hide what is below it.
+  cover->GetComponent<Image>()->SetColor({1, 1, 1, 0.5f});
+  s.scene.Draw(r);
+  EXPECT_TRUE(scene::Scene::Shows(s.button));
+  cover->SetActive(false);
+  s.scene.Draw(r);
+  EXPECT_TRUE(scene::Scene::Shows(s.button));
+  s.button->SetActive(false);
+  EXPECT_FALSE(scene::Scene::Shows(s.button));
+}
+
+}  // namespace
