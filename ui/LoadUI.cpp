@@ -42,12 +42,9 @@ void LoadUI::Init() {
     gamenametext = ui::Need(r, "title");
     othergamenode = ui::Need(r, "othergame");
     othergametitletext = ui::Need(r, "othergame/Text");
-    dateScroList = filelistnode ? filelistnode->GetComponent<ScroViewList>() : nullptr;
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* e) { OnUpdateCellInfo(c, e); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* e, int t) { DateCellClick(e, t); };
-    }
+    dateScroList = panels::BindNeededList(
+        r, "list", [this](ScroViewCell* c, CellDataInfo* e) { OnUpdateCellInfo(c, e); },
+        [this](CellDataInfo* e, int t) { DateCellClick(e, t); });
     r->SetHandler("OtherGameClick", [this](int) { OtherGameClick(); });
     r->AddComponent<FrameHook>([this](float) { StepFrame(); });
   }
