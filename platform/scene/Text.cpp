@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/text/Utf8.h"
+
 namespace platform::scene {
 
 Text::Text() { SetRaycastTarget(false); }
@@ -61,10 +63,7 @@ text::TextLayout Text::ShownLayout(float width) const {
     // Drops code points from the end until the rest and the mark fit.
     while (!line.runs.empty() && line.width + mark > width) {
       text::LineRun& last = line.runs.back();
-      std::size_t cut = last.text.size();
-      while (cut > 0 && (static_cast<unsigned char>(last.text[cut - 1]) & 0xC0) == 0x80) --cut;
-      if (cut > 0) --cut;
-      last.text.resize(cut);
+      last.text.resize(text::LastUnitStart(last.text));
       line.width -= last.width;
       last.width = last.text.empty() ? 0.0f : m.MeasureWidth(last.text, fontSize_);
       line.width += last.width;

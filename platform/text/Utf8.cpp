@@ -58,6 +58,12 @@ std::size_t CodePointCount(std::string_view s) {
   return n;
 }
 
+std::size_t LastUnitStart(std::string_view s) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < s.size(); i += DecodeUtf8At(s, i).bytes) last = i;
+  return last;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (!IsScalarValue(cp)) cp = kReplacementChar;
   if (cp < 0x80) {

@@ -34,6 +34,9 @@ std::vector<char32_t> DecodeUtf8(std::string_view s);
 // The number of decoded units (characters, counting each bad unit as one).
 std::size_t CodePointCount(std::string_view s);
 void AppendUtf8(std::string& out, char32_t cp);
+// The byte where the last decoded unit of `s` starts (0 for an empty text), so that cutting
+// there drops exactly one character, a bad unit counting as one.
+std::size_t LastUnitStart(std::string_view s);
 
 inline bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 inline bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }

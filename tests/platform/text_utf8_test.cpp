@@ -37,6 +37,22 @@ TEST(Utf8Codec, DecodesWellFormedTextAndReplacesEachBadUnit) {
   }
 }
 
+TEST(Utf8Codec, LastUnitStartDropsOneCharacterWhateverItsLength) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::size_t start;
+  } cases[] = {
+      {"empty", "", 0},
+      {"ASCII", "ab", 1},
+      {"three bytes after ASCII", "a\xE7\x81\xAB", 1},
+      {"four bytes", "\xE7\x81\xAB\xF0\x9F\x98\x80", 3},
+      {"a cut-off sequence ends in its own bad byte", "a\xE4\xB8", 2},
+      {"an overlong form is one unit", "a\xE0\x80\x80", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LastUnitStart(c.bytes), c.start) << c.what;
+}
+
 TEST(Utf8Codec, DecodeAtReportsTheBytesTakenAndValidity) {
   const std::string s = "\xE7\x81\xAB\xED\xA0\x80\xE4";
   Utf8Unit u = DecodeUtf8At(s, 0);
