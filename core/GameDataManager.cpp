@@ -193,13 +193,15 @@ bool GameDataManager::SaveAllData(int32_t index) {
 int32_t GameDataManager::OpenFile(int32_t index) {
   CurFileIndex = index;
   std::string path = GetFilePath(index);
-  StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik");
-  if (!platform::storage::Exists(path)) {
+  auto start = std::chrono::steady_clock::now();
+  // Read first: the write twin and the file's presence are looked at only when that fails.
+  std::optional<std::string> text = platform::storage::ReadText(path);
+  if (!text && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik"))
+    text = platform::storage::ReadText(path);
+  if (!text && !platform::storage::Exists(path)) {
     Log("未监测到存档 开启新游戏");
     return -1;
   }
-  auto start = std::chrono::steady_clock::now();
-  std::optional<std::string> text = platform::storage::ReadText(path);
   Log(" 读取存档文本时间 =" + std::to_string(MillisSince(start)));
 
   // Everything is checked before any manager is touched, so a refused file leaves no trace in

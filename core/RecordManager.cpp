@@ -56,9 +56,10 @@ bool RecordManager::Save(int32_t index) {
 
 void RecordManager::Open(int32_t index) {
   std::string path = GameDataManager::GetResportPath(index);
-  StoredFile::RecoverFromTwinNoDigest(path, GameDataManager::GetResportPath_beifen(index), "zorvik");
-  if (!platform::storage::Exists(path)) return;
+  // Read first: the write twin is looked at only when the file is not there.
   std::optional<std::string> text = platform::storage::ReadText(path);
+  if (!text && StoredFile::RecoverFromTwinNoDigest(path, GameDataManager::GetResportPath_beifen(index), "zorvik"))
+    text = platform::storage::ReadText(path);
   if (!text) return;
   platform::xml::Document doc = platform::xml::Document::Parse(*text);
   if (!doc.ok() || doc.Root().Name() != "zorvik") {

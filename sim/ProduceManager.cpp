@@ -479,28 +479,36 @@ std::string ProduceManager::Save() const {
 
 void ProduceManager::KeepKnownDishes(std::string_view section, OrderedMap<int32_t, TempData>& map, int64_t lo,
                                      int64_t (*hi)(CaiType)) {
-  OrderedMap<int32_t, TempData> kept;
+  // Values are clamped in place; the map is rebuilt only when an entry has to go, which a file
+  // the game wrote never asks for.
+  const auto attr = [](int32_t id) { return "id " + std::to_string(id); };
+  std::vector<int32_t> dropped;
   for (auto& [id, count] : map) {
-    const std::string attr = "id " + std::to_string(id);
     if (!IsCaiType(id)) {
-      loadcheck::Report(section, attr, id, "names no menu item, skipped");
+      loadcheck::Report(section, attr(id), id, "names no menu item, skipped");
+      dropped.push_back(id);
       continue;
     }
     const int64_t v = count.GetShowValue();
-    const int64_t top = hi(static_cast<CaiType>(id));
     if (v < lo) {
-      loadcheck::Report(section, attr, v, "below " + std::to_string(lo) + ", skipped");
+      loadcheck::Report(section, attr(id), v, "below " + std::to_string(lo) + ", skipped");
+      dropped.push_back(id);
       continue;
     }
-    if (v > top) count.SetValue(loadcheck::Clamp<int64_t>(section, attr, v, lo, top));
-    kept.Add(id, count);
+    const int64_t top = hi(static_cast<CaiType>(id));
+    if (v > top) count.SetValue(loadcheck::Clamp<int64_t>(section, attr(id), v, lo, top));
   }
+  if (dropped.empty()) return;
+  OrderedMap<int32_t, TempData> kept;
+  for (const auto& [id, count] : map)
+    if (std::find(dropped.begin(), dropped.end(), id) == dropped.end()) kept.Add(id, count);
   map = std::move(kept);
 }
 
 void ProduceManager::Open(const XmlElement& dateElm) {
   producelist.Clear();
   otherproducelist.Clear();
+  zsproducelist.Clear();
   cailist.Clear();
   zhuanxiulist.Clear();
   const std::string section = FileKey();

@@ -118,7 +118,9 @@ std::optional<std::string> ReadText(const std::string& path) {
   size_t want = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
   size_t have = 0;
   for (;;) {
-    if (out.size() < have + want) out.resize(have + want);
+    // Grown only once the buffer is full: the spare byte of the first size lets the read that
+    // finds the end of the file run without clearing another block.
+    if (out.size() == have) out.resize(have + want);
     const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;

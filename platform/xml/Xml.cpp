@@ -20,6 +20,16 @@ bool NameEquals(const char* s, std::string_view name) {
   return s[name.size()] == '\0';
 }
 
+// What NameEquals(s, AsCName(name)) answers, without cutting `name` first: a NUL in `name`
+// ends the comparison there.
+bool CNameEquals(const char* s, std::string_view name) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '\0') return s[i] == '\0';
+    if (s[i] != name[i]) return false;
+  }
+  return s[name.size()] == '\0';
+}
+
 // The first attribute called `name`, as pugixml's lookup by name finds it.
 pugi::xml_attribute FindAttr(pugi::xml_node node, std::string_view name) {
   name = AsCName(name);
@@ -51,15 +61,11 @@ void Element::FindAttributes(std::span<const std::string_view> names,
   const size_t n = std::min(names.size(), out.size());
   for (size_t i = 0; i < n; ++i) out[i].reset();
   if (!node_) return;
-  // The names as a lookup by C string sees them (cut at a NUL), once for the whole walk.
-  std::string_view wanted[8];
-  const size_t kept = std::min(n, std::size(wanted));
-  for (size_t i = 0; i < kept; ++i) wanted[i] = AsCName(names[i]);
   size_t missing = n;
   for (pugi::xml_attribute a = node_.first_attribute(); a && missing > 0; a = a.next_attribute()) {
     const char* have = a.name();
     for (size_t i = 0; i < n; ++i) {
-      if (!out[i] && NameEquals(have, i < kept ? wanted[i] : AsCName(names[i]))) {
+      if (!out[i] && CNameEquals(have, names[i])) {
         out[i] = std::string_view(a.value());
         --missing;
       }

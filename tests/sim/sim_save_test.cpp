@@ -126,6 +126,23 @@ TEST_F(SaveTest, ProductionRoundTripKeepsQueueTimersTablesAndLevels) {
   EXPECT_EQ(read.GetProduceInfo(ProductType::type_1)->GetExpendTime(), 10);
 }
 
+// Reading a section over a game already held (another slot opened after the first) leaves
+// nothing of that game: every list holds what the file holds, diamond items included.
+TEST_F(SaveTest, ProductionReaderReplacesEveryListOfTheGameHeldBefore) {
+  OwnRobot();
+  OwnBusiness(OtherProductType::huiyishi, 4);
+  pm().UnLockProduce(std::make_shared<ProduceCellInfo>(ProductType::type_1), true);
+  pm().UpLvlZhuangXiu(ProductItemType::diban);
+  ASSERT_TRUE(pm().IsBuyAutoJieSuan());
+  pm().Open(Parse("<producemanager waitnum=\"1\"><cailist><p id=\"0\" v=\"2\"/></cailist></producemanager>").Root());
+  EXPECT_FALSE(pm().IsBuyAutoJieSuan());
+  EXPECT_EQ(pm().zsproducelist.Count(), 0);
+  EXPECT_EQ(pm().otherproducelist.Count(), 0);
+  EXPECT_EQ(pm().producelist.Count(), 0);
+  EXPECT_EQ(pm().zhuanxiulist.Count(), 0);
+  EXPECT_EQ(pm().cailist.Count(), 1);
+}
+
 TEST_F(SaveTest, ProductionReaderIgnoresTheSizeAttributeAndUnknownParts) {
   const std::string text =
       "<producemanager producensize=\"5\" keliucd=\"2.5\" waitnum=\"1\" extra=\"1\">"
