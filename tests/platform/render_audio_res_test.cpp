@@ -236,8 +236,25 @@ TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
   EXPECT_TRUE(WaitUntil([&] { return !once.IsPlaying(); }, 3.0));
   // The loop has run past several lengths of its clip and still plays.
   EXPECT_TRUE(loop.IsPlaying());
+  // A second loop sounds beside the first, and each stops on its own.
+  AudioSource second(&dev);
+  second.SetClip(platform::res::LoadClip("sound/Short"));
+  second.SetLoop(true);
+  second.Play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // past the clip's length
+  EXPECT_TRUE(second.IsPlaying());
+  EXPECT_TRUE(loop.IsPlaying());
   loop.Stop();
   EXPECT_FALSE(loop.IsPlaying());
+  EXPECT_TRUE(second.IsPlaying());
+  second.Stop();
+  EXPECT_FALSE(second.IsPlaying());
+  // A loop played again after a stop starts again; a one-shot on its source replaces it.
+  loop.Play();
+  EXPECT_TRUE(loop.IsPlaying());
+  loop.SetLoop(false);
+  loop.Play();
+  EXPECT_TRUE(WaitUntil([&] { return !loop.IsPlaying(); }, 3.0));
   // A clip that is not a sound plays nothing and raises nothing.
   std::ofstream(dir_ / "sound" / "Bad.wav") << "not a wav";
   once.SetClip(platform::res::LoadClip("sound/Bad"));
