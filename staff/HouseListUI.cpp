@@ -14,9 +14,7 @@
 using platform::scene::Node;
 
 void HouseListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
+  if (Node* r = FindFrame({.probe = "Panel", .title = "Panel/title"})) {
     selltext = ui::Need(r, "Panel/market/selltext");
     owntext = ui::Need(r, "Panel/myhouse/owntext");
     marketNode = ui::Need(r, "Panel/market");
@@ -28,15 +26,9 @@ void HouseListUI::Init() {
       functogarr[i] = t ? t->GetComponent<platform::scene::Toggle>() : nullptr;
       if (functogarr[i]) functogarr[i]->SetIsOnWithoutNotify(false);
     }
-    auto bind = [this](Node* area) {
-      return panels::BindNeededList(
-          area, "list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-          [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    };
-    marketdateScroList = bind(marketNode);
-    owndateScroList = bind(myhousenode);
+    marketdateScroList = BindCells(marketNode, "list", true);
+    owndateScroList = BindCells(myhousenode, "list", true);
     r->SetHandler("FuncNodeClick", [this](int i) { FuncNodeClick(i); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();
   ui::SetText(titletext, StaffUiText(542));

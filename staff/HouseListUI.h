@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 namespace platform::scene {
 class Toggle;
@@ -17,9 +17,9 @@ class PeopleInfo;
 
 enum class HouseNodeType : int32_t { HouseNodeType_market = 0, HouseNodeType_self = 1 };
 
-class HouseListUI : public UIPanel {
+class HouseListUI : public ListPanel<HouseListUI> {
  public:
-  HouseListUI() : UIPanel("HouseListUI") {}
+  HouseListUI() : ListPanel("HouseListUI") {}
   void Init() override;
   void Show(std::shared_ptr<PeopleInfo> peo);
   void Show() override;
@@ -36,10 +36,10 @@ class HouseListUI : public UIPanel {
   const std::shared_ptr<PeopleInfo>& TargetPeo() const { return targetpeo; }
 
  private:
+  friend class ListPanel<HouseListUI>;
   void OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
   void DateCellClick(CellDataInfo*, int) {}
 
-  platform::scene::Node* titletext = nullptr;
   platform::scene::Node* selltext = nullptr;
   platform::scene::Node* owntext = nullptr;
   platform::scene::Node* deposittext = nullptr;

@@ -18,29 +18,23 @@
 
 using platform::scene::Node;
 
-LineChatUI::LineChatUI() : UIPanel("LineChatUI") { RegisterStaffUiComponents(); }
+LineChatUI::LineChatUI() : ListPanel("LineChatUI") { RegisterStaffUiComponents(); }
 
 void LineChatUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
+  FramePaths frame = StaffFrame();
+  frame.money.clear();
+  frame.count.clear();
+  if (Node* r = FindFrame(frame)) {
     mairutext = ui::Need(r, "Panel/mairu");
     maichutext = ui::Need(r, "Panel/maichu");
-    destext = ui::Need(r, "Panel/des");
-    dateScroList = panels::BindNeededList(
-        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
     r->SetHandler("SortClick", [this](int t) { SortClick(t); });
   }
   Hide();
   ui::SetText(titletext, StaffUiText(570));
   ui::SetText(mairutext, StaffUiText(571));
   ui::SetText(maichutext, StaffUiText(572));
-  ui::SetText(destext, StaffUiText(573));
+  ui::SetText(xxdestext, StaffUiText(573));
 }
-
-void LineChatUI::Show() { ShowPanel(); }
 
 void LineChatUI::Show(const std::shared_ptr<CellItemList>& showlist) {
   items_ = showlist ? showlist : std::make_shared<CellItemList>();

@@ -5,13 +5,13 @@
 
 #include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
-class LineChatUI : public UIPanel {
+class LineChatUI : public ListPanel<LineChatUI> {
  public:
   LineChatUI();
   void Init() override;
-  void Show() override;
+  using ListPanel::Show;
   void Show(const std::shared_ptr<CellItemList>& showlist);
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo*, int) {}
@@ -21,10 +21,7 @@ class LineChatUI : public UIPanel {
   const std::shared_ptr<CellItemList>& Items() const { return items_; }
 
  private:
-  ScroViewList* dateScroList = nullptr;
-  platform::scene::Node* titletext = nullptr;
   platform::scene::Node* mairutext = nullptr;
   platform::scene::Node* maichutext = nullptr;
-  platform::scene::Node* destext = nullptr;
   std::shared_ptr<CellItemList> items_ = std::make_shared<CellItemList>();
 };

@@ -26,22 +26,15 @@ bool PeopleSort::Pick(int kind) {
   return true;
 }
 
-PeoPleListUI::PeoPleListUI() : UIPanel("PeoPleListUI") { RegisterStaffUiComponents(); }
+PeoPleListUI::PeoPleListUI() : ListPanel("PeoPleListUI") { RegisterStaffUiComponents(); }
 
 void PeoPleListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
+  if (Node* r = FindFrame(PeopleFrame())) {
     surebtn = ui::Need(r, "Panel/sure");
     selnumtext = ui::Need(r, "Panel/selnum");
-    totalnumtext = ui::Need(r, "Panel/totalnum");
     sortnode = ui::Need(r, "Panel/sort");
-    dateScroList = panels::BindNeededList(
-        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
     r->SetHandler("SortCLickEvent", [this](int t) { SortCLickEvent(t); });
     r->SetHandler("SureClick", [this](int) { SureClick(); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();
   sort.Reset();

@@ -9,7 +9,7 @@
 
 #include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class PeopleInfo;
 
@@ -38,7 +38,7 @@ struct PeopleListInfo {
   bool iscanclick = false;
 };
 
-class PeoPleListUI : public UIPanel {
+class PeoPleListUI : public ListPanel<PeoPleListUI> {
  public:
   PeoPleListUI();
   void Init() override;
@@ -58,17 +58,15 @@ class PeoPleListUI : public UIPanel {
   SortType CurSortType() const { return sort.type; }
 
  private:
+  friend class ListPanel<PeoPleListUI>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) { OnUpdateCellInfo2(cell, item); }
   void DateCellClick(CellDataInfo* item, int type);
   void UpdateSelState();
 
-  platform::scene::Node* titletext = nullptr;
   platform::scene::Node* surebtn = nullptr;
   platform::scene::Node* selnumtext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<PeopleInfo> selDateInfo;
   PeopleListInfo commoninfo;
-  platform::scene::Node* totalnumtext = nullptr;
   platform::scene::Node* sortnode = nullptr;
   PeopleSort sort;
 };

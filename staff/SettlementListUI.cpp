@@ -14,21 +14,9 @@
 using platform::scene::Node;
 
 void SettlementListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
-    dateScroList = panels::BindNeededList(
-        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
+  FindFrame({.probe = "Panel", .list = "Panel/list", .listNeeded = true, .title = "Panel/title"});
   ui::SetText(titletext, StaffUiText(224));
   Hide();
-}
-
-void SettlementListUI::Show() {
-  ShowPanel();
-  UpdateInfo(false);
 }
 
 void SettlementListUI::UpdateInfo(bool) {

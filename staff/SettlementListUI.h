@@ -5,26 +5,25 @@
 
 #include "core/common/CellDataInfo.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class CellStringInfo;
 
-class SettlementListUI : public UIPanel {
+class SettlementListUI : public ListPanel<SettlementListUI> {
  public:
-  SettlementListUI() : UIPanel("SettlementListUI") {}
+  SettlementListUI() : ListPanel("SettlementListUI") {}
   void Init() override;
-  void Show() override;
+  // Redraws the rows; the list keeps its place.
   void UpdateInfo(bool b);
   void BackClick();
 
   const CellItemList& Items() const { return items_; }
 
  private:
+  friend class ListPanel<SettlementListUI>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
 
-  platform::scene::Node* titletext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<CellStringInfo> selDateInfo;
   CellItemList items_;
 };

@@ -111,24 +111,17 @@ void StaffListUI::SortList(CellItemList& datelist, SortType sortType, bool isadd
 
 // ---------------------------------------------------------------- panel
 
-StaffListUI::StaffListUI() : UIPanel("StaffListUI") { RegisterStaffUiComponents(); }
+StaffListUI::StaffListUI() : ListPanel("StaffListUI") { RegisterStaffUiComponents(); }
 
 void StaffListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
-    totalnumtext = ui::Need(r, "Panel/totalnum");
+  if (Node* r = FindFrame(PeopleFrame())) {
     selnumtext = ui::Need(r, "Panel/selnum");
     funbtnnode = ui::Need(r, "Panel/funbtn");
     nodatenode = ui::Need(r, "Panel/nodate");
     pingjunnode = ui::Need(r, "Panel/pingjun");
     sortnode = ui::Need(r, "Panel/sort");
-    dateScroList = panels::BindNeededList(
-        r, "Panel/list", [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); },
-        [this](CellDataInfo* i, int t) { DateCellClick(i, t); });
     r->SetHandler("SortCLickEvent", [this](int t) { SortCLickEvent(t); });
     r->SetHandler("FunBtnClick", [this](int t) { FunBtnClick(t); });
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
   }
   Hide();
   sort.Reset();

@@ -12,14 +12,14 @@
 #include "core/common/TempData.h"
 #include "staff/PeoPleListUI.h"
 #include "ui/ScroViewList.h"
-#include "ui/UIPanel.h"
+#include "ui/ListPanel.h"
 
 class DepartmentInfo;
 class PeopleInfo;
 
 enum class StaffFunType : int32_t { fire = 0, addwages = 1 };
 
-class StaffListUI : public UIPanel {
+class StaffListUI : public ListPanel<StaffListUI> {
  public:
   StaffListUI();
   void Init() override;
@@ -48,16 +48,14 @@ class StaffListUI : public UIPanel {
   int64_t FireCost() const { return firecostdate.GetShowValue(); }
 
  private:
+  friend class ListPanel<StaffListUI>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) { PeoPleListUI::OnUpdateCellInfo2(cell, item); }
   void DateCellClick(CellDataInfo* item, int type);
 
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* totalnumtext = nullptr;
   platform::scene::Node* selnumtext = nullptr;
   platform::scene::Node* funbtnnode = nullptr;
   platform::scene::Node* nodatenode = nullptr;
   platform::scene::Node* pingjunnode = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<PeopleInfo> selDateInfo;
   CellItemList uidatelist;
   StaffFunType curfuntype = StaffFunType::fire;

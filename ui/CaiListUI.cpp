@@ -16,17 +16,13 @@
 using platform::scene::Node;
 
 void CaiListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("cailist")) {
-    titletext = ui::Need(r, "plane/title");
-    moneytext = ui::Need(r, "plane/money");
-    mydtext = ui::Need(r, "plane/myd");
-    tipstext = ui::Need(r, "plane/tips");
-    auto fill = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-    auto click = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
-    caidateScroList = panels::BindList(r, "cailist", fill, click);
-    guodidateScroList = panels::BindList(r, "guodilist", fill, click);
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
+  FramePaths frame = UpgradeFrame();
+  // The dish panel has two lists, one shown at a time.
+  frame.probe = "cailist";
+  frame.list.clear();
+  if (Node* r = FindFrame(frame)) {
+    caidateScroList = BindCells(r, "cailist", false);
+    guodidateScroList = BindCells(r, "guodilist", false);
     r->SetHandler("YiJianUpLvlClick", [this](int) { YiJianUpLvlClick(); });
   }
   curshowdatelist = guodidateScroList;

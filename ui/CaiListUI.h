@@ -37,10 +37,6 @@ class CaiListUI : public ListPanel<CaiListUI> {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* mydtext = nullptr;
-  platform::scene::Node* tipstext = nullptr;
   ScroViewList* caidateScroList = nullptr;
   ScroViewList* guodidateScroList = nullptr;
   std::shared_ptr<CaiInfo> selDateInfo;

@@ -15,19 +15,11 @@
 using platform::scene::Node;
 
 void CanDanListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("Panel")) {
-    titletext = ui::Need(r, "Panel/title");
+  if (Node* r = FindFrame({.probe = "Panel", .list = "Panel/cailist", .listNeeded = true, .title = "Panel/title"})) {
     zhuohaotext = ui::Need(r, "Panel/zhuohao");
     peonumtext = ui::Need(r, "Panel/peonum");
     incometext = ui::Need(r, "Panel/income");
-    if (Node* l = ui::Need(r, "Panel/cailist")) dateScroList = l->GetComponent<ScroViewList>();
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->SetSpaceRow(10);
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
-    }
+    if (dateScroList) dateScroList->SetSpaceRow(10);
     r->SetHandler("SureClick", [this](int) { SureClick(); });
   }
   Hide();

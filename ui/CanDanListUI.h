@@ -23,11 +23,9 @@ class CanDanListUI : public ListPanel<CanDanListUI> {
   ProduceCellInfo* Table() const { return curcanzuo.get(); }
 
  private:
-  platform::scene::Node* titletext = nullptr;
   platform::scene::Node* zhuohaotext = nullptr;
   platform::scene::Node* peonumtext = nullptr;
   platform::scene::Node* incometext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<ProduceCellInfo> curcanzuo;
   CellItemList rows_;
 };

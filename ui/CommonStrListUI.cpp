@@ -6,14 +6,7 @@
 using platform::scene::Node;
 
 void CommonStrListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    titletext = ui::Need(r, "plane/title");
-    destext = ui::Need(r, "plane/des");
-    dateScroList = panels::BindItems(*this, r, "list");
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
-  Hide();
+  InitFrame({.probe = "list", .list = "list", .title = "plane/title", .des = "plane/des"});
 }
 
 void CommonStrListUI::Show(const CommonStrInfo& info) {
@@ -24,7 +17,7 @@ void CommonStrListUI::Show(const CommonStrInfo& info) {
 
 void CommonStrListUI::UpdateInfo(bool isreset) {
   ui::SetText(titletext, commonStrInfo.title);
-  ui::SetText(destext, commonStrInfo.des);
+  ui::SetText(xxdestext, commonStrInfo.des);
   if (!dateScroList || !commonStrInfo.celllist) return;
   dateScroList->SetColNum(commonStrInfo.colnum);
   dateScroList->UpdateShow(*commonStrInfo.celllist, isreset);

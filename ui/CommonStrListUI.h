@@ -34,9 +34,6 @@ class CommonStrListUI : public ListPanel<CommonStrListUI> {
   void BackClick();
 
  private:
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* destext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<CellStringInfo> selDateInfo;
   CommonStrInfo commonStrInfo;
 };

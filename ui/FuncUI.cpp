@@ -39,7 +39,6 @@ Image* ImageAt(Node* base, const char* path) {
   Node* n = ui::Need(base, path);
   return n ? n->GetComponent<Image>() : nullptr;
 }
-PopBoxUI* Box() { return GM() ? GM()->popboxui.get() : nullptr; }
 }  // namespace
 
 FuncUI::~FuncUI() {
@@ -240,7 +239,7 @@ void FuncUI::DoubleJiaSuClick() {
   info.btnTitle[1] = LgManager::GetLgById(1);
   info.des = FormatText(LgManager::GetLgById(338), per, cap);
   info.onClickEvent = [this](int i) { return DoubleJiaSuBox(i); };
-  if (PopBoxUI* b = Box()) b->Show(info);
+  panels::ShowBox(info);
 }
 
 int FuncUI::DoubleJiaSuBox(int index) {
@@ -257,7 +256,7 @@ void FuncUI::DoubleJiaSuPlayAdsCallBack(const PalyAdsInfo& info) {
   int32_t per = 0, cap = 0;
   CommonData::GetJiasuConfig(per, cap);
   if (CompanyManager* c = ui::Company()) c->AddJiaSuTime(static_cast<int64_t>(per) * 60);
-  if (PopBoxUI* b = Box()) b->Hide();
+  panels::HideBox();
   UpdateInfo();
 }
 
@@ -270,7 +269,7 @@ void FuncUI::JinShouZhiDoubleClick() {
   info.btnTitle[1] = LgManager::GetLgById(1);
   info.des = FormatText(LgManager::GetLgById(360), GetJinSHouZhiRate(), per, cap);
   info.onClickEvent = [this](int i) { return JinShouZhiBox(i); };
-  if (PopBoxUI* b = Box()) b->Show(info);
+  panels::ShowBox(info);
 }
 
 int FuncUI::JinShouZhiBox(int index) {
@@ -291,7 +290,7 @@ void FuncUI::JinShouZhiPlayAdsCallBack(const PalyAdsInfo& info) {
     float v = std::min(static_cast<float>(cap * 60), static_cast<float>(r + per * 60));
     cds->SetCd(TimeCDType::jinshouzhi_ads, TruncToInt64(v));
   }
-  if (PopBoxUI* b = Box()) b->Hide();
+  panels::HideBox();
   UpdateInfo();
 }
 
@@ -369,7 +368,7 @@ void FuncUI::JiuHuiClick() {
   PopBoxInfo info(LgManager::GetLgById(232));
   info.des = LgManager::GetLgById(231);
   info.btnTitle[0] = LgManager::GetLgById(0);
-  if (PopBoxUI* b = Box()) b->Show(info);
+  panels::ShowBox(info);
 }
 void FuncUI::CaiClick(int type) {
   FunClickSound();

@@ -23,7 +23,6 @@
 using platform::scene::Node;
 
 namespace {
-PopBoxUI* Box() { return GameManager::Instance ? GameManager::Instance->popboxui.get() : nullptr; }
 void Toast(const std::string& s) { panels::Toast(s, LogType::LogType_good); }
 ChengJiuManager* Record() {
   GameDataManager* d = ui::Data();
@@ -43,12 +42,9 @@ void LoadUI::Init() {
     gamenametext = ui::Need(r, "title");
     othergamenode = ui::Need(r, "othergame");
     othergametitletext = ui::Need(r, "othergame/Text");
-    dateScroList = filelistnode ? filelistnode->GetComponent<ScroViewList>() : nullptr;
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* e) { OnUpdateCellInfo(c, e); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* e, int t) { DateCellClick(e, t); };
-    }
+    dateScroList = panels::BindNeededList(
+        r, "list", [this](ScroViewCell* c, CellDataInfo* e) { OnUpdateCellInfo(c, e); },
+        [this](CellDataInfo* e, int t) { DateCellClick(e, t); });
     r->SetHandler("OtherGameClick", [this](int) { OtherGameClick(); });
     r->AddComponent<FrameHook>([this](float) { StepFrame(); });
   }
@@ -126,7 +122,7 @@ void LoadUI::GetDataError() {
   info.des = LgManager::GetLgById(22);
   info.btnTitle[0] = LgManager::GetLgById(23);
   info.onClickEvent = [this](int t) { return GetDataErrorBoxClick(t); };
-  if (PopBoxUI* b = Box()) b->Show(info);
+  panels::ShowBox(info);
 }
 
 int LoadUI::GetDataErrorBoxClick(int type) {
@@ -227,7 +223,7 @@ void LoadUI::DateCellClick(CellDataInfo* item, int type) {
       info.btnTitle[1] = LgManager::GetLgById(1);
       info.onClickEvent = [this](int t) { return CellBoxClick(t); };
     }
-    if (PopBoxUI* b = Box()) b->Show(info);
+    panels::ShowBox(info);
   } else {
     PalyAdsInfo req;
     req.asdState = AdsState::AdsState_loadOk;
@@ -250,7 +246,7 @@ void LoadUI::PlayAdsCallBack(const PalyAdsInfo& info) {
 int LoadUI::DelCellBoxClick(int type) {
   if (type != 0) return 0;
   if (GameDataManager* d = ui::Data(); d && selDateInfo) d->DelFilebyIndex(selDateInfo->IndexNum);
-  if (PopBoxUI* b = Box()) b->Hide();
+  panels::HideBox();
   Toast(LgManager::GetLgById(9));
   UpdateInfo();
   return 1;

@@ -10,12 +10,7 @@
 using platform::scene::Node;
 
 void OtherGameUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    dateScroList = panels::BindItems(*this, r, "list");
-    if (dateScroList) dateScroList->SetColNum(1);
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
-  }
+  if (FindFrame({.probe = "list", .list = "list"}) && dateScroList) dateScroList->SetColNum(1);
   Hide();
 }
 

@@ -21,7 +21,6 @@ class OtherGameUI : public ListPanel<OtherGameUI> {
  private:
   OtherGameManager* Manager();
 
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<OtherGameInfo> selDateInfo;
   CellItemList items_;
   // Made here when the scene holds no manager of its own.

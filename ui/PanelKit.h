@@ -46,15 +46,6 @@ ScroViewList* BindNeededList(platform::scene::Node* root, const std::string& pat
                              std::function<void(ScroViewCell*, CellDataInfo*)> fill,
                              std::function<void(CellDataInfo*, int)> click);
 
-// BindList for a panel's usual pair: its OnUpdateCellInfo draws a cell and its DateCellClick
-// takes a tap.
-template <class Panel>
-ScroViewList* BindItems(Panel& panel, platform::scene::Node* root, const std::string& path) {
-  return BindList(
-      root, path, [&panel](ScroViewCell* c, CellDataInfo* i) { panel.OnUpdateCellInfo(c, i); },
-      [&panel](CellDataInfo* i, int t) { panel.DateCellClick(i, t); });
-}
-
 // "资金: ¥1,234".
 std::string MoneyLine();
 // "花费: ¥1,234", wrapped in the red colour when not affordable.

@@ -50,16 +50,7 @@ int32_t FinishNowCost(int32_t c) {
 }  // namespace
 
 void ProduceListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    if (Node* l = ui::Need(r, "list")) dateScroList = l->GetComponent<ScroViewList>();
-    if (dateScroList) {
-      dateScroList->InitInfo();
-      dateScroList->SetColNum(3);
-      dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* i) { OnUpdateCellInfo(c, i); };
-      dateScroList->onClickDelegate = [this](CellDataInfo* i, int t) { DateCellClick(i, t); };
-    }
-  }
+  if (FindFrame({.probe = "list", .list = "list", .listNeeded = true}) && dateScroList) dateScroList->SetColNum(3);
   Hide();
 }
 

@@ -45,7 +45,6 @@ class ProduceListUI : public ListPanel<ProduceListUI> {
   // A node below a cell (or a step of it) by path, looked up once per pooled cell.
   platform::scene::Node* At(platform::scene::Node* base, const char* path);
 
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<ProduceCellInfo> selDateInfo;
   CellItemList items_;
   std::unordered_map<const platform::scene::Node*, std::vector<std::pair<const char*, platform::scene::Node*>>> lookups_;

@@ -21,15 +21,8 @@ constexpr int kUpLvlClick = 1;
 }  // namespace
 
 void RoomItemsListUI::Init() {
-  Node* r = Root();
-  if (r && r->Find("list")) {
-    titletext = ui::Need(r, "plane/title");
-    moneytext = ui::Need(r, "plane/money");
-    mydtext = ui::Need(r, "plane/myd");
-    tipstext = ui::Need(r, "plane/tips");
+  if (Node* r = FindFrame(UpgradeFrame())) {
     ui::SetText(tipstext, LgManager::GetLgById(252));
-    dateScroList = panels::BindItems(*this, r, "list");
-    r->SetHandler("BackClick", [this](int) { BackClick(); });
     r->SetHandler("YiJianUpLvlClick", [this](int) { YiJianUpLvlClick(); });
   }
   Hide();

@@ -27,11 +27,6 @@ class RoomItemsListUI : public ListPanel<RoomItemsListUI> {
   const CellItemList& Items() const { return items_; }
 
  private:
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* moneytext = nullptr;
-  platform::scene::Node* mydtext = nullptr;
-  platform::scene::Node* tipstext = nullptr;
-  ScroViewList* dateScroList = nullptr;
   std::shared_ptr<RoomItemInfo> selDateInfo;
   CellItemList items_;
   // Item, level, rank, money.

@@ -2,10 +2,9 @@
 // The whole core for scenario tests: the scene root with every panel class, on a fake clock,
 // in-memory settings, a temporary data folder, fake app services, a scripted ad SDK, a fake
 // HTTP client and a recording audio device. Frame() runs one frame as the main loop would.
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/SceneRoot.h"
@@ -13,29 +12,19 @@
 #include "platform/app/Scheduler.h"
 #include "platform/audio/Audio.h"
 #include "platform/net/Http.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/scene/Node.h"
-#include "platform/storage/Storage.h"
 #include "platform/sys/AppServices.h"
-#include "platform/sys/Clock.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TestServices.h"
 
-class RtScene {
+class RtScene : public kvtest::TestServices {
  public:
   // `folder`: reuse a data folder (a second run of the app); empty makes a fresh one.
-  explicit RtScene(std::string folder = "", platform::prefs::MemoryPrefs* prefs = nullptr) {
-    platform::sys::SetClock(&clock);
-    platform::prefs::SetPrefs(prefs ? prefs : &ownPrefs);
+  explicit RtScene(std::string folder = "", platform::prefs::MemoryPrefs* prefs = nullptr)
+      : TestServices("korsavin-rt", std::move(folder), prefs) {
     platform::sys::SetAppServices(&app);
     platform::ads::SetAdSdk(&ads);
     platform::net::SetHttpClient(&http);
     platform::audio::SetDefaultAudioDevice(&audio);
-    if (folder.empty()) {
-      folder = kvtest::MakeTempFolder("korsavin-rt");
-      ownsFolder = true;
-    }
-    this->folder = folder;
-    platform::storage::SetDataFolder(folder);
     canvas = std::make_unique<platform::scene::Node>("Canvas");
   }
   ~RtScene() {
@@ -44,10 +33,6 @@ class RtScene {
     platform::net::SetHttpClient(nullptr);
     platform::ads::SetAdSdk(nullptr);
     platform::sys::SetAppServices(nullptr);
-    platform::prefs::SetPrefs(nullptr);
-    platform::sys::SetClock(nullptr);
-    std::error_code ec;
-    if (ownsFolder && !keepFolder) std::filesystem::remove_all(folder, ec);
   }
 
   // Creates the scene root (start-up runs here).
@@ -76,8 +61,6 @@ class RtScene {
   // then BeginGame, as the load screen does.
   int StartSlot(int slot);
 
-  platform::sys::FakeClock clock;
-  platform::prefs::MemoryPrefs ownPrefs;
   platform::sys::FakeAppServices app;
   platform::ads::ScriptedAdSdk ads;
   platform::net::FakeHttpClient http;
@@ -85,9 +68,6 @@ class RtScene {
   platform::app::Scheduler scheduler;
   std::unique_ptr<platform::scene::Node> canvas;
   std::unique_ptr<SceneRoot> root;
-  std::string folder;
-  bool ownsFolder = false;
-  bool keepFolder = false;
   bool firstFrameDone = false;
 };
 

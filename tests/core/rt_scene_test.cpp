@@ -94,12 +94,12 @@ TEST(SceneStartUp, LanguageChoiceChangesNoText) {
                         {2, SL::Other, LgType::t_cn},            {0, SL::Other, LgType::cn}};
   for (const Case& c : cases) {
     RtScene scene;
-    if (c.stored != -2) scene.ownPrefs.SetInt("gamelgset", c.stored);
+    if (c.stored != -2) scene.prefs.SetInt("gamelgset", c.stored);
     scene.app.language = c.system;
     scene.Boot();
     EXPECT_EQ(scene.Game().curLgType, c.expected) << c.stored;
     EXPECT_EQ(GameManager::GetCurLgType(), LgType::cn);
-    EXPECT_EQ(scene.ownPrefs.HasKey("gamelgset"), c.stored != -2);
+    EXPECT_EQ(scene.prefs.HasKey("gamelgset"), c.stored != -2);
   }
 }
 

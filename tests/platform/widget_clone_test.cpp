@@ -11,6 +11,7 @@
 #include "platform/scene/ScrollRect.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Toggle.h"
+#include "support/LookupFailures.h"
 #include "support/SceneDriver.h"
 
 using namespace platform::scene;
@@ -160,11 +161,12 @@ TEST(WidgetTree, FindByPathDeepSearchAndSiblingOrder) {
 TEST(WidgetTree, RequireAndBoundReportMissingPieces) {
   Node root("Panel");
   std::vector<std::string> failures;
-  auto old = SetLookupFailureHandler([&](const std::string& m) { failures.push_back(m); });
-  EXPECT_EQ(root.Require("plane/btnlist"), nullptr);
-  EXPECT_EQ(root.Bound("titletext"), nullptr);
-  EXPECT_EQ(root.Find("quiet"), nullptr);  // Find stays quiet
-  SetLookupFailureHandler(old);
+  {
+    kvtest::LookupFailures caught(failures);
+    EXPECT_EQ(root.Require("plane/btnlist"), nullptr);
+    EXPECT_EQ(root.Bound("titletext"), nullptr);
+    EXPECT_EQ(root.Find("quiet"), nullptr);  // Find stays quiet
+  }
   ASSERT_EQ(failures.size(), 2u);
   EXPECT_NE(failures[0].find("plane/btnlist"), std::string::npos);
   EXPECT_NE(failures[1].find("titletext"), std::string::npos);

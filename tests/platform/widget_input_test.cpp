@@ -18,6 +18,7 @@
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Toggle.h"
+#include "support/LookupFailures.h"
 #include "support/SceneDriver.h"
 
 using namespace platform::scene;
@@ -184,9 +185,10 @@ TEST_F(WidgetInput, UnknownHandlerNameIsReportedLoudly) {
   MakeButton(panel, "bad", {500, 500, 100, 100}, "NoSuchHandler", 0);
   ui.failOnLookup = false;
   std::vector<std::string> failures;
-  auto old = SetLookupFailureHandler([&](const std::string& m) { failures.push_back(m); });
-  EXPECT_TRUE(ui.Tap("Panel/bad"));
-  SetLookupFailureHandler(old);
+  {
+    kvtest::LookupFailures caught(failures);
+    EXPECT_TRUE(ui.Tap("Panel/bad"));
+  }
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("NoSuchHandler"), std::string::npos);
   EXPECT_NE(failures[0].find("Panel/bad"), std::string::npos);

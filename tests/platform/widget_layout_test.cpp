@@ -19,6 +19,7 @@
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Toggle.h"
+#include "support/LookupFailures.h"
 #include "support/SceneDriver.h"
 
 using namespace platform::scene;
@@ -203,10 +204,11 @@ TEST(LayoutValidation, ReportsHandlersNoNodeAnswersAndMissingPaths) {
   EXPECT_TRUE(UnresolvedHandlers(*root).empty());
   EXPECT_EQ(MissingPaths(*root, {"task", "list/t", "plane/btnlist/0"}), (std::vector<std::string>{"plane/btnlist/0"}));
   std::vector<std::string> failures;
-  auto old = SetLookupFailureHandler([&](const std::string& m) { failures.push_back(m); });
-  EXPECT_FALSE(Validate(*root, {"plane/btnlist/0"}));
-  EXPECT_TRUE(Validate(*root, {"task"}));
-  SetLookupFailureHandler(old);
+  {
+    kvtest::LookupFailures caught(failures);
+    EXPECT_FALSE(Validate(*root, {"plane/btnlist/0"}));
+    EXPECT_TRUE(Validate(*root, {"task"}));
+  }
   EXPECT_EQ(failures.size(), 1u);
 }
 

@@ -16,6 +16,7 @@
 #include "core/TurnBased.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sys/Clock.h"
+#include "tests/support/TestServices.h"
 
 class GameDataFixture {
  public:
@@ -27,16 +28,13 @@ class GameDataFixture {
 
   GameDataManager& Data() { return *data_; }
   NetWorkTime& Time() { return *net_; }
-  platform::sys::FakeClock& Clock() { return clock_; }
-  platform::prefs::MemoryPrefs& Prefs() { return prefs_; }
+  platform::sys::FakeClock& Clock() { return services_.clock; }
+  platform::prefs::MemoryPrefs& Prefs() { return services_.prefs; }
   // The temporary data folder (removed afterwards).
-  const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return services_.folder; }
 
  private:
-  platform::sys::FakeClock clock_;
-  platform::prefs::MemoryPrefs prefs_;
-  std::string folder_;
-  std::string oldFolder_;
+  kvtest::TestServices services_{"korsavin-data"};
   std::unique_ptr<NetWorkTime> net_;
   std::unique_ptr<TurnBased> turn_;
   std::unique_ptr<GameDataManager> data_;

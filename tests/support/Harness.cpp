@@ -1,31 +1,16 @@
 #include "support/Harness.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/storage/Storage.h"
 #include "platform/sys/AppServices.h"
-#include "support/TempFolder.h"
 
 namespace kvtest {
 
-Harness::Harness(SceneBuilder builder, HarnessOptions options) : SceneDriver(options.width, options.height) {
+Harness::Harness(SceneBuilder builder, HarnessOptions options)
+    : SceneDriver(options.width, options.height), services_("korsavin-harness", options.dataFolder) {
   onFailure = options.onFailure;
-  platform::sys::SetClock(&clock_);
-  platform::prefs::SetPrefs(&prefs_);
   platform::ads::SetAdSdk(&ads_);
   platform::net::SetHttpClient(&http_);
   platform::sys::GetDesktopAppServices().SetScreenSize(options.width, options.height);
-
-  oldFolder_ = platform::storage::DataFolder();
-  if (options.dataFolder.empty()) {
-    folder_ = MakeTempFolder("korsavin-harness");
-    ownFolder_ = true;
-  } else {
-    folder_ = options.dataFolder;
-    platform::storage::CreateFolder(folder_);
-  }
-  platform::storage::SetDataFolder(folder_);
 
   app_ = std::make_unique<platform::app::App>(clock_, events_);
   app_->SetSleeper([this](double seconds) { clock_.Advance(seconds); });
@@ -56,13 +41,6 @@ Harness::~Harness() {
   app_.reset();
   platform::net::SetHttpClient(nullptr);
   platform::ads::SetAdSdk(nullptr);
-  platform::prefs::SetPrefs(nullptr);
-  platform::sys::SetClock(nullptr);
-  platform::storage::SetDataFolder(oldFolder_);  // also back to "unset"
-  if (ownFolder_ && !folder_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
 }
 
 void Harness::Background() {

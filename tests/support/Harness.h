@@ -21,6 +21,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/sys/Clock.h"
 #include "support/SceneDriver.h"
+#include "support/TestServices.h"
 
 namespace kvtest {
 
@@ -58,13 +59,13 @@ class Harness : public SceneDriver {
   explicit Harness(SceneBuilder builder, HarnessOptions options = {});
   ~Harness();
 
-  platform::sys::FakeClock& Clock() { return clock_; }
-  platform::prefs::MemoryPrefs& Prefs() { return prefs_; }
+  platform::sys::FakeClock& Clock() { return services_.clock; }
+  platform::prefs::MemoryPrefs& Prefs() { return services_.prefs; }
   platform::ads::ScriptedAdSdk& Ads() { return ads_; }
   platform::net::FakeHttpClient& Http() { return http_; }
   platform::app::App& App() { return *app_; }
   platform::app::Scheduler& Scheduler() { return app_->GetScheduler(); }
-  const std::string& DataFolder() const { return folder_; }
+  const std::string& DataFolder() const { return services_.folder; }
   BuiltScene* Built() { return built_.get(); }
 
   // Lifecycle events, delivered at the next frame (which these run).
@@ -78,16 +79,13 @@ class Harness : public SceneDriver {
   int AnswerHttp(const std::string& date);
 
  private:
-  platform::sys::FakeClock clock_;
-  platform::prefs::MemoryPrefs prefs_;
+  TestServices services_;
+  platform::sys::FakeClock& clock_ = services_.clock;
   platform::ads::ScriptedAdSdk ads_;
   platform::net::FakeHttpClient http_;
   platform::app::ScriptedEventSource events_;
   std::unique_ptr<platform::app::App> app_;
   std::unique_ptr<BuiltScene> built_;
-  std::string folder_;
-  std::string oldFolder_;
-  bool ownFolder_ = false;
 };
 
 }  // namespace kvtest

@@ -13,24 +13,17 @@ namespace {
 
 class DishPanel : public panelstest::Started {
  public:
-  void SetCai(CaiType t, int32_t lvl) {
-    auto& m = produce().cailist;
-    if (TempData* v = m.Find(static_cast<int32_t>(t))) {
+  void SetCai(CaiType t, int32_t lvl) { SetLevel(produce().cailist, static_cast<int32_t>(t), lvl); }
+  void SetRoom(ProductItemType t, int32_t lvl) { SetLevel(produce().zhuanxiulist, static_cast<int32_t>(t), lvl); }
+  // Sets the stored level of `key`, adding the entry when the game has none yet.
+  template <class Levels>
+  static void SetLevel(Levels& m, int32_t key, int32_t lvl) {
+    if (TempData* v = m.Find(key)) {
       v->SetValue(lvl);
     } else {
       TempData d;
       d.SetValue(lvl);
-      m.Add(static_cast<int32_t>(t), d);
-    }
-  }
-  void SetRoom(ProductItemType t, int32_t lvl) {
-    auto& m = produce().zhuanxiulist;
-    if (TempData* v = m.Find(static_cast<int32_t>(t))) {
-      v->SetValue(lvl);
-    } else {
-      TempData d;
-      d.SetValue(lvl);
-      m.Add(static_cast<int32_t>(t), d);
+      m.Add(key, d);
     }
   }
   // The cell of the dish list in use that shows dish `t`.

@@ -134,11 +134,7 @@ TEST_F(LoadScreen, FailedTimeOffersThreeRetriesThenTakesTheDeviceClock) {
 // Builds slot files and the record file in a data folder before the app starts.
 class SlotFolder {
  public:
-  SlotFolder() : folder(kvtest::MakeTempFolder("korsavin-ui")) {}
-  ~SlotFolder() {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
+  SlotFolder() : temp("korsavin-ui"), folder(temp.Path()) {}
   // Runs the app once: saves a new game into each slot and stores `unlockindex`.
   void Prepare(std::vector<int> slots, int unlockindex) {
     uitest::Game g(SystemLanguage::Other, false, folder);
@@ -150,6 +146,7 @@ class SlotFolder {
   }
   std::string Slot(int i) const { return folder + "/mavelo_" + std::to_string(i) + ".xml"; }
   void SetTime(int slot, fs::file_time_type t) { fs::last_write_time(Slot(slot), t); }
+  kvtest::TempFolder temp;
   std::string folder;
 };
 
