@@ -19,6 +19,7 @@
 #include "platform/app/SdlEventSource.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/res/Resources.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Storage.h"
@@ -39,6 +40,8 @@ int main(int, char**) {
   platform::storage::SetDataFolder(platform::storage::DefaultDataFolder(BuildSettings::kShortName));
   platform::prefs::FilePrefs prefs(platform::storage::DataFolder() + "/" + platform::prefs::kPrefsFileName);
   platform::prefs::SetPrefs(&prefs);
+  // Full-screen backgrounds are read back raw on later starts instead of decoded again.
+  platform::res::SetPixelCacheFolder(platform::storage::DataFolder() + "/pixels");
 
   platform::sys::SystemClock clock;
   platform::sys::SetClock(&clock);

@@ -16,6 +16,11 @@ struct MixerAudioDevice::Chunk {
   Mix_Chunk* chunk = nullptr;  // null when the file could not be decoded
 };
 
+struct MixerAudioDevice::Music {
+  std::string file;
+  Mix_Music* music = nullptr;  // null when the file cannot be streamed
+};
+
 MixerAudioDevice::MixerAudioDevice() {
   if ((SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -35,6 +40,10 @@ MixerAudioDevice::MixerAudioDevice() {
 MixerAudioDevice::~MixerAudioDevice() {
   if (open_) {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& m : musics_) {
+      if (m->music != nullptr) Mix_FreeMusic(m->music);
+    }
     for (auto& c : chunks_) {
       if (c->chunk != nullptr) Mix_FreeChunk(c->chunk);
     }
@@ -68,10 +77,36 @@ MixerAudioDevice::Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
   return chunks_.back().get();
 }
 
+MixerAudioDevice::Music* MixerAudioDevice::MusicFor(const AudioClip& clip) {
+  for (auto& m : musics_) {
+    if (m->file == clip.file) return m.get();
+  }
+  auto m = std::make_unique<Music>();
+  m->file = clip.file;
+  // Opening a stream reads only the file's header; the samples are decoded as they play.
+  m->music = Mix_LoadMUS(clip.file.c_str());
+  musics_.push_back(std::move(m));
+  return musics_.back().get();
+}
+
+void MixerAudioDevice::HaltMusicOf(int source) {
+  if (musicSource_ != source) return;
+  Mix_HaltMusic();
+  musicSource_ = -1;
+}
+
 void MixerAudioDevice::Play(int source, const AudioClip& clip, bool loop) {
   if (!open_ || source < 0) return;
   Mix_HaltChannel(source);
+  HaltMusicOf(source);
   if (clip.file.empty()) return;
+  if (loop && musicSource_ < 0) {
+    // Streamed: a long loop starts at once instead of being decoded and resampled whole first.
+    if (Music* m = MusicFor(clip); m->music != nullptr && Mix_PlayMusic(m->music, -1) == 0) {
+      musicSource_ = source;
+      return;
+    }
+  }
   Chunk* c = ChunkFor(clip);
   if (c->chunk == nullptr) return;
   Mix_PlayChannel(source, c->chunk, loop ? -1 : 0);
@@ -80,10 +115,12 @@ void MixerAudioDevice::Play(int source, const AudioClip& clip, bool loop) {
 void MixerAudioDevice::Stop(int source) {
   if (!open_ || source < 0) return;
   Mix_HaltChannel(source);
+  HaltMusicOf(source);
 }
 
 bool MixerAudioDevice::IsPlaying(int source) const {
   if (!open_ || source < 0) return false;
+  if (source == musicSource_) return Mix_PlayingMusic() != 0;
   return Mix_Playing(source) != 0;
 }
 

@@ -50,12 +50,19 @@ class MixerAudioDevice : public AudioDevice {
 
  private:
   struct Chunk;
+  struct Music;
   Chunk* ChunkFor(const AudioClip& clip);
+  Music* MusicFor(const AudioClip& clip);
+  void HaltMusicOf(int source);
 
   bool open_ = false;
   bool initedSubsystem_ = false;
   int sources_ = 0;
   std::vector<std::unique_ptr<Chunk>> chunks_;
+  // A looping clip (the background music) is streamed from its file rather than decoded
+  // whole; the mixer has one such stream, held by `musicSource_` (-1: none).
+  std::vector<std::unique_ptr<Music>> musics_;
+  int musicSource_ = -1;
 };
 
 // A device for tests: records every play and stop. A looping play stays playing until stopped

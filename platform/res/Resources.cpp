@@ -38,6 +38,7 @@ struct Cache {
   std::vector<std::unique_ptr<audio::AudioClip>> retiredClips;
   std::vector<Border> borders;
   bool bordersRead = false;
+  std::string pixelCache;  // SetPixelCacheFolder
   uint32_t nextId = 1;
 };
 
@@ -214,12 +215,120 @@ const Sprite* LoadSprite(std::string_view path) {
   return c.sprites.back().second.get();
 }
 
+namespace {
+
+// Sprites at least this many pixels are kept decoded in the pixel cache folder.
+constexpr long long kCachedPixels = 512LL * 512;
+constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '1', 0, 0, 0};
+
+// What a kept copy records of its PNG, to tell a stale copy.
+struct PixelHeader {
+  char magic[8];
+  uint64_t fileSize;
+  int64_t fileTime;
+  uint32_t width, height;
+  uint32_t pathBytes;
+};
+
+bool SourceStamp(const std::string& file, PixelHeader& h) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec) return false;
+  const auto time = fs::last_write_time(file, ec);
+  if (ec) return false;
+  std::memcpy(h.magic, kPixelMagic, sizeof h.magic);
+  h.fileSize = size;
+  h.fileTime = static_cast<int64_t>(time.time_since_epoch().count());
+  h.pathBytes = static_cast<uint32_t>(file.size());
+  return true;
+}
+
+fs::path KeptCopy(const std::string& folder, const std::string& file) {
+  std::ostringstream name;
+  name << std::hex << std::hash<std::string>{}(file) << ".px";
+  return fs::path(folder) / name.str();
+}
+
+// The kept pixels of `file` when they are whole and match it; null otherwise.
+SDL_Surface* ReadKept(const std::string& folder, const std::string& file, int width, int height) {
+  PixelHeader want{};
+  if (!SourceStamp(file, want)) return nullptr;
+  std::ifstream in(KeptCopy(folder, file), std::ios::binary);
+  PixelHeader got{};
+  if (!in.read(reinterpret_cast<char*>(&got), sizeof got)) return nullptr;
+  if (std::memcmp(got.magic, want.magic, sizeof got.magic) != 0 || got.fileSize != want.fileSize ||
+      got.fileTime != want.fileTime || got.pathBytes != want.pathBytes || got.width != static_cast<uint32_t>(width) ||
+      got.height != static_cast<uint32_t>(height)) {
+    return nullptr;
+  }
+  std::string path(got.pathBytes, '\0');
+  if (!in.read(path.data(), static_cast<std::streamsize>(path.size())) || path != file) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (out == nullptr) return nullptr;
+  const std::streamsize row = static_cast<std::streamsize>(width) * 4;
+  bool whole = true;
+  for (int y = 0; y < height && whole; ++y) {
+    whole = static_cast<bool>(in.read(static_cast<char*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch, row));
+  }
+  if (!whole || in.peek() != std::char_traits<char>::eof()) {
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  return out;
+}
+
+// Keeps the pixels of `file` for the next run: written beside, then renamed over the old copy,
+// so a copy is either whole or absent. Failures only cost the next run a decode.
+void WriteKept(const std::string& folder, const std::string& file, SDL_Surface* rgba) {
+  PixelHeader h{};
+  if (!SourceStamp(file, h)) return;
+  h.width = static_cast<uint32_t>(rgba->w);
+  h.height = static_cast<uint32_t>(rgba->h);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path dest = KeptCopy(folder, file);
+  fs::path part = dest;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&h), sizeof h);
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
+    for (int y = 0; y < rgba->h; ++y) {
+      out.write(static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                static_cast<std::streamsize>(rgba->w) * 4);
+    }
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(part, ec);
+      return;
+    }
+  }
+  fs::rename(part, dest, ec);
+  if (ec) fs::remove(part, ec);
+}
+
+SDL_Surface* DecodeSprite(const Sprite& s) {
+  const std::string& folder = C().pixelCache;
+  const bool keep = !folder.empty() && static_cast<long long>(s.width) * s.height >= kCachedPixels;
+  if (keep) {
+    if (SDL_Surface* kept = ReadKept(folder, s.file, s.width, s.height)) return kept;
+  }
+  SDL_Surface* rgba = ToRgba(IMG_Load(s.file.c_str()));
+  if (keep && rgba != nullptr && rgba->w == s.width && rgba->h == s.height) WriteKept(folder, s.file, rgba);
+  return rgba;
+}
+
+}  // namespace
+
+void SetPixelCacheFolder(std::string dir) { C().pixelCache = std::move(dir); }
+
 SDL_Surface* SpritePixels(const Sprite* sprite) {
   if (sprite == nullptr) return nullptr;
   if (sprite->surface != nullptr || sprite->file.empty()) return sprite->surface;
   // Sprites live in the cache (or its retired list) for the app's lifetime.
   auto* s = const_cast<Sprite*>(sprite);
-  SDL_Surface* rgba = ToRgba(IMG_Load(s->file.c_str()));
+  SDL_Surface* rgba = DecodeSprite(*s);
   if (rgba == nullptr) {
     static std::vector<uint32_t> logged;
     if (std::find(logged.begin(), logged.end(), s->id) == logged.end()) {

@@ -55,6 +55,12 @@ SDL_Surface* SpritePixels(const Sprite* sprite);
 // Frees the decoded pixels of a sprite read from a file (a later SpritePixels reads the file
 // again); keeps those of a sprite made in code.
 void ReleaseSpritePixels(const Sprite* sprite);
+
+// A folder where the decoded pixels of large sprites are kept between runs ("" keeps none, the
+// default). A full-screen PNG takes tens of milliseconds to decode and a few to read back raw,
+// so a start after the first shows its background sooner. A kept copy is used only while its
+// PNG has the same size and modification time; anything else in the folder is decoded afresh.
+void SetPixelCacheFolder(std::string dir);
 // The clip at `path`, or null when there is none (logged once).
 const audio::AudioClip* LoadClip(std::string_view path);
 

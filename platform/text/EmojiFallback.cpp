@@ -10,6 +10,7 @@
 
 #include "platform/sys/Log.h"
 #include "platform/text/RichText.h"
+#include "platform/text/TtfFont.h"
 
 namespace platform::text {
 namespace {
@@ -59,18 +60,26 @@ EmojiFont::EmojiFont(std::string file) {
     const char* env = std::getenv("KORSAVIN_EMOJI_FONT");
     file = (env != nullptr && *env != '\0') ? env : kDefaultEmojiFontFile;
   }
-  if (TTF_Init() != 0) return;
+  file_ = std::move(file);
+}
+
+TTF_Font* EmojiFont::Font() const {
+  if (tried_) return font_;
+  tried_ = true;
+  if (TTF_Init() != 0) return nullptr;
   startedTtf_ = true;
+  bytes_ = FontFile::Open(file_);
   // A bitmap font: the requested size only picks the nearest strike.
-  font_ = TTF_OpenFont(file.c_str(), 109);
+  font_ = bytes_ != nullptr ? bytes_->OpenFace(109, 0) : nullptr;
   if (font_ == nullptr) {
-    sys::LogError("text: cannot open emoji font " + file + "; emoji show as missing glyphs");
-    return;
+    sys::LogError("text: cannot open emoji font " + file_ + "; emoji show as missing glyphs");
+    return nullptr;
   }
   strikeH_ = std::max(1, TTF_FontHeight(font_));
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   if (TTF_GlyphMetrics32(font_, 0x1F600, &minx, &maxx, &miny, &maxy, &advance) != 0 || advance <= 0) advance = strikeH_;
   strikeW_ = advance;
+  return font_;
 }
 
 EmojiFont::~EmojiFont() {
@@ -79,17 +88,19 @@ EmojiFont::~EmojiFont() {
 }
 
 bool EmojiFont::Has(char32_t cp) const {
-  return font_ != nullptr && TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) != 0;
+  TTF_Font* f = Font();
+  return f != nullptr && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
 }
 
 int EmojiFont::Advance(int height) const {
-  if (font_ == nullptr || height <= 0) return 0;
+  if (Font() == nullptr || height <= 0) return 0;
   return std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * strikeW_ / strikeH_)));
 }
 
 SDL_Surface* EmojiFont::Render(char32_t cp, int height) const {
-  if (font_ == nullptr || height <= 0) return nullptr;
-  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+  TTF_Font* f = Font();
+  if (f == nullptr || height <= 0) return nullptr;
+  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
   if (glyph == nullptr) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(glyph);
@@ -106,13 +117,19 @@ std::shared_ptr<EmojiFont> DefaultEmojiFont() {
 
 std::vector<FontPiece> SplitForEmoji(std::string_view utf8, TTF_Font* main, const EmojiFont& emoji) {
   std::vector<FontPiece> pieces;
-  if (main == nullptr || !emoji.IsOpen()) return pieces;
+  if (main == nullptr) return pieces;
   // Plain ASCII never needs the emoji font.
   if (std::none_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
     return pieces;
   }
+  const std::vector<char32_t> cps = DecodeUtf8(utf8);
+  // A run the main font covers whole does not open the emoji font.
+  if (std::all_of(cps.begin(), cps.end(), [main](char32_t cp) { return TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp)) != 0; })) {
+    return pieces;
+  }
+  if (!emoji.IsOpen()) return pieces;
   bool any = false;
-  for (char32_t cp : DecodeUtf8(utf8)) {
+  for (char32_t cp : cps) {
     const bool mainHas = TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp)) != 0;
     if (!mainHas && IsInvisibleModifier(cp)) {
       any = true;

@@ -18,15 +18,18 @@ namespace platform::text {
 
 inline constexpr const char* kDefaultEmojiFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
+class FontFile;
+
 class EmojiFont {
  public:
-  // Opens `file`; "" picks $KORSAVIN_EMOJI_FONT or the default file.
+  // The font in `file`; "" picks $KORSAVIN_EMOJI_FONT or the default file. The file is opened
+  // at the first question asked of the font (most texts never need it).
   explicit EmojiFont(std::string file = "");
   ~EmojiFont();
   EmojiFont(const EmojiFont&) = delete;
   EmojiFont& operator=(const EmojiFont&) = delete;
 
-  bool IsOpen() const { return font_ != nullptr; }
+  bool IsOpen() const { return Font() != nullptr; }
   bool Has(char32_t cp) const;
   // Width of one glyph drawn `height` pixels tall.
   int Advance(int height) const;
@@ -35,9 +38,15 @@ class EmojiFont {
   SDL_Surface* Render(char32_t cp, int height) const;
 
  private:
-  TTF_Font* font_ = nullptr;
-  bool startedTtf_ = false;
-  int strikeW_ = 0, strikeH_ = 0;  // the one strike's glyph box
+  // The face, opened on first use; null when the file cannot be opened.
+  TTF_Font* Font() const;
+
+  std::string file_;
+  mutable bool tried_ = false;
+  mutable std::shared_ptr<const FontFile> bytes_;
+  mutable TTF_Font* font_ = nullptr;
+  mutable bool startedTtf_ = false;
+  mutable int strikeW_ = 0, strikeH_ = 0;  // the one strike's glyph box
 };
 
 // The app's emoji font, opened at first use.

@@ -220,6 +220,73 @@ TEST(RenderAudioFake, DefaultDeviceCanBeSwappedForTests) {
   EXPECT_EQ(dev.events[0].clip, "sound/A");
 }
 
+// Large sprites keep their decoded pixels in the cache folder between runs: a later run reads
+// the same pixels back, and a copy that no longer matches its PNG (changed, cut short, not a
+// copy at all) is never shown: the PNG is decoded again.
+TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsNotUsed) {
+  const fs::path kept = dir_ / "kept";
+  const int w = 600, h = 520;
+  auto writeBg = [&](uint8_t shade) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y) {
+      auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+      for (int x = 0; x < w; ++x) {
+        uint8_t* p = row + x * 4;
+        p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = shade, p[3] = static_cast<uint8_t>(x ^ y);
+      }
+    }
+    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "sprites" / "ui" / "bg.png").string().c_str()), 0);
+    SDL_FreeSurface(s);
+  };
+  // Reads the sprite as a new run would and checks one telling pixel per row end.
+  auto readBack = [&](uint8_t shade, const std::string& why) {
+    platform::res::ClearResourceCache();
+    platform::res::SetPixelCacheFolder(kept.string());
+    SDL_Surface* px = platform::res::SpritePixels(platform::res::LoadSprite("ui/bg"));
+    ASSERT_NE(px, nullptr) << why;
+    ASSERT_EQ(px->format->format, static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32)) << why;
+    for (int y : {0, 1, h / 2, h - 1}) {
+      const uint8_t* p = static_cast<const uint8_t*>(px->pixels) + y * px->pitch + (w - 1) * 4;
+      EXPECT_EQ(p[0], static_cast<uint8_t>(w - 1)) << why << " row " << y;
+      EXPECT_EQ(p[1], static_cast<uint8_t>(y)) << why << " row " << y;
+      EXPECT_EQ(p[2], shade) << why << " row " << y;
+      EXPECT_EQ(p[3], static_cast<uint8_t>((w - 1) ^ y)) << why << " row " << y;
+    }
+  };
+  auto copyFile = [&] {
+    for (const auto& e : fs::directory_iterator(kept)) return e.path();
+    return fs::path();
+  };
+  writeBg(7);
+  readBack(7, "first run");
+  ASSERT_FALSE(copyFile().empty()) << "no copy kept";
+  readBack(7, "from the kept copy");
+  struct Case {
+    const char* why;
+    std::function<void()> spoil;
+    uint8_t shade;
+  };
+  const Case cases[] = {
+      {"png changed", [&] { writeBg(99), fs::last_write_time(dir_ / "sprites" / "ui" / "bg.png", fs::file_time_type::clock::now() + std::chrono::hours(1)); }, 99},
+      {"copy cut short", [&] { fs::resize_file(copyFile(), fs::file_size(copyFile()) / 2); }, 99},
+      {"copy with bytes after it", [&] { std::ofstream(copyFile(), std::ios::app | std::ios::binary) << "x"; }, 99},
+      {"not a copy", [&] { std::ofstream(copyFile(), std::ios::binary | std::ios::trunc) << std::string(40, 'z'); }, 99},
+      {"copy removed", [&] { fs::remove(copyFile()); }, 99},
+  };
+  for (const Case& c : cases) {
+    c.spoil();
+    readBack(c.shade, c.why);
+    // The PNG decoded again is kept afresh.
+    readBack(c.shade, std::string(c.why) + ", read once more");
+  }
+  // Small sprites are decoded every time.
+  WritePng("ui/small", 40, 30);
+  fs::remove_all(kept);
+  platform::res::SpritePixels(platform::res::LoadSprite("ui/small"));
+  EXPECT_FALSE(fs::exists(kept));
+  platform::res::SetPixelCacheFolder("");
+}
+
 TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   WriteWav(dir_ / "sound" / "Short.wav", 0.05);
@@ -236,8 +303,25 @@ TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
   EXPECT_TRUE(WaitUntil([&] { return !once.IsPlaying(); }, 3.0));
   // The loop has run past several lengths of its clip and still plays.
   EXPECT_TRUE(loop.IsPlaying());
+  // A second loop sounds beside the first, and each stops on its own.
+  AudioSource second(&dev);
+  second.SetClip(platform::res::LoadClip("sound/Short"));
+  second.SetLoop(true);
+  second.Play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // past the clip's length
+  EXPECT_TRUE(second.IsPlaying());
+  EXPECT_TRUE(loop.IsPlaying());
   loop.Stop();
   EXPECT_FALSE(loop.IsPlaying());
+  EXPECT_TRUE(second.IsPlaying());
+  second.Stop();
+  EXPECT_FALSE(second.IsPlaying());
+  // A loop played again after a stop starts again; a one-shot on its source replaces it.
+  loop.Play();
+  EXPECT_TRUE(loop.IsPlaying());
+  loop.SetLoop(false);
+  loop.Play();
+  EXPECT_TRUE(WaitUntil([&] { return !loop.IsPlaying(); }, 3.0));
   // A clip that is not a sound plays nothing and raises nothing.
   std::ofstream(dir_ / "sound" / "Bad.wav") << "not a wav";
   once.SetClip(platform::res::LoadClip("sound/Bad"));

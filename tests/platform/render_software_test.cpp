@@ -356,6 +356,27 @@ TEST_F(RenderEmojiFallback, ARunOfOnlyMainFontGlyphsHasNoColourLayer) {
   SDL_FreeSurface(colour);
 }
 
+// The emoji font is a large file most texts never need: it is opened by the first run the main
+// font cannot draw whole, and a missing one is reported once.
+TEST(RenderTtfFont, EmojiFontIsOpenedOnlyForARunThatNeedsIt) {
+  platform::sys::LogCapture log;
+  platform::text::TtfFont font;
+  if (!font.IsOpen()) GTEST_SKIP() << "no font installed";
+  font.SetEmojiFont(std::make_shared<platform::text::EmojiFont>("/nonexistent/lazy-emoji.ttf"));
+  for (const char* t : {"确定", "Zorvik 10%", "★×！"}) {
+    font.MeasureWidth(t, 30);
+    for (SDL_Surface* s : {font.RenderRun(t, 30), font.RenderColourRun(t, 30)}) {
+      if (s != nullptr) SDL_FreeSurface(s);
+    }
+  }
+  EXPECT_FALSE(log.Contains("lazy-emoji")) << "opened for runs the main font covers";
+  font.MeasureWidth("火🔥", 30);
+  font.MeasureWidth("🔥🔥", 30);
+  int lines = 0;
+  for (const auto& l : log.Lines()) lines += l.text.find("lazy-emoji") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 1);
+}
+
 TEST(RenderTtfFont, MissingFontFallsBackToFixedMetricsAndDrawsNothing) {
   platform::sys::LogCapture log;
   auto none = std::make_shared<platform::text::TtfFont>("/nonexistent/font.ttf");
