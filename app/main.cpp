@@ -41,7 +41,7 @@ int main(int, char**) {
   platform::prefs::FilePrefs prefs(platform::storage::DataFolder() + "/" + platform::prefs::kPrefsFileName);
   platform::prefs::SetPrefs(&prefs);
   // Full-screen backgrounds are read back raw on later starts instead of decoded again.
-  platform::res::SetPixelCacheFolder(platform::storage::DataFolder() + "/pixels");
+  platform::res::SetPixelCacheFolder(platform::storage::DefaultCacheFolder(BuildSettings::kShortName) + "/pixels");
 
   platform::sys::SystemClock clock;
   platform::sys::SetClock(&clock);

@@ -55,18 +55,29 @@ bool WriteAll(int fd, std::string_view text) {
 }
 }  // namespace
 
-std::string DefaultDataFolder(std::string_view shortName) {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
+namespace {
+// `$<variable>/<shortName>`, or `$HOME/<fallback>/<shortName>` when the variable is unset or
+// relative (XDG says a relative value is invalid and must be ignored).
+std::string XdgFolder(const char* variable, const char* fallback, std::string_view shortName) {
+  const char* xdg = std::getenv(variable);
   std::string base;
-  // XDG says a relative value is invalid and must be ignored.
   if (xdg && xdg[0] == '/') {
     base = xdg;
   } else {
     const char* home = std::getenv("HOME");
-    base = std::string(home && home[0] ? home : ".") + "/.local/share";
+    base = std::string(home && home[0] ? home : ".") + "/" + fallback;
   }
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   return base + "/" + std::string(shortName);
+}
+}  // namespace
+
+std::string DefaultDataFolder(std::string_view shortName) {
+  return XdgFolder("XDG_DATA_HOME", ".local/share", shortName);
+}
+
+std::string DefaultCacheFolder(std::string_view shortName) {
+  return XdgFolder("XDG_CACHE_HOME", ".cache", shortName);
 }
 
 const std::string& DataFolder() { return g_folder; }

@@ -16,6 +16,9 @@ namespace platform::storage {
 
 // The default data folder for `shortName` from the environment (not created).
 std::string DefaultDataFolder(std::string_view shortName);
+// The default folder for what can be rebuilt at any time (`$XDG_CACHE_HOME/<shortName>`, by
+// default `~/.cache/<shortName>`; not created).
+std::string DefaultCacheFolder(std::string_view shortName);
 
 // The data folder in use, without a trailing '/'. Empty until set.
 const std::string& DataFolder();

@@ -40,19 +40,26 @@ mode_t ModeOf(const std::string& path) {
 }
 }  // namespace
 
-TEST(StorageFolder, DefaultFollowsXdgDataHome) {
+TEST(StorageFolder, DefaultsFollowXdgDataHomeAndXdgCacheHome) {
   ScopedEnv home("HOME", "/home/player");
-  {
-    ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg/");
-    EXPECT_EQ(st::DefaultDataFolder("mavelo"), "/data/xdg/mavelo");
-  }
-  {
-    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(st::DefaultDataFolder("mavelo"), "/home/player/.local/share/mavelo");
-  }
-  {
-    ScopedEnv xdg("XDG_DATA_HOME", "relative/path");  // invalid by the XDG rules: ignored
-    EXPECT_EQ(st::DefaultDataFolder("mavelo"), "/home/player/.local/share/mavelo");
+  struct Case {
+    const char* what;
+    const char* variable;
+    std::string (*folder)(std::string_view);
+    const char* set;  // nullptr: unset
+    const char* expected;
+  } cases[] = {
+      {"data, set", "XDG_DATA_HOME", st::DefaultDataFolder, "/data/xdg/", "/data/xdg/mavelo"},
+      {"data, unset", "XDG_DATA_HOME", st::DefaultDataFolder, nullptr, "/home/player/.local/share/mavelo"},
+      // A relative value is invalid by the XDG rules: ignored.
+      {"data, relative", "XDG_DATA_HOME", st::DefaultDataFolder, "relative/path", "/home/player/.local/share/mavelo"},
+      {"cache, set", "XDG_CACHE_HOME", st::DefaultCacheFolder, "/var/cache/me", "/var/cache/me/mavelo"},
+      {"cache, unset", "XDG_CACHE_HOME", st::DefaultCacheFolder, nullptr, "/home/player/.cache/mavelo"},
+      {"cache, relative", "XDG_CACHE_HOME", st::DefaultCacheFolder, "cache", "/home/player/.cache/mavelo"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv xdg(c.variable, c.set);
+    EXPECT_EQ(c.folder("mavelo"), c.expected) << c.what;
   }
 }
 
