@@ -26,6 +26,7 @@
 #include "bench/MainScreen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/text/TtfFont.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -153,22 +154,10 @@ Run Start(const std::vector<std::string>& argv, const std::vector<std::string>& 
 
 std::string Self() { return fs::read_symlink("/proc/self/exe").string(); }
 
-struct TempHome {
-  TempHome() {
-    std::string tmpl = (fs::temp_directory_path() / "korsavin-bench-home-XXXXXX").string();
-    if (char* made = ::mkdtemp(tmpl.data())) dir = made;
-  }
-  ~TempHome() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  std::string dir;
-};
-
 void BM_StartToFirstFrame(benchmark::State& state) {
-  TempHome home;
-  const std::vector<std::string> gameEnv = {"KORSAVIN_QUIT_AFTER_FIRST_FRAME=1", "HOME=" + home.dir,
-                                            "XDG_DATA_HOME=" + home.dir};
+  const kvtest::TempFolder home("korsavin-bench-home");
+  const std::vector<std::string> gameEnv = {"KORSAVIN_QUIT_AFTER_FIRST_FRAME=1", "HOME=" + home.Path(),
+                                            "XDG_DATA_HOME=" + home.Path()};
   double gameWall = 0, gameCpu = 0, bareWall = 0, bareCpu = 0;
   for (auto _ : state) {
     const Run bare = Start({Self()}, {"KV_BENCH_CHILD=bare"});
@@ -191,11 +180,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 void BM_MainScreenMemory(benchmark::State& state) {
-  TempHome home;
+  const kvtest::TempFolder home("korsavin-bench-home");
   double gameKb = 0, bareKb = 0;
   for (auto _ : state) {
     const Run bare = Start({Self()}, {"KV_BENCH_CHILD=bare"});
-    const Run game = Start({Self()}, {"KV_BENCH_CHILD=main", "HOME=" + home.dir, "XDG_DATA_HOME=" + home.dir});
+    const Run game = Start({Self()}, {"KV_BENCH_CHILD=main", "HOME=" + home.Path(), "XDG_DATA_HOME=" + home.Path()});
     if (!bare.ok || !game.ok) {
       state.SkipWithError("a child process failed");
       return;

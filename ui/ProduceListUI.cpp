@@ -17,7 +17,6 @@
 #include "sim/TaskManager.h"
 #include "ui/CanDanListUI.h"
 #include "ui/ItemPictures.h"
-#include "ui/LogUI.h"
 #include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
 

@@ -19,8 +19,6 @@ class ZhuanShiUI : public ListPanel<ZhuanShiUI> {
   static bool IsHaveCanLingQuTask();
 
  private:
-  platform::scene::Node* titletext = nullptr;
-  platform::scene::Node* xxdestext = nullptr;
   platform::scene::Node* linenode = nullptr;
   platform::scene::Node* barnode = nullptr;
   std::array<platform::scene::Node*, 7> zhuanshinode{};

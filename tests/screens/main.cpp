@@ -28,7 +28,10 @@ uitest::Visit Shooter() {
   return [](uitest::Game& g, const std::string& stop) {
     g.h->Frames(1);
     const std::string file = g_out + "/" + stop + ".png";
-    if (g.h->Screenshot(file)) g_shots.push_back(stop);
+    if (g.h->Screenshot(file))
+      g_shots.push_back(stop);
+    else
+      ADD_FAILURE() << "cannot write " << file;
   };
 }
 

@@ -3,8 +3,6 @@
 // by tapping (the few panels that no button opens are shown directly). At each stop the visitor
 // is called with the game and the stop's name; the layout check looks at the screen there and
 // the screenshot tool draws it.
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +19,7 @@
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
 #include "staff/PeoPleListUI.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace uitest {
@@ -30,9 +29,8 @@ using Visit = std::function<void(Game&, const std::string& stop)>;
 // The consent screen, the load screen with its network-time retry and progress bar, and the
 // slot list new and with saved slots, with its three boxes.
 inline void TourStartScreens(const Visit& visit) {
-  namespace fs = std::filesystem;
-  std::string tmpl = (fs::temp_directory_path() / "korsavin-tour-XXXXXX").string();
-  const std::string folder = ::mkdtemp(tmpl.data());
+  const kvtest::TempFolder temp("korsavin-tour");
+  const std::string& folder = temp.Path();
   {
     // A first run leaves saved slots 0 and 2 behind, with three slots open.
     Game g(platform::sys::SystemLanguage::Other, false, folder);
@@ -73,8 +71,6 @@ inline void TourStartScreens(const Visit& visit) {
     s.h->Tap(s.Cell(0));
     visit(s, "09_load_slot_box");
   }
-  std::error_code ec;
-  fs::remove_all(folder, ec);
 }
 
 // Fills the restaurant: eight tables in every state, the robot, a rank-3 company with a long
