@@ -249,10 +249,9 @@ fs::path KeptCopy(const std::string& folder, const std::string& file) {
   return fs::path(folder) / name.str();
 }
 
-// The kept pixels of `file` when they are whole and match it; null otherwise.
-SDL_Surface* ReadKept(const std::string& folder, const std::string& file, int width, int height) {
-  PixelHeader want{};
-  if (!SourceStamp(file, want)) return nullptr;
+// The kept pixels of `file` when they are whole and match its stamp `want`; null otherwise.
+SDL_Surface* ReadKept(const std::string& folder, const std::string& file, const PixelHeader& want, int width,
+                      int height) {
   std::ifstream in(KeptCopy(folder, file), std::ios::binary);
   PixelHeader got{};
   if (!in.read(reinterpret_cast<char*>(&got), sizeof got)) return nullptr;
@@ -279,9 +278,7 @@ SDL_Surface* ReadKept(const std::string& folder, const std::string& file, int wi
 
 // Keeps the pixels of `file` for the next run: written beside, then renamed over the old copy,
 // so a copy is either whole or absent. Failures only cost the next run a decode.
-void WriteKept(const std::string& folder, const std::string& file, SDL_Surface* rgba) {
-  PixelHeader h{};
-  if (!SourceStamp(file, h)) return;
+void WriteKept(const std::string& folder, const std::string& file, PixelHeader h, SDL_Surface* rgba) {
   h.width = static_cast<uint32_t>(rgba->w);
   h.height = static_cast<uint32_t>(rgba->h);
   std::error_code ec;
@@ -310,12 +307,15 @@ void WriteKept(const std::string& folder, const std::string& file, SDL_Surface* 
 
 SDL_Surface* DecodeSprite(const Sprite& s) {
   const std::string& folder = C().pixelCache;
-  const bool keep = !folder.empty() && static_cast<long long>(s.width) * s.height >= kCachedPixels;
+  // Stamped before the decode: a PNG replaced meanwhile leaves a kept copy that no longer matches.
+  PixelHeader stamp{};
+  const bool keep = !folder.empty() && static_cast<long long>(s.width) * s.height >= kCachedPixels &&
+                    SourceStamp(s.file, stamp);
   if (keep) {
-    if (SDL_Surface* kept = ReadKept(folder, s.file, s.width, s.height)) return kept;
+    if (SDL_Surface* kept = ReadKept(folder, s.file, stamp, s.width, s.height)) return kept;
   }
   SDL_Surface* rgba = ToRgba(IMG_Load(s.file.c_str()));
-  if (keep && rgba != nullptr && rgba->w == s.width && rgba->h == s.height) WriteKept(folder, s.file, rgba);
+  if (keep && rgba != nullptr && rgba->w == s.width && rgba->h == s.height) WriteKept(folder, s.file, stamp, rgba);
   return rgba;
 }
 

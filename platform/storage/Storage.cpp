@@ -156,25 +156,31 @@ void SyncFolderOf(const std::string& path) {
   if (::fsync(dfd) != 0) sys::LogError("storage: fsync of the folder failed for " + path + ": " + ErrnoText());
   ::close(dfd);
 }
-}  // namespace
 
-bool AtomicReplace(const std::string& path, std::string_view text) {
-  const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-  auto fail = [&](const char* what, int fd) {
+// Writes `text` to `tmp`, flushes it and renames it over `path`, then flushes the folder. A
+// failure is logged as "<what> failed"; `tmp` is removed then, except that a write twin
+// (`isTwin`) is left where it is when it could not be created or renamed.
+bool WriteAndRename(const std::string& path, const std::string& tmp, bool isTwin, std::string_view text) {
+  auto fail = [&](const char* what, int fd, bool removeTmp) {
     const std::string why = ErrnoText();
     if (fd >= 0) ::close(fd);
-    ::unlink(tmp.c_str());
+    if (removeTmp) ::unlink(tmp.c_str());
     sys::LogError(std::string("storage: ") + what + " failed for " + path + ": " + why);
     return false;
   };
   const int fd = InjectedFailure(1) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return fail("creating the temporary file", -1);
-  if (InjectedFailure(2) || !WriteAll(fd, text)) return fail("writing", fd);
-  if (InjectedFailure(3) || ::fsync(fd) != 0) return fail("fsync", fd);
-  if (::close(fd) != 0) return fail("closing", -1);
-  if (InjectedFailure(4) || ::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", -1);
+  if (fd < 0) return fail(isTwin ? "creating the write twin" : "creating the temporary file", -1, !isTwin);
+  if (InjectedFailure(2) || !WriteAll(fd, text)) return fail("writing", fd, true);
+  if (InjectedFailure(3) || ::fsync(fd) != 0) return fail("fsync", fd, true);
+  if (::close(fd) != 0) return fail("closing", -1, true);
+  if (InjectedFailure(4) || ::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", -1, !isTwin);
   SyncFolderOf(path);
   return true;
+}
+}  // namespace
+
+bool AtomicReplace(const std::string& path, std::string_view text) {
+  return WriteAndRename(path, path + ".tmp-" + std::to_string(::getpid()), false, text);
 }
 
 bool WriteText(const std::string& path, std::string_view text) { return AtomicReplace(path, text); }
@@ -184,22 +190,7 @@ bool ReplaceThroughTwin(const std::string& path, const std::string& twinPath, st
     // The twin may hold the only copy: write beside it and move the new text into place.
     return AtomicReplace(twinPath, text) && Move(twinPath, path);
   }
-  auto fail = [&](const char* what, int fd, bool removeTwin) {
-    const std::string why = ErrnoText();
-    if (fd >= 0) ::close(fd);
-    if (removeTwin) ::unlink(twinPath.c_str());
-    sys::LogError(std::string("storage: ") + what + " failed for " + path + ": " + why);
-    return false;
-  };
-  const int fd =
-      InjectedFailure(1) ? -1 : ::open(twinPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return fail("creating the write twin", -1, false);
-  if (InjectedFailure(2) || !WriteAll(fd, text)) return fail("writing", fd, true);
-  if (InjectedFailure(3) || ::fsync(fd) != 0) return fail("fsync", fd, true);
-  if (::close(fd) != 0) return fail("closing", -1, true);
-  if (InjectedFailure(4) || ::rename(twinPath.c_str(), path.c_str()) != 0) return fail("rename", -1, false);
-  SyncFolderOf(path);
-  return true;
+  return WriteAndRename(path, twinPath, true, text);
 }
 
 bool Delete(const std::string& path) {

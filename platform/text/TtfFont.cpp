@@ -107,9 +107,12 @@ float TtfFont::MeasureWidth(std::string_view utf8, float fontSize) {
   } else {
     TTF_Font* f = At(px);
     int h = 0;
-    if (f == nullptr || TTF_SizeUTF8(f, key.c_str() + key.size() - utf8.size(), &w, &h) != 0) w = 0;
-    if (f != nullptr) {
-      if (auto pieces = SplitForEmoji(utf8, f, Emoji()); !pieces.empty()) w = PiecesWidth(pieces, f, Emoji());
+    if (f == nullptr) {
+      w = 0;
+    } else if (auto pieces = SplitForEmoji(utf8, f, Emoji()); !pieces.empty()) {
+      w = PiecesWidth(pieces, f, Emoji());
+    } else if (TTF_SizeUTF8(f, key.c_str() + key.size() - utf8.size(), &w, &h) != 0) {
+      w = 0;
     }
     if (widths_.size() >= 100000) widths_.clear();
     widths_.emplace(std::move(key), w);

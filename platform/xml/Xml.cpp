@@ -9,20 +9,9 @@ namespace platform::xml {
 
 namespace {
 
-// What a lookup by a C string would see of `name`: the text up to its first NUL.
-std::string_view AsCName(std::string_view name) { return name.substr(0, name.find('\0')); }
-
-// True when the NUL-terminated `s` equals `name` (which holds no NUL). Reads `s` only up to
-// its first difference, so never past its end.
+// True when the NUL-terminated `s` equals `name` as a lookup by C string sees it: the text up
+// to its first NUL. Reads `s` only up to its first difference, so never past its end.
 bool NameEquals(const char* s, std::string_view name) {
-  for (size_t i = 0; i < name.size(); ++i)
-    if (s[i] != name[i]) return false;
-  return s[name.size()] == '\0';
-}
-
-// What NameEquals(s, AsCName(name)) answers, without cutting `name` first: a NUL in `name`
-// ends the comparison there.
-bool CNameEquals(const char* s, std::string_view name) {
   for (size_t i = 0; i < name.size(); ++i) {
     if (name[i] == '\0') return s[i] == '\0';
     if (s[i] != name[i]) return false;
@@ -32,7 +21,6 @@ bool CNameEquals(const char* s, std::string_view name) {
 
 // The first attribute called `name`, as pugixml's lookup by name finds it.
 pugi::xml_attribute FindAttr(pugi::xml_node node, std::string_view name) {
-  name = AsCName(name);
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
     if (NameEquals(a.name(), name)) return a;
   return {};
@@ -65,7 +53,7 @@ void Element::FindAttributes(std::span<const std::string_view> names,
   for (pugi::xml_attribute a = node_.first_attribute(); a && missing > 0; a = a.next_attribute()) {
     const char* have = a.name();
     for (size_t i = 0; i < n; ++i) {
-      if (!out[i] && CNameEquals(have, names[i])) {
+      if (!out[i] && NameEquals(have, names[i])) {
         out[i] = std::string_view(a.value());
         --missing;
       }
@@ -98,7 +86,6 @@ Element Element::Child(std::string_view name) const {
   if (!node_) return {};
   // The first child node of that name, whatever its kind (as pugixml's lookup by name); one
   // that is not an element gives a null handle.
-  name = AsCName(name);
   for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
     if (NameEquals(c.name(), name)) return Element(c);
   return {};
