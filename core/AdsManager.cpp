@@ -10,7 +10,6 @@
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
 #include "sim/TaskManager.h"
-#include "ui/LogUI.h"
 #include "ui/PanelKit.h"
 
 using platform::sys::Log;

@@ -10,7 +10,6 @@
 #include "core/text/LgManager.h"
 #include "sim/CompanyManager.h"
 #include "sim/PingJiTerms.h"
-#include "ui/LogUI.h"
 #include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
 #include "ui/SetUI.h"

@@ -50,24 +50,33 @@ Checked CheckWithTail(std::string&& text, std::string_view rootName) {
   return c;
 }
 
-bool RecoverFromTwin(const std::string& path, const std::string& twinPath, std::string_view rootName) {
+namespace {
+
+// The twin's text holds a whole file: a valid tail when `withDigest`, else XML with root
+// `rootName`. Unreadable is not whole.
+bool IsWholeFile(std::optional<std::string>&& text, std::string_view rootName, bool withDigest) {
+  if (!text) return false;
+  if (withDigest) return CheckWithTail(std::move(*text), rootName).ok;
+  platform::xml::Document doc = platform::xml::Document::ParseInPlace(std::move(*text));
+  return doc.ok() && doc.Root().Name() == rootName;
+}
+
+bool Recover(const std::string& path, const std::string& twinPath, std::string_view rootName, bool withDigest) {
   if (platform::storage::Exists(path) || !platform::storage::Exists(twinPath)) return false;
-  std::optional<std::string> text = platform::storage::ReadText(twinPath);
-  if (!text || !CheckWithTail(*text, rootName).ok) return false;
+  if (!IsWholeFile(platform::storage::ReadText(twinPath), rootName, withDigest)) return false;
   if (!platform::storage::Move(twinPath, path)) return false;
   platform::sys::Log("recovered " + path + " from its write twin");
   return true;
 }
 
+}  // namespace
+
+bool RecoverFromTwin(const std::string& path, const std::string& twinPath, std::string_view rootName) {
+  return Recover(path, twinPath, rootName, true);
+}
+
 bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPath, std::string_view rootName) {
-  if (platform::storage::Exists(path) || !platform::storage::Exists(twinPath)) return false;
-  std::optional<std::string> text = platform::storage::ReadText(twinPath);
-  if (!text) return false;
-  platform::xml::Document doc = platform::xml::Document::Parse(*text);
-  if (!doc.ok() || doc.Root().Name() != rootName) return false;
-  if (!platform::storage::Move(twinPath, path)) return false;
-  platform::sys::Log("recovered " + path + " from its write twin");
-  return true;
+  return Recover(path, twinPath, rootName, false);
 }
 
 bool RemoveBrokenTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
@@ -75,11 +84,7 @@ bool RemoveBrokenTwin(const std::string& path, const std::string& twinPath, std:
   if (!platform::storage::Exists(path) || !platform::storage::Exists(twinPath)) return false;
   std::optional<std::string> text = platform::storage::ReadText(twinPath);
   if (!text) return false;
-  const bool whole = withDigest ? CheckWithTail(std::move(*text), rootName).ok : [&] {
-    platform::xml::Document doc = platform::xml::Document::Parse(*text);
-    return doc.ok() && doc.Root().Name() == rootName;
-  }();
-  if (whole) return false;
+  if (IsWholeFile(std::move(text), rootName, withDigest)) return false;
   if (!platform::storage::Delete(twinPath)) return false;
   platform::sys::Log("removed " + twinPath + ", the unfinished write twin of " + path);
   return true;

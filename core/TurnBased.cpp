@@ -6,7 +6,7 @@
 #include "core/TimeCdManager.h"
 #include "core/text/LgManager.h"
 #include "platform/sys/Log.h"
-#include "ui/LogUI.h"
+#include "ui/PanelKit.h"
 
 using platform::sys::Log;
 
@@ -28,7 +28,7 @@ void TurnBased::OnApplicationPause(bool pause) {
     Log("运行");
     if (pauseSaveFailed) {
       pauseSaveFailed = false;
-      if (GameManager::Instance->logui) GameManager::Instance->logui->Show(LgManager::GetLgById(52), LogType::LogType_error);
+      panels::Toast(LgManager::GetLgById(52), LogType::LogType_error);
     }
     if (ispause) {
       if (GameDataManager* gdm = GameManager::GetGameDataManager())

@@ -114,17 +114,17 @@ void FenDianManager::Open(const XmlElement& dateElm) {
     CommonData::StringToList(child, fendianlist, IdRange::Count(EnumInt(FenDianType::count)));
     // Days left of the building run from the row's building time down to 0 (open). A longer
     // wait is cut to the building time; a negative one is no store the game started.
-    OrderedMap<int32_t, TempData> kept;
+    std::vector<int32_t> dropped;
     for (auto& [id, days] : fendianlist) {
       const int64_t v = days.GetShowValue();
       if (v < 0) {
         loadcheck::Report("fendianmanager fendianlist", "id " + std::to_string(id), v, "negative days, skipped");
+        dropped.push_back(id);
         continue;
       }
       const int64_t top = GetFenDianTempInfo(static_cast<FenDianType>(id)).needtime;
       days.SetValue(loadcheck::Clamp<int64_t>("fendianmanager fendianlist", "id " + std::to_string(id), v, 0, top));
-      kept.Add(id, days);
     }
-    fendianlist = std::move(kept);
+    for (int32_t id : dropped) fendianlist.Remove(id);
   }
 }

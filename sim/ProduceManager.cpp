@@ -479,8 +479,8 @@ std::string ProduceManager::Save() const {
 
 void ProduceManager::KeepKnownDishes(std::string_view section, OrderedMap<int32_t, TempData>& map, int64_t lo,
                                      int64_t (*hi)(CaiType)) {
-  // Values are clamped in place; the map is rebuilt only when an entry has to go, which a file
-  // the game wrote never asks for.
+  // Values are clamped in place; entries that have to go (a file the game wrote has none) are
+  // removed afterwards, the others keeping their order.
   const auto attr = [](int32_t id) { return "id " + std::to_string(id); };
   std::vector<int32_t> dropped;
   for (auto& [id, count] : map) {
@@ -498,11 +498,7 @@ void ProduceManager::KeepKnownDishes(std::string_view section, OrderedMap<int32_
     const int64_t top = hi(static_cast<CaiType>(id));
     if (v > top) count.SetValue(loadcheck::Clamp<int64_t>(section, attr(id), v, lo, top));
   }
-  if (dropped.empty()) return;
-  OrderedMap<int32_t, TempData> kept;
-  for (const auto& [id, count] : map)
-    if (std::find(dropped.begin(), dropped.end(), id) == dropped.end()) kept.Add(id, count);
-  map = std::move(kept);
+  for (int32_t id : dropped) map.Remove(id);
 }
 
 void ProduceManager::Open(const XmlElement& dateElm) {

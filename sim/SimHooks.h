@@ -5,7 +5,6 @@
 // written into a slot is names::CleanName unless a test replaces it here.
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "core/common/DataEnum.h"
 #include "names/NameCleaning.h"

@@ -16,6 +16,7 @@
 #include "sim/FenDianCellInfo.h"
 #include "sim/FenDianManager.h"
 #include "sim/OtherProductInfo.h"
+#include "sim/ProduceManager.h"
 #include "sim/ZSProductcellinfo.h"
 
 namespace {
@@ -327,6 +328,41 @@ TEST(CatalogSave, BranchStoreReaderSkipsBadEntries) {
                                   c.saved + "\n</fendianlist>\n</fendianmanager>")
         << c.what;
     EXPECT_FALSE(log.Lines().empty()) << c.what;  // the skipped entry is reported
+  }
+}
+
+// Entries dropped from the middle of a stored map take nothing else with them: the rest keep
+// their values and their stored order, which decides the saved text.
+TEST(CatalogSave, DroppedEntriesLeaveTheOthersInOrder) {
+  {
+    LogCapture log;
+    Parsed parsed(
+        "<fendianmanager><fendianlist><p id=\"3\" v=\"2\"/><p id=\"1\" v=\"-4\"/><p id=\"0\" v=\"0\"/>"
+        "<p id=\"2\" v=\"-1\"/><p id=\"5\" v=\"1\"/></fendianlist></fendianmanager>");
+    ASSERT_TRUE(parsed.doc.ok());
+    FenDianManager manager;
+    manager.Open(parsed.Root());
+    std::vector<std::pair<int32_t, int64_t>> kept;
+    for (const auto& [id, days] : manager.fendianlist) kept.emplace_back(id, days.GetShowValue());
+    EXPECT_EQ(kept, (std::vector<std::pair<int32_t, int64_t>>{{3, 2}, {0, 0}, {5, 1}}));
+  }
+  {
+    LogCapture log;
+    OrderedMap<int32_t, TempData> dishes;
+    const std::pair<int32_t, int64_t> stored[] = {{2000, 3}, {99999, 1}, {2001, 0}, {1000, 50}, {-7, 2}, {3000, 2}};
+    for (const auto& [id, v] : stored) {
+      TempData d;
+      d.SetValue(v);
+      dishes.Add(id, d);
+    }
+    ProduceManager::KeepKnownDishes("test cailist", dishes, 1, [](CaiType) { return int64_t{10}; });
+    std::vector<std::pair<int32_t, int64_t>> kept;
+    for (const auto& [id, v] : dishes) kept.emplace_back(id, v.GetShowValue());
+    EXPECT_EQ(kept, (std::vector<std::pair<int32_t, int64_t>>{{2000, 3}, {1000, 10}, {3000, 2}}));
+    // The dropped ids are found again through the index, so it stayed in step with the order.
+    EXPECT_EQ(dishes.Find(2001), nullptr);
+    ASSERT_NE(dishes.Find(3000), nullptr);
+    EXPECT_EQ(dishes.Find(3000)->GetShowValue(), 2);
   }
 }
 
