@@ -75,7 +75,8 @@ class TtfFont : public TextMeasurer {
   bool Covers(std::string_view utf8, std::vector<char32_t>* missing = nullptr);
 
   // White text with coverage in alpha, ARGB8888 (the renderers' own format: drawn through
-  // SDL's fast modulated blend, with no channel swap); null for empty text or a closed font.
+  // SDL's fast modulated blend, with no channel swap); a run with emoji is composed from its
+  // pieces in RGBA32. Null for empty text or a closed font.
   // The caller owns the surface.
   SDL_Surface* RenderRun(std::string_view utf8, float fontSizePx);
 
