@@ -46,6 +46,7 @@ void Text::SetLineSpacing(float s) {
 }
 
 void Text::SetEllipsis(bool on) {
+  if (ellipsis_ == on) return;
   ellipsis_ = on;
   MarkChanged();
 }
