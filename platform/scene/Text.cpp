@@ -46,6 +46,7 @@ void Text::SetLineSpacing(float s) {
 }
 
 void Text::SetEllipsis(bool on) {
+  if (ellipsis_ == on) return;
   ellipsis_ = on;
   MarkChanged();
 }
@@ -54,7 +55,7 @@ text::TextLayout Text::LayoutFor(float width, bool wrap) const { return CachedLa
 
 text::TextLayout Text::ShownLayout(float width) const {
   text::TextLayout lay = CachedLayout(width, wrap_);
-  if (!ellipsis_ || wrap_ || lay.Width() <= width + 0.01f) return lay;
+  if (!Cuts(lay, width)) return lay;
   static const std::string kEllipsis = "…";
   text::TextMeasurer& m = text::CurrentMeasurer();
   const float mark = m.MeasureWidth(kEllipsis, fontSize_);
@@ -119,7 +120,7 @@ void Text::Draw(DrawContext& ctx) {
   Vec2 ws = ctx.worldScale;
   const text::TextLayout* shown = &CachedLayout(ctx.size.x, wrap_);
   text::TextLayout cut;
-  if (ellipsis_ && !wrap_ && shown->Width() > ctx.size.x + 0.01f) {
+  if (Cuts(*shown, ctx.size.x)) {
     cut = ShownLayout(ctx.size.x);
     shown = &cut;
   }

@@ -56,6 +56,10 @@ class Text : public ComponentOf<Text, Graphic> {
   const text::TextLayout& CachedLayout(float width, bool wrap) const;
   // The lines as shown at `width`: cut with "…" when the ellipsis is on and they are too wide.
   text::TextLayout ShownLayout(float width) const;
+  // Whether `lay` is too wide for `width` and is shown cut with "…".
+  bool Cuts(const text::TextLayout& lay, float width) const {
+    return ellipsis_ && !wrap_ && lay.Width() > width + 0.01f;
+  }
   struct CacheEntry {
     bool valid = false;
     float width = 0;

@@ -53,8 +53,6 @@ class Tween {
   // An endless tween without callbacks: an ambient animation that nothing waits for.
   virtual bool Ambient() const { return loops_ < 0 && !onComplete_; }
   virtual bool AnyTargetShows() const { return true; }
-  // An ambient tween whose targets are all out of sight.
-  bool Rests() const { return Ambient() && !AnyTargetShows(); }
   // Advances by dt; returns true when the tween finished.
   bool Step(float dt);
 
