@@ -118,7 +118,7 @@ bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
   bool haveType = false;
   for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "productype") {
-      const auto v = ParseInt32(value);
+      const auto v = ParseInt32(value.c_str());
       if (!v || *v < 0 || *v >= EnumInt(::OtherProductType::type_count)) {
         Log(FormatText("设施数据无效，已跳过：productype=\"{0}\"", value));
         return false;
@@ -126,7 +126,7 @@ bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
       OtherProductType = static_cast<::OtherProductType>(*v);
       haveType = true;
     } else if (name == "level") {
-      const auto v = ParseInt32(value);
+      const auto v = ParseInt32(value.c_str());
       if (!v || *v < 0 || *v > kMaxLevel) {
         Log(FormatText("设施数据无效，已跳过：level=\"{0}\"", value));
         return false;
@@ -134,7 +134,7 @@ bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
       // No business gets past the level cap of the top star rank.
       level.SetValue(loadcheck::Clamp(FileKey(), name, *v, 0, ProduceCatalog::GetOtherProductLvlMax()));
     } else if (name == "expendtime" || name == "uplvltime") {
-      const auto v = ParseFloatText(value);
+      const auto v = ParseFloatText(value.c_str());
       if (!v) {
         Log(FormatText("设施数据无效，已跳过：{0}=\"{1}\"", name, value));
         return false;

@@ -229,41 +229,35 @@ std::string ProduceCellInfo::Save() const {
 void ProduceCellInfo::Open(const XmlElement& dateElm) {
   IsUnLock = true;
   const std::string section = FileKey();
+  static constexpr platform::xml::NameTable kNames({"producttype", "huoguostate", "peonum", "expendtime",
+                                                   "diancaitime", "yongcantime", "curusetime"});
+  // The four timers, in the order of their names above.
+  TempDataF* const timers[] = {&expendtime, &diancaitime, &yongcantime, &curusetime};
   for (const auto [name, value] : dateElm.AttributeViews()) {
-    const bool known = name == "producttype" || name == "expendtime" || name == "huoguostate" ||
-                       name == "peonum" || name == "diancaitime" || name == "yongcantime" ||
-                       name == "curusetime";
-    if (!known) {
-      platform::sys::Log("有未读取的餐桌属性：" + std::string(name));
+    const int which = kNames.Find(name);
+    if (which < 0) {
+      platform::sys::Log("有未读取的餐桌属性：" + std::string(name.view()));
       continue;
     }
-    const std::optional<int32_t> v = ParseInt32(value);
+    const std::optional<int32_t> v = ParseInt32(value.c_str());
     if (!v) {
-      platform::sys::LogError("餐桌属性不是整数：" + std::string(name) + "=\"" + std::string(value) + "\"");
+      platform::sys::LogError("餐桌属性不是整数：" + std::string(name.view()) + "=\"" + std::string(value.view()) + "\"");
       continue;
     }
-    if (name == "producttype") {
+    if (which == 0) {
       ProductType = static_cast<::ProductType>(*v);
-    } else if (name == "huoguostate") {
+    } else if (which == 1) {
       if (*v >= EnumInt(HuoGuoState::Null) && *v <= EnumInt(HuoGuoState::jiesuan)) {
         HuoguoState = static_cast<HuoGuoState>(*v);
       } else {
-        platform::sys::LogError("餐桌状态无效：" + std::string(value));
+        platform::sys::LogError("餐桌状态无效：" + std::string(value.view()));
       }
-    } else if (name == "peonum") {
-      peonum.SetValue(loadcheck::Clamp(section, name, *v, 0, kMaxGroup));
+    } else if (which == 2) {
+      peonum.SetValue(loadcheck::Clamp(section, kNames.Name(2), *v, 0, kMaxGroup));
     } else {
       // Timers count seconds and never run below 0.
-      const float t = static_cast<float>(loadcheck::Clamp(section, name, *v, 0, INT32_MAX));
-      if (name == "expendtime") {
-        expendtime.SetValue(t);
-      } else if (name == "diancaitime") {
-        diancaitime.SetValue(t);
-      } else if (name == "yongcantime") {
-        yongcantime.SetValue(t);
-      } else {
-        curusetime.SetValue(t);
-      }
+      const auto n = static_cast<size_t>(which);
+      timers[n - 3]->SetValue(static_cast<float>(loadcheck::Clamp(section, kNames.Name(n), *v, 0, INT32_MAX)));
     }
   }
   if (EnumInt(ProductType) >= 0 && ProductType < ::ProductType::type_count) {

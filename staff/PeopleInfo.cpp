@@ -139,49 +139,51 @@ std::string PeopleInfo::Save() const {
 }
 
 void PeopleInfo::Open(const XmlElement& dateElm) {
-  for (const auto [name, value] : dateElm.AttributeViews()) {
+  static constexpr platform::xml::NameTable kNames({"i", "sd", "nd", "bh", "xueli", "dep", "entime", "nl", "yz",
+                                                   "zc", "lx", "jk", "sg", "tz", "grow", "wage", "nst", "sex"});
+  // The five attributes in the order of the names "nl" .. "jk".
+  static constexpr PeoAttr kAttrs[] = {PeoAttr::PeoAttr_nl, PeoAttr::PeoAttr_yz, PeoAttr::PeoAttr_zc,
+                                       PeoAttr::PeoAttr_lx, PeoAttr::PeoAttr_jk};
+  for (const platform::xml::AttributeText attr : dateElm.AttributeViews()) {
     int32_t v32 = 0;
-    if (name == "i") {
-      StaffXml::ReadInt32(kReadWhat, name, value, peoPleID_);
-    } else if (name == "sd") {
-      StaffXml::ReadInt32(kReadWhat, name, value, SurnameId);
-    } else if (name == "nd") {
-      StaffXml::ReadInt32(kReadWhat, name, value, NameId);
-    } else if (name == "bh") {
-      StaffXml::ReadInt32(kReadWhat, name, value, birthday);
-    } else if (name == "xueli") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32) &&
-          loadcheck::InRange(kSection, name, v32, 0, static_cast<int32_t>(XueLiType::XueLiType_count) - 1))
-        XueLi = static_cast<XueLiType>(v32);
-    } else if (name == "dep") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32) &&
-          loadcheck::InRange(kSection, name, v32, 0, static_cast<int32_t>(DepType::count) - 1))
-        Deptype = static_cast<DepType>(v32);
-    } else if (name == "entime") {
-      StaffXml::ReadInt32(kReadWhat, name, value, EntryTime);
-    } else if (name == "nl" || name == "yz" || name == "zc" || name == "lx" || name == "jk") {
-      PeoAttr t = name == "nl"   ? PeoAttr::PeoAttr_nl
-                  : name == "yz" ? PeoAttr::PeoAttr_yz
-                  : name == "zc" ? PeoAttr::PeoAttr_zc
-                  : name == "lx" ? PeoAttr::PeoAttr_lx
-                                 : PeoAttr::PeoAttr_jk;
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32))
-        SetPeoAttr(t, loadcheck::Clamp(kSection, name, v32, INT32_MIN, CommonData::PeoAttrMax()));
-    } else if (name == "sg") {
-      StaffXml::ReadFloat(kReadWhat, name, value, ShenGao);
-    } else if (name == "tz") {
-      StaffXml::ReadFloat(kReadWhat, name, value, TiZhong);
-    } else if (name == "grow") {
-      StaffXml::ReadFloat(kReadWhat, name, value, GrowthFactor);
-    } else if (name == "wage") {
-      int64_t w = 0;
-      if (StaffXml::ReadInt64(kReadWhat, name, value, w)) wages.SetValue(loadcheck::Clamp<int64_t>(kSection, name, w, 0, INT64_MAX));
-    } else if (name == "nst") {
-      NameStr.assign(value);
-    } else if (name == "sex") {
-      Sex = true;
-    } else {
-      platform::sys::Log("有未读取的人物属性：" + std::string(name));
+    const int which = kNames.Find(attr.name);
+    switch (which) {
+      case 0: StaffXml::ReadInt32(kReadWhat, attr, peoPleID_); break;
+      case 1: StaffXml::ReadInt32(kReadWhat, attr, SurnameId); break;
+      case 2: StaffXml::ReadInt32(kReadWhat, attr, NameId); break;
+      case 3: StaffXml::ReadInt32(kReadWhat, attr, birthday); break;
+      case 4:
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
+            loadcheck::InRange(kSection, "xueli", v32, 0, static_cast<int32_t>(XueLiType::XueLiType_count) - 1))
+          XueLi = static_cast<XueLiType>(v32);
+        break;
+      case 5:
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
+            loadcheck::InRange(kSection, "dep", v32, 0, static_cast<int32_t>(DepType::count) - 1))
+          Deptype = static_cast<DepType>(v32);
+        break;
+      case 6: StaffXml::ReadInt32(kReadWhat, attr, EntryTime); break;
+      case 7:
+      case 8:
+      case 9:
+      case 10:
+      case 11:
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32))
+          SetPeoAttr(kAttrs[which - 7],
+                     loadcheck::Clamp(kSection, kNames.Name(static_cast<size_t>(which)), v32, INT32_MIN,
+                                      CommonData::PeoAttrMax()));
+        break;
+      case 12: StaffXml::ReadFloat(kReadWhat, attr, ShenGao); break;
+      case 13: StaffXml::ReadFloat(kReadWhat, attr, TiZhong); break;
+      case 14: StaffXml::ReadFloat(kReadWhat, attr, GrowthFactor); break;
+      case 15: {
+        int64_t w = 0;
+        if (StaffXml::ReadInt64(kReadWhat, attr, w)) wages.SetValue(loadcheck::Clamp<int64_t>(kSection, "wage", w, 0, INT64_MAX));
+        break;
+      }
+      case 16: NameStr.assign(attr.value.view()); break;
+      case 17: Sex = true; break;
+      default: platform::sys::Log("有未读取的人物属性：" + std::string(attr.name.view()));
     }
   }
   IsActive = true;

@@ -16,6 +16,16 @@ void LogBad(std::string_view what, std::string_view name, std::string_view text)
   platform::sys::LogError(line);
 }
 
+template <class T>
+bool Read(std::string_view what, platform::xml::AttributeText attr, std::optional<T> v, T& target) {
+  if (!v) {
+    LogBad(what, attr.name.view(), attr.value.view());
+    return false;
+  }
+  target = *v;
+  return true;
+}
+
 }  // namespace
 
 bool StaffXml::ReadInt32(std::string_view what, std::string_view name, std::string_view text,
@@ -49,6 +59,18 @@ bool StaffXml::ReadFloat(std::string_view what, std::string_view name, std::stri
   }
   target = *v;
   return true;
+}
+
+bool StaffXml::ReadInt32(std::string_view what, platform::xml::AttributeText attr, int32_t& target) {
+  return Read(what, attr, ::ParseInt32(attr.value.c_str()), target);
+}
+
+bool StaffXml::ReadInt64(std::string_view what, platform::xml::AttributeText attr, int64_t& target) {
+  return Read(what, attr, ::ParseInt64(attr.value.c_str()), target);
+}
+
+bool StaffXml::ReadFloat(std::string_view what, platform::xml::AttributeText attr, float& target) {
+  return Read(what, attr, ParseFloatText(attr.value.c_str()), target);
 }
 
 std::string StaffXml::EscapeAttribute(std::string_view text) {

@@ -77,14 +77,20 @@ bool ReadIdMap(const XmlElement& element, OrderedMap<int32_t, Holder>& map, IdRa
   bool clean = true;
   const std::string_view key = element.NameView();
   for (const XmlElement child : element.ChildElements()) {
-    static constexpr std::string_view kNames[] = {"id", "v"};
-    std::optional<std::string_view> found[2];
-    child.FindAttributes(kNames, found);
-    const auto& idText = found[0];
-    const auto& vText = found[1];
-    const auto id = idText ? ParseInt32(*idText) : std::nullopt;
+    // The first attribute of each name counts.
+    std::optional<platform::xml::CText> idText, vText;
+    for (const auto [name, value] : child.AttributeViews()) {
+      if (!idText && name == "id") {
+        idText = value;
+      } else if (!vText && name == "v") {
+        vText = value;
+      }
+      if (idText && vText) break;
+    }
+    const auto id = idText ? ParseInt32(idText->c_str()) : std::nullopt;
     if (!id) {
-      LogError("map <" + std::string(key) + ">: entry without a valid id " + Quote(idText.value_or("")) + " skipped");
+      LogError("map <" + std::string(key) + ">: entry without a valid id " +
+               Quote(idText ? idText->view() : std::string_view()) + " skipped");
       clean = false;
       continue;
     }
@@ -99,9 +105,9 @@ bool ReadIdMap(const XmlElement& element, OrderedMap<int32_t, Holder>& map, IdRa
       continue;
     }
     Holder holder;
-    if (!vText || !parseValue(*vText, holder)) {
+    if (!vText || !parseValue(vText->c_str(), holder)) {
       LogError("map <" + std::string(key) + ">: id " + std::to_string(*id) + " has no valid value " +
-               Quote(vText.value_or("")) + ", skipped");
+               Quote(vText ? vText->view() : std::string_view()) + ", skipped");
       clean = false;
       continue;
     }
@@ -435,7 +441,7 @@ std::string CommonData::ListToString(std::string_view key, const OrderedMap<int3
 }
 
 bool CommonData::StringToList(const XmlElement& element, OrderedMap<int32_t, TempData>& map, IdRange ids) {
-  return ReadIdMap(element, map, ids, [](std::string_view text, TempData& h) {
+  return ReadIdMap(element, map, ids, [](const char* text, TempData& h) {
     const auto v = ParseInt64(text);
     if (!v) return false;
     h.SetValue(*v);
@@ -448,7 +454,7 @@ std::string CommonData::ListToString(std::string_view key, const OrderedMap<int3
 }
 
 bool CommonData::StringToList(const XmlElement& element, OrderedMap<int32_t, TempDataF>& map, IdRange ids) {
-  return ReadIdMap(element, map, ids, [](std::string_view text, TempDataF& h) {
+  return ReadIdMap(element, map, ids, [](const char* text, TempDataF& h) {
     const auto v = ParseFloatText(text);
     if (!v) return false;
     h.SetValue(*v);

@@ -16,3 +16,6 @@ std::string DoubleText(double v);
 // an optional "." and fraction, optional exponent). Only finite results: nullopt for junk,
 // empty text, "NaN", infinities and values that overflow a float.
 std::optional<float> ParseFloatText(std::string_view text);
+// The same on a NUL-terminated text (a value read in place): plain digits are read without
+// measuring the text first.
+std::optional<float> ParseFloatText(const char* text);

@@ -41,3 +41,7 @@ constexpr int32_t TruncToInt32(double v) { return numconv_detail::SaturatingTrun
 // nullopt for anything else (empty, junk, out of range).
 std::optional<int32_t> ParseInt32(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
+// The same on a NUL-terminated text (a value read in place): plain digits, how stored numbers
+// are written, are read without measuring the text first.
+std::optional<int32_t> ParseInt32(const char* text);
+std::optional<int64_t> ParseInt64(const char* text);
