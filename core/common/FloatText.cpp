@@ -94,18 +94,3 @@ std::optional<float> ParseFloatText(std::string_view text) {
   }
   return std::nullopt;
 }
-
-std::optional<float> ParseFloatText(const char* text) {
-  // Up to seven plain digits, as in the general parse.
-  int32_t whole = 0;
-  for (size_t i = 0;; ++i) {
-    const char c = text[i];
-    if (c == '\0') {
-      if (i == 0) break;
-      return static_cast<float>(whole);
-    }
-    if (i == 7 || c < '0' || c > '9') break;
-    whole = whole * 10 + (c - '0');
-  }
-  return ParseFloatText(std::string_view(text));
-}

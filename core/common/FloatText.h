@@ -4,6 +4,8 @@
 // scientific form ("1E+07", "1E-05") outside 1e-5 <= |v| < 1e7. Examples: 5.999999, 359.65,
 // 0.3333333, 120, 0.1, -0.5. Negative zero is "0"; NaN "NaN"; infinities "Infinity" and
 // "-Infinity".
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,19 @@ std::string DoubleText(double v);
 // an optional "." and fraction, optional exponent). Only finite results: nullopt for junk,
 // empty text, "NaN", infinities and values that overflow a float.
 std::optional<float> ParseFloatText(std::string_view text);
-// The same on a NUL-terminated text (a value read in place): plain digits are read without
-// measuring the text first.
-std::optional<float> ParseFloatText(const char* text);
+// The same on a NUL-terminated text (a value read in place): up to seven plain digits (below
+// 2^24, so the float is the integer itself) are read without measuring the text first. Inline
+// for the same reason as the integer parsers of NumConv.h.
+inline std::optional<float> ParseFloatText(const char* text) {
+  int32_t whole = 0;
+  for (size_t i = 0;; ++i) {
+    const char c = text[i];
+    if (c == '\0') {
+      if (i == 0) break;
+      return static_cast<float>(whole);
+    }
+    if (i == 7 || c < '0' || c > '9') break;
+    whole = whole * 10 + (c - '0');
+  }
+  return ParseFloatText(std::string_view(text));
+}

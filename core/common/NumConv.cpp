@@ -41,27 +41,7 @@ std::optional<Int> ParseIntText(std::string_view text) {
   return v;
 }
 
-// Plain digits up to the terminator, read in one pass; anything else (or a text too long to be
-// sure of no overflow) goes the general way.
-template <class Int>
-std::optional<Int> ParseIntTerminated(const char* text) {
-  constexpr size_t kMost = static_cast<size_t>(std::numeric_limits<Int>::digits10);
-  Int v = 0;
-  for (size_t i = 0;; ++i) {
-    const char c = text[i];
-    if (c == '\0') {
-      if (i == 0) break;
-      return v;
-    }
-    if (i == kMost || c < '0' || c > '9') break;
-    v = static_cast<Int>(v * 10 + (c - '0'));
-  }
-  return ParseIntText<Int>(std::string_view(text));
-}
-
 }  // namespace
 
 std::optional<int32_t> ParseInt32(std::string_view text) { return ParseIntText<int32_t>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseIntText<int64_t>(text); }
-std::optional<int32_t> ParseInt32(const char* text) { return ParseIntTerminated<int32_t>(text); }
-std::optional<int64_t> ParseInt64(const char* text) { return ParseIntTerminated<int64_t>(text); }

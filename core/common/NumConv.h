@@ -6,6 +6,7 @@
 //
 // Also the strict decimal integer parsers used by the readers of stored files.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -42,6 +43,37 @@ constexpr int32_t TruncToInt32(double v) { return numconv_detail::SaturatingTrun
 std::optional<int32_t> ParseInt32(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 // The same on a NUL-terminated text (a value read in place): plain digits, how stored numbers
-// are written, are read without measuring the text first.
-std::optional<int32_t> ParseInt32(const char* text);
-std::optional<int64_t> ParseInt64(const char* text);
+// are written, are read without measuring the text first. Inline, so that the answer stays in
+// registers (an optional handed back from a call goes through memory in pieces, and reading
+// it back whole stalls).
+namespace numconv_detail {
+
+// Plain digits up to the terminator (at most `Int`'s digits10 of them, so no overflow) into
+// `out`; false for anything else, which the general parse then decides.
+template <class Int>
+inline bool PlainTerminated(const char* text, Int& out) {
+  constexpr size_t kMost = static_cast<size_t>(std::numeric_limits<Int>::digits10);
+  Int v = 0;
+  for (size_t i = 0;; ++i) {
+    const char c = text[i];
+    if (c == '\0') {
+      out = v;
+      return i != 0;
+    }
+    if (i == kMost || c < '0' || c > '9') return false;
+    v = static_cast<Int>(v * 10 + (c - '0'));
+  }
+}
+
+}  // namespace numconv_detail
+
+inline std::optional<int32_t> ParseInt32(const char* text) {
+  int32_t v = 0;
+  if (numconv_detail::PlainTerminated(text, v)) return v;
+  return ParseInt32(std::string_view(text));
+}
+inline std::optional<int64_t> ParseInt64(const char* text) {
+  int64_t v = 0;
+  if (numconv_detail::PlainTerminated(text, v)) return v;
+  return ParseInt64(std::string_view(text));
+}

@@ -14,9 +14,18 @@ uint64_t Mix64(uint64_t z) {
   return z ^ (z >> 31);
 }
 
+// Each thread takes a run of counter values in one step and hands them out on its own, so a
+// new holder costs no locked instruction (a slot load makes hundreds of them).
 uint64_t NextKey() {
-  static std::atomic<uint64_t> counter{0x5A17C0DEull};
-  return Mix64(counter.fetch_add(1, std::memory_order_relaxed));
+  constexpr uint64_t kRun = 1u << 16;
+  static std::atomic<uint64_t> runs{0x5A17C0DEull};
+  thread_local uint64_t next = 0;
+  thread_local uint64_t end = 0;
+  if (next == end) {
+    next = runs.fetch_add(kRun, std::memory_order_relaxed);
+    end = next + kRun;
+  }
+  return Mix64(next++);
 }
 
 constexpr uint64_t kKeyScramble = 0xC3A5C85C97CB3127ull;
