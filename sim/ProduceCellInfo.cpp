@@ -239,25 +239,25 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
       platform::sys::Log("有未读取的餐桌属性：" + std::string(name.view()));
       continue;
     }
-    const std::optional<int32_t> v = ParseInt32(value.c_str());
-    if (!v) {
+    int32_t v = 0;
+    if (!TryParseInt32(value.c_str(), v)) {
       platform::sys::LogError("餐桌属性不是整数：" + std::string(name.view()) + "=\"" + std::string(value.view()) + "\"");
       continue;
     }
     if (which == 0) {
-      ProductType = static_cast<::ProductType>(*v);
+      ProductType = static_cast<::ProductType>(v);
     } else if (which == 1) {
-      if (*v >= EnumInt(HuoGuoState::Null) && *v <= EnumInt(HuoGuoState::jiesuan)) {
-        HuoguoState = static_cast<HuoGuoState>(*v);
+      if (v >= EnumInt(HuoGuoState::Null) && v <= EnumInt(HuoGuoState::jiesuan)) {
+        HuoguoState = static_cast<HuoGuoState>(v);
       } else {
         platform::sys::LogError("餐桌状态无效：" + std::string(value.view()));
       }
     } else if (which == 2) {
-      peonum.SetValue(loadcheck::Clamp(section, kNames.Name(2), *v, 0, kMaxGroup));
+      peonum.SetValue(loadcheck::Clamp(section, kNames.Name(2), v, 0, kMaxGroup));
     } else {
       // Timers count seconds and never run below 0.
       const auto n = static_cast<size_t>(which);
-      timers[n - 3]->SetValue(static_cast<float>(loadcheck::Clamp(section, kNames.Name(n), *v, 0, INT32_MAX)));
+      timers[n - 3]->SetValue(static_cast<float>(loadcheck::Clamp(section, kNames.Name(n), v, 0, INT32_MAX)));
     }
   }
   if (EnumInt(ProductType) >= 0 && ProductType < ::ProductType::type_count) {

@@ -87,31 +87,31 @@ bool ReadIdMap(const XmlElement& element, OrderedMap<int32_t, Holder>& map, IdRa
       }
       if (idText && vText) break;
     }
-    const auto id = idText ? ParseInt32(idText->c_str()) : std::nullopt;
-    if (!id) {
+    int32_t id = 0;
+    if (!idText || !TryParseInt32(idText->c_str(), id)) {
       LogError("map <" + std::string(key) + ">: entry without a valid id " +
                Quote(idText ? idText->view() : std::string_view()) + " skipped");
       clean = false;
       continue;
     }
-    if (!ids.Contains(*id)) {
-      LogError("map <" + std::string(key) + ">: id " + std::to_string(*id) + " out of range, skipped");
+    if (!ids.Contains(id)) {
+      LogError("map <" + std::string(key) + ">: id " + std::to_string(id) + " out of range, skipped");
       clean = false;
       continue;
     }
-    if (map.ContainsKey(*id)) {
-      LogError("map <" + std::string(key) + ">: repeated id " + std::to_string(*id) + ", the first is kept");
+    if (map.ContainsKey(id)) {
+      LogError("map <" + std::string(key) + ">: repeated id " + std::to_string(id) + ", the first is kept");
       clean = false;
       continue;
     }
     Holder holder;
     if (!vText || !parseValue(vText->c_str(), holder)) {
-      LogError("map <" + std::string(key) + ">: id " + std::to_string(*id) + " has no valid value " +
+      LogError("map <" + std::string(key) + ">: id " + std::to_string(id) + " has no valid value " +
                Quote(vText ? vText->view() : std::string_view()) + ", skipped");
       clean = false;
       continue;
     }
-    map.Add(*id, holder);
+    map.Add(id, holder);
   }
   return clean;
 }
@@ -442,9 +442,9 @@ std::string CommonData::ListToString(std::string_view key, const OrderedMap<int3
 
 bool CommonData::StringToList(const XmlElement& element, OrderedMap<int32_t, TempData>& map, IdRange ids) {
   return ReadIdMap(element, map, ids, [](const char* text, TempData& h) {
-    const auto v = ParseInt64(text);
-    if (!v) return false;
-    h.SetValue(*v);
+    int64_t v = 0;
+    if (!TryParseInt64(text, v)) return false;
+    h.SetValue(v);
     return true;
   });
 }
@@ -455,9 +455,9 @@ std::string CommonData::ListToString(std::string_view key, const OrderedMap<int3
 
 bool CommonData::StringToList(const XmlElement& element, OrderedMap<int32_t, TempDataF>& map, IdRange ids) {
   return ReadIdMap(element, map, ids, [](const char* text, TempDataF& h) {
-    const auto v = ParseFloatText(text);
-    if (!v) return false;
-    h.SetValue(*v);
+    float v = 0.0f;
+    if (!TryParseFloatText(text, v)) return false;
+    h.SetValue(v);
     return true;
   });
 }

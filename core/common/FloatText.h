@@ -21,16 +21,24 @@ std::optional<float> ParseFloatText(std::string_view text);
 // The same on a NUL-terminated text (a value read in place): up to seven plain digits (below
 // 2^24, so the float is the integer itself) are read without measuring the text first. Inline
 // for the same reason as the integer parsers of NumConv.h.
-inline std::optional<float> ParseFloatText(const char* text) {
+inline bool TryParseFloatText(const char* text, float& out) {
   int32_t whole = 0;
   for (size_t i = 0;; ++i) {
     const char c = text[i];
     if (c == '\0') {
       if (i == 0) break;
-      return static_cast<float>(whole);
+      out = static_cast<float>(whole);
+      return true;
     }
     if (i == 7 || c < '0' || c > '9') break;
     whole = whole * 10 + (c - '0');
   }
-  return ParseFloatText(std::string_view(text));
+  const std::optional<float> v = ParseFloatText(std::string_view(text));
+  if (v) out = *v;
+  return v.has_value();
+}
+inline std::optional<float> ParseFloatText(const char* text) {
+  float v = 0.0f;
+  if (TryParseFloatText(text, v)) return v;
+  return std::nullopt;
 }

@@ -57,8 +57,9 @@ inline bool PlainTerminated(const char* text, Int& out) {
   for (size_t i = 0;; ++i) {
     const char c = text[i];
     if (c == '\0') {
+      if (i == 0) return false;
       out = v;
-      return i != 0;
+      return true;
     }
     if (i == kMost || c < '0' || c > '9') return false;
     v = static_cast<Int>(v * 10 + (c - '0'));
@@ -67,13 +68,27 @@ inline bool PlainTerminated(const char* text, Int& out) {
 
 }  // namespace numconv_detail
 
+// As a test and an output: true, with `out` set, when `text` parses. The hot readers use these,
+// as an optional handed through a local often goes through memory in pieces as well.
+inline bool TryParseInt32(const char* text, int32_t& out) {
+  if (numconv_detail::PlainTerminated(text, out)) return true;
+  const std::optional<int32_t> v = ParseInt32(std::string_view(text));
+  if (v) out = *v;
+  return v.has_value();
+}
+inline bool TryParseInt64(const char* text, int64_t& out) {
+  if (numconv_detail::PlainTerminated(text, out)) return true;
+  const std::optional<int64_t> v = ParseInt64(std::string_view(text));
+  if (v) out = *v;
+  return v.has_value();
+}
 inline std::optional<int32_t> ParseInt32(const char* text) {
   int32_t v = 0;
-  if (numconv_detail::PlainTerminated(text, v)) return v;
-  return ParseInt32(std::string_view(text));
+  if (TryParseInt32(text, v)) return v;
+  return std::nullopt;
 }
 inline std::optional<int64_t> ParseInt64(const char* text) {
   int64_t v = 0;
-  if (numconv_detail::PlainTerminated(text, v)) return v;
-  return ParseInt64(std::string_view(text));
+  if (TryParseInt64(text, v)) return v;
+  return std::nullopt;
 }
