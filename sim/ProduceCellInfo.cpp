@@ -229,12 +229,13 @@ std::string ProduceCellInfo::Save() const {
 void ProduceCellInfo::Open(const XmlElement& dateElm) {
   IsUnLock = true;
   const std::string section = FileKey();
-  static constexpr platform::xml::NameTable kNames({"producttype", "huoguostate", "peonum", "expendtime",
+  // The attribute names in the order Save writes them; the four timers by their place there.
+  static constexpr platform::xml::NameTable kNames({"producttype", "expendtime", "huoguostate", "peonum",
                                                    "diancaitime", "yongcantime", "curusetime"});
-  // The four timers, in the order of their names above.
-  TempDataF* const timers[] = {&expendtime, &diancaitime, &yongcantime, &curusetime};
+  TempDataF* const timers[] = {nullptr, &expendtime, nullptr, nullptr, &diancaitime, &yongcantime, &curusetime};
+  size_t next = 0;
   for (const auto [name, value] : dateElm.AttributeViews()) {
-    const int which = kNames.Find(name);
+    const int which = kNames.Find(name, next);
     if (which < 0) {
       platform::sys::Log("有未读取的餐桌属性：" + std::string(name.view()));
       continue;
@@ -246,18 +247,18 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
     }
     if (which == 0) {
       ProductType = static_cast<::ProductType>(v);
-    } else if (which == 1) {
+    } else if (which == 2) {
       if (v >= EnumInt(HuoGuoState::Null) && v <= EnumInt(HuoGuoState::jiesuan)) {
         HuoguoState = static_cast<HuoGuoState>(v);
       } else {
         platform::sys::LogError("餐桌状态无效：" + std::string(value.view()));
       }
-    } else if (which == 2) {
-      peonum.SetValue(loadcheck::Clamp(section, kNames.Name(2), v, 0, kMaxGroup));
+    } else if (which == 3) {
+      peonum.SetValue(loadcheck::Clamp(section, kNames.Name(3), v, 0, kMaxGroup));
     } else {
       // Timers count seconds and never run below 0.
       const auto n = static_cast<size_t>(which);
-      timers[n - 3]->SetValue(static_cast<float>(loadcheck::Clamp(section, kNames.Name(n), v, 0, INT32_MAX)));
+      timers[n]->SetValue(static_cast<float>(loadcheck::Clamp(section, kNames.Name(n), v, 0, INT32_MAX)));
     }
   }
   if (EnumInt(ProductType) >= 0 && ProductType < ::ProductType::type_count) {

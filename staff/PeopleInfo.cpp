@@ -139,50 +139,52 @@ std::string PeopleInfo::Save() const {
 }
 
 void PeopleInfo::Open(const XmlElement& dateElm) {
-  static constexpr platform::xml::NameTable kNames({"i", "sd", "nd", "bh", "xueli", "dep", "entime", "nl", "yz",
-                                                   "zc", "lx", "jk", "sg", "tz", "grow", "wage", "nst", "sex"});
-  // The five attributes in the order of the names "nl" .. "jk".
-  static constexpr PeoAttr kAttrs[] = {PeoAttr::PeoAttr_nl, PeoAttr::PeoAttr_yz, PeoAttr::PeoAttr_zc,
-                                       PeoAttr::PeoAttr_lx, PeoAttr::PeoAttr_jk};
+  // The attribute names in the order Save writes them.
+  enum Name { kI, kSd, kNd, kBh, kNl, kYz, kZc, kLx, kJk, kSg, kTz, kGrow, kWage, kXueli, kDep, kEntime, kNst, kSex };
+  static constexpr platform::xml::NameTable kNames({"i", "sd", "nd", "bh", "nl", "yz", "zc", "lx", "jk", "sg", "tz",
+                                                   "grow", "wage", "xueli", "dep", "entime", "nst", "sex"});
+  static_assert(kNames.Name(kNl) == "nl" && kNames.Name(kSex) == "sex");
+  size_t next = 0;
   for (const platform::xml::AttributeText attr : dateElm.AttributeViews()) {
     int32_t v32 = 0;
-    const int which = kNames.Find(attr.name);
+    const int which = kNames.Find(attr.name, next);
     switch (which) {
-      case 0: StaffXml::ReadInt32(kReadWhat, attr, peoPleID_); break;
-      case 1: StaffXml::ReadInt32(kReadWhat, attr, SurnameId); break;
-      case 2: StaffXml::ReadInt32(kReadWhat, attr, NameId); break;
-      case 3: StaffXml::ReadInt32(kReadWhat, attr, birthday); break;
-      case 4:
-        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
-            loadcheck::InRange(kSection, "xueli", v32, 0, static_cast<int32_t>(XueLiType::XueLiType_count) - 1))
-          XueLi = static_cast<XueLiType>(v32);
-        break;
-      case 5:
-        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
-            loadcheck::InRange(kSection, "dep", v32, 0, static_cast<int32_t>(DepType::count) - 1))
-          Deptype = static_cast<DepType>(v32);
-        break;
-      case 6: StaffXml::ReadInt32(kReadWhat, attr, EntryTime); break;
-      case 7:
-      case 8:
-      case 9:
-      case 10:
-      case 11:
+      case kI: StaffXml::ReadInt32(kReadWhat, attr, peoPleID_); break;
+      case kSd: StaffXml::ReadInt32(kReadWhat, attr, SurnameId); break;
+      case kNd: StaffXml::ReadInt32(kReadWhat, attr, NameId); break;
+      case kBh: StaffXml::ReadInt32(kReadWhat, attr, birthday); break;
+      case kNl:
+      case kYz:
+      case kZc:
+      case kLx:
+      case kJk:
+        // The five attributes follow each other in PeoAttr as their names do.
         if (StaffXml::ReadInt32(kReadWhat, attr, v32))
-          SetPeoAttr(kAttrs[which - 7],
+          SetPeoAttr(static_cast<PeoAttr>(EnumInt(PeoAttr::PeoAttr_nl) + (which - kNl)),
                      loadcheck::Clamp(kSection, kNames.Name(static_cast<size_t>(which)), v32, INT32_MIN,
                                       CommonData::PeoAttrMax()));
         break;
-      case 12: StaffXml::ReadFloat(kReadWhat, attr, ShenGao); break;
-      case 13: StaffXml::ReadFloat(kReadWhat, attr, TiZhong); break;
-      case 14: StaffXml::ReadFloat(kReadWhat, attr, GrowthFactor); break;
-      case 15: {
+      case kSg: StaffXml::ReadFloat(kReadWhat, attr, ShenGao); break;
+      case kTz: StaffXml::ReadFloat(kReadWhat, attr, TiZhong); break;
+      case kGrow: StaffXml::ReadFloat(kReadWhat, attr, GrowthFactor); break;
+      case kWage: {
         int64_t w = 0;
         if (StaffXml::ReadInt64(kReadWhat, attr, w)) wages.SetValue(loadcheck::Clamp<int64_t>(kSection, "wage", w, 0, INT64_MAX));
         break;
       }
-      case 16: NameStr.assign(attr.value.view()); break;
-      case 17: Sex = true; break;
+      case kXueli:
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
+            loadcheck::InRange(kSection, "xueli", v32, 0, static_cast<int32_t>(XueLiType::XueLiType_count) - 1))
+          XueLi = static_cast<XueLiType>(v32);
+        break;
+      case kDep:
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
+            loadcheck::InRange(kSection, "dep", v32, 0, static_cast<int32_t>(DepType::count) - 1))
+          Deptype = static_cast<DepType>(v32);
+        break;
+      case kEntime: StaffXml::ReadInt32(kReadWhat, attr, EntryTime); break;
+      case kNst: NameStr.assign(attr.value.view()); break;
+      case kSex: Sex = true; break;
       default: platform::sys::Log("有未读取的人物属性：" + std::string(attr.name.view()));
     }
   }

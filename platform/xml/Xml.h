@@ -109,6 +109,16 @@ class NameTable {
       slots_[s] = static_cast<uint8_t>(i + 1);
     }
   }
+  // Position of `name` in the names, or -1. `next` is where the search starts: the names of a
+  // table are given in the order the writer puts the attributes, so a reader that passes the
+  // same `next` for every attribute of an element mostly finds each one at the first try
+  // without hashing it. It is left just past the name found.
+  int Find(CText name, size_t& next) const {
+    if (next < N && Matches(names_[next], name.c_str())) return static_cast<int>(next++);
+    const int found = Find(name);
+    if (found >= 0) next = static_cast<size_t>(found) + 1;
+    return found;
+  }
   // Position of `name` in the names, or -1.
   int Find(CText name) const {
     const char* p = name.c_str();
@@ -129,6 +139,13 @@ class NameTable {
   static constexpr size_t kSlots = std::bit_ceil(4 * N);
   static constexpr uint32_t kSeed = 2166136261u;
   static constexpr uint32_t Step(uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
+  // `a` is all of the NUL-terminated `p`. Stops at the first difference, so never reads past
+  // the terminator.
+  static bool Matches(std::string_view a, const char* p) {
+    for (size_t i = 0; i < a.size(); ++i)
+      if (p[i] != a[i]) return false;
+    return p[a.size()] == '\0';
+  }
   // Names are a few bytes: a plain loop beats a call to memcmp.
   static bool Same(std::string_view a, const char* b, size_t len) {
     if (a.size() != len) return false;
