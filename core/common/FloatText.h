@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/NumConv.h"
+
 std::string FloatText(float v);
 // The same rule for a double with at most 15 significant digits.
 std::string DoubleText(double v);
@@ -23,19 +25,11 @@ std::optional<float> ParseFloatText(std::string_view text);
 // for the same reason as the integer parsers of NumConv.h.
 inline bool TryParseFloatText(const char* text, float& out) {
   int32_t whole = 0;
-  for (size_t i = 0;; ++i) {
-    const char c = text[i];
-    if (c == '\0') {
-      if (i == 0) break;
-      out = static_cast<float>(whole);
-      return true;
-    }
-    if (i == 7 || c < '0' || c > '9') break;
-    whole = whole * 10 + (c - '0');
+  if (numconv_detail::PlainTerminated<int32_t, 7>(text, whole)) {
+    out = static_cast<float>(whole);
+    return true;
   }
-  const std::optional<float> v = ParseFloatText(std::string_view(text));
-  if (v) out = *v;
-  return v.has_value();
+  return numconv_detail::StoreIf(ParseFloatText(std::string_view(text)), out);
 }
 inline std::optional<float> ParseFloatText(const char* text) {
   float v = 0.0f;

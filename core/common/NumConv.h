@@ -48,11 +48,10 @@ std::optional<int64_t> ParseInt64(std::string_view text);
 // it back whole stalls).
 namespace numconv_detail {
 
-// Plain digits up to the terminator (at most `Int`'s digits10 of them, so no overflow) into
-// `out`; false for anything else, which the general parse then decides.
-template <class Int>
+// Plain digits up to the terminator (at most kMost of them, by default as many as `Int` holds
+// without overflow) into `out`; false for anything else, which the general parse then decides.
+template <class Int, size_t kMost = static_cast<size_t>(std::numeric_limits<Int>::digits10)>
 inline bool PlainTerminated(const char* text, Int& out) {
-  constexpr size_t kMost = static_cast<size_t>(std::numeric_limits<Int>::digits10);
   Int v = 0;
   for (size_t i = 0;; ++i) {
     const char c = text[i];
@@ -66,21 +65,22 @@ inline bool PlainTerminated(const char* text, Int& out) {
   }
 }
 
+// The general parse's answer into `out`, when it has one.
+template <class T>
+inline bool StoreIf(const std::optional<T>& v, T& out) {
+  if (v) out = *v;
+  return v.has_value();
+}
+
 }  // namespace numconv_detail
 
 // As a test and an output: true, with `out` set, when `text` parses. The hot readers use these,
 // as an optional handed through a local often goes through memory in pieces as well.
 inline bool TryParseInt32(const char* text, int32_t& out) {
-  if (numconv_detail::PlainTerminated(text, out)) return true;
-  const std::optional<int32_t> v = ParseInt32(std::string_view(text));
-  if (v) out = *v;
-  return v.has_value();
+  return numconv_detail::PlainTerminated(text, out) || numconv_detail::StoreIf(ParseInt32(std::string_view(text)), out);
 }
 inline bool TryParseInt64(const char* text, int64_t& out) {
-  if (numconv_detail::PlainTerminated(text, out)) return true;
-  const std::optional<int64_t> v = ParseInt64(std::string_view(text));
-  if (v) out = *v;
-  return v.has_value();
+  return numconv_detail::PlainTerminated(text, out) || numconv_detail::StoreIf(ParseInt64(std::string_view(text)), out);
 }
 inline std::optional<int32_t> ParseInt32(const char* text) {
   int32_t v = 0;
