@@ -193,3 +193,26 @@ TEST(XmlViews, InPlaceTextsCompareWhole) {
   EXPECT_TRUE(attrs[1].value == "");
   EXPECT_FALSE(attrs[1].value == "x");
 }
+
+// The search that starts where the last name was found answers what the plain search does, in
+// the written order, out of it, with unknown and repeated names between.
+TEST(XmlViews, NameTableSearchFromTheLastNameFoundAnswersLikeThePlainSearch) {
+  static constexpr platform::xml::NameTable kNames({"i", "sd", "nd", "bh", "nl", "grow"});
+  const std::vector<std::vector<std::string>> walks = {
+      {"i", "sd", "nd", "bh", "nl", "grow"},
+      {"grow", "i", "nl", "sd"},
+      {"i", "x", "sd", "sd", "", "nd", "bhx", "bh", "grow", "nl"},
+      {"zz", "grow", "grow"},
+  };
+  for (const auto& walk : walks) {
+    size_t next = 0;
+    for (const std::string& name : walk) {
+      SCOPED_TRACE(name);
+      const platform::xml::CText text(name.c_str());
+      const int plain = kNames.Find(text);
+      const size_t before = next;
+      EXPECT_EQ(kNames.Find(text, next), plain);
+      EXPECT_EQ(next, plain >= 0 ? static_cast<size_t>(plain) + 1 : before);
+    }
+  }
+}
