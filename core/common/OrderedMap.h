@@ -95,8 +95,6 @@ class OrderedMap {
     slots_.clear();
   }
   void clear() { Clear(); }
-  // Room for `n` entries without moving them.
-  void Reserve(std::size_t n) { entries_.reserve(n); }
 
   std::vector<K> Keys() const {
     std::vector<K> out;

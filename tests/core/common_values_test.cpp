@@ -245,7 +245,10 @@ TEST(CommonOrderedMap, AgreesWithAPlainListThroughGrowthAndRemovals) {
     SCOPED_TRACE(ks.what);
     OrderedMap<int32_t, int32_t> m;
     std::vector<std::pair<int32_t, int32_t>> ref;
-    auto key = [&](int32_t i) { return ks.offset + ks.stride * i; };
+    // Wrapped in 32 bits: still distinct for every i below 256.
+    auto key = [&](int32_t i) {
+      return static_cast<int32_t>(static_cast<uint32_t>(ks.offset) + static_cast<uint32_t>(ks.stride) * static_cast<uint32_t>(i));
+    };
     auto check = [&] {
       ASSERT_EQ(m.size(), ref.size());
       size_t i = 0;
