@@ -1,6 +1,7 @@
 #include "sim/ProduceManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/common/CommonData.h"
 #include "core/common/FloatText.h"
@@ -544,7 +545,8 @@ void ProduceManager::Open(const XmlElement& dateElm) {
           platform::sys::LogError(FormatText("餐桌无效或重复：{0}", t));
           continue;
         }
-        producelist.Add(cell->ProductType, cell);
+        const ::ProductType type = cell->ProductType;
+        producelist.Add(type, std::move(cell));
       }
     } else if (name == "otherproductlist") {
       OtherProductInfo::OpenList(child, otherproducelist);
