@@ -23,6 +23,7 @@ struct TextureInfo {
   bool uniformCentre = false; // every pixel of `centre` has the same colour
   SDL_Rect centre{0, 0, 0, 0};
   Rgba8 centreColour;
+  SDL_Rect opaquePart{0, 0, 0, 0};  // every pixel inside has alpha 255
   // Software renderers: a surface over the texture's own pixels (ARGB8888), to stretch pieces.
   SDL_Surface* pixels = nullptr;
 };
@@ -31,6 +32,34 @@ TextureInfo* Info(const Sprite& s) { return static_cast<TextureInfo*>(s.handle);
 SDL_Texture* Tex(const Sprite& s) { return s.handle != nullptr ? Info(s)->texture : nullptr; }
 
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+// The largest rectangle of opaque pixels that runs through the centre of an ARGB8888 surface
+// from border to border: the centre rows between the columns that all of them have opaque, or
+// the centre columns likewise. Empty when not even the centre is wholly opaque.
+SDL_Rect OpaqueBand(SDL_Surface* s, const SDL_Rect& centre) {
+  const auto* base = static_cast<const uint8_t*>(s->pixels);
+  auto opaque = [&](int x, int y) { return (reinterpret_cast<const uint32_t*>(base + y * s->pitch)[x] >> 24) == 0xFF; };
+  // Rows [y0, y1) opaque in [x0, x1), widened to the columns every row has opaque.
+  auto widen = [&](bool rows) {
+    const int n = rows ? s->w : s->h;
+    const int a0 = rows ? centre.y : centre.x, a1 = rows ? centre.y + centre.h : centre.x + centre.w;
+    const int c0 = rows ? centre.x : centre.y, c1 = rows ? centre.x + centre.w : centre.y + centre.h;
+    auto at = [&](int along, int across) { return rows ? opaque(across, along) : opaque(along, across); };
+    int lo = 0, hi = n;
+    for (int a = a0; a < a1; ++a) {
+      for (int c = c0; c < c1; ++c)
+        if (!at(a, c)) return SDL_Rect{0, 0, 0, 0};
+      int l = c0, h = c1;
+      while (l > lo && at(a, l - 1)) --l;
+      while (h < hi && at(a, h)) ++h;
+      lo = l;
+      hi = h;
+    }
+    return rows ? SDL_Rect{lo, a0, hi - lo, a1 - a0} : SDL_Rect{a0, lo, a1 - a0, hi - lo};
+  };
+  const SDL_Rect h = widen(true), v = widen(false);
+  return h.w * h.h >= v.w * v.h ? h : v;
+}
 
 // Reads opacity and the centre's colour from an ARGB8888 surface.
 void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
@@ -46,6 +75,7 @@ void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
   info.centre = SDL_Rect{sp.borderLeft, sp.borderTop, s->w - sp.borderLeft - sp.borderRight,
                          s->h - sp.borderTop - sp.borderBottom};
   if (info.centre.w <= 0 || info.centre.h <= 0) return;
+  info.opaquePart = info.opaque ? SDL_Rect{0, 0, s->w, s->h} : OpaqueBand(s, info.centre);
   const uint32_t first = px(info.centre.x, info.centre.y);
   for (int y = info.centre.y; y < info.centre.y + info.centre.h; ++y)
     for (int x = info.centre.x; x < info.centre.x + info.centre.w; ++x)
@@ -347,6 +377,10 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   if (software_) info->pixels = argb;
   Inspect(argb, *e.sprite, *info);
   e.sprite->opaque = info->opaque;
+  e.sprite->opaqueX = info->opaquePart.x;
+  e.sprite->opaqueY = info->opaquePart.y;
+  e.sprite->opaqueW = info->opaquePart.w;
+  e.sprite->opaqueH = info->opaquePart.h;
   if (!software_) SDL_FreeSurface(argb);
   e.sprite->handle = info;
   return e.sprite.get();
