@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/render/SoftBlend.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Log.h"
 
@@ -115,7 +116,7 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
 void SdlRenderer::Detach() {
   texts_.reset();
   for (auto& [key, piece] : pieces_) {
-    if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+    FreePiece(piece);
   }
   pieces_.clear();
   pieceBytes_ = 0;
@@ -223,7 +224,7 @@ void SdlRenderer::TrimPieces() {
   // Pieces not drawn for a while go.
   for (auto it = pieces_.begin(); it != pieces_.end();) {
     if (frames_ - it->second.lastUsed > kPieceKeepFrames) {
-      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      FreePiece(it->second);
       pieceBytes_ -= it->second.bytes;
       it = pieces_.erase(it);
     } else {
@@ -239,10 +240,19 @@ void SdlRenderer::TrimPieces() {
   std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : held) {
     if (pieceBytes_ <= pieceBudget_) break;
-    SDL_DestroyTexture(it->second.texture);
+    FreePiece(it->second);
     pieceBytes_ -= it->second.bytes;
     pieces_.erase(it);
   }
+}
+
+SDL_Surface* SdlRenderer::DirectTarget(SDL_Rect& clip) {
+  if (!software_) return nullptr;
+  SDL_Surface* target = TargetSurface();
+  if (!soft::CanDrawInto(target)) return nullptr;
+  SDL_RenderFlush(renderer_);
+  clip = clipOn_ ? clip_ : SDL_Rect{0, 0, target->w, target->h};
+  return target;
 }
 
 bool SdlRenderer::Culled(float x, float y, float w, float h) const {
@@ -412,16 +422,18 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
     if (software_ && info.pixels != nullptr && (dw != s.w || dh != s.h)) {
-      if (SDL_Texture* piece = ScaledPiece(&info, s, dw, dh); piece != nullptr) {
-        SDL_SetTextureBlendMode(piece, info.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(piece, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(piece, tint.a);
+      if (const Piece* piece = ScaledPiece(&info, s, dw, dh); piece != nullptr) {
         d.w = static_cast<float>(dw);
         d.h = static_cast<float>(dh);
-        SDL_RenderCopyF(renderer_, piece, nullptr, &d);
+        if (!opaqueDraw && DirectCopy(piece->pixels, SDL_Rect{0, 0, dw, dh}, d, tint)) return;
+        SDL_SetTextureBlendMode(piece->texture, opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(piece->texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(piece->texture, tint.a);
+        SDL_RenderCopyF(renderer_, piece->texture, nullptr, &d);
         return;
       }
     }
+    if (!opaqueDraw && DirectCopy(info.pixels, s, d, tint)) return;
     SDL_RenderCopyF(renderer_, t, &s, &d);
     return;
   }
@@ -441,7 +453,28 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
   SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
 }
 
-SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
+void SdlRenderer::FreePiece(Piece& p) {
+  if (p.pixels != nullptr) SDL_FreeSurface(p.pixels);
+  if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+  p.pixels = nullptr;
+  p.texture = nullptr;
+}
+
+bool SdlRenderer::DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst, Rgba8 tint) {
+  // Untinted blends take SDL's own alpha blitter, whose rounding differs: SDL keeps those.
+  if (tint == Rgba8{255, 255, 255, 255} || !soft::CanReadFrom(pixels)) return false;
+  // The software renderer truncates the destination to whole pixels and copies at the same size
+  // only when the sizes match.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  if (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) return false;
+  SDL_Rect clip;
+  SDL_Surface* target = DirectTarget(clip);
+  if (target == nullptr) return false;
+  soft::BlendCopy(target, clip, pixels, src, x, y, tint);
+  return true;
+}
+
+const SdlRenderer::Piece* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
   const auto& info = *static_cast<const TextureInfo*>(infoPtr);
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * 1024 * 1024) return nullptr;
   const std::string key = PieceKey(infoPtr, src, w, h);
@@ -449,7 +482,7 @@ SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, 
   if (it == pieces_.end()) {
     // Seen once: drawn directly. A size asked for again in a later frame (a still layout, not an
     // animation) is made into a piece.
-    pieces_[key] = Piece{nullptr, frames_, 0, infoPtr};
+    pieces_[key] = Piece{nullptr, nullptr, frames_, 0, infoPtr};
     return nullptr;
   }
   Piece& p = it->second;
@@ -457,7 +490,7 @@ SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, 
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out != nullptr) {
       SDL_Rect s = src;
-      if (SDL_SoftStretchLinear(info.pixels, &s, out, nullptr) == 0) p.texture = SDL_CreateTextureFromSurface(renderer_, out);
+      if (SDL_SoftStretchLinear(info.pixels, &s, out, nullptr) == 0) p.texture = MakeTexture(out, p.pixels);
       SDL_FreeSurface(out);
     }
     if (p.texture != nullptr) {
@@ -466,7 +499,7 @@ SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, 
     }
   }
   p.lastUsed = frames_;
-  return p.texture;
+  return p.texture != nullptr ? &p : nullptr;
 }
 
 std::string SdlRenderer::PieceKey(const void* info, const SDL_Rect& src, int w, int h) {
@@ -492,7 +525,7 @@ size_t SdlRenderer::ScaledPieceCount() const {
 void SdlRenderer::DropPieces(const void* infoPtr) {
   for (auto it = pieces_.begin(); it != pieces_.end();) {
     if (it->second.owner == infoPtr) {
-      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      FreePiece(it->second);
       pieceBytes_ -= it->second.bytes;
       it = pieces_.erase(it);
     } else {
@@ -517,6 +550,18 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
     v[i] = SDL_Vertex{{s.x, s.y}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}};
   }
   SDL_Texture* t = sprite != nullptr ? Tex(*sprite) : nullptr;
+  // Textured triangles of one colour: SDL blends them pixel by pixel through its generic path;
+  // the same pixels come out of a direct blend far quicker.
+  const int count = static_cast<int>(indices.size() / 3 * 3);
+  if (t != nullptr && Info(*sprite)->pixels != nullptr &&
+      std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& x) { return x.color == vertices[0].color; })) {
+    SDL_Rect clip;
+    if (SDL_Surface* target = DirectTarget(clip);
+        target != nullptr && soft::CanReadFrom(Info(*sprite)->pixels) &&
+        soft::BlendTriangles(target, clip, Info(*sprite)->pixels, vertices,
+                             indices.first(static_cast<size_t>(count)), vertices[0].color))
+      return;
+  }
   if (t != nullptr) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -524,7 +569,6 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Only whole triangles are drawn.
-  const int count = static_cast<int>(indices.size() / 3 * 3);
   SDL_RenderGeometry(renderer_, t, v.data(), n, indices.data(), count);
 }
 
@@ -693,6 +737,10 @@ WindowRenderer::~WindowRenderer() {
 }
 
 void WindowRenderer::Present() { SDL_RenderPresent(Sdl()); }
+
+SDL_Surface* WindowRenderer::TargetSurface() const {
+  return accelerated_ || window_ == nullptr ? nullptr : SDL_GetWindowSurface(window_);
+}
 
 void WindowRenderer::PresentAreas(const std::vector<SDL_Rect>& areas) {
   if (accelerated_) {
