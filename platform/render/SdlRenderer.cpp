@@ -578,11 +578,13 @@ void SdlRenderer::DrawText(std::string_view utf8, float fontSizePx, Rgba8 color,
   const auto& e = texts_->Get(utf8, px);
   if (e.texture == nullptr || Culled(std::round(x), std::round(yTop), e.width, e.height)) return;
   ClearIfPending(nullptr);
-  SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(e.texture, color.a);
   // Rendered at the rounded size; drawn at its own pixel size so glyphs stay sharp.
   SDL_FRect d{std::round(x), std::round(yTop), static_cast<float>(e.width), static_cast<float>(e.height)};
-  SDL_RenderCopyF(renderer_, e.texture, nullptr, &d);
+  if (!DirectCopy(e.pixels, SDL_Rect{0, 0, e.width, e.height}, d, color)) {
+    SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(e.texture, color.a);
+    SDL_RenderCopyF(renderer_, e.texture, nullptr, &d);
+  }
   if (e.colour != nullptr) {  // emoji keep their own colours; only the alpha applies
     SDL_SetTextureAlphaMod(e.colour, color.a);
     SDL_RenderCopyF(renderer_, e.colour, nullptr, &d);

@@ -37,6 +37,10 @@ inline void BlendPixel(std::uint32_t* d, std::uint32_t s, Rgba8 mod, bool dstAlp
   const std::uint32_t r = ((s >> 16) & 0xFF) * mod.r / 255;
   const std::uint32_t g = ((s >> 8) & 0xFF) * mod.g / 255;
   const std::uint32_t b = (s & 0xFF) * mod.b / 255;
+  if (a == 255) {  // nothing of the destination stays
+    *d = (dstAlpha ? 0xFF000000u : 0u) | (r << 16) | (g << 8) | b;
+    return;
+  }
   *d = Over(r, g, b, a, *d, dstAlpha);
 }
 
