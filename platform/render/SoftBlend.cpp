@@ -244,8 +244,9 @@ bool BlendTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* t
   std::vector<Tri> tris(count / 3);
   for (std::size_t i = 0; i < count; ++i) {
     const Vertex& p = vertices[static_cast<std::size_t>(indices[i])];
-    if (!(std::fabs(p.x) < 1e6f) || !(std::fabs(p.y) < 1e6f) || !(p.u >= 0.0f) || !(p.v >= 0.0f) || !(p.u <= 1.0f) ||
-        !(p.v <= 1.0f))
+    // SDL refuses a mesh with a texture coordinate outside 0..1 (it draws nothing of it).
+    if (!(std::fabs(p.x) < 1e6f) || !(std::fabs(p.y) < 1e6f) || !(p.u >= 0.0f && p.u <= 1.0f) ||
+        !(p.v >= 0.0f && p.v <= 1.0f))
       return false;
     Tri& t = tris[i / 3];
     t.d[i % 3] = Point{static_cast<int>(p.x) * (1 << kFpBits), static_cast<int>(p.y) * (1 << kFpBits)};

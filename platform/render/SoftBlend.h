@@ -27,7 +27,8 @@ void BlendCopy(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* pixels
 
 // Textured triangles (index triples into `vertices`, each vertex's colour `colour`), blended
 // inside `clip`; the texture coordinates run 0..1 across `texture`. False (nothing drawn) when
-// two triangles in a row make an upright rectangle: SDL draws those as a copy, not as triangles.
+// two triangles in a row make an upright rectangle (SDL draws those as a copy, not as
+// triangles) or a texture coordinate lies outside 0..1 (SDL refuses the mesh).
 bool BlendTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* texture,
                     std::span<const Vertex> vertices, std::span<const int> indices, Rgba8 colour);
 
