@@ -234,7 +234,7 @@ void SdlRenderer::TrimPieces() {
   if (pieceBytes_ <= pieceBudget_) return;
   // Above the budget the least recently drawn go first, down to the budget; those of the frame
   // just drawn stay.
-  std::vector<std::unordered_map<std::string, Piece>::iterator> held;
+  std::vector<decltype(pieces_)::iterator> held;
   for (auto it = pieces_.begin(); it != pieces_.end(); ++it)
     if (it->second.texture != nullptr && it->second.lastUsed < frames_ - 1) held.push_back(it);
   std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
@@ -477,7 +477,7 @@ bool SdlRenderer::DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL
 const SdlRenderer::Piece* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
   const auto& info = *static_cast<const TextureInfo*>(infoPtr);
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * 1024 * 1024) return nullptr;
-  const std::string key = PieceKey(infoPtr, src, w, h);
+  const PieceKey key{infoPtr, src.x, src.y, src.w, src.h, w, h};
   auto it = pieces_.find(key);
   if (it == pieces_.end()) {
     // Seen once: drawn directly. A size asked for again in a later frame (a still layout, not an
@@ -502,17 +502,14 @@ const SdlRenderer::Piece* SdlRenderer::ScaledPiece(const void* infoPtr, const SD
   return p.texture != nullptr ? &p : nullptr;
 }
 
-std::string SdlRenderer::PieceKey(const void* info, const SDL_Rect& src, int w, int h) {
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(info));
-  for (int v : {src.x, src.y, src.w, src.h, w, h}) {
-    key.push_back(',');
-    key += std::to_string(v);
-  }
-  return key;
+size_t SdlRenderer::PieceKeyHash::operator()(const PieceKey& k) const {
+  size_t h = std::hash<const void*>()(k.info);
+  for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh}) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+  return h;
 }
 
 bool SdlRenderer::HasScaledPiece(const Sprite& sprite, const SDL_Rect& src, int w, int h) const {
-  auto it = pieces_.find(PieceKey(sprite.handle, src, w, h));
+  auto it = pieces_.find(PieceKey{sprite.handle, src.x, src.y, src.w, src.h, w, h});
   return it != pieces_.end() && it->second.texture != nullptr;
 }
 

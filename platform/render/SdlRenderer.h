@@ -96,7 +96,15 @@ class SdlRenderer : public Renderer {
   // same size in consecutive frames is stretched once and kept as its own texture.
   struct Piece;
   const Piece* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h);
-  static std::string PieceKey(const void* info, const SDL_Rect& src, int w, int h);
+  // A part of a sprite at a size: looked up on every scaled draw, so kept cheap to hash.
+  struct PieceKey {
+    const void* info = nullptr;
+    int x = 0, y = 0, w = 0, h = 0, dw = 0, dh = 0;
+    bool operator==(const PieceKey&) const = default;
+  };
+  struct PieceKeyHash {
+    size_t operator()(const PieceKey& k) const;
+  };
   void DropPieces(const void* info);
   struct Piece {
     SDL_Texture* texture = nullptr;
@@ -111,7 +119,7 @@ class SdlRenderer : public Renderer {
   bool DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst, Rgba8 tint);
   static constexpr int64_t kPieceKeepFrames = 600;
   void TrimPieces();
-  std::unordered_map<std::string, Piece> pieces_;
+  std::unordered_map<PieceKey, Piece, PieceKeyHash> pieces_;
   size_t pieceBytes_ = 0;
   size_t pieceBudget_ = 16u * 1024 * 1024;
   bool software_ = false;
