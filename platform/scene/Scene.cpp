@@ -235,16 +235,14 @@ class Recorder : public render::Renderer {
   }
   void AddOpaque(const render::PixelRect& r) {
     if (!(r.w > 0.0f) || !(r.h > 0.0f)) return;
-    {
-      const PixelBox in = Inward(ToBox(r).Intersect(limit));
-      // Opaque parts side by side (the middle row of a sliced panel) make one.
-      const bool rowMate = in.y0 == opaque.y0 && in.y1 == opaque.y1 && in.x0 <= opaque.x1 && opaque.x0 <= in.x1;
-      const bool columnMate = in.x0 == opaque.x0 && in.x1 == opaque.x1 && in.y0 <= opaque.y1 && opaque.y0 <= in.y1;
-      if (!in.Empty() && !opaque.Empty() && (rowMate || columnMate))
-        opaque = opaque.Union(in);
-      else if (in.Area() > opaque.Area())
-        opaque = in;
-    }
+    const PixelBox in = Inward(ToBox(r).Intersect(limit));
+    // Opaque parts side by side (the middle row of a sliced panel) make one.
+    const bool rowMate = in.y0 == opaque.y0 && in.y1 == opaque.y1 && in.x0 <= opaque.x1 && opaque.x0 <= in.x1;
+    const bool columnMate = in.x0 == opaque.x0 && in.x1 == opaque.x1 && in.y0 <= opaque.y1 && opaque.y0 <= in.y1;
+    if (!in.Empty() && !opaque.Empty() && (rowMate || columnMate))
+      opaque = opaque.Union(in);
+    else if (in.Area() > opaque.Area())
+      opaque = in;
   }
 };
 
