@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/res/Resources.h"
@@ -32,24 +34,49 @@ SDL_Texture* Tex(const Sprite& s) { return s.handle != nullptr ? Info(s)->textur
 
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 
-// Reads opacity and the centre's colour from an ARGB8888 surface.
+// Folds a run of pixels: the AND of them all, and the OR of their differences from `first`.
+// Four pixels a step in vector registers: a full-screen background is checked in well under a
+// millisecond.
+struct PixelFold {
+  uint32_t all = 0xFFFFFFFFu;
+  uint32_t differ = 0;
+};
+PixelFold FoldPixels(const uint32_t* p, int n, uint32_t first) {
+  typedef uint32_t Quad __attribute__((vector_size(16)));
+  Quad all = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}, differ = {0, 0, 0, 0};
+  const Quad base = {first, first, first, first};
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    Quad q;
+    std::memcpy(&q, p + x, sizeof q);
+    all &= q;
+    differ |= q ^ base;
+  }
+  PixelFold f;
+  for (int i = 0; i < 4; ++i) {
+    f.all &= all[i];
+    f.differ |= differ[i];
+  }
+  for (; x < n; ++x) {
+    f.all &= p[x];
+    f.differ |= p[x] ^ first;
+  }
+  return f;
+}
+
+// Reads opacity and the centre's colour from an ARGB8888 surface, a row at a time.
 void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
   const auto* base = static_cast<const uint8_t*>(s->pixels);
-  auto px = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(base + y * s->pitch)[x]; };
+  auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch); };
   info.opaque = true;
-  for (int y = 0; y < s->h && info.opaque; ++y)
-    for (int x = 0; x < s->w; ++x)
-      if ((px(x, y) >> 24) != 0xFF) {
-        info.opaque = false;
-        break;
-      }
+  for (int y = 0; y < s->h && info.opaque; ++y) info.opaque = (FoldPixels(row(y), s->w, 0).all >> 24) == 0xFF;
   info.centre = SDL_Rect{sp.borderLeft, sp.borderTop, s->w - sp.borderLeft - sp.borderRight,
                          s->h - sp.borderTop - sp.borderBottom};
   if (info.centre.w <= 0 || info.centre.h <= 0) return;
-  const uint32_t first = px(info.centre.x, info.centre.y);
-  for (int y = info.centre.y; y < info.centre.y + info.centre.h; ++y)
-    for (int x = info.centre.x; x < info.centre.x + info.centre.w; ++x)
-      if (px(x, y) != first) return;
+  const uint32_t first = row(info.centre.y)[info.centre.x];
+  for (int y = info.centre.y; y < info.centre.y + info.centre.h; ++y) {
+    if (FoldPixels(row(y) + info.centre.x, info.centre.w, first).differ != 0) return;
+  }
   info.uniformCentre = true;
   info.centreColour = Rgba8{static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
                             static_cast<uint8_t>(first), static_cast<uint8_t>(first >> 24)};
@@ -278,32 +305,42 @@ void SdlRenderer::DropTexture(SpriteEntry& e) {
   e.sprite.reset();
 }
 
-SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb) {
+SDL_Texture* SdlRenderer::MakeTexture(const res::Sprite& source, SDL_Surface*& argb) {
   argb = nullptr;
+  const int w = source.width, h = source.height;
+  auto failed = [&](SDL_Texture* t) -> SDL_Texture* {
+    sys::LogError("render: cannot make a texture of \"" + source.name + "\": " + SDL_GetError());
+    if (t != nullptr) SDL_DestroyTexture(t);
+    if (argb != nullptr) SDL_FreeSurface(argb);
+    argb = nullptr;
+    return nullptr;
+  };
+  // Unreadable pixels are logged where they are read.
+  auto unreadable = [&](SDL_Texture* t) -> SDL_Texture* {
+    if (t != nullptr) SDL_DestroyTexture(t);
+    if (argb != nullptr) SDL_FreeSurface(argb);
+    argb = nullptr;
+    return nullptr;
+  };
   if (!software_) {
-    argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-    return argb != nullptr ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+    argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (argb == nullptr) return failed(nullptr);
+    if (!res::ReadSpritePixels(&source, argb->pixels, argb->pitch)) return unreadable(nullptr);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb);
+    return t != nullptr ? t : failed(nullptr);
   }
   // A streaming texture of the software renderer is a surface whose pixels stay readable: the
-  // one copy serves both drawing and the stretching of pieces.
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
-  if (t == nullptr) return nullptr;
+  // pixels are read straight into it, and the one copy serves both drawing and the stretching
+  // of pieces.
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   void* dst = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(t, nullptr, &dst, &pitch) != 0 ||
-      SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
-                        SDL_PIXELFORMAT_ARGB8888, dst, pitch) != 0) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
+  if (t == nullptr || SDL_LockTexture(t, nullptr, &dst, &pitch) != 0) return failed(t);
+  const bool read = res::ReadSpritePixels(&source, dst, pitch);
   SDL_UnlockTexture(t);  // the software renderer's lock hands out the surface itself
-  argb = SDL_CreateRGBSurfaceWithFormatFrom(dst, pixels->w, pixels->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-  if (argb == nullptr) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
-  return t;
+  if (!read) return unreadable(t);
+  argb = SDL_CreateRGBSurfaceWithFormatFrom(dst, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  return argb != nullptr ? t : failed(t);
 }
 
 const Sprite* SdlRenderer::GetSprite(const std::string& path) {
@@ -317,21 +354,15 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   DropTexture(e);
   e.source = src;
   e.version = src != nullptr ? src->version : 0;
-  if (src == nullptr) return nullptr;
-  SDL_Surface* decoded = res::SpritePixels(src);
-  if (decoded == nullptr) return nullptr;
+  if (src == nullptr || src->width <= 0 || src->height <= 0) return nullptr;
   // The pixels go into a texture in the output's own format (copies without conversion):
-  // software textures are written directly, others through a converted copy.
+  // software textures are written directly, others through a surface of that format.
   SDL_Surface* argb = nullptr;
-  SDL_Texture* t = MakeTexture(decoded, argb);
-  // The texture holds the pixels from now on: the decoded copy goes (read again from the file
-  // if another renderer asks).
+  SDL_Texture* t = MakeTexture(*src, argb);
+  // The texture holds the pixels from now on: a decoded copy held goes (read again from the
+  // file if another renderer asks).
   res::ReleaseSpritePixels(src);
-  if (t == nullptr) {
-    sys::LogError("render: cannot make a texture of \"" + path + "\": " + SDL_GetError());
-    if (argb != nullptr) SDL_FreeSurface(argb);
-    return nullptr;
-  }
+  if (t == nullptr) return nullptr;  // logged
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   e.sprite = std::make_unique<Sprite>();
   e.sprite->path = path;

@@ -81,10 +81,10 @@ class SdlRenderer : public Renderer {
     uint32_t version = 0;
   };
   void DropTexture(SpriteEntry& e);
-  // An ARGB8888 texture of `pixels`; `argb` is set to the pixels in that format: on software
-  // renderers a surface over the texture's own memory (kept), otherwise a converted copy (the
-  // caller frees it).
-  SDL_Texture* MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb);
+  // An ARGB8888 texture of the sprite's pixels; `argb` is set to the pixels in that format: on
+  // software renderers a surface over the texture's own memory (kept), otherwise a surface the
+  // pixels were read into (the caller frees it).
+  SDL_Texture* MakeTexture(const res::Sprite& source, SDL_Surface*& argb);
   // True when a pixel rectangle lies wholly outside the output or the clip.
   bool Culled(float x, float y, float w, float h) const;
   // Software rendering scales by a slow path on every draw, so a part of a sprite drawn at the
