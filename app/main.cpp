@@ -86,9 +86,12 @@ int main(int, char**) {
   });
   platform::app::App app(clock, events);
   platform::sys::GetDesktopAppServices().SetQuitHandler([&app] { app.RequestQuit(); });
+  // Set once the first frame is shown in start-up timing: the loop quits without waiting out
+  // the rest of the frame.
+  bool quitting = false;
   // Frame waits sleep the thread; idle waits (longer) wait for input, which ends them early.
-  app.SetSleeper([](double seconds) {
-    if (seconds <= 0) return;
+  app.SetSleeper([&quitting](double seconds) {
+    if (seconds <= 0 || quitting) return;
     if (seconds < 0.05) {
       std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     } else {
@@ -134,7 +137,10 @@ int main(int, char**) {
       if (scene.NeedsRedraw()) {
         scene.Draw(*window);
         drew = scene.LastDrawPresented() && otherMarks;
-        if (scene.LastDrawPresented() && quitAfterFirstFrame) app.RequestQuit();
+        if (scene.LastDrawPresented() && quitAfterFirstFrame) {
+          quitting = true;
+          app.RequestQuit();
+        }
       }
       marksDrawn = scene.MarkCount();
     });
