@@ -101,7 +101,9 @@ int main(int, char**) {
 
   int result = 0;
   {
-    SceneRoot root(scene.Root(), &app.GetScheduler());
+    // The first frame shows one screen: the panels it does not use are built once it is shown.
+    SceneRoot root(scene.Root(), &app.GetScheduler(), /*deferPanels=*/true);
+    bool panelsBuilt = false;
     scene.SetMatchWidthOrHeight(root.Game().matchWidthOrHeight);
     app.AddLifecycle(&root);
     // An ad shown by the simulated network covers the whole screen until the player closes it.
@@ -140,6 +142,9 @@ int main(int, char**) {
         if (scene.LastDrawPresented() && quitAfterFirstFrame) {
           quitting = true;
           app.RequestQuit();
+        } else if (scene.LastDrawPresented() && !panelsBuilt) {
+          panelsBuilt = true;
+          root.Game().BuildDeferredPanels();
         }
       }
       marksDrawn = scene.MarkCount();
