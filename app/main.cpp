@@ -34,6 +34,8 @@ int main(int, char**) {
                  BuildSettings::kTitle);
     return 1;
   }
+  // Before anything else uses SDL: its full-screen textures are mapped in one go.
+  platform::render::MapLargeSdlBlocksAtOnce();
   // The software renderer must not probe OpenGL first.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -85,6 +88,32 @@ void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
 uint8_t Mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
+
+// ---------------------------------------------------------------- allocation
+
+namespace {
+constexpr std::size_t kMapAtOnceBytes = 1u << 20;
+
+void* MallocMappedAtOnce(std::size_t n) {
+  void* p = std::malloc(n);
+#ifdef MADV_POPULATE_WRITE
+  if (p != nullptr && n >= kMapAtOnceBytes) {
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + n) & ~(page - 1);
+    // A kernel without it refuses: the pages then come one fault at a time, as without this.
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+  }
+#endif
+  return p;
+}
+}  // namespace
+
+void MapLargeSdlBlocksAtOnce() {
+  SDL_SetMemoryFunctions(
+      MallocMappedAtOnce, [](std::size_t n, std::size_t size) { return std::calloc(n, size); },
+      [](void* p, std::size_t n) { return std::realloc(p, n); }, [](void* p) { std::free(p); });
+}
 
 // ---------------------------------------------------------------- shared drawing
 

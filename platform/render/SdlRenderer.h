@@ -144,6 +144,12 @@ class SoftwareRenderer : public SdlRenderer {
   SDL_Surface* surface_ = nullptr;
 };
 
+// Makes the large blocks SDL allocates (surfaces and textures of a megabyte or more) mapped in
+// one call when they are allocated, instead of page by page as SDL's first write touches them:
+// a full-screen texture's 2,000 page faults cost several milliseconds of a start, its one call
+// about half of that. Call before anything else uses SDL (it sets SDL's allocator).
+void MapLargeSdlBlocksAtOnce();
+
 // The size of a portrait 9:16 window that the display holds comfortably: 90 % of the usable
 // height, narrower when the width is the limit (90 % of it), at least 270 x 480; 540 x 960 when
 // the display's size is unknown (zero or less).

@@ -258,7 +258,19 @@ class PixelDigest {
       Block(carry_);
       carried_ = 0;
     }
-    for (; n >= sizeof carry_; p += sizeof carry_, n -= sizeof carry_) Block(p);
+    // The sums stay in registers through the run (the bytes could alias the members), as two
+    // pairs of 16-byte vectors: the width every x86-64 has.
+    Pair sumLo = sum_[0], sumHi = sum_[1], sosLo = sumOfSums_[0], sosHi = sumOfSums_[1];
+    for (; n >= sizeof carry_; p += sizeof carry_, n -= sizeof carry_) {
+      Pair lo, hi;
+      std::memcpy(&lo, p, sizeof lo);
+      std::memcpy(&hi, p + sizeof lo, sizeof hi);
+      sumLo += lo;
+      sumHi += hi;
+      sosLo += sumLo;
+      sosHi += sumHi;
+    }
+    sum_[0] = sumLo, sum_[1] = sumHi, sumOfSums_[0] = sosLo, sumOfSums_[1] = sosHi;
     std::memcpy(carry_, p, n);
     carried_ = n;
   }
@@ -269,7 +281,7 @@ class PixelDigest {
       last.Block(last.carry_);
     }
     uint64_t h = Mix(total_);
-    for (int i = 0; i < kLanes; ++i) h = Mix(h ^ last.sum_[i]) + Mix(last.sumOfSums_[i] + static_cast<uint64_t>(i));
+    for (int i = 0; i < kLanes; ++i) h = Mix(h ^ last.sum_[i / 2][i % 2]) + Mix(last.sumOfSums_[i / 2][i % 2] + static_cast<uint64_t>(i));
     return h;
   }
 
@@ -282,15 +294,17 @@ class PixelDigest {
     v *= 0xC4CEB9FE1A85EC53ull;
     return v ^ (v >> 33);
   }
-  typedef uint64_t Lanes __attribute__((vector_size(kLanes * 8)));
+  typedef uint64_t Pair __attribute__((vector_size(16)));
   void Block(const unsigned char* block) {
-    Lanes w;
-    std::memcpy(&w, block, sizeof w);
-    sum_ += w;
-    sumOfSums_ += sum_;
+    for (int half = 0; half < 2; ++half) {
+      Pair w;
+      std::memcpy(&w, block + half * sizeof w, sizeof w);
+      sum_[half] += w;
+      sumOfSums_[half] += sum_[half];
+    }
   }
-  Lanes sum_ = {};
-  Lanes sumOfSums_ = {};
+  Pair sum_[2] = {};
+  Pair sumOfSums_[2] = {};
   unsigned char carry_[kLanes * 8] = {};
   std::size_t carried_ = 0;
   uint64_t total_ = 0;
