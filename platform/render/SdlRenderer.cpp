@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -337,15 +337,10 @@ void SdlRenderer::DropTexture(SpriteEntry& e) {
 SDL_Texture* SdlRenderer::MakeTexture(const res::Sprite& source, SDL_Surface*& argb) {
   argb = nullptr;
   const int w = source.width, h = source.height;
-  auto failed = [&](SDL_Texture* t) -> SDL_Texture* {
-    sys::LogError("render: cannot make a texture of \"" + source.name + "\": " + SDL_GetError());
-    if (t != nullptr) SDL_DestroyTexture(t);
-    if (argb != nullptr) SDL_FreeSurface(argb);
-    argb = nullptr;
-    return nullptr;
-  };
-  // Unreadable pixels are logged where they are read.
-  auto unreadable = [&](SDL_Texture* t) -> SDL_Texture* {
+  // Gives up, freeing what was made; SDL's failures are logged here, unreadable pixels where
+  // they were read.
+  auto drop = [&](SDL_Texture* t, bool sdlFailed) -> SDL_Texture* {
+    if (sdlFailed) sys::LogError("render: cannot make a texture of \"" + source.name + "\": " + SDL_GetError());
     if (t != nullptr) SDL_DestroyTexture(t);
     if (argb != nullptr) SDL_FreeSurface(argb);
     argb = nullptr;
@@ -353,10 +348,10 @@ SDL_Texture* SdlRenderer::MakeTexture(const res::Sprite& source, SDL_Surface*& a
   };
   if (!software_) {
     argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (argb == nullptr) return failed(nullptr);
-    if (!res::ReadSpritePixels(&source, argb->pixels, argb->pitch)) return unreadable(nullptr);
+    if (argb == nullptr) return drop(nullptr, true);
+    if (!res::ReadSpritePixels(&source, argb->pixels, argb->pitch)) return drop(nullptr, false);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb);
-    return t != nullptr ? t : failed(nullptr);
+    return t != nullptr ? t : drop(nullptr, true);
   }
   // A streaming texture of the software renderer is a surface whose pixels stay readable: the
   // pixels are read straight into it, and the one copy serves both drawing and the stretching
@@ -364,12 +359,12 @@ SDL_Texture* SdlRenderer::MakeTexture(const res::Sprite& source, SDL_Surface*& a
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   void* dst = nullptr;
   int pitch = 0;
-  if (t == nullptr || SDL_LockTexture(t, nullptr, &dst, &pitch) != 0) return failed(t);
+  if (t == nullptr || SDL_LockTexture(t, nullptr, &dst, &pitch) != 0) return drop(t, true);
   const bool read = res::ReadSpritePixels(&source, dst, pitch);
   SDL_UnlockTexture(t);  // the software renderer's lock hands out the surface itself
-  if (!read) return unreadable(t);
+  if (!read) return drop(t, false);
   argb = SDL_CreateRGBSurfaceWithFormatFrom(dst, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-  return argb != nullptr ? t : failed(t);
+  return argb != nullptr ? t : drop(t, true);
 }
 
 const Sprite* SdlRenderer::GetSprite(const std::string& path) {
