@@ -10,10 +10,14 @@
 // The _Loop runs model the desktop loop instead: the same ten seconds run by the main loop on a
 // fake clock, idling while nothing moves and stepping the pulses twenty times a second, as the
 // game's window does; cpu_percent is then the share of one core the game needs there.
+// _StillLoop kills the tweens, but the busy tables still change on screen every tick (step rings,
+// step seconds, the queue gauge, the double-speed clock). _CoveredLoop opens the dishes panel
+// over the busy screen: the tables keep ticking underneath, and nothing visible changes.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include "bench/MainScreen.h"
@@ -55,14 +59,17 @@ struct FullCopy {
 };
 
 // The main screen drawn once whole on a software surface of its own, beside the baseline.
+enum class Shown { Pulsing, Still, Covered };
+
 struct IdleScreen {
   std::unique_ptr<uitest::Game> game = benchsupport::FullSlotMainScreen();
   SoftwareRenderer r{kW, kH};
   FullCopy copy;
-  explicit IdleScreen(bool still) {
+  explicit IdleScreen(Shown shown) {
     kvtest::Harness& h = *game->h;
     h.drawTarget = &r;
-    if (still) h.Tweens().KillAll();
+    if (shown == Shown::Still) h.Tweens().KillAll();
+    if (shown == Shown::Covered && !h.Tap("FuncUI//caipin")) std::abort();
     h.Scene().MarkDirty();
     h.Frames(30);  // the first frame draws everything; stretched pieces settle
     copy.Draw();
@@ -70,8 +77,8 @@ struct IdleScreen {
   ~IdleScreen() { game->h->drawTarget = nullptr; }
 };
 
-void IdleMainScreen(benchmark::State& state, bool still) {
-  IdleScreen screen(still);
+void IdleMainScreen(benchmark::State& state, Shown shown) {
+  IdleScreen screen(shown);
   kvtest::Harness& h = *screen.game->h;
   SoftwareRenderer& r = screen.r;
   FullCopy& copy = screen.copy;
@@ -102,8 +109,8 @@ void IdleMainScreen(benchmark::State& state, bool still) {
   state.counters["frame_us"] = 1e6 * gameCpu / static_cast<double>(frames);
 }
 
-void IdleLoop(benchmark::State& state, bool still) {
-  IdleScreen screen(still);
+void IdleLoop(benchmark::State& state, Shown shown) {
+  IdleScreen screen(shown);
   kvtest::Harness& h = *screen.game->h;
   SoftwareRenderer& r = screen.r;
   FullCopy& copy = screen.copy;
@@ -155,13 +162,15 @@ void IdleLoop(benchmark::State& state, bool still) {
   state.counters["presented_per_s"] = static_cast<double>(presented) / (10.0 * n);
 }
 
-void BM_IdleMainScreen_Pulsing(benchmark::State& state) { IdleMainScreen(state, false); }
-void BM_IdleMainScreen_PulsingLoop(benchmark::State& state) { IdleLoop(state, false); }
-void BM_IdleMainScreen_StillLoop(benchmark::State& state) { IdleLoop(state, true); }
+void BM_IdleMainScreen_Pulsing(benchmark::State& state) { IdleMainScreen(state, Shown::Pulsing); }
+void BM_IdleMainScreen_PulsingLoop(benchmark::State& state) { IdleLoop(state, Shown::Pulsing); }
+void BM_IdleMainScreen_StillLoop(benchmark::State& state) { IdleLoop(state, Shown::Still); }
+void BM_IdleMainScreen_CoveredLoop(benchmark::State& state) { IdleLoop(state, Shown::Covered); }
 // The loop quits at the end of its ten seconds: one run each.
 BENCHMARK(BM_IdleMainScreen_PulsingLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IdleMainScreen_StillLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
-void BM_IdleMainScreen_Still(benchmark::State& state) { IdleMainScreen(state, true); }
+BENCHMARK(BM_IdleMainScreen_CoveredLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_IdleMainScreen_Still(benchmark::State& state) { IdleMainScreen(state, Shown::Still); }
 BENCHMARK(BM_IdleMainScreen_Pulsing)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleMainScreen_Still)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -40,6 +40,9 @@ struct Sprite {
   int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
   // Every pixel is opaque (set by backends that know; false when unknown).
   bool opaque = false;
+  // A part in which every pixel is opaque (sprite pixels, Y down; empty when unknown): what a
+  // draw shows of it covers what lies below.
+  int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
   void* handle = nullptr;  // backend data (texture)
 };
 

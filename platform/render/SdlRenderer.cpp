@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
+#include "platform/render/SoftBlend.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Log.h"
 
@@ -28,6 +30,7 @@ struct TextureInfo {
   bool uniformCentre = false; // every pixel of `centre` has the same colour
   SDL_Rect centre{0, 0, 0, 0};
   Rgba8 centreColour;
+  SDL_Rect opaquePart{0, 0, 0, 0};  // every pixel inside has alpha 255
   // Software renderers: a surface over the texture's own pixels (ARGB8888), to stretch pieces.
   SDL_Surface* pixels = nullptr;
 };
@@ -67,7 +70,36 @@ PixelFold FoldPixels(const uint32_t* p, int n, uint32_t first) {
   return f;
 }
 
-// Reads opacity and the centre's colour from an ARGB8888 surface, a row at a time.
+// The largest rectangle of opaque pixels that runs through the centre of an ARGB8888 surface
+// from border to border: the centre rows between the columns that all of them have opaque, or
+// the centre columns likewise. Empty when not even the centre is wholly opaque.
+SDL_Rect OpaqueBand(SDL_Surface* s, const SDL_Rect& centre) {
+  const auto* base = static_cast<const uint8_t*>(s->pixels);
+  auto opaque = [&](int x, int y) { return (reinterpret_cast<const uint32_t*>(base + y * s->pitch)[x] >> 24) == 0xFF; };
+  // Rows [y0, y1) opaque in [x0, x1), widened to the columns every row has opaque.
+  auto widen = [&](bool rows) {
+    const int n = rows ? s->w : s->h;
+    const int a0 = rows ? centre.y : centre.x, a1 = rows ? centre.y + centre.h : centre.x + centre.w;
+    const int c0 = rows ? centre.x : centre.y, c1 = rows ? centre.x + centre.w : centre.y + centre.h;
+    auto at = [&](int along, int across) { return rows ? opaque(across, along) : opaque(along, across); };
+    int lo = 0, hi = n;
+    for (int a = a0; a < a1; ++a) {
+      for (int c = c0; c < c1; ++c)
+        if (!at(a, c)) return SDL_Rect{0, 0, 0, 0};
+      int l = c0, h = c1;
+      while (l > lo && at(a, l - 1)) --l;
+      while (h < hi && at(a, h)) ++h;
+      lo = l;
+      hi = h;
+    }
+    return rows ? SDL_Rect{lo, a0, hi - lo, a1 - a0} : SDL_Rect{a0, lo, a1 - a0, hi - lo};
+  };
+  const SDL_Rect h = widen(true), v = widen(false);
+  return h.w * h.h >= v.w * v.h ? h : v;
+}
+
+// Reads opacity, the opaque part and the centre's colour from an ARGB8888 surface, a row at a
+// time.
 void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
   const auto* base = static_cast<const uint8_t*>(s->pixels);
   auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch); };
@@ -76,6 +108,7 @@ void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
   info.centre = SDL_Rect{sp.borderLeft, sp.borderTop, s->w - sp.borderLeft - sp.borderRight,
                          s->h - sp.borderTop - sp.borderBottom};
   if (info.centre.w <= 0 || info.centre.h <= 0) return;
+  info.opaquePart = info.opaque ? SDL_Rect{0, 0, s->w, s->h} : OpaqueBand(s, info.centre);
   const uint32_t first = row(info.centre.y)[info.centre.x];
   for (int y = info.centre.y; y < info.centre.y + info.centre.h; ++y) {
     if (FoldPixels(row(y) + info.centre.x, info.centre.w, first).differ != 0) return;
@@ -141,7 +174,7 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
 void SdlRenderer::Detach() {
   texts_.reset();
   for (auto& [key, piece] : pieces_) {
-    if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+    FreePiece(piece);
   }
   pieces_.clear();
   pieceBytes_ = 0;
@@ -249,7 +282,7 @@ void SdlRenderer::TrimPieces() {
   // Pieces not drawn for a while go.
   for (auto it = pieces_.begin(); it != pieces_.end();) {
     if (frames_ - it->second.lastUsed > kPieceKeepFrames) {
-      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      FreePiece(it->second);
       pieceBytes_ -= it->second.bytes;
       it = pieces_.erase(it);
     } else {
@@ -259,16 +292,25 @@ void SdlRenderer::TrimPieces() {
   if (pieceBytes_ <= pieceBudget_) return;
   // Above the budget the least recently drawn go first, down to the budget; those of the frame
   // just drawn stay.
-  std::vector<std::unordered_map<std::string, Piece>::iterator> held;
+  std::vector<decltype(pieces_)::iterator> held;
   for (auto it = pieces_.begin(); it != pieces_.end(); ++it)
     if (it->second.texture != nullptr && it->second.lastUsed < frames_ - 1) held.push_back(it);
   std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : held) {
     if (pieceBytes_ <= pieceBudget_) break;
-    SDL_DestroyTexture(it->second.texture);
+    FreePiece(it->second);
     pieceBytes_ -= it->second.bytes;
     pieces_.erase(it);
   }
+}
+
+SDL_Surface* SdlRenderer::DirectTarget(SDL_Rect& clip) {
+  if (!software_) return nullptr;
+  SDL_Surface* target = TargetSurface();
+  if (!soft::CanDrawInto(target)) return nullptr;
+  SDL_RenderFlush(renderer_);
+  clip = clipOn_ ? clip_ : SDL_Rect{0, 0, target->w, target->h};
+  return target;
 }
 
 bool SdlRenderer::Culled(float x, float y, float w, float h) const {
@@ -334,13 +376,12 @@ void SdlRenderer::DropTexture(SpriteEntry& e) {
   e.sprite.reset();
 }
 
-SDL_Texture* SdlRenderer::MakeTexture(const res::Sprite& source, SDL_Surface*& argb) {
+SDL_Texture* SdlRenderer::MakeTexture(int w, int h, const std::string& what,
+                                      const std::function<bool(void*, int)>& fill, SDL_Surface*& argb) {
   argb = nullptr;
-  const int w = source.width, h = source.height;
-  // Gives up, freeing what was made; SDL's failures are logged here, unreadable pixels where
-  // they were read.
+  // Gives up, freeing what was made; SDL's failures are logged here, a fill's where it failed.
   auto drop = [&](SDL_Texture* t, bool sdlFailed) -> SDL_Texture* {
-    if (sdlFailed) sys::LogError("render: cannot make a texture of \"" + source.name + "\": " + SDL_GetError());
+    if (sdlFailed) sys::LogError("render: cannot make a texture of " + what + ": " + SDL_GetError());
     if (t != nullptr) SDL_DestroyTexture(t);
     if (argb != nullptr) SDL_FreeSurface(argb);
     argb = nullptr;
@@ -349,22 +390,39 @@ SDL_Texture* SdlRenderer::MakeTexture(const res::Sprite& source, SDL_Surface*& a
   if (!software_) {
     argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (argb == nullptr) return drop(nullptr, true);
-    if (!res::ReadSpritePixels(&source, argb->pixels, argb->pitch)) return drop(nullptr, false);
+    if (!fill(argb->pixels, argb->pitch)) return drop(nullptr, false);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb);
     return t != nullptr ? t : drop(nullptr, true);
   }
   // A streaming texture of the software renderer is a surface whose pixels stay readable: the
-  // pixels are read straight into it, and the one copy serves both drawing and the stretching
-  // of pieces.
+  // pixels are written straight into it, and the one copy serves both drawing and the
+  // stretching of pieces.
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   void* dst = nullptr;
   int pitch = 0;
   if (t == nullptr || SDL_LockTexture(t, nullptr, &dst, &pitch) != 0) return drop(t, true);
-  const bool read = res::ReadSpritePixels(&source, dst, pitch);
+  const bool filled = fill(dst, pitch);
   SDL_UnlockTexture(t);  // the software renderer's lock hands out the surface itself
-  if (!read) return drop(t, false);
+  if (!filled) return drop(t, false);
   argb = SDL_CreateRGBSurfaceWithFormatFrom(dst, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
   return argb != nullptr ? t : drop(t, true);
+}
+
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb) {
+  return MakeTexture(
+      pixels->w, pixels->h, "a surface",
+      [pixels](void* dst, int pitch) {
+        return SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
+                                 SDL_PIXELFORMAT_ARGB8888, dst, pitch) == 0;
+      },
+      argb);
+}
+
+SDL_Texture* SdlRenderer::MakeTexture(const res::Sprite& source, SDL_Surface*& argb) {
+  // Unreadable pixels are logged where they are read.
+  return MakeTexture(
+      source.width, source.height, "\"" + source.name + "\"",
+      [&source](void* dst, int pitch) { return res::ReadSpritePixels(&source, dst, pitch); }, argb);
 }
 
 const Sprite* SdlRenderer::GetSprite(const std::string& path) {
@@ -402,6 +460,10 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   if (software_) info->pixels = argb;
   Inspect(argb, *e.sprite, *info);
   e.sprite->opaque = info->opaque;
+  e.sprite->opaqueX = info->opaquePart.x;
+  e.sprite->opaqueY = info->opaquePart.y;
+  e.sprite->opaqueW = info->opaquePart.w;
+  e.sprite->opaqueH = info->opaquePart.h;
   if (!software_) SDL_FreeSurface(argb);
   e.sprite->handle = info;
   return e.sprite.get();
@@ -433,16 +495,18 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
     if (software_ && info.pixels != nullptr && (dw != s.w || dh != s.h)) {
-      if (SDL_Texture* piece = ScaledPiece(&info, s, dw, dh); piece != nullptr) {
-        SDL_SetTextureBlendMode(piece, info.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(piece, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(piece, tint.a);
+      if (const Piece* piece = ScaledPiece(&info, s, dw, dh); piece != nullptr) {
         d.w = static_cast<float>(dw);
         d.h = static_cast<float>(dh);
-        SDL_RenderCopyF(renderer_, piece, nullptr, &d);
+        if (!opaqueDraw && DirectCopy(piece->pixels, SDL_Rect{0, 0, dw, dh}, d, tint)) return;
+        SDL_SetTextureBlendMode(piece->texture, opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(piece->texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(piece->texture, tint.a);
+        SDL_RenderCopyF(renderer_, piece->texture, nullptr, &d);
         return;
       }
     }
+    if (!opaqueDraw && DirectCopy(info.pixels, s, d, tint)) return;
     SDL_RenderCopyF(renderer_, t, &s, &d);
     return;
   }
@@ -462,15 +526,36 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
   SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
 }
 
-SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
+void SdlRenderer::FreePiece(Piece& p) {
+  if (p.pixels != nullptr) SDL_FreeSurface(p.pixels);
+  if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+  p.pixels = nullptr;
+  p.texture = nullptr;
+}
+
+bool SdlRenderer::DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst, Rgba8 tint) {
+  // Untinted blends take SDL's own alpha blitter, whose rounding differs: SDL keeps those.
+  if (tint == Rgba8{255, 255, 255, 255} || !soft::CanReadFrom(pixels)) return false;
+  // The software renderer truncates the destination to whole pixels and copies at the same size
+  // only when the sizes match.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  if (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) return false;
+  SDL_Rect clip;
+  SDL_Surface* target = DirectTarget(clip);
+  if (target == nullptr) return false;
+  soft::BlendCopy(target, clip, pixels, src, x, y, tint);
+  return true;
+}
+
+const SdlRenderer::Piece* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
   const auto& info = *static_cast<const TextureInfo*>(infoPtr);
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * 1024 * 1024) return nullptr;
-  const std::string key = PieceKey(infoPtr, src, w, h);
+  const PieceKey key{infoPtr, src.x, src.y, src.w, src.h, w, h};
   auto it = pieces_.find(key);
   if (it == pieces_.end()) {
     // Seen once: drawn directly. A size asked for again in a later frame (a still layout, not an
     // animation) is made into a piece.
-    pieces_[key] = Piece{nullptr, frames_, 0, infoPtr};
+    pieces_[key] = Piece{nullptr, nullptr, frames_, 0, infoPtr};
     return nullptr;
   }
   Piece& p = it->second;
@@ -478,7 +563,7 @@ SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, 
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out != nullptr) {
       SDL_Rect s = src;
-      if (SDL_SoftStretchLinear(info.pixels, &s, out, nullptr) == 0) p.texture = SDL_CreateTextureFromSurface(renderer_, out);
+      if (SDL_SoftStretchLinear(info.pixels, &s, out, nullptr) == 0) p.texture = MakeTexture(out, p.pixels);
       SDL_FreeSurface(out);
     }
     if (p.texture != nullptr) {
@@ -487,20 +572,17 @@ SDL_Texture* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, 
     }
   }
   p.lastUsed = frames_;
-  return p.texture;
+  return p.texture != nullptr ? &p : nullptr;
 }
 
-std::string SdlRenderer::PieceKey(const void* info, const SDL_Rect& src, int w, int h) {
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(info));
-  for (int v : {src.x, src.y, src.w, src.h, w, h}) {
-    key.push_back(',');
-    key += std::to_string(v);
-  }
-  return key;
+size_t SdlRenderer::PieceKeyHash::operator()(const PieceKey& k) const {
+  size_t h = std::hash<const void*>()(k.info);
+  for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh}) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+  return h;
 }
 
 bool SdlRenderer::HasScaledPiece(const Sprite& sprite, const SDL_Rect& src, int w, int h) const {
-  auto it = pieces_.find(PieceKey(sprite.handle, src, w, h));
+  auto it = pieces_.find(PieceKey{sprite.handle, src.x, src.y, src.w, src.h, w, h});
   return it != pieces_.end() && it->second.texture != nullptr;
 }
 
@@ -513,7 +595,7 @@ size_t SdlRenderer::ScaledPieceCount() const {
 void SdlRenderer::DropPieces(const void* infoPtr) {
   for (auto it = pieces_.begin(); it != pieces_.end();) {
     if (it->second.owner == infoPtr) {
-      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      FreePiece(it->second);
       pieceBytes_ -= it->second.bytes;
       it = pieces_.erase(it);
     } else {
@@ -538,6 +620,18 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
     v[i] = SDL_Vertex{{s.x, s.y}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}};
   }
   SDL_Texture* t = sprite != nullptr ? Tex(*sprite) : nullptr;
+  // Textured triangles of one colour: SDL blends them pixel by pixel through its generic path;
+  // the same pixels come out of a direct blend far quicker.
+  const int count = static_cast<int>(indices.size() / 3 * 3);
+  if (t != nullptr && Info(*sprite)->pixels != nullptr &&
+      std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& x) { return x.color == vertices[0].color; })) {
+    SDL_Rect clip;
+    if (SDL_Surface* target = DirectTarget(clip);
+        target != nullptr && soft::CanReadFrom(Info(*sprite)->pixels) &&
+        soft::BlendTriangles(target, clip, Info(*sprite)->pixels, vertices,
+                             indices.first(static_cast<size_t>(count)), vertices[0].color))
+      return;
+  }
   if (t != nullptr) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -545,7 +639,6 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Only whole triangles are drawn.
-  const int count = static_cast<int>(indices.size() / 3 * 3);
   SDL_RenderGeometry(renderer_, t, v.data(), n, indices.data(), count);
 }
 
@@ -555,11 +648,13 @@ void SdlRenderer::DrawText(std::string_view utf8, float fontSizePx, Rgba8 color,
   const auto& e = texts_->Get(utf8, px);
   if (e.texture == nullptr || Culled(std::round(x), std::round(yTop), e.width, e.height)) return;
   ClearIfPending(nullptr);
-  SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(e.texture, color.a);
   // Rendered at the rounded size; drawn at its own pixel size so glyphs stay sharp.
   SDL_FRect d{std::round(x), std::round(yTop), static_cast<float>(e.width), static_cast<float>(e.height)};
-  SDL_RenderCopyF(renderer_, e.texture, nullptr, &d);
+  if (!DirectCopy(e.pixels, SDL_Rect{0, 0, e.width, e.height}, d, color)) {
+    SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(e.texture, color.a);
+    SDL_RenderCopyF(renderer_, e.texture, nullptr, &d);
+  }
   if (e.colour != nullptr) {  // emoji keep their own colours; only the alpha applies
     SDL_SetTextureAlphaMod(e.colour, color.a);
     SDL_RenderCopyF(renderer_, e.colour, nullptr, &d);
@@ -714,6 +809,10 @@ WindowRenderer::~WindowRenderer() {
 }
 
 void WindowRenderer::Present() { SDL_RenderPresent(Sdl()); }
+
+SDL_Surface* WindowRenderer::TargetSurface() const {
+  return accelerated_ || window_ == nullptr ? nullptr : SDL_GetWindowSurface(window_);
+}
 
 void WindowRenderer::PresentAreas(const std::vector<SDL_Rect>& areas) {
   if (accelerated_) {

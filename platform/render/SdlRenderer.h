@@ -5,6 +5,7 @@
 //   WindowRenderer    draws into the desktop window, accelerated when available.
 // Sprites come from platform::res by path; text is drawn with platform::text::TtfFont and
 // cached textures.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -73,6 +74,8 @@ class SdlRenderer : public Renderer {
   virtual void Present() = 0;
   // Finishes a partial frame of which only `areas` were drawn; by default as Present.
   virtual void PresentAreas(const std::vector<SDL_Rect>& areas);
+  // The surface a software renderer draws into (null when none can be written directly).
+  virtual SDL_Surface* TargetSurface() const { return nullptr; }
 
  private:
   struct SpriteEntry {
@@ -81,26 +84,48 @@ class SdlRenderer : public Renderer {
     uint32_t version = 0;
   };
   void DropTexture(SpriteEntry& e);
-  // An ARGB8888 texture of the sprite's pixels; `argb` is set to the pixels in that format: on
-  // software renderers a surface over the texture's own memory (kept), otherwise a surface the
-  // pixels were read into (the caller frees it).
+  // An ARGB8888 texture of `w` x `h` pixels written by `fill` (into rows `pitch` bytes apart;
+  // false when it cannot); `argb` is set to the pixels in that format: on software renderers a
+  // surface over the texture's own memory (kept), otherwise a surface they were written into
+  // (the caller frees it). `what` names it on the log when SDL fails.
+  SDL_Texture* MakeTexture(int w, int h, const std::string& what, const std::function<bool(void*, int)>& fill,
+                           SDL_Surface*& argb);
+  // The same of the pixels of a surface, or of a sprite (read straight into the texture).
+  SDL_Texture* MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb);
   SDL_Texture* MakeTexture(const res::Sprite& source, SDL_Surface*& argb);
   // True when a pixel rectangle lies wholly outside the output or the clip.
   bool Culled(float x, float y, float w, float h) const;
+  // The target surface, brought up to date with what SDL has queued, when blending straight into
+  // it can stand in for SDL's own software blits; and the clip that applies there.
+  SDL_Surface* DirectTarget(SDL_Rect& clip);
   // Software rendering scales by a slow path on every draw, so a part of a sprite drawn at the
   // same size in consecutive frames is stretched once and kept as its own texture.
-  SDL_Texture* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h);
-  static std::string PieceKey(const void* info, const SDL_Rect& src, int w, int h);
+  struct Piece;
+  const Piece* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h);
+  // A part of a sprite at a size: looked up on every scaled draw, so kept cheap to hash.
+  struct PieceKey {
+    const void* info = nullptr;
+    int x = 0, y = 0, w = 0, h = 0, dw = 0, dh = 0;
+    bool operator==(const PieceKey&) const = default;
+  };
+  struct PieceKeyHash {
+    size_t operator()(const PieceKey& k) const;
+  };
   void DropPieces(const void* info);
   struct Piece {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // over the texture's own pixels
     int64_t lastUsed = 0;
     size_t bytes = 0;
     const void* owner = nullptr;
   };
+  static void FreePiece(Piece& p);
+  // Blends a same-size copy of `pixels` (part `src`) at the truncated `dst` straight into the
+  // target, as SDL's modulated blit would; false when it cannot (SDL draws it then).
+  bool DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst, Rgba8 tint);
   static constexpr int64_t kPieceKeepFrames = 600;
   void TrimPieces();
-  std::unordered_map<std::string, Piece> pieces_;
+  std::unordered_map<PieceKey, Piece, PieceKeyHash> pieces_;
   size_t pieceBytes_ = 0;
   size_t pieceBudget_ = 16u * 1024 * 1024;
   bool software_ = false;
@@ -139,6 +164,7 @@ class SoftwareRenderer : public SdlRenderer {
 
  protected:
   void Present() override;
+  SDL_Surface* TargetSurface() const override { return surface_; }
 
  private:
   SDL_Surface* surface_ = nullptr;
@@ -188,6 +214,7 @@ class WindowRenderer : public SdlRenderer {
  protected:
   void Present() override;
   void PresentAreas(const std::vector<SDL_Rect>& areas) override;
+  SDL_Surface* TargetSurface() const override;
 
  private:
   explicit WindowRenderer(std::shared_ptr<text::TtfFont> font) : SdlRenderer(std::move(font)) {}

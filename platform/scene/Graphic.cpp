@@ -1,5 +1,6 @@
 #include "platform/scene/Graphic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -160,8 +161,10 @@ void DrawRadial(DrawContext& ctx, const render::Sprite* s, const Rect& r, float 
     v.x = ctx.PixelX(p.x);
     v.y = ctx.PixelY(p.y);
     v.color = color;
-    v.u = r.width > 0 ? (p.x - r.x) / r.width : 0;
-    v.v = r.height > 0 ? 1.0f - (p.y - r.y) / r.height : 0;
+    // A point on the border may land a rounding error outside the rect; SDL refuses a whole mesh
+    // for one texture coordinate outside 0..1.
+    v.u = r.width > 0 ? std::clamp((p.x - r.x) / r.width, 0.0f, 1.0f) : 0;
+    v.v = r.height > 0 ? std::clamp(1.0f - (p.y - r.y) / r.height, 0.0f, 1.0f) : 0;
     verts.push_back(v);
   };
   add(c);

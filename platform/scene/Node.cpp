@@ -164,6 +164,8 @@ void Node::SetSiblingIndex(int index) {
   sib.insert(sib.begin() + to, std::move(self));
   if (parent_->HasLayoutComponent()) parent_->RequestLayout();
   Root()->drawDirty_ = true;
+  // What it drew may now lie under a sibling: that area is redrawn whatever covers it now.
+  if (Scene* scene = Root()->scene_) scene->AddDamage(drawnAll_);
   Damage();
 }
 

@@ -153,6 +153,26 @@ PixelBox Inward(const PixelBox& b) {
   return r.Empty() ? PixelBox{} : r;
 }
 
+// The output pixels that a draw of `src` into `dst` covers with opaque pixels of the sprite.
+render::PixelRect OpaquePart(const render::Sprite& s, const render::PixelRect& src, const render::PixelRect& dst) {
+  if (s.opaque) return dst;
+  const float ox0 = std::max(src.x, static_cast<float>(s.opaqueX));
+  const float oy0 = std::max(src.y, static_cast<float>(s.opaqueY));
+  const float ox1 = std::min(src.x + src.w, static_cast<float>(s.opaqueX + s.opaqueW));
+  const float oy1 = std::min(src.y + src.h, static_cast<float>(s.opaqueY + s.opaqueH));
+  if (!(ox1 > ox0) || !(oy1 > oy0) || !(src.w > 0.0f) || !(src.h > 0.0f)) return {};
+  const float kx = dst.w / src.w, ky = dst.h / src.h;
+  float x0 = dst.x + (ox0 - src.x) * kx, x1 = dst.x + (ox1 - src.x) * kx;
+  float y0 = dst.y + (oy0 - src.y) * ky, y1 = dst.y + (oy1 - src.y) * ky;
+  // Where the opaque part ends inside the source, a stretch blends in the pixels beside it.
+  const float mx = std::ceil(kx) + 1, my = std::ceil(ky) + 1;
+  if (ox0 > src.x) x0 += mx;
+  if (ox1 < src.x + src.w) x1 -= mx;
+  if (oy0 > src.y) y0 += my;
+  if (oy1 < src.y + src.h) y1 -= my;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Passes a graphic's drawing on to the real renderer (or nowhere, when only measuring) and
 // keeps the box of what it drew and of its largest opaque part.
 class Recorder : public render::Renderer {
@@ -177,7 +197,8 @@ class Recorder : public render::Renderer {
   const render::Sprite* GetSprite(const std::string& path) override { return real->GetSprite(path); }
   void DrawSprite(const render::Sprite& sprite, const render::PixelRect& src, const render::PixelRect& dst,
                   render::Rgba8 tint) override {
-    if (tint.a != 0) Add(dst, sprite.opaque && tint.a == 255);
+    if (tint.a != 0) Add(dst, false);
+    if (tint.a == 255) AddOpaque(OpaquePart(sprite, src, dst));
     if (forward) real->DrawSprite(sprite, src, dst, tint);
   }
   void DrawGeometry(const render::Sprite* sprite, std::span<const render::Vertex> vertices,
@@ -210,20 +231,66 @@ class Recorder : public render::Renderer {
     if (!(r.w > 0.0f) || !(r.h > 0.0f)) return;
     const PixelBox b = ToBox(r);
     box = box.Union(Outward(b).Intersect(limit));
-    if (isOpaque) {
-      const PixelBox in = Inward(b.Intersect(limit));
-      if (in.Area() > opaque.Area()) opaque = in;
-    }
+    if (isOpaque) AddOpaque(r);
+  }
+  void AddOpaque(const render::PixelRect& r) {
+    if (!(r.w > 0.0f) || !(r.h > 0.0f)) return;
+    const PixelBox in = Inward(ToBox(r).Intersect(limit));
+    // Opaque parts side by side (the middle row of a sliced panel) make one.
+    const bool rowMate = in.y0 == opaque.y0 && in.y1 == opaque.y1 && in.x0 <= opaque.x1 && opaque.x0 <= in.x1;
+    const bool columnMate = in.x0 == opaque.x0 && in.x1 == opaque.x1 && in.y0 <= opaque.y1 && opaque.y0 <= in.y1;
+    if (!in.Empty() && !opaque.Empty() && (rowMate || columnMate))
+      opaque = opaque.Union(in);
+    else if (in.Area() > opaque.Area())
+      opaque = in;
   }
 };
+
+// A box to redraw and the marked node it came from (null: what a removed node drew).
+struct Damage {
+  PixelBox box;
+  const Node* node = nullptr;
+};
+
+// Whether an opaque part of `n` or of its subtree covers `box`.
+bool CoversBox(const Node* n, const PixelBox& box) {
+  if (!n->ActiveSelf() || !n->DrawnAll().Intersects(box)) return false;
+  if (n->DrawnOpaque().Contains(box)) return true;
+  for (std::size_t i = 0; i < n->ChildCount(); ++i)
+    if (CoversBox(n->Child(i), box)) return true;
+  return false;
+}
+
+// Whether something drawn after `node` covers `box` with an opaque part.
+bool CoveredAfter(const Node* node, const PixelBox& box) {
+  for (const Node* c = node; c->Parent(); c = c->Parent()) {
+    const Node* p = c->Parent();
+    bool after = false;
+    for (std::size_t i = 0; i < p->ChildCount(); ++i) {
+      const Node* sib = p->Child(i);
+      if (after && CoversBox(sib, box)) return true;
+      after = after || sib == c;
+    }
+  }
+  return false;
+}
+
+// The last node in drawing order whose opaque part covers `box`, or null.
+const Node* TopCover(const Node* n, const PixelBox& box) {
+  if (!n->ActiveSelf() || !n->DrawnAll().Intersects(box)) return nullptr;
+  const Node* found = n->DrawnOpaque().Contains(box) ? n : nullptr;
+  for (std::size_t i = 0; i < n->ChildCount(); ++i)
+    if (const Node* c = TopCover(n->Child(i), box)) found = c;
+  return found;
+}
 
 // Merges overlapping or neighbouring boxes (where one box costs no more than two); then, while
 // too many are left, the two whose union adds the least area. Boxes inside others go first
 // (a node that did not move damages the same box twice); a great many become one.
-std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& in, const PixelBox& output) {
+std::vector<PixelBox> MergeDamage(const std::vector<Damage>& in, const PixelBox& output) {
   std::vector<PixelBox> out;
-  for (const PixelBox& b : in) {
-    PixelBox c = b.Intersect(output);
+  for (const Damage& d : in) {
+    PixelBox c = d.box.Intersect(output);
     if (c.Empty()) continue;
     bool inside = false;
     for (const PixelBox& o : out) inside = inside || o.Contains(c);
@@ -232,7 +299,7 @@ std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& in, const PixelBo
       out.push_back(c);
     }
   }
-  constexpr std::size_t kManyAreas = 64;
+  constexpr std::size_t kManyAreas = 128;
   if (out.size() > kManyAreas) {
     PixelBox all;
     for (const PixelBox& b : out) all = all.Union(b);
@@ -251,7 +318,7 @@ std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& in, const PixelBo
         }
       }
   }
-  constexpr std::size_t kMaxAreas = 8;
+  constexpr std::size_t kMaxAreas = 32;
   while (out.size() > kMaxAreas) {
     std::size_t bi = 0, bj = 1;
     float best = -1;
@@ -280,6 +347,7 @@ struct SceneDrawPass {
   Recorder rec;
   PixelBox output;
   PixelBox area;
+  const Node* cover = nullptr;  // DrawArea draws nothing before this node
   bool clipOn = false;
   render::PixelRect clip;
 
@@ -337,11 +405,11 @@ struct SceneDrawPass {
   }
 
   // Measures the marked subtrees again; their old and new boxes are the damage.
-  void Collect(Node* n, const Xf& xf, bool clipped, Rect clipRect, std::vector<PixelBox>& damage) {
+  void Collect(Node* n, const Xf& xf, bool clipped, Rect clipRect, std::vector<Damage>& damage) {
     if (n->damaged_) {
-      damage.push_back(n->drawnAll_);
+      damage.push_back({n->drawnAll_, n});
       Record(n, xf, clipped, clipRect);
-      damage.push_back(n->drawnAll_);
+      damage.push_back({n->drawnAll_, n});
       return;
     }
     if (!n->childDamaged_) return;
@@ -357,10 +425,12 @@ struct SceneDrawPass {
     n->drawnAll_ = all;
   }
 
-  // Draws what overlaps `area`.
+  // Draws what overlaps `area`, from `cover` on (what is drawn before it lies under its opaque
+  // part there).
   void DrawArea(Node* n, const Xf& xf, bool clipped, Rect clipRect) {
     if (!n->ActiveSelf() || !n->drawnAll_.Intersects(area) || !Mask(n, xf, clipped, clipRect)) return;
-    if (n->drawnOwn_.Intersects(area)) DrawGraphics(n, xf, clipped, clipRect, real);
+    if (n == cover) cover = nullptr;
+    if (cover == nullptr && n->drawnOwn_.Intersects(area)) DrawGraphics(n, xf, clipped, clipRect, real);
     for (std::size_t i = 0; i < n->ChildCount(); ++i) {
       Node* ch = n->Child(i);
       if (ch->ActiveSelf()) DrawArea(ch, ChildXf(xf, n, ch), clipped, clipRect);
@@ -439,9 +509,12 @@ void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
     lastPresented_ = true;
     lastPixels_ = d.output.Area();
   } else {
-    std::vector<PixelBox> damage = std::move(looseDamage_);
+    std::vector<Damage> damage;
+    for (const PixelBox& b : looseDamage_) damage.push_back({b, nullptr});
     d.rec.forward = false;
     d.Collect(root_.get(), rootXf, false, {}, damage);
+    // What changed under an opaque part of something drawn later does not show.
+    std::erase_if(damage, [](const Damage& g) { return g.box.Empty() || (g.node && CoveredAfter(g.node, g.box)); });
     const std::vector<PixelBox> areas = MergeDamage(damage, d.output);
     if (!areas.empty()) {
       renderer.BeginPartialFrame(clear);
@@ -449,6 +522,7 @@ void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
         renderer.BeginArea(ToRect(a));
         d.clipOn = false;
         d.area = a;
+        d.cover = TopCover(root_.get(), a);
         d.DrawArea(root_.get(), rootXf, false, {});
         lastPixels_ += a.Area();
       }
@@ -471,33 +545,7 @@ void Scene::AddDamage(const PixelBox& box) {
   root_->drawDirty_ = true;
 }
 
-namespace {
-// Whether an opaque part of `n` or of its subtree covers `box`.
-bool CoversBox(const Node* n, const PixelBox& box) {
-  if (!n->ActiveSelf() || !n->DrawnAll().Intersects(box)) return false;
-  if (n->DrawnOpaque().Contains(box)) return true;
-  for (std::size_t i = 0; i < n->ChildCount(); ++i)
-    if (CoversBox(n->Child(i), box)) return true;
-  return false;
-}
-}  // namespace
-
-bool Scene::Covered(const Node* node) const {
-  const PixelBox box = node->drawnAll_;
-  for (const Node* c = node; c->parent_; c = c->parent_) {
-    const Node* p = c->parent_;
-    bool after = false;
-    for (std::size_t i = 0; i < p->ChildCount(); ++i) {
-      const Node* sib = p->Child(i);
-      if (sib == c) {
-        after = true;
-        continue;
-      }
-      if (after && CoversBox(sib, box)) return true;
-    }
-  }
-  return false;
-}
+bool Scene::Covered(const Node* node) const { return CoveredAfter(node, node->drawnAll_); }
 
 bool Scene::Shows(const Node* node) {
   if (!node) return false;

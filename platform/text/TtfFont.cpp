@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -202,13 +203,40 @@ std::shared_ptr<TtfFont> DefaultFont() {
 // ---------------------------------------------------------------- texture cache
 
 TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TtfFont& font, int keepFrames, std::size_t maxEntries)
-    : renderer_(renderer), font_(font), keepFrames_(keepFrames), maxEntries_(maxEntries < 1 ? 1 : maxEntries) {}
+    : renderer_(renderer), font_(font), keepFrames_(keepFrames), maxEntries_(maxEntries < 1 ? 1 : maxEntries) {
+  SDL_RendererInfo info;
+  software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextTextureCache::~TextTextureCache() { Clear(); }
 
+namespace {
+// A texture of an ARGB8888 run; on software renderers a streaming one, whose pixels stay
+// readable through `pixels` (a surface over the texture's own memory, no copy).
+SDL_Texture* RunTexture(SDL_Renderer* renderer, SDL_Surface* s, bool software, SDL_Surface*& pixels) {
+  pixels = nullptr;
+  if (!software || s->format->format != SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer, s);
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+  void* dst = nullptr;
+  int pitch = 0;
+  if (t == nullptr || SDL_LockTexture(t, nullptr, &dst, &pitch) != 0) return t;
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(static_cast<Uint8*>(dst) + y * pitch, static_cast<const Uint8*>(s->pixels) + y * s->pitch,
+                static_cast<size_t>(s->w) * 4);
+  SDL_UnlockTexture(t);
+  pixels = SDL_CreateRGBSurfaceWithFormatFrom(dst, s->w, s->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  return t;
+}
+
+void FreeEntry(TextTextureCache::Entry& e) {
+  if (e.pixels != nullptr) SDL_FreeSurface(e.pixels);
+  if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+  if (e.colour != nullptr) SDL_DestroyTexture(e.colour);
+}
+}  // namespace
+
 void TextTextureCache::Evict(std::list<Item>::iterator it) {
-  if (it->entry.texture != nullptr) SDL_DestroyTexture(it->entry.texture);
-  if (it->entry.colour != nullptr) SDL_DestroyTexture(it->entry.colour);
+  FreeEntry(it->entry);
   map_.erase(it->key);
   lru_.erase(it);
 }
@@ -228,7 +256,7 @@ const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8, int 
   item.lastUsed = frame_;
   if (SDL_Surface* s = font_.RenderRun(utf8, static_cast<float>(pixelSize)); s != nullptr) {
     ++rendered_;
-    item.entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    item.entry.texture = RunTexture(renderer_, s, software_, item.entry.pixels);
     item.entry.width = s->w;
     item.entry.height = s->h;
     if (item.entry.texture != nullptr) SDL_SetTextureBlendMode(item.entry.texture, SDL_BLENDMODE_BLEND);
@@ -250,10 +278,7 @@ void TextTextureCache::EndFrame() {
 }
 
 void TextTextureCache::Clear() {
-  for (auto& item : lru_) {
-    if (item.entry.texture != nullptr) SDL_DestroyTexture(item.entry.texture);
-    if (item.entry.colour != nullptr) SDL_DestroyTexture(item.entry.colour);
-  }
+  for (auto& item : lru_) FreeEntry(item.entry);
   lru_.clear();
   map_.clear();
 }

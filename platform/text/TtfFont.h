@@ -134,6 +134,9 @@ class TextTextureCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     SDL_Texture* colour = nullptr;  // emoji drawn untinted over `texture`, or null
+    // Software renderers: a surface over the pixels of `texture` (ARGB8888), for blending them
+    // straight into the output.
+    SDL_Surface* pixels = nullptr;
     int width = 0;
     int height = 0;
   };
@@ -162,6 +165,7 @@ class TextTextureCache {
 
   SDL_Renderer* renderer_;
   TtfFont& font_;
+  bool software_ = false;
   int keepFrames_;
   std::size_t maxEntries_;
   int64_t frame_ = 0;

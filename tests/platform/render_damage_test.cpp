@@ -110,6 +110,7 @@ class RenderDamage : public ::testing::Test {
     GradientSprite("dmg/bg", 108, 192, false);
     GradientSprite("dmg/panel", 64, 64, true, 16);
     GradientSprite("dmg/cell", 40, 40, true, 10);
+    GradientSprite("dmg/opaque", 20, 20, false);
   }
   // Pixels of the last frame, flushed.
   static std::vector<Uint32> Pixels(render::SoftwareRenderer& r) {
@@ -220,7 +221,6 @@ TEST_F(RenderDamage, AFrameWithNothingChangedDrawsAndPresentsNothing) {
 
 TEST_F(RenderDamage, ANodeOffScreenOrUnderAnOpaquePanelDoesNotShow) {
   Screen s;
-  GradientSprite("dmg/opaque", 20, 20, false);
   render::SoftwareRenderer r(432, 768, Font());
   Node* off = AddImage(s.root, "off", "dmg/cell", {2000, 0}, {100, 100});
   s.scene.Draw(r);
@@ -244,6 +244,60 @@ TEST_F(RenderDamage, ANodeOffScreenOrUnderAnOpaquePanelDoesNotShow) {
   EXPECT_TRUE(scene::Scene::Shows(s.button));
   s.button->SetActive(false);
   EXPECT_FALSE(scene::Scene::Shows(s.button));
+}
+
+// The sliced panel's corners are transparent, its middle band (edges included) opaque: what
+// lies below the band does not show, what lies below a corner does.
+TEST_F(RenderDamage, WhatLiesUnderTheOpaqueBandOfASlicedPanelDoesNotShow) {
+  Screen s;
+  render::SoftwareRenderer r(432, 768, Font());
+  Node* underEdge = AddImage(s.root, "underEdge", "dmg/cell", {-440, 100}, {12, 12});
+  Node* underCorner = AddImage(s.root, "underCorner", "dmg/cell", {-448, -548}, {2, 2});
+  underEdge->SetSiblingIndex(1);    // drawn after the background, before the panel
+  underCorner->SetSiblingIndex(1);
+  s.scene.Draw(r);
+  EXPECT_FALSE(scene::Scene::Shows(underEdge));
+  EXPECT_TRUE(scene::Scene::Shows(underCorner));
+}
+
+// Changes under an opaque panel draw nothing; once the panel goes below them again, or lets
+// them through, they show as a whole frame shows them. The steps follow one another.
+TEST_F(RenderDamage, WhatChangesUnderAnOpaquePanelIsNotRedrawn) {
+  struct Step {
+    const char* name;
+    std::function<void(Screen&, Node* cover)> change;
+    bool presents;
+  };
+  const std::vector<Step> steps = {
+      {"text under the panel", [](Screen& s, Node*) { s.title->SetText("变了"); }, false},
+      {"pulse under the panel", [](Screen& s, Node*) { s.button->SetLocalScale(1.1f); }, false},
+      {"list scrolls under the panel", [](Screen& s, Node*) { s.content->SetAnchoredPosition({0, 90}); }, false},
+      {"panel goes below the rest", [](Screen&, Node* cover) { cover->SetSiblingIndex(1); }, true},
+      {"panel on top again", [](Screen&, Node* cover) { cover->SetAsLastSibling(); }, true},
+      {"panel half transparent", [](Screen&, Node* cover) { cover->GetComponent<Image>()->SetColor({1, 1, 1, 0.5f}); },
+       true},
+      {"text under the see-through panel", [](Screen& s, Node*) { s.title->SetText("又变了"); }, true},
+  };
+  Screen partial, whole;
+  render::SoftwareRenderer rp(432, 768, Font()), rw(432, 768, Font());
+  auto addCover = [](Screen& s) {
+    Node* cover = AddImage(s.root, "cover", "dmg/opaque", {0, 0}, {-200, -300});
+    cover->SetAnchors({0, 0}, {1, 1});
+    return cover;
+  };
+  Node* coverP = addCover(partial);
+  Node* coverW = addCover(whole);
+  partial.scene.Draw(rp);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(partial, coverP);
+    step.change(whole, coverW);
+    partial.scene.Draw(rp);
+    EXPECT_EQ(partial.scene.LastDrawPresented(), step.presents);
+    whole.scene.MarkDirty();
+    whole.scene.Draw(rw);
+    EXPECT_EQ(Differing(Pixels(rp), Pixels(rw)), 0);
+  }
 }
 
 }  // namespace

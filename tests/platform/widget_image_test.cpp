@@ -100,6 +100,32 @@ TEST_F(WidgetImage, RadialFillSweepsAFanFromTheCentre) {
   EXPECT_EQ(Only().kind, NullRenderer::Kind::FillRect);
 }
 
+// SDL refuses a whole textured mesh when one texture coordinate leaves 0..1, so a fan whose edge
+// lands a rounding error past its rect would vanish for that frame.
+TEST_F(WidgetImage, RadialFillTextureCoordinatesStayInsideTheSprite) {
+  img->SetSprite("ui/ring");
+  img->SetType(Image::Type::Filled);
+  img->SetFillMethod(Image::FillMethod::Radial360);
+  int outside = 0, fans = 0;
+  for (Vec2 size : {Vec2{34.3f, 34.3f}, Vec2{67.9f, 41.1f}, Vec2{200, 100}})
+    for (Image::FillOrigin origin :
+         {Image::FillOrigin::Bottom, Image::FillOrigin::Right, Image::FillOrigin::Top, Image::FillOrigin::Left})
+      for (int step = 1; step < 64; ++step) {
+        n->SetAnchoredPosition({100.37f + static_cast<float>(step), 100.71f});
+        n->SetSizeDelta(size);
+        img->SetFillOrigin(origin);
+        img->SetFillAmount(static_cast<float>(step) / 64.0f - 0.003f);
+        scene.Draw(r);
+        for (const auto& cmd : r.Commands()) {
+          if (cmd.kind != NullRenderer::Kind::Geometry) continue;
+          ++fans;
+          for (const auto& v : cmd.vertices) outside += v.u < 0 || v.u > 1 || v.v < 0 || v.v > 1;
+        }
+      }
+  EXPECT_GT(fans, 0);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(WidgetImage, MissingSpriteDrawsNothingAndLogsOnce) {
   platform::sys::LogCapture log;
   img->SetSprite("bg/nosuch");

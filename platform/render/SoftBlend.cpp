@@ -1,0 +1,263 @@
+#include "platform/render/SoftBlend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace platform::render::soft {
+namespace {
+
+// One source pixel (straight alpha, already modulated) blended over one destination pixel:
+// premultiplied first when not opaque, then src + (255 - a) * dst / 255 per channel.
+inline std::uint32_t Over(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a, std::uint32_t dst,
+                          bool dstAlpha) {
+  if (a < 255) {
+    r = r * a / 255;
+    g = g * a / 255;
+    b = b * a / 255;
+  }
+  const std::uint32_t inv = 255 - a;
+  const std::uint32_t dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
+  const std::uint32_t da = dstAlpha ? dst >> 24 : 0xFF;
+  r += inv * dr / 255;
+  g += inv * dg / 255;
+  b += inv * db / 255;
+  const std::uint32_t outA = dstAlpha ? (a + inv * da / 255) << 24 : 0;
+  return outA | (r << 16) | (g << 8) | b;
+}
+
+inline void BlendPixel(std::uint32_t* d, std::uint32_t s, Rgba8 mod, bool dstAlpha) {
+  const std::uint32_t a = (s >> 24) * mod.a / 255;
+  if (a == 0) return;  // the formula leaves the destination as it is
+  const std::uint32_t r = ((s >> 16) & 0xFF) * mod.r / 255;
+  const std::uint32_t g = ((s >> 8) & 0xFF) * mod.g / 255;
+  const std::uint32_t b = (s & 0xFF) * mod.b / 255;
+  if (a == 255) {  // nothing of the destination stays
+    *d = (dstAlpha ? 0xFF000000u : 0u) | (r << 16) | (g << 8) | b;
+    return;
+  }
+  *d = Over(r, g, b, a, *d, dstAlpha);
+}
+
+bool HasAlpha(const SDL_Surface* s) { return s->format->format == SDL_PIXELFORMAT_ARGB8888; }
+
+std::uint32_t* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+const std::uint32_t* Row(const SDL_Surface* s, int y) {
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+
+// The part of `r` inside `clip` and inside the surface.
+SDL_Rect Visible(const SDL_Surface* dst, const SDL_Rect& clip, const SDL_Rect& r) {
+  const SDL_Rect whole{0, 0, dst->w, dst->h};
+  SDL_Rect a{0, 0, 0, 0}, b{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&r, &whole, &a) || !SDL_IntersectRect(&a, &clip, &b)) return SDL_Rect{0, 0, 0, 0};
+  return b;
+}
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+int Cross(const Point& a, const Point& b, int cx, int cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
+
+// The top-left rule: pixels on an edge belong to the triangle only on its top and left edges.
+bool TopLeft(const Point& a, const Point& b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// Floor division and its remainder (0 <= rem < den), for stepping a quotient along a row.
+struct Stepper {
+  std::int64_t q = 0, r = 0;
+  void Set(std::int64_t num, std::int64_t den) {
+    q = num / den;
+    r = num % den;
+    if (r < 0) {
+      r += den;
+      --q;
+    }
+  }
+  void Step(const Stepper& by, std::int64_t den) {
+    q += by.q;
+    r += by.r;
+    if (r >= den) {
+      r -= den;
+      ++q;
+    }
+  }
+};
+
+std::int64_t FloorDiv(std::int64_t num, std::int64_t den) {  // den > 0
+  const std::int64_t q = num / den;
+  return (num % den != 0 && num < 0) ? q - 1 : q;
+}
+std::int64_t CeilDiv(std::int64_t num, std::int64_t den) { return -FloorDiv(-num, den); }  // den > 0
+
+constexpr int kFpBits = 1;  // the rasteriser's fixed point: half pixels
+
+// One triangle, rasterised the way SDL's software renderer does (barycentric weights in half
+// pixels tested at pixel centres, the top-left rule, nearest texels at weights / area).
+struct Tri {
+  Point d[3];  // half pixels
+  Point s[3];  // texels
+};
+
+// Texture coordinates reach their largest value at the far edge: one texel less keeps them
+// inside. False when they still leave the texture.
+bool FitTexels(Tri& t, const SDL_Surface* tex) {
+  for (int axis = 0; axis < 2; ++axis) {
+    auto c = [&](Point& p) -> int& { return axis == 0 ? p.x : p.y; };
+    const int lo = std::min({c(t.s[0]), c(t.s[1]), c(t.s[2])}), hi = std::max({c(t.s[0]), c(t.s[1]), c(t.s[2])});
+    if (hi > lo)
+      for (Point& p : t.s)
+        if (c(p) == hi) --c(p);
+    const int limit = axis == 0 ? tex->w : tex->h;
+    for (Point& p : t.s)
+      if (c(p) < 0 || c(p) >= limit) return false;
+  }
+  return true;
+}
+
+void Triangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* tex, const Tri& t, Rgba8 colour,
+              bool dstAlpha) {
+  const Point &d0 = t.d[0], &d1 = t.d[1], &d2 = t.d[2], &s0 = t.s[0], &s1 = t.s[1], &s2 = t.s[2];
+  int area = Cross(d0, d1, d2.x, d2.y);
+  if (area == 0) return;
+  const int minx = std::min({d0.x, d1.x, d2.x}), maxx = std::max({d0.x, d1.x, d2.x});
+  const int miny = std::min({d0.y, d1.y, d2.y}), maxy = std::max({d0.y, d1.y, d2.y});
+  const SDL_Rect box{minx >> kFpBits, miny >> kFpBits, (maxx - minx) >> kFpBits, (maxy - miny) >> kFpBits};
+  const SDL_Rect r = Visible(dst, clip, box);
+  if (r.w <= 0 || r.h <= 0) return;
+  const bool clockwise = area > 0;
+  area = std::abs(area);
+  int d2d1y = (d1.y - d2.y) << kFpBits, d0d2y = (d2.y - d0.y) << kFpBits, d1d0y = (d0.y - d1.y) << kFpBits;
+  int d1d2x = (d2.x - d1.x) << kFpBits, d2d0x = (d0.x - d2.x) << kFpBits, d0d1x = (d1.x - d0.x) << kFpBits;
+  const int px = (r.x << kFpBits) + (1 << kFpBits) / 2, py = (r.y << kFpBits) + (1 << kFpBits) / 2;
+  int w0row = Cross(d1, d2, px, py), w1row = Cross(d2, d0, px, py), w2row = Cross(d0, d1, px, py);
+  if (!clockwise) {
+    d2d1y = -d2d1y;
+    d0d2y = -d0d2y;
+    d1d0y = -d1d0y;
+    d1d2x = -d1d2x;
+    d2d0x = -d2d0x;
+    d0d1x = -d0d1x;
+    w0row = -w0row;
+    w1row = -w1row;
+    w2row = -w2row;
+  }
+  const int bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1;
+  const int bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1;
+  const int bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
+  const std::int64_t s20x = s0.x - s2.x, s21x = s1.x - s2.x, s20y = s0.y - s2.y, s21y = s1.y - s2.y;
+  const std::int64_t baseX = static_cast<std::int64_t>(s2.x) * area, baseY = static_cast<std::int64_t>(s2.y) * area;
+  // The texture coordinate numerators grow by these from one pixel to the next.
+  Stepper stepX, stepY;
+  stepX.Set(d2d1y * s20x + d0d2y * s21x, area);
+  stepY.Set(d2d1y * s20y + d0d2y * s21y, area);
+  for (int y = 0; y < r.h; ++y) {
+    std::uint32_t* out = Row(dst, r.y + y) + r.x;
+    // The pixels of the row where all three weights pass: each weight is linear along the row.
+    std::int64_t x0 = 0, x1 = r.w - 1;
+    for (auto [w, dw, bias] : {std::array<int, 3>{w0row, d2d1y, bias0}, std::array<int, 3>{w1row, d0d2y, bias1},
+                               std::array<int, 3>{w2row, d1d0y, bias2}}) {
+      const std::int64_t need = -static_cast<std::int64_t>(bias) - w;  // w + x * dw >= need
+      if (dw > 0)
+        x0 = std::max(x0, CeilDiv(need, dw));
+      else if (dw < 0)
+        x1 = std::min(x1, FloorDiv(-need, -static_cast<std::int64_t>(dw)));
+      else if (need > 0)
+        x1 = -1;
+    }
+    if (x0 <= x1) {
+      const std::int64_t w0 = w0row + x0 * d2d1y, w1 = w1row + x0 * d0d2y;
+      Stepper u, v;
+      u.Set(w0 * s20x + w1 * s21x + baseX, area);
+      v.Set(w0 * s20y + w1 * s21y + baseY, area);
+      for (std::int64_t x = x0; x <= x1; ++x) {
+        BlendPixel(out + x, Row(tex, static_cast<int>(v.q))[u.q], colour, dstAlpha);
+        u.Step(stepX, area);
+        v.Step(stepY, area);
+      }
+    }
+    w0row += d1d2x;
+    w1row += d2d0x;
+    w2row += d0d1x;
+  }
+}
+
+// Whether two triangles in a row (as SDL walks them) could make an upright rectangle.
+bool RectanglePair(std::span<const Vertex> v, const int* a, const int* b) {
+  float xs[2], ys[2];
+  int nx = 0, ny = 0;
+  for (const int* t : {a, b})
+    for (int i = 0; i < 3; ++i) {
+      const Vertex& p = v[static_cast<std::size_t>(t[i])];
+      if (std::find(xs, xs + nx, p.x) == xs + nx) {
+        if (nx == 2) return false;
+        xs[nx++] = p.x;
+      }
+      if (std::find(ys, ys + ny, p.y) == ys + ny) {
+        if (ny == 2) return false;
+        ys[ny++] = p.y;
+      }
+    }
+  return true;
+}
+
+}  // namespace
+
+bool CanDrawInto(const SDL_Surface* dst) {
+  return dst != nullptr && dst->pixels != nullptr &&
+         (dst->format->format == SDL_PIXELFORMAT_ARGB8888 || dst->format->format == SDL_PIXELFORMAT_RGB888);
+}
+
+bool CanReadFrom(const SDL_Surface* src) {
+  return src != nullptr && src->pixels != nullptr && src->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+void BlendCopy(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* pixels, const SDL_Rect& src, int x, int y,
+               Rgba8 mod) {
+  const SDL_Rect r = Visible(dst, clip, SDL_Rect{x, y, src.w, src.h});
+  if (r.w <= 0 || r.h <= 0) return;
+  const bool dstAlpha = HasAlpha(dst);
+  for (int row = 0; row < r.h; ++row) {
+    std::uint32_t* out = Row(dst, r.y + row) + r.x;
+    const std::uint32_t* in = Row(pixels, src.y + (r.y - y) + row) + src.x + (r.x - x);
+    for (int i = 0; i < r.w; ++i) BlendPixel(out + i, in[i], mod, dstAlpha);
+  }
+}
+
+bool BlendTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* texture,
+                    std::span<const Vertex> vertices, std::span<const int> indices, Rgba8 colour) {
+  const std::size_t count = indices.size() / 3 * 3;
+  for (std::size_t i = 3; i + 3 <= count; i += 3)
+    if (RectanglePair(vertices, &indices[i - 3], &indices[i])) return false;
+  // Positions truncated to whole pixels, texture coordinates to whole texels, as SDL queues them.
+  std::vector<Tri> tris(count / 3);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vertex& p = vertices[static_cast<std::size_t>(indices[i])];
+    // SDL refuses a mesh with a texture coordinate outside 0..1 (it draws nothing of it).
+    if (!(std::fabs(p.x) < 1e6f) || !(std::fabs(p.y) < 1e6f) || !(p.u >= 0.0f && p.u <= 1.0f) ||
+        !(p.v >= 0.0f && p.v <= 1.0f))
+      return false;
+    Tri& t = tris[i / 3];
+    t.d[i % 3] = Point{static_cast<int>(p.x) * (1 << kFpBits), static_cast<int>(p.y) * (1 << kFpBits)};
+    t.s[i % 3] = Point{static_cast<int>(p.u * static_cast<float>(texture->w)),
+                       static_cast<int>(p.v * static_cast<float>(texture->h))};
+  }
+  for (Tri& t : tris)
+    if (!FitTexels(t, texture)) return false;
+  const bool dstAlpha = HasAlpha(dst);
+  for (const Tri& t : tris) Triangle(dst, clip, texture, t, colour, dstAlpha);
+  return true;
+}
+
+}  // namespace platform::render::soft

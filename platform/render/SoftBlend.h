@@ -1,0 +1,35 @@
+#pragma once
+// Blending straight into a 32-bit software surface, pixel for pixel as SDL's software renderer
+// blends (the same integer arithmetic: modulate, premultiply, then src + (255 - a) * dst / 255),
+// but without its per-pixel generic paths: transparent source pixels are skipped, and a
+// triangle's texture coordinates step along each row instead of being divided out per pixel.
+// The software backend draws modulated copies and textured triangles through these; the
+// results are the same pixels SDL would write.
+#include <SDL_rect.h>
+
+#include <span>
+
+#include "platform/render/Renderer.h"
+
+struct SDL_Surface;
+
+namespace platform::render::soft {
+
+// Whether `dst` is a surface these functions draw into (ARGB8888 or XRGB8888) and `src` one they
+// read from (ARGB8888).
+bool CanDrawInto(const SDL_Surface* dst);
+bool CanReadFrom(const SDL_Surface* src);
+
+// Copies `src` (part of `pixels`) at (x, y) of `dst`, each pixel modulated by `mod` and blended,
+// inside `clip`.
+void BlendCopy(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* pixels, const SDL_Rect& src, int x, int y,
+               Rgba8 mod);
+
+// Textured triangles (index triples into `vertices`, each vertex's colour `colour`), blended
+// inside `clip`; the texture coordinates run 0..1 across `texture`. False (nothing drawn) when
+// two triangles in a row make an upright rectangle (SDL draws those as a copy, not as
+// triangles) or a texture coordinate lies outside 0..1 (SDL refuses the mesh).
+bool BlendTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* texture,
+                    std::span<const Vertex> vertices, std::span<const int> indices, Rgba8 colour);
+
+}  // namespace platform::render::soft
