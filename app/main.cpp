@@ -18,6 +18,7 @@
 #include "platform/app/App.h"
 #include "platform/app/SdlEventSource.h"
 #include "platform/input/Input.h"
+#include "platform/net/Http.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/res/Resources.h"
 #include "platform/render/SdlRenderer.h"
@@ -34,8 +35,14 @@ int main(int, char**) {
                  BuildSettings::kTitle);
     return 1;
   }
+  // Before anything else uses SDL: its full-screen textures are mapped in one go.
+  platform::render::MapLargeSdlBlocksAtOnce();
   // The software renderer must not probe OpenGL first.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+  // The HTTP client (its TLS library takes about a millisecond to set up) is made beside the
+  // window's opening; the load screen asks for the network time in its first frame.
+  std::jthread httpSetUp([] { platform::net::GetHttpClient(); });
 
   platform::storage::SetDataFolder(platform::storage::DefaultDataFolder(BuildSettings::kShortName));
   platform::prefs::FilePrefs prefs(platform::storage::DataFolder() + "/" + platform::prefs::kPrefsFileName);
@@ -56,6 +63,7 @@ int main(int, char**) {
   platform::scene::Scene scene(window->OutputWidth(), window->OutputHeight());
   platform::input::InputSystem input(scene);
 
+  httpSetUp.join();
   platform::ads::SimulatedAdNetwork adNetwork(&clock);
   platform::ads::SetAdSdk(&adNetwork);
 
@@ -86,9 +94,12 @@ int main(int, char**) {
   });
   platform::app::App app(clock, events);
   platform::sys::GetDesktopAppServices().SetQuitHandler([&app] { app.RequestQuit(); });
+  // Set once the first frame is shown in start-up timing: the loop quits without waiting out
+  // the rest of the frame.
+  bool quitting = false;
   // Frame waits sleep the thread; idle waits (longer) wait for input, which ends them early.
-  app.SetSleeper([](double seconds) {
-    if (seconds <= 0) return;
+  app.SetSleeper([&quitting](double seconds) {
+    if (seconds <= 0 || quitting) return;
     if (seconds < 0.05) {
       std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     } else {
@@ -98,7 +109,9 @@ int main(int, char**) {
 
   int result = 0;
   {
-    SceneRoot root(scene.Root(), &app.GetScheduler());
+    // The first frame shows one screen: the panels it does not use are built once it is shown.
+    SceneRoot root(scene.Root(), &app.GetScheduler(), /*deferPanels=*/true);
+    bool panelsBuilt = false;
     scene.SetMatchWidthOrHeight(root.Game().matchWidthOrHeight);
     app.AddLifecycle(&root);
     // An ad shown by the simulated network covers the whole screen until the player closes it.
@@ -134,7 +147,13 @@ int main(int, char**) {
       if (scene.NeedsRedraw()) {
         scene.Draw(*window);
         drew = scene.LastDrawPresented() && otherMarks;
-        if (scene.LastDrawPresented() && quitAfterFirstFrame) app.RequestQuit();
+        if (scene.LastDrawPresented() && quitAfterFirstFrame) {
+          quitting = true;
+          app.RequestQuit();
+        } else if (scene.LastDrawPresented() && !panelsBuilt) {
+          panelsBuilt = true;
+          root.Game().BuildDeferredPanels();
+        }
       }
       marksDrawn = scene.MarkCount();
     });

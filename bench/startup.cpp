@@ -2,7 +2,9 @@
 // font and presents once. Each iteration starts the bare process and the game in turn (the same
 // video driver for both, $SDL_VIDEODRIVER or "dummy"), so both are measured in the same run:
 //   BM_StartToFirstFrame   wall_ratio, cpu_ratio: the game from exec until it has shown its
-//                          first frame and quit / the bare process from exec to exit
+//                          first frame and quit / the bare process from exec to exit, for
+//                          starts after the first; first_wall_ratio: the first start in a
+//                          fresh home (nothing kept from an earlier run)
 //   BM_MainScreenMemory    rss_ratio: resident memory of a process on the main screen of a full
 //                          slot, drawn at the window's size / the bare process after presenting
 // The children are this program run again with $KV_BENCH_CHILD set (see RunChildIfAsked).
@@ -154,10 +156,27 @@ Run Start(const std::vector<std::string>& argv, const std::vector<std::string>& 
 
 std::string Self() { return fs::read_symlink("/proc/self/exe").string(); }
 
+// A fresh home for the children: their settings, data and caches never touch the user's own.
+std::vector<std::string> HomeEnv(const std::string& home) {
+  return {"HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_CACHE_HOME=" + home + "/.cache"};
+}
+
 void BM_StartToFirstFrame(benchmark::State& state) {
   const kvtest::TempFolder home("korsavin-bench-home");
-  const std::vector<std::string> gameEnv = {"KORSAVIN_QUIT_AFTER_FIRST_FRAME=1", "HOME=" + home.Path(),
-                                            "XDG_DATA_HOME=" + home.Path()};
+  std::vector<std::string> gameEnv = HomeEnv(home.Path());
+  gameEnv.emplace_back("KORSAVIN_QUIT_AFTER_FIRST_FRAME=1");
+  // The first start in a fresh home also decodes the backgrounds and keeps their pixels for
+  // later starts: timed on its own (first_*), the timed iterations are the starts after it.
+  {
+    const Run bare = Start({Self()}, {"KV_BENCH_CHILD=bare"});
+    const Run game = Start({KV_GAME_BINARY}, gameEnv);
+    if (!bare.ok || !game.ok) {
+      state.SkipWithError("a child process failed");
+      return;
+    }
+    state.counters["first_wall_ratio"] = game.wall / bare.wall;
+    state.counters["first_game_ms"] = 1e3 * game.wall;
+  }
   double gameWall = 0, gameCpu = 0, bareWall = 0, bareCpu = 0;
   for (auto _ : state) {
     const Run bare = Start({Self()}, {"KV_BENCH_CHILD=bare"});
@@ -184,7 +203,9 @@ void BM_MainScreenMemory(benchmark::State& state) {
   double gameKb = 0, bareKb = 0;
   for (auto _ : state) {
     const Run bare = Start({Self()}, {"KV_BENCH_CHILD=bare"});
-    const Run game = Start({Self()}, {"KV_BENCH_CHILD=main", "HOME=" + home.Path(), "XDG_DATA_HOME=" + home.Path()});
+    std::vector<std::string> env = HomeEnv(home.Path());
+    env.emplace_back("KV_BENCH_CHILD=main");
+    const Run game = Start({Self()}, env);
     if (!bare.ok || !game.ok) {
       state.SkipWithError("a child process failed");
       return;

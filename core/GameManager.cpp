@@ -44,11 +44,24 @@ void Redraw(WhileShown, P& panel) {
 }
 }  // namespace roster
 
-GameManager::GameManager(platform::scene::Node* canvas) : canvas_(canvas) {
-#define KV_PANEL_CREATE(Class, field, Accessor, Queue, Tick) field = std::make_unique<::Class>();
+GameManager::GameManager(platform::scene::Node* canvas, bool deferPanels) : canvas_(canvas) {
+  // Deferred panels are made now and built at first use (PanelSlot); the others are built
+  // here, all layouts first and every Init last, as the start-up sequence wants.
+#define KV_PANEL_CREATE(Class, field, Accessor, Queue, Tick) \
+  {                                                          \
+    auto made = std::make_unique<::Class>();                 \
+    UIPanel* base = made.get();                              \
+    field.Make(std::move(made), base, deferPanels ? this : nullptr); \
+  }
   KV_PANEL_ROSTER(KV_PANEL_CREATE)
 #undef KV_PANEL_CREATE
-  for (UIPanel* p : AllPanels()) p->AttachRoot(canvas_);
+  std::vector<UIPanel*> eager;
+  if (!deferPanels) {
+#define KV_PANEL_EAGER(Class, field, Accessor, Queue, Tick) eager.push_back(field.MarkBuilt());
+    KV_PANEL_ROSTER(KV_PANEL_EAGER)
+#undef KV_PANEL_EAGER
+  }
+  for (UIPanel* p : eager) p->AttachRoot(canvas_);
 
   // Start-up, in this order.
   Instance = this;
@@ -59,7 +72,25 @@ GameManager::GameManager(platform::scene::Node* canvas) : canvas_(canvas) {
   if (GetNetWorkTime()) GetNetWorkTime()->Init();
   if (GetTurnBased()) GetTurnBased()->Init();
   if (GetGameDataManager()) GetGameDataManager()->Init();
-  for (UIPanel* p : AllPanels()) p->Init();
+  for (UIPanel* p : eager) p->Init();
+}
+
+void GameManager::BuildPanel(UIPanel& panel) {
+  panel.AttachRoot(canvas_);
+  panel.Init();
+}
+
+void GameManager::BuildDeferredPanels() {
+  // Built all at once, the hidden roots stand first under the canvas in roster order, and
+  // those shown since moved last: the roots are put back in that order.
+  int place = 0;
+  auto placeHidden = [&](UIPanel* p) {
+    platform::scene::Node* r = p->Root();
+    if (canvas_ != nullptr && r != nullptr && r->Parent() == canvas_ && !r->ActiveSelf()) r->SetSiblingIndex(place++);
+  };
+#define KV_PANEL_DEFERRED(Class, field, Accessor, Queue, Tick) placeHidden(field.get());
+  KV_PANEL_ROSTER(KV_PANEL_DEFERRED)
+#undef KV_PANEL_DEFERRED
 }
 
 GameManager::~GameManager() {
@@ -78,7 +109,7 @@ void GameManager::HideAll() {
 
 bool GameManager::IsQueueHoldingPanelShowing() const {
 #define KV_PANEL_HOLDING(Class, field, Accessor, Queue, Tick) \
-  if (roster::Queue::kHolds && field->IsShowIng()) return true;
+  if (roster::Queue::kHolds && field.IfBuilt() != nullptr && field.IfBuilt()->IsShowIng()) return true;
   KV_PANEL_ROSTER(KV_PANEL_HOLDING)
 #undef KV_PANEL_HOLDING
   return false;

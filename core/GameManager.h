@@ -41,6 +41,45 @@ struct SafeRect {
   float anchorMinX = 0.0f, anchorMinY = 0.0f, anchorMaxX = 1.0f, anchorMaxY = 1.0f;
 };
 
+class GameManager;
+
+// A panel of the roster. Made with the scene root; its layout is loaded and its Init run
+// (building it) with the other panels, or at its first use when the scene root defers the
+// building (the game's window: the first frame needs only the screen it shows). Used like the
+// pointer it holds; a test of it ("if (gm->logui)") builds nothing.
+template <class T>
+class PanelSlot {
+ public:
+  T* get() const {
+    Build();
+    return panel_.get();
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return panel_ != nullptr; }
+  // The panel when it is built, else null: asking whether it shows builds nothing.
+  T* IfBuilt() const { return built_ ? panel_.get() : nullptr; }
+
+  void Make(std::unique_ptr<T> panel, UIPanel* base, GameManager* owner) {
+    panel_ = std::move(panel);
+    base_ = base;
+    owner_ = owner;
+  }
+  // Built by the owner: from here on the panel is handed out as it is.
+  UIPanel* MarkBuilt() {
+    built_ = true;
+    return base_;
+  }
+  bool Built() const { return built_; }
+
+ private:
+  void Build() const;
+  std::unique_ptr<T> panel_;
+  UIPanel* base_ = nullptr;
+  GameManager* owner_ = nullptr;
+  mutable bool built_ = false;
+};
+
 class GameManager {
  public:
   // The one instance, set at creation.
@@ -61,14 +100,16 @@ class GameManager {
   static DeviceInfo& Device();
 
   // Creates every panel, each under `canvas` (when given) with its layout, then runs the
-  // start-up sequence. The components must be registered first.
-  explicit GameManager(platform::scene::Node* canvas = nullptr);
+  // start-up sequence. The components must be registered first. With `deferPanels` a panel's
+  // layout is loaded and its Init run at its first use instead; BuildDeferredPanels builds the
+  // rest.
+  explicit GameManager(platform::scene::Node* canvas = nullptr, bool deferPanels = false);
   ~GameManager();
   GameManager(const GameManager&) = delete;
   GameManager& operator=(const GameManager&) = delete;
 
   // Panel fields, in start-up order.
-#define KV_PANEL_FIELD(Class, field, Accessor, Queue, Tick) std::unique_ptr<::Class> field;
+#define KV_PANEL_FIELD(Class, field, Accessor, Queue, Tick) PanelSlot<::Class> field;
   KV_PANEL_ROSTER(KV_PANEL_FIELD)
 #undef KV_PANEL_FIELD
   // The safe-area frame, fitted to the system safe area at start-up.
@@ -86,8 +127,13 @@ class GameManager {
   KV_PANEL_ROSTER(KV_PANEL_ACCESSOR)
 #undef KV_PANEL_ACCESSOR
 
-  // Every panel, in field order.
+  // Every panel, in field order (built, when the building was deferred).
   std::vector<UIPanel*> AllPanels() const;
+  // Builds the panels not built yet, in roster order, their layout roots placed under the
+  // canvas where building them all at once would have put them.
+  void BuildDeferredPanels();
+  // Builds one panel now (its layout under the canvas, then its Init), for PanelSlot.
+  void BuildPanel(UIPanel& panel);
   // Hides every panel.
   void HideAll();
   // True while a panel that holds the pop-up event queue back is showing.
@@ -127,3 +173,10 @@ class GameManager {
  private:
   platform::scene::Node* canvas_ = nullptr;
 };
+
+template <class T>
+void PanelSlot<T>::Build() const {
+  if (built_ || panel_ == nullptr || owner_ == nullptr) return;
+  built_ = true;
+  owner_->BuildPanel(*base_);
+}

@@ -8,7 +8,7 @@
 #include "core/TurnBased.h"
 #include "platform/sys/AppServices.h"
 
-SceneRoot::SceneRoot(platform::scene::Node* canvas, platform::app::Scheduler* scheduler) {
+SceneRoot::SceneRoot(platform::scene::Node* canvas, platform::app::Scheduler* scheduler, bool deferPanels) {
   GameManager::SetScheduler(scheduler);
   ReadDeviceInfo();
   music_ = std::make_unique<MusicManager>();
@@ -17,7 +17,7 @@ SceneRoot::SceneRoot(platform::scene::Node* canvas, platform::app::Scheduler* sc
   turn_ = std::make_unique<TurnBased>();
   data_ = std::make_unique<GameDataManager>();
   GameManager::SetComponents(net_.get(), turn_.get(), data_.get());
-  game_ = std::make_unique<GameManager>(canvas);
+  game_ = std::make_unique<GameManager>(canvas, deferPanels);
 }
 
 SceneRoot::~SceneRoot() {

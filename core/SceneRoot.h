@@ -22,8 +22,9 @@ class Node;
 class SceneRoot : public platform::app::Lifecycle {
  public:
   // `canvas` receives the panels' layout roots (null: each panel holds its own root);
-  // `scheduler` runs the frame-stepped routines (null: they finish at once).
-  SceneRoot(platform::scene::Node* canvas, platform::app::Scheduler* scheduler);
+  // `scheduler` runs the frame-stepped routines (null: they finish at once); `deferPanels`
+  // builds each panel at its first use (GameManager::BuildDeferredPanels builds the rest).
+  SceneRoot(platform::scene::Node* canvas, platform::app::Scheduler* scheduler, bool deferPanels = false);
   ~SceneRoot() override;
   SceneRoot(const SceneRoot&) = delete;
   SceneRoot& operator=(const SceneRoot&) = delete;

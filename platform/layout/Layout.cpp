@@ -65,6 +65,14 @@ std::string_view Trim(std::string_view s) {
 bool ParseFloat(std::string_view s, float& out) {
   s = Trim(s);
   if (s.empty()) return false;
+  // Plain decimals (nearly every value) without a copy; anything else (a '+', hex, a number out
+  // of range) as strtof reads it.
+  float fast = 0;
+  if (auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), fast); ec == std::errc() && p == s.data() + s.size()) {
+    if (!std::isfinite(fast)) return false;
+    out = fast;
+    return true;
+  }
   std::string tmp(s);
   char* end = nullptr;
   float v = std::strtof(tmp.c_str(), &end);
@@ -328,12 +336,20 @@ class Builder {
   }
 
  private:
+  // Built for every element (its attributes carry it for their messages): plain appends, no
+  // stream.
   std::string Where(pugi::xml_node n) const {
-    std::ostringstream s;
-    s << source_ << " <" << n.name();
-    if (auto nm = n.attribute("name")) s << " name=\"" << nm.value() << "\"";
-    s << "> at offset " << n.offset_debug();
-    return s.str();
+    std::string s = source_;
+    s += " <";
+    s += n.name();
+    if (auto nm = n.attribute("name")) {
+      s += " name=\"";
+      s += nm.value();
+      s += '"';
+    }
+    s += "> at offset ";
+    s += std::to_string(n.offset_debug());
+    return s;
   }
   void Err(pugi::xml_node n, const std::string& m) { errors.push_back(Where(n) + ": " + m); }
 

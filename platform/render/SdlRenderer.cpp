@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/render/SoftBlend.h"
@@ -33,6 +39,36 @@ TextureInfo* Info(const Sprite& s) { return static_cast<TextureInfo*>(s.handle);
 SDL_Texture* Tex(const Sprite& s) { return s.handle != nullptr ? Info(s)->texture : nullptr; }
 
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+// Folds a run of pixels: the AND of them all, and the OR of their differences from `first`.
+// Four pixels a step in vector registers: a full-screen background is checked in well under a
+// millisecond.
+struct PixelFold {
+  uint32_t all = 0xFFFFFFFFu;
+  uint32_t differ = 0;
+};
+PixelFold FoldPixels(const uint32_t* p, int n, uint32_t first) {
+  typedef uint32_t Quad __attribute__((vector_size(16)));
+  Quad all = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}, differ = {0, 0, 0, 0};
+  const Quad base = {first, first, first, first};
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    Quad q;
+    std::memcpy(&q, p + x, sizeof q);
+    all &= q;
+    differ |= q ^ base;
+  }
+  PixelFold f;
+  for (int i = 0; i < 4; ++i) {
+    f.all &= all[i];
+    f.differ |= differ[i];
+  }
+  for (; x < n; ++x) {
+    f.all &= p[x];
+    f.differ |= p[x] ^ first;
+  }
+  return f;
+}
 
 // The largest rectangle of opaque pixels that runs through the centre of an ARGB8888 surface
 // from border to border: the centre rows between the columns that all of them have opaque, or
@@ -62,25 +98,21 @@ SDL_Rect OpaqueBand(SDL_Surface* s, const SDL_Rect& centre) {
   return h.w * h.h >= v.w * v.h ? h : v;
 }
 
-// Reads opacity and the centre's colour from an ARGB8888 surface.
+// Reads opacity, the opaque part and the centre's colour from an ARGB8888 surface, a row at a
+// time.
 void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
   const auto* base = static_cast<const uint8_t*>(s->pixels);
-  auto px = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(base + y * s->pitch)[x]; };
+  auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch); };
   info.opaque = true;
-  for (int y = 0; y < s->h && info.opaque; ++y)
-    for (int x = 0; x < s->w; ++x)
-      if ((px(x, y) >> 24) != 0xFF) {
-        info.opaque = false;
-        break;
-      }
+  for (int y = 0; y < s->h && info.opaque; ++y) info.opaque = (FoldPixels(row(y), s->w, 0).all >> 24) == 0xFF;
   info.centre = SDL_Rect{sp.borderLeft, sp.borderTop, s->w - sp.borderLeft - sp.borderRight,
                          s->h - sp.borderTop - sp.borderBottom};
   if (info.centre.w <= 0 || info.centre.h <= 0) return;
   info.opaquePart = info.opaque ? SDL_Rect{0, 0, s->w, s->h} : OpaqueBand(s, info.centre);
-  const uint32_t first = px(info.centre.x, info.centre.y);
-  for (int y = info.centre.y; y < info.centre.y + info.centre.h; ++y)
-    for (int x = info.centre.x; x < info.centre.x + info.centre.w; ++x)
-      if (px(x, y) != first) return;
+  const uint32_t first = row(info.centre.y)[info.centre.x];
+  for (int y = info.centre.y; y < info.centre.y + info.centre.h; ++y) {
+    if (FoldPixels(row(y) + info.centre.x, info.centre.w, first).differ != 0) return;
+  }
   info.uniformCentre = true;
   info.centreColour = Rgba8{static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
                             static_cast<uint8_t>(first), static_cast<uint8_t>(first >> 24)};
@@ -89,6 +121,32 @@ void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
 uint8_t Mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
+
+// ---------------------------------------------------------------- allocation
+
+namespace {
+constexpr std::size_t kMapAtOnceBytes = 1u << 20;
+
+void* MallocMappedAtOnce(std::size_t n) {
+  void* p = std::malloc(n);
+#ifdef MADV_POPULATE_WRITE
+  if (p != nullptr && n >= kMapAtOnceBytes) {
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + n) & ~(page - 1);
+    // A kernel without it refuses: the pages then come one fault at a time, as without this.
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+  }
+#endif
+  return p;
+}
+}  // namespace
+
+void MapLargeSdlBlocksAtOnce() {
+  SDL_SetMemoryFunctions(
+      MallocMappedAtOnce, [](std::size_t n, std::size_t size) { return std::calloc(n, size); },
+      [](void* p, std::size_t n) { return std::realloc(p, n); }, [](void* p) { std::free(p); });
+}
 
 // ---------------------------------------------------------------- shared drawing
 
@@ -318,32 +376,53 @@ void SdlRenderer::DropTexture(SpriteEntry& e) {
   e.sprite.reset();
 }
 
-SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb) {
+SDL_Texture* SdlRenderer::MakeTexture(int w, int h, const std::string& what,
+                                      const std::function<bool(void*, int)>& fill, SDL_Surface*& argb) {
   argb = nullptr;
+  // Gives up, freeing what was made; SDL's failures are logged here, a fill's where it failed.
+  auto drop = [&](SDL_Texture* t, bool sdlFailed) -> SDL_Texture* {
+    if (sdlFailed) sys::LogError("render: cannot make a texture of " + what + ": " + SDL_GetError());
+    if (t != nullptr) SDL_DestroyTexture(t);
+    if (argb != nullptr) SDL_FreeSurface(argb);
+    argb = nullptr;
+    return nullptr;
+  };
   if (!software_) {
-    argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-    return argb != nullptr ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+    argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (argb == nullptr) return drop(nullptr, true);
+    if (!fill(argb->pixels, argb->pitch)) return drop(nullptr, false);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb);
+    return t != nullptr ? t : drop(nullptr, true);
   }
   // A streaming texture of the software renderer is a surface whose pixels stay readable: the
-  // one copy serves both drawing and the stretching of pieces.
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
-  if (t == nullptr) return nullptr;
+  // pixels are written straight into it, and the one copy serves both drawing and the
+  // stretching of pieces.
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   void* dst = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(t, nullptr, &dst, &pitch) != 0 ||
-      SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
-                        SDL_PIXELFORMAT_ARGB8888, dst, pitch) != 0) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
+  if (t == nullptr || SDL_LockTexture(t, nullptr, &dst, &pitch) != 0) return drop(t, true);
+  const bool filled = fill(dst, pitch);
   SDL_UnlockTexture(t);  // the software renderer's lock hands out the surface itself
-  argb = SDL_CreateRGBSurfaceWithFormatFrom(dst, pixels->w, pixels->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-  if (argb == nullptr) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
-  return t;
+  if (!filled) return drop(t, false);
+  argb = SDL_CreateRGBSurfaceWithFormatFrom(dst, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  return argb != nullptr ? t : drop(t, true);
+}
+
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb) {
+  return MakeTexture(
+      pixels->w, pixels->h, "a surface",
+      [pixels](void* dst, int pitch) {
+        return SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
+                                 SDL_PIXELFORMAT_ARGB8888, dst, pitch) == 0;
+      },
+      argb);
+}
+
+SDL_Texture* SdlRenderer::MakeTexture(const res::Sprite& source, SDL_Surface*& argb) {
+  // Unreadable pixels are logged where they are read.
+  return MakeTexture(
+      source.width, source.height, "\"" + source.name + "\"",
+      [&source](void* dst, int pitch) { return res::ReadSpritePixels(&source, dst, pitch); }, argb);
 }
 
 const Sprite* SdlRenderer::GetSprite(const std::string& path) {
@@ -357,21 +436,15 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   DropTexture(e);
   e.source = src;
   e.version = src != nullptr ? src->version : 0;
-  if (src == nullptr) return nullptr;
-  SDL_Surface* decoded = res::SpritePixels(src);
-  if (decoded == nullptr) return nullptr;
+  if (src == nullptr || src->width <= 0 || src->height <= 0) return nullptr;
   // The pixels go into a texture in the output's own format (copies without conversion):
-  // software textures are written directly, others through a converted copy.
+  // software textures are written directly, others through a surface of that format.
   SDL_Surface* argb = nullptr;
-  SDL_Texture* t = MakeTexture(decoded, argb);
-  // The texture holds the pixels from now on: the decoded copy goes (read again from the file
-  // if another renderer asks).
+  SDL_Texture* t = MakeTexture(*src, argb);
+  // The texture holds the pixels from now on: a decoded copy held goes (read again from the
+  // file if another renderer asks).
   res::ReleaseSpritePixels(src);
-  if (t == nullptr) {
-    sys::LogError("render: cannot make a texture of \"" + path + "\": " + SDL_GetError());
-    if (argb != nullptr) SDL_FreeSurface(argb);
-    return nullptr;
-  }
+  if (t == nullptr) return nullptr;  // logged
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   e.sprite = std::make_unique<Sprite>();
   e.sprite->path = path;

@@ -5,6 +5,7 @@
 //   WindowRenderer    draws into the desktop window, accelerated when available.
 // Sprites come from platform::res by path; text is drawn with platform::text::TtfFont and
 // cached textures.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -83,10 +84,15 @@ class SdlRenderer : public Renderer {
     uint32_t version = 0;
   };
   void DropTexture(SpriteEntry& e);
-  // An ARGB8888 texture of `pixels`; `argb` is set to the pixels in that format: on software
-  // renderers a surface over the texture's own memory (kept), otherwise a converted copy (the
-  // caller frees it).
+  // An ARGB8888 texture of `w` x `h` pixels written by `fill` (into rows `pitch` bytes apart;
+  // false when it cannot); `argb` is set to the pixels in that format: on software renderers a
+  // surface over the texture's own memory (kept), otherwise a surface they were written into
+  // (the caller frees it). `what` names it on the log when SDL fails.
+  SDL_Texture* MakeTexture(int w, int h, const std::string& what, const std::function<bool(void*, int)>& fill,
+                           SDL_Surface*& argb);
+  // The same of the pixels of a surface, or of a sprite (read straight into the texture).
   SDL_Texture* MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb);
+  SDL_Texture* MakeTexture(const res::Sprite& source, SDL_Surface*& argb);
   // True when a pixel rectangle lies wholly outside the output or the clip.
   bool Culled(float x, float y, float w, float h) const;
   // The target surface, brought up to date with what SDL has queued, when blending straight into
@@ -163,6 +169,12 @@ class SoftwareRenderer : public SdlRenderer {
  private:
   SDL_Surface* surface_ = nullptr;
 };
+
+// Makes the large blocks SDL allocates (surfaces and textures of a megabyte or more) mapped in
+// one call when they are allocated, instead of page by page as SDL's first write touches them:
+// a full-screen texture's 2,000 page faults cost several milliseconds of a start, its one call
+// about half of that. Call before anything else uses SDL (it sets SDL's allocator).
+void MapLargeSdlBlocksAtOnce();
 
 // The size of a portrait 9:16 window that the display holds comfortably: 90 % of the usable
 // height, narrower when the width is the limit (90 % of it), at least 270 x 480; 540 x 960 when

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -219,15 +224,89 @@ namespace {
 
 // Sprites at least this many pixels are kept decoded in the pixel cache folder.
 constexpr long long kCachedPixels = 512LL * 512;
-constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '1', 0, 0, 0};
+// "KVPX" and a format number: 2 holds ARGB8888 rows and a digest of them.
+constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '2', 0, 0, 0};
+constexpr std::size_t kPixelMagicName = 4;
 
-// What a kept copy records of its PNG, to tell a stale copy.
+// What a kept copy records of its PNG (to tell a stale copy) and of its pixels (to tell a
+// damaged one). The PNG's path follows, then the rows, width * 4 bytes each.
 struct PixelHeader {
   char magic[8];
   uint64_t fileSize;
   int64_t fileTime;
   uint32_t width, height;
   uint32_t pathBytes;
+  uint32_t unused;
+  uint64_t digest;
+};
+
+// A 64-bit digest of a byte stream fed in pieces of any length, to tell a damaged copy (not
+// a forged one): four lanes of running sums of 64-bit words and sums of those sums (so the
+// order of the words counts too), folded at the end. It checks 8 MB in about a quarter of a
+// millisecond.
+class PixelDigest {
+ public:
+  void Add(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    total_ += n;
+    if (carried_ > 0) {
+      const std::size_t take = std::min(n, kBlock - carried_);
+      std::memcpy(carry_ + carried_, p, take);
+      carried_ += take;
+      p += take;
+      n -= take;
+      if (carried_ < kBlock) return;
+      Blocks(carry_, 1);
+      carried_ = 0;
+    }
+    Blocks(p, n / kBlock);
+    p += n / kBlock * kBlock;
+    carried_ = n % kBlock;
+    std::memcpy(carry_, p, carried_);
+  }
+  uint64_t Finish() const {
+    PixelDigest last = *this;
+    if (carried_ > 0) {
+      std::memset(last.carry_ + carried_, 0, kBlock - carried_);
+      last.Blocks(last.carry_, 1);
+    }
+    uint64_t h = Mix(total_);
+    for (int i = 0; i < 4; ++i) {
+      h = Mix(h ^ last.sum_[i / 2][i % 2]) + Mix(last.sumOfSums_[i / 2][i % 2] + static_cast<uint64_t>(i));
+    }
+    return h;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 32;
+  typedef uint64_t Pair __attribute__((vector_size(16)));
+  static uint64_t Mix(uint64_t v) {
+    v ^= v >> 33;
+    v *= 0xFF51AFD7ED558CCDull;
+    v ^= v >> 33;
+    v *= 0xC4CEB9FE1A85EC53ull;
+    return v ^ (v >> 33);
+  }
+  // Adds whole blocks. The sums stay in registers through the run (the bytes could alias the
+  // members), as two pairs of 16-byte vectors: the width every x86-64 has.
+  void Blocks(const unsigned char* p, std::size_t count) {
+    Pair sumLo = sum_[0], sumHi = sum_[1], sosLo = sumOfSums_[0], sosHi = sumOfSums_[1];
+    for (; count > 0; --count, p += kBlock) {
+      Pair lo, hi;
+      std::memcpy(&lo, p, sizeof lo);
+      std::memcpy(&hi, p + sizeof lo, sizeof hi);
+      sumLo += lo;
+      sumHi += hi;
+      sosLo += sumLo;
+      sosHi += sumHi;
+    }
+    sum_[0] = sumLo, sum_[1] = sumHi, sumOfSums_[0] = sosLo, sumOfSums_[1] = sosHi;
+  }
+  Pair sum_[2] = {};
+  Pair sumOfSums_[2] = {};
+  unsigned char carry_[kBlock] = {};
+  std::size_t carried_ = 0;
+  uint64_t total_ = 0;
 };
 
 bool SourceStamp(const std::string& file, PixelHeader& h) {
@@ -236,6 +315,7 @@ bool SourceStamp(const std::string& file, PixelHeader& h) {
   if (ec) return false;
   const auto time = fs::last_write_time(file, ec);
   if (ec) return false;
+  h = PixelHeader{};
   std::memcpy(h.magic, kPixelMagic, sizeof h.magic);
   h.fileSize = size;
   h.fileTime = static_cast<int64_t>(time.time_since_epoch().count());
@@ -249,38 +329,88 @@ fs::path KeptCopy(const std::string& folder, const std::string& file) {
   return fs::path(folder) / name.str();
 }
 
-// The kept pixels of `file` when they are whole and match its stamp `want`; null otherwise.
-SDL_Surface* ReadKept(const std::string& folder, const std::string& file, const PixelHeader& want, int width,
-                      int height) {
-  std::ifstream in(KeptCopy(folder, file), std::ios::binary);
-  PixelHeader got{};
-  if (!in.read(reinterpret_cast<char*>(&got), sizeof got)) return nullptr;
-  if (std::memcmp(got.magic, want.magic, sizeof got.magic) != 0 || got.fileSize != want.fileSize ||
-      got.fileTime != want.fileTime || got.pathBytes != want.pathBytes || got.width != static_cast<uint32_t>(width) ||
-      got.height != static_cast<uint32_t>(height)) {
-    return nullptr;
+// Reads exactly `n` bytes; false on an error or an early end.
+bool ReadAll(int fd, void* dst, std::size_t n) {
+  auto* p = static_cast<char*>(dst);
+  while (n > 0) {
+    const ssize_t got = ::read(fd, p, n);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    p += got;
+    n -= static_cast<std::size_t>(got);
   }
-  std::string path(got.pathBytes, '\0');
-  if (!in.read(path.data(), static_cast<std::streamsize>(path.size())) || path != file) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (out == nullptr) return nullptr;
-  const std::streamsize row = static_cast<std::streamsize>(width) * 4;
-  bool whole = true;
-  for (int y = 0; y < height && whole; ++y) {
-    whole = static_cast<bool>(in.read(static_cast<char*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch, row));
-  }
-  if (!whole || in.peek() != std::char_traits<char>::eof()) {
-    SDL_FreeSurface(out);
-    return nullptr;
-  }
-  return out;
+  return true;
 }
 
-// Keeps the pixels of `file` for the next run: written beside, then renamed over the old copy,
-// so a copy is either whole or absent. Failures only cost the next run a decode.
-void WriteKept(const std::string& folder, const std::string& file, PixelHeader h, SDL_Surface* rgba) {
-  h.width = static_cast<uint32_t>(rgba->w);
-  h.height = static_cast<uint32_t>(rgba->h);
+// Reads the kept pixels of `file` into `dst` (ARGB8888 rows `pitch` bytes apart). True only
+// when the copy is whole, matches the stamp `want` and its digest; any other copy found is
+// reported and left to be replaced. `dst` may be written either way.
+bool ReadKept(const std::string& folder, const std::string& file, const PixelHeader& want, int width, int height,
+              void* dst, int pitch) {
+  const fs::path copy = KeptCopy(folder, file);
+  const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;  // none kept yet
+  auto refuse = [&](const std::string& why) {
+    ::close(fd);
+    sys::Log("res: kept pixels " + copy.string() + " of " + file + " not used (" + why + "); decoding the PNG");
+    return false;
+  };
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  const std::size_t pixelBytes = row * static_cast<std::size_t>(height);
+  PixelHeader got{};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !ReadAll(fd, &got, sizeof got) ||
+      std::memcmp(got.magic, kPixelMagic, kPixelMagicName) != 0) {
+    return refuse("not a kept copy");
+  }
+  if (std::memcmp(got.magic, kPixelMagic, sizeof got.magic) != 0) return refuse("from another version");
+  if (got.fileSize != want.fileSize || got.fileTime != want.fileTime || got.pathBytes != want.pathBytes ||
+      got.width != static_cast<uint32_t>(width) || got.height != static_cast<uint32_t>(height)) {
+    return refuse("stale: the PNG changed");
+  }
+  if (static_cast<uint64_t>(st.st_size) != sizeof got + got.pathBytes + pixelBytes) return refuse("damaged: wrong length");
+  std::string path(got.pathBytes, '\0');
+  if (!ReadAll(fd, path.data(), path.size())) return refuse("damaged: cut short");
+  if (path != file) return refuse("kept for another file");
+  // The rows are copied out of a mapping of the file (a third of the time a read of 8 MB takes
+  // here), in runs that stay in the cache while they are digested. The copy is renamed into
+  // place whole, never rewritten where it stands, so the mapping cannot shrink under the copy.
+  const std::size_t total = static_cast<std::size_t>(st.st_size);
+  void* mapped = ::mmap(nullptr, total, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (mapped == MAP_FAILED) return refuse("cannot be mapped");
+  const char* from = static_cast<const char*>(mapped) + sizeof got + got.pathBytes;
+  PixelDigest digest;
+  const int chunkRows = std::max(1, static_cast<int>((256u * 1024u) / row));
+  for (int y = 0; y < height; y += chunkRows) {
+    const int rows = std::min(chunkRows, height - y);
+    char* at = static_cast<char*>(dst) + static_cast<std::ptrdiff_t>(y) * pitch;
+    if (static_cast<std::size_t>(pitch) == row) {
+      std::memcpy(at, from + row * static_cast<std::size_t>(y), row * static_cast<std::size_t>(rows));
+      digest.Add(at, row * static_cast<std::size_t>(rows));
+      continue;
+    }
+    for (int r = 0; r < rows; ++r) {
+      char* p = at + static_cast<std::ptrdiff_t>(r) * pitch;
+      std::memcpy(p, from + row * static_cast<std::size_t>(y + r), row);
+      digest.Add(p, row);
+    }
+  }
+  ::munmap(mapped, total);
+  if (digest.Finish() != got.digest) return refuse("damaged: its pixels do not match their digest");
+  ::close(fd);
+  return true;
+}
+
+// Keeps ARGB8888 pixels of `file` for the next run: written beside, then renamed over the old
+// copy, so a copy is either whole or absent. Failures only cost the next run a decode.
+void WriteKept(const std::string& folder, const std::string& file, PixelHeader h, const void* pixels, int pitch,
+               int width, int height) {
+  h.width = static_cast<uint32_t>(width);
+  h.height = static_cast<uint32_t>(height);
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  PixelDigest digest;
+  for (int y = 0; y < height; ++y) digest.Add(static_cast<const char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, row);
+  h.digest = digest.Finish();
   std::error_code ec;
   fs::create_directories(folder, ec);
   const fs::path dest = KeptCopy(folder, file);
@@ -290,9 +420,9 @@ void WriteKept(const std::string& folder, const std::string& file, PixelHeader h
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(&h), sizeof h);
     out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    for (int y = 0; y < rgba->h; ++y) {
-      out.write(static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                static_cast<std::streamsize>(rgba->w) * 4);
+    for (int y = 0; y < height; ++y) {
+      out.write(static_cast<const char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                static_cast<std::streamsize>(row));
     }
     out.flush();
     if (!out) {
@@ -305,18 +435,34 @@ void WriteKept(const std::string& folder, const std::string& file, PixelHeader h
   if (ec) fs::remove(part, ec);
 }
 
-SDL_Surface* DecodeSprite(const Sprite& s) {
-  const std::string& folder = C().pixelCache;
-  // Stamped before the decode: a PNG replaced meanwhile leaves a kept copy that no longer matches.
-  PixelHeader stamp{};
-  const bool keep = !folder.empty() && static_cast<long long>(s.width) * s.height >= kCachedPixels &&
-                    SourceStamp(s.file, stamp);
-  if (keep) {
-    if (SDL_Surface* kept = ReadKept(folder, s.file, stamp, s.width, s.height)) return kept;
-  }
+// The PNG of a sprite in RGBA32 at the sprite's size, or null (logged once per sprite).
+// `asRead` tells whether the file still had the size its header gave when the sprite was made.
+SDL_Surface* DecodeSprite(const Sprite& s, bool* asRead = nullptr) {
   SDL_Surface* rgba = ToRgba(IMG_Load(s.file.c_str()));
-  if (keep && rgba != nullptr && rgba->w == s.width && rgba->h == s.height) WriteKept(folder, s.file, stamp, rgba);
-  return rgba;
+  if (rgba == nullptr) {
+    static std::vector<uint32_t> logged;
+    if (std::find(logged.begin(), logged.end(), s.id) == logged.end()) {
+      logged.push_back(s.id);
+      sys::LogError("res: cannot read sprite " + s.file + ": " + IMG_GetError());
+    }
+    return nullptr;
+  }
+  const bool same = rgba->w == s.width && rgba->h == s.height;
+  if (asRead != nullptr) *asRead = same;
+  if (same) return rgba;
+  // The file changed since its header was read: the sprite keeps the size it was given.
+  SDL_Surface* fit = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (fit != nullptr) {
+    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(rgba, nullptr, fit, nullptr);
+  }
+  SDL_FreeSurface(rgba);
+  return fit;
+}
+
+bool RgbaToArgb(const SDL_Surface* rgba, void* dst, int pitch) {
+  return SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
+                           SDL_PIXELFORMAT_ARGB8888, dst, pitch) == 0;
 }
 
 }  // namespace
@@ -328,27 +474,27 @@ SDL_Surface* SpritePixels(const Sprite* sprite) {
   if (sprite->surface != nullptr || sprite->file.empty()) return sprite->surface;
   // Sprites live in the cache (or its retired list) for the app's lifetime.
   auto* s = const_cast<Sprite*>(sprite);
-  SDL_Surface* rgba = DecodeSprite(*s);
-  if (rgba == nullptr) {
-    static std::vector<uint32_t> logged;
-    if (std::find(logged.begin(), logged.end(), s->id) == logged.end()) {
-      logged.push_back(s->id);
-      sys::LogError("res: cannot read sprite " + s->file + ": " + IMG_GetError());
-    }
-    return nullptr;
-  }
-  if (rgba->w != s->width || rgba->h != s->height) {
-    // The file changed since its header was read: the sprite keeps the size it was given.
-    SDL_Surface* fit = SDL_CreateRGBSurfaceWithFormat(0, s->width, s->height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (fit != nullptr) {
-      SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
-      SDL_BlitScaled(rgba, nullptr, fit, nullptr);
-    }
-    SDL_FreeSurface(rgba);
-    rgba = fit;
-  }
-  s->surface = rgba;
-  return rgba;
+  s->surface = DecodeSprite(*s);
+  return s->surface;
+}
+
+bool ReadSpritePixels(const Sprite* sprite, void* dst, int pitch) {
+  if (sprite == nullptr || dst == nullptr || pitch < sprite->width * 4) return false;
+  if (sprite->surface != nullptr) return RgbaToArgb(sprite->surface, dst, pitch);
+  if (sprite->file.empty()) return false;
+  const std::string& folder = C().pixelCache;
+  // Stamped before the decode: a PNG replaced meanwhile leaves a kept copy that no longer matches.
+  PixelHeader stamp{};
+  const bool keep = !folder.empty() && static_cast<long long>(sprite->width) * sprite->height >= kCachedPixels &&
+                    SourceStamp(sprite->file, stamp);
+  if (keep && ReadKept(folder, sprite->file, stamp, sprite->width, sprite->height, dst, pitch)) return true;
+  bool asRead = false;
+  SDL_Surface* rgba = DecodeSprite(*sprite, &asRead);
+  if (rgba == nullptr) return false;
+  const bool ok = RgbaToArgb(rgba, dst, pitch);
+  SDL_FreeSurface(rgba);
+  if (ok && keep && asRead) WriteKept(folder, sprite->file, stamp, dst, pitch, sprite->width, sprite->height);
+  return ok;
 }
 
 void ReleaseSpritePixels(const Sprite* sprite) {

@@ -26,9 +26,9 @@ struct Sprite {
   int borderBottom = 0;
   int borderRight = 0;
   int borderTop = 0;
-  // Pixels in SDL_PIXELFORMAT_RGBA32, owned by the cache. A sprite read from a file is decoded
-  // on first use (SpritePixels) and may give its pixels back once a renderer holds them in the
-  // form it draws (ReleaseSpritePixels); one made in code keeps them.
+  // Pixels in SDL_PIXELFORMAT_RGBA32, owned by the cache. A sprite read from a file holds none
+  // until SpritePixels asks (renderers read them straight into their own memory with
+  // ReadSpritePixels); one made in code keeps them.
   SDL_Surface* surface = nullptr;
   // The PNG it is read from; empty for a sprite made in code.
   std::string file;
@@ -49,17 +49,24 @@ void SetAssetRoot(std::string dir);
 // The sprite at `path`, or null when there is none (logged once). Its size comes from the
 // PNG header: the pixels are decoded when first asked for.
 const Sprite* LoadSprite(std::string_view path);
-// The sprite's pixels, decoded now when they are not held; null when they cannot be read
-// (logged once per sprite).
+// The sprite's pixels (RGBA32), decoded now and held when they are not; null when they cannot
+// be read (logged once per sprite).
 SDL_Surface* SpritePixels(const Sprite* sprite);
-// Frees the decoded pixels of a sprite read from a file (a later SpritePixels reads the file
+// Frees the held pixels of a sprite read from a file (a later SpritePixels reads the file
 // again); keeps those of a sprite made in code.
 void ReleaseSpritePixels(const Sprite* sprite);
 
-// A folder where the decoded pixels of large sprites are kept between runs ("" keeps none, the
-// default). A full-screen PNG takes tens of milliseconds to decode and a few to read back raw,
-// so a start after the first shows its background sooner. A kept copy is used only while its
-// PNG has the same size and modification time; anything else in the folder is decoded afresh.
+// The sprite's pixels written into `dst` as SDL_PIXELFORMAT_ARGB8888 (the form renderers draw),
+// `pitch` bytes a row, from the held pixels, the kept copy (SetPixelCacheFolder) or the PNG;
+// nothing is held afterwards. False when they cannot be read (logged once per sprite).
+bool ReadSpritePixels(const Sprite* sprite, void* dst, int pitch);
+
+// A folder where the pixels of large sprites are kept between runs, in the form
+// ReadSpritePixels gives ("" keeps none, the default). A full-screen PNG takes tens of
+// milliseconds to decode and about one to read back, so a start after the first shows its
+// background sooner. A kept copy is used only while its PNG has the same size and modification
+// time and its pixels match the digest kept with them; any other copy found is reported on the
+// log and replaced by a fresh decode.
 void SetPixelCacheFolder(std::string dir);
 // The clip at `path`, or null when there is none (logged once).
 const audio::AudioClip* LoadClip(std::string_view path);

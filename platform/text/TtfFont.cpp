@@ -79,20 +79,38 @@ TtfFont::TtfFont(std::string file, int face) : face_(face) {
 }
 
 TtfFont::~TtfFont() {
-  for (auto& [size, f] : sizes_) {
-    if (f != nullptr) TTF_CloseFont(f);
-  }
+  if (ttf_ != nullptr) TTF_CloseFont(ttf_);
   if (startedTtf_) TTF_Quit();
 }
 
 TTF_Font* TtfFont::At(int pixelSize) {
-  if (pixelSize <= 0) return nullptr;
-  auto it = sizes_.find(pixelSize);
-  if (it != sizes_.end()) return it->second;
-  TTF_Font* f = bytes_ != nullptr ? bytes_->OpenFace(pixelSize, face_) : nullptr;
-  if (f != nullptr) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  sizes_[pixelSize] = f;
-  return f;
+  if (pixelSize <= 0 || ttfFailed_) return nullptr;
+  if (ttf_ == nullptr) {
+    ttf_ = bytes_ != nullptr ? bytes_->OpenFace(pixelSize, face_) : nullptr;
+    if (ttf_ == nullptr) {
+      ttfFailed_ = true;
+      return nullptr;
+    }
+    ++facesOpened_;
+    TTF_SetFontHinting(ttf_, TTF_HINTING_LIGHT);
+    ttfSize_ = pixelSize;
+    return ttf_;
+  }
+  if (pixelSize == ttfSize_) return ttf_;
+  // Resizing empties SDL_ttf's glyph cache; runs already rendered are kept as textures.
+  if (TTF_SetFontSize(ttf_, pixelSize) != 0) {
+    ttfSize_ = 0;  // the face's size is unknown now: the next call sets it again
+    return nullptr;
+  }
+  ttfSize_ = pixelSize;
+  return ttf_;
+}
+
+const TtfFont::SizeMetrics* TtfFont::MetricsAt(int pixelSize) {
+  if (auto it = metrics_.find(pixelSize); it != metrics_.end()) return &it->second;
+  TTF_Font* f = At(pixelSize);
+  if (f == nullptr) return nullptr;
+  return &metrics_.emplace(pixelSize, SizeMetrics{TTF_FontLineSkip(f), TTF_FontAscent(f)}).first->second;
 }
 
 float TtfFont::MeasureWidth(std::string_view utf8, float fontSize) {
@@ -125,20 +143,21 @@ float TtfFont::MeasureWidth(std::string_view utf8, float fontSize) {
 float TtfFont::LineHeight(float fontSize) {
   if (!open_) return fallback_.LineHeight(fontSize);
   const int px = PixelSize(fontSize);
-  TTF_Font* f = At(px);
-  if (f == nullptr) return 0.0f;
-  return static_cast<float>(TTF_FontLineSkip(f)) * fontSize / static_cast<float>(px);
+  const SizeMetrics* m = MetricsAt(px);
+  if (m == nullptr) return 0.0f;
+  return static_cast<float>(m->lineSkip) * fontSize / static_cast<float>(px);
 }
 
 float TtfFont::Ascent(float fontSize) {
   const int px = PixelSize(fontSize);
-  TTF_Font* f = open_ ? At(px) : nullptr;
-  if (f == nullptr) return fontSize;
-  return static_cast<float>(TTF_FontAscent(f)) * fontSize / static_cast<float>(px);
+  const SizeMetrics* m = open_ ? MetricsAt(px) : nullptr;
+  if (m == nullptr) return fontSize;
+  return static_cast<float>(m->ascent) * fontSize / static_cast<float>(px);
 }
 
 bool TtfFont::Covers(std::string_view utf8, std::vector<char32_t>* missing) {
-  TTF_Font* f = open_ ? At(32) : nullptr;
+  // Which glyphs a face has does not depend on its size: the face is asked at whatever size it has.
+  TTF_Font* f = open_ ? (ttfSize_ > 0 ? ttf_ : At(32)) : nullptr;
   bool all = true;
   for (std::size_t i = 0; i < utf8.size();) {
     const Utf8Unit unit = DecodeUtf8At(utf8, i);

@@ -90,8 +90,11 @@ class TtfFont : public TextMeasurer {
     widths_.clear();
   }
 
-  // The TTF font object at a whole pixel size (cached), or null.
+  // The font's one face set to a whole pixel size, or null. Every size is the same face,
+  // resized: the pointer stays valid, but holds the size of the latest call.
   TTF_Font* At(int pixelSize);
+  // Times the face was opened (once per font), for tests.
+  int FacesOpened() const { return facesOpened_; }
 
  private:
   std::string file_;
@@ -99,7 +102,19 @@ class TtfFont : public TextMeasurer {
   bool open_ = false;
   bool startedTtf_ = false;
   std::shared_ptr<const FontFile> bytes_;  // the file, opened once
-  std::unordered_map<int, TTF_Font*> sizes_;
+  // One face for every size: FreeType's auto-hinter works out which scripts a face covers
+  // (a walk over every character the font has) once per face, which costs more than resizing.
+  TTF_Font* ttf_ = nullptr;
+  int ttfSize_ = 0;
+  bool ttfFailed_ = false;
+  int facesOpened_ = 0;
+  // Line skip and ascent by pixel size: asking for them does not resize the face.
+  struct SizeMetrics {
+    int lineSkip = 0;
+    int ascent = 0;
+  };
+  std::unordered_map<int, SizeMetrics> metrics_;
+  const SizeMetrics* MetricsAt(int pixelSize);
   // Widths already measured ("<px>\x1f<text>" -> pixels): line breaking measures the same
   // pieces of every text on every layout pass.
   std::unordered_map<std::string, int> widths_;

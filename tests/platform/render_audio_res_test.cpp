@@ -4,11 +4,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -220,10 +223,11 @@ TEST(RenderAudioFake, DefaultDeviceCanBeSwappedForTests) {
   EXPECT_EQ(dev.events[0].clip, "sound/A");
 }
 
-// Large sprites keep their decoded pixels in the cache folder between runs: a later run reads
-// the same pixels back, and a copy that no longer matches its PNG (changed, cut short, not a
-// copy at all) is never shown: the PNG is decoded again.
-TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsNotUsed) {
+// Large sprites keep their pixels in the cache folder between runs, in the renderers' ARGB8888:
+// a later run reads the same pixels back (into rows packed or padded), and a copy that no
+// longer matches its PNG or its own digest (changed, cut short, damaged in place, not a copy at
+// all) is reported and never shown: the PNG is decoded again and kept afresh.
+TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndNotUsed) {
   const fs::path kept = dir_ / "kept";
   const int w = 600, h = 520;
   auto writeBg = [&](uint8_t shade) {
@@ -238,51 +242,81 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsNotUsed) {
     ASSERT_EQ(IMG_SavePNG(s, (dir_ / "sprites" / "ui" / "bg.png").string().c_str()), 0);
     SDL_FreeSurface(s);
   };
-  // Reads the sprite as a new run would and checks one telling pixel per row end.
-  auto readBack = [&](uint8_t shade, const std::string& why) {
+  // Reads the sprite as a new run would, with `pad` spare bytes after each row, checks every
+  // pixel, and tells whether a kept copy was refused on the log.
+  auto readBack = [&](uint8_t shade, const std::string& why, int pad) {
     platform::res::ClearResourceCache();
     platform::res::SetPixelCacheFolder(kept.string());
-    SDL_Surface* px = platform::res::SpritePixels(platform::res::LoadSprite("ui/bg"));
-    ASSERT_NE(px, nullptr) << why;
-    ASSERT_EQ(px->format->format, static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32)) << why;
-    for (int y : {0, 1, h / 2, h - 1}) {
-      const uint8_t* p = static_cast<const uint8_t*>(px->pixels) + y * px->pitch + (w - 1) * 4;
-      EXPECT_EQ(p[0], static_cast<uint8_t>(w - 1)) << why << " row " << y;
-      EXPECT_EQ(p[1], static_cast<uint8_t>(y)) << why << " row " << y;
-      EXPECT_EQ(p[2], shade) << why << " row " << y;
-      EXPECT_EQ(p[3], static_cast<uint8_t>((w - 1) ^ y)) << why << " row " << y;
+    platform::sys::LogCapture log;
+    const int pitch = w * 4 + pad;
+    std::vector<uint8_t> px(static_cast<size_t>(pitch) * h, 0xEE);
+    EXPECT_TRUE(platform::res::ReadSpritePixels(platform::res::LoadSprite("ui/bg"), px.data(), pitch)) << why;
+    int wrong = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        uint32_t argb;
+        std::memcpy(&argb, px.data() + y * pitch + x * 4, 4);
+        const uint32_t want = static_cast<uint32_t>(static_cast<uint8_t>(x ^ y)) << 24 |
+                              static_cast<uint32_t>(static_cast<uint8_t>(x)) << 16 |
+                              static_cast<uint32_t>(static_cast<uint8_t>(y)) << 8 | shade;
+        wrong += argb != want;
+      }
+      for (int i = 0; i < pad; ++i) wrong += px[y * pitch + w * 4 + i] != 0xEE;
     }
+    EXPECT_EQ(wrong, 0) << why;
+    return log.Contains("not used");
   };
   auto copyFile = [&] {
     for (const auto& e : fs::directory_iterator(kept)) return e.path();
     return fs::path();
   };
+  auto patch = [&](std::streamoff at, const std::string& bytes) {
+    std::fstream f(copyFile(), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(at < 0 ? static_cast<std::streamoff>(fs::file_size(copyFile())) + at : at);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+  // Swaps the last two rows: every byte is still there, only their order is wrong.
+  auto swapLastRows = [&] {
+    std::fstream f(copyFile(), std::ios::in | std::ios::out | std::ios::binary);
+    std::string rows(static_cast<size_t>(w) * 8, '\0');
+    f.seekg(-static_cast<std::streamoff>(rows.size()), std::ios::end);
+    f.read(rows.data(), static_cast<std::streamsize>(rows.size()));
+    std::rotate(rows.begin(), rows.begin() + w * 4, rows.end());
+    f.seekp(-static_cast<std::streamoff>(rows.size()), std::ios::end);
+    f.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+  };
   writeBg(7);
-  readBack(7, "first run");
+  EXPECT_FALSE(readBack(7, "first run", 0));
   ASSERT_FALSE(copyFile().empty()) << "no copy kept";
-  readBack(7, "from the kept copy");
+  for (int pad : {0, 12}) EXPECT_FALSE(readBack(7, "from the kept copy, pad " + std::to_string(pad), pad));
   struct Case {
     const char* why;
     std::function<void()> spoil;
     uint8_t shade;
+    bool reported;
   };
   const Case cases[] = {
-      {"png changed", [&] { writeBg(99), fs::last_write_time(dir_ / "sprites" / "ui" / "bg.png", fs::file_time_type::clock::now() + std::chrono::hours(1)); }, 99},
-      {"copy cut short", [&] { fs::resize_file(copyFile(), fs::file_size(copyFile()) / 2); }, 99},
-      {"copy with bytes after it", [&] { std::ofstream(copyFile(), std::ios::app | std::ios::binary) << "x"; }, 99},
-      {"not a copy", [&] { std::ofstream(copyFile(), std::ios::binary | std::ios::trunc) << std::string(40, 'z'); }, 99},
-      {"copy removed", [&] { fs::remove(copyFile()); }, 99},
+      {"png changed", [&] { writeBg(99), fs::last_write_time(dir_ / "sprites" / "ui" / "bg.png", fs::file_time_type::clock::now() + std::chrono::hours(1)); }, 99, true},
+      {"copy cut short", [&] { fs::resize_file(copyFile(), fs::file_size(copyFile()) / 2); }, 99, true},
+      {"copy with bytes after it", [&] { std::ofstream(copyFile(), std::ios::app | std::ios::binary) << "x"; }, 99, true},
+      {"a pixel damaged in place", [&] { patch(-w * 4 * (h / 2), "\x01"); }, 99, true},
+      {"two rows swapped", [&] { swapLastRows(); }, 99, true},
+      {"an older kind of copy", [&] { patch(4, "1"); }, 99, true},
+      {"not a copy", [&] { std::ofstream(copyFile(), std::ios::binary | std::ios::trunc) << std::string(40, 'z'); }, 99, true},
+      {"copy removed", [&] { fs::remove(copyFile()); }, 99, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
     c.spoil();
-    readBack(c.shade, c.why);
+    EXPECT_EQ(readBack(c.shade, c.why, 0), c.reported);
     // The PNG decoded again is kept afresh.
-    readBack(c.shade, std::string(c.why) + ", read once more");
+    EXPECT_FALSE(readBack(c.shade, std::string(c.why) + ", read once more", 0));
   }
   // Small sprites are decoded every time.
   WritePng("ui/small", 40, 30);
   fs::remove_all(kept);
-  platform::res::SpritePixels(platform::res::LoadSprite("ui/small"));
+  std::vector<uint32_t> small(40 * 30);
+  EXPECT_TRUE(platform::res::ReadSpritePixels(platform::res::LoadSprite("ui/small"), small.data(), 40 * 4));
   EXPECT_FALSE(fs::exists(kept));
   platform::res::SetPixelCacheFolder("");
 }

@@ -2,10 +2,12 @@
 // PNG output; the TTF measurer's glyph coverage and the text texture cache.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -477,6 +479,53 @@ TEST(FontFile, OneOpeningPerFileSharedByEverySizeAndFont) {
     EXPECT_EQ(font.RenderRun("abc", 20), nullptr);
   }
   fs::remove(broken);
+}
+
+// One face serves every size: a font resized back and forth draws and measures each size
+// exactly as a face opened at that size alone, and opens its face once.
+TEST(FontFile, OneFaceResizedDrawsEverySizeAsAFaceOpenedAtThatSize) {
+  using platform::text::TtfFont;
+  const std::string file = Font()->File();
+  const std::string text = "火锅 Hot-pot 123";
+  auto samePixels = [](SDL_Surface* a, SDL_Surface* b) {
+    if (a == nullptr || b == nullptr || a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y) {
+      for (int x = 0; x < a->w; ++x) {
+        Uint8 ar, ag, ab, aa, br, bg, bb, ba;
+        SDL_GetRGBA(static_cast<const Uint32*>(a->pixels)[y * a->pitch / 4 + x], a->format, &ar, &ag, &ab, &aa);
+        SDL_GetRGBA(static_cast<const Uint32*>(b->pixels)[y * b->pitch / 4 + x], b->format, &br, &bg, &bb, &ba);
+        if (ar != br || ag != bg || ab != bb || aa != ba) return false;
+      }
+    }
+    return true;
+  };
+  TtfFont resized(file);
+  ASSERT_TRUE(resized.IsOpen());
+  ASSERT_EQ(TTF_Init(), 0);
+  // Sizes visited out of order and again, as layout and drawing do.
+  for (int px : {17, 40, 17, 63, 24, 40}) {
+    SCOPED_TRACE(px);
+    TTF_Font* alone = TTF_OpenFont(file.c_str(), px);
+    ASSERT_NE(alone, nullptr);
+    TTF_SetFontHinting(alone, TTF_HINTING_LIGHT);
+    const float size = static_cast<float>(px);
+    int w = 0, h = 0;
+    ASSERT_EQ(TTF_SizeUTF8(alone, text.c_str(), &w, &h), 0);
+    // Measured at another size first: the width cache must not be all that answers.
+    resized.MeasureWidth(text + std::to_string(px), size + 9.0f);
+    EXPECT_EQ(resized.MeasureWidth(text, size), static_cast<float>(w));
+    EXPECT_EQ(resized.LineHeight(size), static_cast<float>(TTF_FontLineSkip(alone)));
+    EXPECT_EQ(resized.Ascent(size), static_cast<float>(TTF_FontAscent(alone)));
+    SDL_Surface* a = resized.RenderRun(text, size);
+    SDL_Surface* b = TTF_RenderUTF8_Blended(alone, text.c_str(), SDL_Color{255, 255, 255, 255});
+    EXPECT_TRUE(samePixels(a, b));
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    TTF_CloseFont(alone);
+    EXPECT_TRUE(resized.Covers("火锅"));
+  }
+  TTF_Quit();
+  EXPECT_EQ(resized.FacesOpened(), 1);
 }
 
 // The window opens portrait at 90 % of the display's usable height, or narrower when the width

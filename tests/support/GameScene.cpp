@@ -11,7 +11,7 @@ namespace kvtest {
 namespace {
 class GameScene : public BuiltScene {
  public:
-  explicit GameScene(Harness& h) : root_(h.Root(), &h.Scheduler()) {
+  GameScene(Harness& h, bool deferPanels) : root_(h.Root(), &h.Scheduler(), deferPanels) {
     h.Scene().SetMatchWidthOrHeight(root_.Game().matchWidthOrHeight);
   }
   platform::app::Lifecycle* Lifecycle() override { return &root_; }
@@ -21,8 +21,8 @@ class GameScene : public BuiltScene {
 };
 }  // namespace
 
-SceneBuilder GameSceneBuilder() {
-  return [](Harness& h) -> std::unique_ptr<BuiltScene> { return std::make_unique<GameScene>(h); };
+SceneBuilder GameSceneBuilder(bool deferPanels) {
+  return [deferPanels](Harness& h) -> std::unique_ptr<BuiltScene> { return std::make_unique<GameScene>(h, deferPanels); };
 }
 
 }  // namespace kvtest

@@ -37,8 +37,9 @@ class BuiltScene {
 
 using SceneBuilder = std::function<std::unique_ptr<BuiltScene>(Harness&)>;
 
-// The real game: the scene root (GameManager and its panels) on the harness's canvas.
-SceneBuilder GameSceneBuilder();
+// The real game: the scene root (GameManager and its panels) on the harness's canvas; with
+// `deferPanels` each panel is built at its first use, as in the game's window.
+SceneBuilder GameSceneBuilder(bool deferPanels = false);
 // The widget demo layout with handlers that report into its "status" text.
 SceneBuilder DemoSceneBuilder();
 // By name ("game", "demo"); an empty builder for an unknown name.

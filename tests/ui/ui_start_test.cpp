@@ -3,12 +3,18 @@
 // entry's ad.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/ChengJiuManager.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/scene/Toggle.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
@@ -38,6 +44,68 @@ TEST(Consent, SimplifiedChineseSystemAsksUntilAgreed) {
   EXPECT_FALSE(g.h->IsActive("InitSDKUI"));
   EXPECT_TRUE(g.h->IsActive("LoadUI"));
   EXPECT_EQ(g.app.quitCount, 0);
+}
+
+// The game's window builds each panel at its first use and the others once its first frame is
+// shown: that frame is drawn as when every panel is built at start, building the rest leaves
+// the same scene (same nodes, order, states), and the player goes on from there as before.
+TEST(StartUp, PanelsBuiltAtFirstUseDrawTheFirstFrameAndLeaveTheSceneAsBuildingThemAllAtStart) {
+  struct Run {
+    std::vector<uint32_t> firstFrame, loadScreen;
+    size_t panelsAtFirstFrame = 0;
+    std::string scene, sceneAtLoad;
+  };
+  // Names, active flags and order of every node under `n`.
+  std::function<void(const platform::scene::Node*, std::string&)> dump = [&](const platform::scene::Node* n, std::string& out) {
+    out += n->Name();
+    out += n->ActiveSelf() ? "+[" : "-[";
+    for (const platform::scene::Node* c : n->Children()) dump(c, out);
+    out += "]";
+  };
+  auto pixels = [](const platform::render::SoftwareRenderer& r) {
+    const SDL_Surface* s = r.Surface();
+    std::vector<uint32_t> px;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(s->pixels) + y * s->pitch);
+      px.insert(px.end(), row, row + s->w);
+    }
+    return px;
+  };
+  auto run = [&](bool defer) {
+    Run out;
+    platform::sys::FakeAppServices app;
+    app.language = SystemLanguage::ChineseSimplified;
+    platform::sys::SetAppServices(&app);
+    {
+      kvtest::HarnessOptions o;
+      o.width = 270;
+      o.height = 480;
+      kvtest::Harness h(kvtest::GameSceneBuilder(defer), o);
+      platform::render::SoftwareRenderer r(o.width, o.height);
+      h.drawTarget = &r;
+      h.Frames(2);
+      out.firstFrame = pixels(r);
+      out.panelsAtFirstFrame = h.Root()->ChildCount();
+      if (defer) GameManager::Instance->BuildDeferredPanels();
+      dump(h.Root(), out.scene);
+      h.SetToggle("InitSDKUI//agreetog", true);
+      EXPECT_TRUE(h.Tap("InitSDKUI//agreebtn"));
+      h.Frames(2);
+      out.loadScreen = pixels(r);
+      dump(h.Root(), out.sceneAtLoad);
+      h.drawTarget = nullptr;
+    }
+    platform::sys::SetAppServices(nullptr);
+    return out;
+  };
+  const Run all = run(false), deferred = run(true);
+  // Only the few the first frame uses are built for it.
+  EXPECT_GE(all.panelsAtFirstFrame, 36u);
+  EXPECT_LT(deferred.panelsAtFirstFrame, all.panelsAtFirstFrame / 4);
+  EXPECT_TRUE(deferred.firstFrame == all.firstFrame) << "the first frame differs";
+  EXPECT_EQ(deferred.scene, all.scene);
+  EXPECT_TRUE(deferred.loadScreen == all.loadScreen) << "the load screen differs";
+  EXPECT_EQ(deferred.sceneAtLoad, all.sceneAtLoad);
 }
 
 TEST(Consent, RefusingQuitsAndStoresNothing) {
