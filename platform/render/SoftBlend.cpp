@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -105,6 +106,39 @@ inline __m128i Div255(__m128i x) {
   return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
 }
 
+// Four pixels a step of BlendPixel's modulated blend: modulate, premultiply, then
+// src + (255 - a) * dst / 255, every division by 255 exact. Pixels whose modulated alpha is 0
+// keep the destination. Returns how many pixels it did.
+int ModulateRow(std::uint32_t* out, const std::uint32_t* in, int n, Rgba8 mod, bool dstAlpha) {
+  const __m128i zero = _mm_setzero_si128(), ff16 = _mm_set1_epi16(255);
+  const __m128i mod16 = _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
+  const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i keep = _mm_set1_epi32(dstAlpha ? -1 : 0x00FFFFFF);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    auto half = [&](__m128i sp, __m128i dp) {
+      const __m128i m = Div255(_mm_mullo_epi16(sp, mod16));  // modulated: b g r a, b g r a
+      // Each pixel's alpha in its four lanes.
+      __m128i a = _mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3));
+      a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i pre = Div255(_mm_mullo_epi16(m, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), alphaLanes)));
+      const __m128i sum = _mm_add_epi16(pre, Div255(_mm_mullo_epi16(dp, _mm_sub_epi16(ff16, a))));
+      return std::pair{sum, a};
+    };
+    const auto [lo, alo] = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const auto [hi, ahi] = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    const __m128i r = _mm_and_si128(_mm_packus_epi16(lo, hi), keep);
+    // A pixel whose modulated alpha is 0 stays as it was.
+    const __m128i none = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(alo, ahi), 24), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, r)));
+  }
+  return i;
+}
+
 // Four pixels a step of a blended fill: `pre` holds the premultiplied colour (and alpha) in the
 // lanes of one pixel, twice; `keep` masks off the alpha byte of surfaces without alpha.
 int FillRow(std::uint32_t* out, int n, __m128i pre, __m128i inv, __m128i keep) {
@@ -119,6 +153,15 @@ int FillRow(std::uint32_t* out, int n, __m128i pre, __m128i inv, __m128i keep) {
   return i;
 }
 #endif
+
+// A run of pixels through BlendPixel.
+void BlendRow(std::uint32_t* out, const std::uint32_t* in, int n, Rgba8 mod, bool dstAlpha) {
+  int i = 0;
+#if defined(__SSE2__)
+  i = ModulateRow(out, in, n, mod, dstAlpha);
+#endif
+  for (; i < n; ++i) BlendPixel(out + i, in[i], mod, dstAlpha);
+}
 
 bool HasAlpha(const SDL_Surface* s) { return s->format->format == SDL_PIXELFORMAT_ARGB8888; }
 
@@ -257,10 +300,17 @@ void Triangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* tex, co
       Stepper u, v;
       u.Set(w0 * s20x + w1 * s21x + baseX, area);
       v.Set(w0 * s20y + w1 * s21y + baseY, area);
-      for (std::int64_t x = x0; x <= x1; ++x) {
-        BlendPixel(out + x, Row(tex, static_cast<int>(v.q))[u.q], colour, dstAlpha);
-        u.Step(stepX, area);
-        v.Step(stepY, area);
+      // The row's texels are gathered a run at a time and blended together.
+      std::uint32_t texels[64];
+      for (std::int64_t x = x0; x <= x1;) {
+        const int n = static_cast<int>(std::min<std::int64_t>(x1 - x + 1, 64));
+        for (int k = 0; k < n; ++k) {
+          texels[k] = Row(tex, static_cast<int>(v.q))[u.q];
+          u.Step(stepX, area);
+          v.Step(stepY, area);
+        }
+        BlendRow(out + x, texels, n, colour, dstAlpha);
+        x += n;
       }
     }
     w0row += d1d2x;
@@ -315,7 +365,7 @@ void BlendCopy(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* pixels
 #endif
       for (; i < r.w; ++i) BlitPixel(out + i, in[i]);
     } else {
-      for (int i = 0; i < r.w; ++i) BlendPixel(out + i, in[i], mod, dstAlpha);
+      BlendRow(out, in, r.w, mod, dstAlpha);
     }
   }
 }
