@@ -205,12 +205,11 @@ struct Stepper {
     }
   }
   void Step(const Stepper& by, std::int64_t den) {
-    q += by.q;
+    // Without a branch: whether the remainder carries is as good as random along a row.
     r += by.r;
-    if (r >= den) {
-      r -= den;
-      ++q;
-    }
+    const std::int64_t carry = r >= den;
+    q += by.q + carry;
+    r -= den & -carry;
   }
 };
 
@@ -281,6 +280,8 @@ void Triangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* tex, co
   Stepper stepX, stepY;
   stepX.Set(d2d1y * s20x + d0d2y * s21x, area);
   stepY.Set(d2d1y * s20y + d0d2y * s21y, area);
+  const auto* texRows = static_cast<const std::uint32_t*>(tex->pixels);
+  const std::int64_t texPitch = tex->pitch / 4;
   for (int y = 0; y < r.h; ++y) {
     std::uint32_t* out = Row(dst, r.y + y) + r.x;
     // The pixels of the row where all three weights pass: each weight is linear along the row.
@@ -305,7 +306,7 @@ void Triangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* tex, co
       for (std::int64_t x = x0; x <= x1;) {
         const int n = static_cast<int>(std::min<std::int64_t>(x1 - x + 1, 64));
         for (int k = 0; k < n; ++k) {
-          texels[k] = Row(tex, static_cast<int>(v.q))[u.q];
+          texels[k] = texRows[v.q * texPitch + u.q];
           u.Step(stepX, area);
           v.Step(stepY, area);
         }
