@@ -108,7 +108,9 @@ inline __m128i Div255(__m128i x) {
 
 // Four pixels a step of BlendPixel's modulated blend: modulate, premultiply, then
 // src + (255 - a) * dst / 255, every division by 255 exact. Pixels whose modulated alpha is 0
-// keep the destination. Returns how many pixels it did.
+// keep the destination. Returns how many pixels it did. A white `mod` changes nothing, so
+// `kWhite` leaves the modulation out.
+template <bool kWhite>
 int ModulateRow(std::uint32_t* out, const std::uint32_t* in, int n, Rgba8 mod, bool dstAlpha) {
   const __m128i zero = _mm_setzero_si128(), ff16 = _mm_set1_epi16(255);
   const __m128i mod16 = _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
@@ -120,7 +122,7 @@ int ModulateRow(std::uint32_t* out, const std::uint32_t* in, int n, Rgba8 mod, b
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
     auto half = [&](__m128i sp, __m128i dp) {
-      const __m128i m = Div255(_mm_mullo_epi16(sp, mod16));  // modulated: b g r a, b g r a
+      const __m128i m = kWhite ? sp : Div255(_mm_mullo_epi16(sp, mod16));  // modulated: b g r a, b g r a
       // Each pixel's alpha in its four lanes.
       __m128i a = _mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3));
       a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
@@ -158,7 +160,8 @@ int FillRow(std::uint32_t* out, int n, __m128i pre, __m128i inv, __m128i keep) {
 void BlendRow(std::uint32_t* out, const std::uint32_t* in, int n, Rgba8 mod, bool dstAlpha) {
   int i = 0;
 #if defined(__SSE2__)
-  i = ModulateRow(out, in, n, mod, dstAlpha);
+  i = mod == Rgba8{255, 255, 255, 255} ? ModulateRow<true>(out, in, n, mod, dstAlpha)
+                                        : ModulateRow<false>(out, in, n, mod, dstAlpha);
 #endif
   for (; i < n; ++i) BlendPixel(out + i, in[i], mod, dstAlpha);
 }
