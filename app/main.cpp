@@ -18,7 +18,6 @@
 #include "platform/app/App.h"
 #include "platform/app/SdlEventSource.h"
 #include "platform/input/Input.h"
-#include "platform/net/Http.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/res/Resources.h"
 #include "platform/render/SdlRenderer.h"
@@ -40,10 +39,6 @@ int main(int, char**) {
   // The software renderer must not probe OpenGL first.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-  // The HTTP client (its TLS library takes about a millisecond to set up) is made beside the
-  // window's opening; the load screen asks for the network time in its first frame.
-  std::jthread httpSetUp([] { platform::net::GetHttpClient(); });
-
   platform::storage::SetDataFolder(platform::storage::DefaultDataFolder(BuildSettings::kShortName));
   platform::prefs::FilePrefs prefs(platform::storage::DataFolder() + "/" + platform::prefs::kPrefsFileName);
   platform::prefs::SetPrefs(&prefs);
@@ -63,7 +58,6 @@ int main(int, char**) {
   platform::scene::Scene scene(window->OutputWidth(), window->OutputHeight());
   platform::input::InputSystem input(scene);
 
-  httpSetUp.join();
   platform::ads::SimulatedAdNetwork adNetwork(&clock);
   platform::ads::SetAdSdk(&adNetwork);
 

@@ -81,7 +81,8 @@ class HttpClient {
 // The real client: libcurl's multi interface on a worker thread. TLS certificates and host
 // names are checked, only http and https are followed (up to 5 redirects), every request has
 // its own time-out (connect included), signals are never used, and a hung name lookup never
-// holds the worker (quick exit).
+// holds the worker (quick exit). The worker, curl and its TLS library start at the first Poll()
+// after the first request.
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(std::string userAgent = "");
