@@ -18,6 +18,7 @@
 #include "platform/app/App.h"
 #include "platform/app/SdlEventSource.h"
 #include "platform/input/Input.h"
+#include "platform/net/Http.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/res/Resources.h"
 #include "platform/render/SdlRenderer.h"
@@ -58,6 +59,10 @@ int main(int, char**) {
   platform::scene::Scene scene(window->OutputWidth(), window->OutputHeight());
   platform::input::InputSystem input(scene);
 
+  // Nothing the first frame shows needs the network: requests made while it is built (the load
+  // screen asks for the network time) are sent once it is shown, and curl with its TLS library
+  // is set up then.
+  platform::net::HoldDefaultHttpClient(true);
   platform::ads::SimulatedAdNetwork adNetwork(&clock);
   platform::ads::SetAdSdk(&adNetwork);
 
@@ -146,6 +151,7 @@ int main(int, char**) {
           app.RequestQuit();
         } else if (scene.LastDrawPresented() && !panelsBuilt) {
           panelsBuilt = true;
+          platform::net::HoldDefaultHttpClient(false);
           root.Game().BuildDeferredPanels();
         }
       }

@@ -85,6 +85,7 @@ struct CurlHttpClient::Impl {
   std::atomic<bool> stop{false};
   std::atomic<bool> ready{false};  // the worker waits in curl: a new job must wake it
   bool wanted = false;             // a request waits for the worker to start (main thread only)
+  bool held = false;               // the worker is not started yet even so (main thread only)
   std::mutex mutex;
   bool broken = false;             // no transfer set could be made: requests fail at once
   std::vector<Job> jobs;           // main -> worker
@@ -239,8 +240,7 @@ void CurlHttpClient::Impl::Loop() {
 }
 
 // Nothing is set up until a request is made: the worker, curl and its TLS library start at the
-// first poll after it, so a request made while the first frame is built costs that frame
-// nothing.
+// first poll after it (and not while held).
 CurlHttpClient::CurlHttpClient(std::string userAgent) : impl_(std::make_unique<Impl>()) {
   impl_->userAgent = std::move(userAgent);
 }
@@ -270,7 +270,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const H
 }
 
 void CurlHttpClient::Poll() {
-  if (impl_->wanted) {
+  if (impl_->wanted && !impl_->held) {
     impl_->wanted = false;
     impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
   }
@@ -292,6 +292,8 @@ void CurlHttpClient::Poll() {
   for (Impl::Waiting& w : handed)
     if (w.done) w.done(*w.request);
 }
+
+void CurlHttpClient::Hold(bool held) { impl_->held = held; }
 
 size_t CurlHttpClient::PendingCount() const { return impl_->waiting.size(); }
 
