@@ -342,18 +342,33 @@ bool ReadAll(int fd, void* dst, std::size_t n) {
   return true;
 }
 
-// Reads the kept pixels of `file` into `dst` (ARGB8888 rows `pitch` bytes apart). True only
-// when the copy is whole, matches the stamp `want` and its digest; any other copy found is
-// reported and left to be replaced. `dst` may be written either way.
-bool ReadKept(const std::string& folder, const std::string& file, const PixelHeader& want, int width, int height,
-              void* dst, int pitch) {
+// A kept copy mapped whole (copy on write: the file itself is never changed): its rows start at
+// `rows`, width * 4 bytes each, and `digest` is the one kept with them.
+struct KeptMap {
+  void* base = nullptr;
+  std::size_t bytes = 0;
+  char* rows = nullptr;
+  uint64_t digest = 0;
+  explicit operator bool() const { return base != nullptr; }
+};
+
+void Unmap(KeptMap& m) {
+  if (m.base != nullptr) ::munmap(m.base, m.bytes);
+  m = KeptMap{};
+}
+
+// Opens and maps the kept copy of `file` when it matches the stamp `want` (its pixels are not
+// checked here: the caller digests them as it reads them). Any other copy found is reported,
+// unless `quiet`, and left to be replaced. `populate` maps every page at once.
+KeptMap MapKept(const std::string& folder, const std::string& file, const PixelHeader& want, int width, int height,
+                bool populate, bool quiet) {
   const fs::path copy = KeptCopy(folder, file);
   const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;  // none kept yet
+  if (fd < 0) return {};  // none kept yet
   auto refuse = [&](const std::string& why) {
     ::close(fd);
-    sys::Log("res: kept pixels " + copy.string() + " of " + file + " not used (" + why + "); decoding the PNG");
-    return false;
+    if (!quiet) sys::Log("res: kept pixels " + copy.string() + " of " + file + " not used (" + why + "); decoding the PNG");
+    return KeptMap{};
   };
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   const std::size_t pixelBytes = row * static_cast<std::size_t>(height);
@@ -372,33 +387,59 @@ bool ReadKept(const std::string& folder, const std::string& file, const PixelHea
   std::string path(got.pathBytes, '\0');
   if (!ReadAll(fd, path.data(), path.size())) return refuse("damaged: cut short");
   if (path != file) return refuse("kept for another file");
-  // The rows are copied out of a mapping of the file (a third of the time a read of 8 MB takes
-  // here), in runs that stay in the cache while they are digested. The copy is renamed into
-  // place whole, never rewritten where it stands, so the mapping cannot shrink under the copy.
-  const std::size_t total = static_cast<std::size_t>(st.st_size);
-  void* mapped = ::mmap(nullptr, total, PROT_READ, MAP_PRIVATE, fd, 0);
+  // The copy is renamed into place whole, never rewritten where it stands, so the mapping
+  // cannot shrink under its reader.
+  KeptMap m;
+  m.bytes = static_cast<std::size_t>(st.st_size);
+  void* mapped = ::mmap(nullptr, m.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
   if (mapped == MAP_FAILED) return refuse("cannot be mapped");
-  const char* from = static_cast<const char*>(mapped) + sizeof got + got.pathBytes;
+  ::close(fd);
+#ifdef MADV_POPULATE_READ
+  // Every page mapped at once, shared with the page cache (populating for writing would copy
+  // them all); a kernel without it maps them at first touch.
+  if (populate) ::madvise(mapped, m.bytes, MADV_POPULATE_READ);
+#endif
+  m.base = mapped;
+  m.rows = static_cast<char*>(mapped) + sizeof got + got.pathBytes;
+  m.digest = got.digest;
+  return m;
+}
+
+void RefuseDamaged(const std::string& folder, const std::string& file) {
+  sys::Log("res: kept pixels " + KeptCopy(folder, file).string() + " of " + file +
+           " not used (damaged: its pixels do not match their digest); decoding the PNG");
+}
+
+// Reads the kept pixels of `file` into `dst` (ARGB8888 rows `pitch` bytes apart). True only
+// when the copy is whole, matches the stamp `want` and its digest; any other copy found is
+// reported and left to be replaced. `dst` may be written either way.
+bool ReadKept(const std::string& folder, const std::string& file, const PixelHeader& want, int width, int height,
+              void* dst, int pitch) {
+  KeptMap m = MapKept(folder, file, want, width, height, /*populate=*/false, /*quiet=*/false);
+  if (!m) return false;
+  // The rows are copied out of the mapping (a third of the time a read of 8 MB takes here), in
+  // runs that stay in the cache while they are digested.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
   PixelDigest digest;
   const int chunkRows = std::max(1, static_cast<int>((256u * 1024u) / row));
   for (int y = 0; y < height; y += chunkRows) {
     const int rows = std::min(chunkRows, height - y);
     char* at = static_cast<char*>(dst) + static_cast<std::ptrdiff_t>(y) * pitch;
     if (static_cast<std::size_t>(pitch) == row) {
-      std::memcpy(at, from + row * static_cast<std::size_t>(y), row * static_cast<std::size_t>(rows));
+      std::memcpy(at, m.rows + row * static_cast<std::size_t>(y), row * static_cast<std::size_t>(rows));
       digest.Add(at, row * static_cast<std::size_t>(rows));
       continue;
     }
     for (int r = 0; r < rows; ++r) {
       char* p = at + static_cast<std::ptrdiff_t>(r) * pitch;
-      std::memcpy(p, from + row * static_cast<std::size_t>(y + r), row);
+      std::memcpy(p, m.rows + row * static_cast<std::size_t>(y + r), row);
       digest.Add(p, row);
     }
   }
-  ::munmap(mapped, total);
-  if (digest.Finish() != got.digest) return refuse("damaged: its pixels do not match their digest");
-  ::close(fd);
-  return true;
+  const bool whole = digest.Finish() == m.digest;
+  Unmap(m);
+  if (!whole) RefuseDamaged(folder, file);
+  return whole;
 }
 
 // Keeps ARGB8888 pixels of `file` for the next run: written beside, then renamed over the old
@@ -495,6 +536,35 @@ bool ReadSpritePixels(const Sprite* sprite, void* dst, int pitch) {
   SDL_FreeSurface(rgba);
   if (ok && keep && asRead) WriteKept(folder, sprite->file, stamp, dst, pitch, sprite->width, sprite->height);
   return ok;
+}
+
+MappedPixels::~MappedPixels() {
+  if (base_ != nullptr) ::munmap(base_, bytes_);
+}
+
+std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite) {
+  if (sprite == nullptr || sprite->surface != nullptr || sprite->file.empty()) return nullptr;
+  const std::string& folder = C().pixelCache;
+  PixelHeader stamp{};
+  if (folder.empty() || static_cast<long long>(sprite->width) * sprite->height < kCachedPixels ||
+      !SourceStamp(sprite->file, stamp)) {
+    return nullptr;
+  }
+  // A copy refused here is reported by the ReadSpritePixels that follows.
+  KeptMap m = MapKept(folder, sprite->file, stamp, sprite->width, sprite->height, /*populate=*/true, /*quiet=*/true);
+  if (!m) return nullptr;
+  PixelDigest digest;
+  digest.Add(m.rows, static_cast<std::size_t>(sprite->width) * 4 * static_cast<std::size_t>(sprite->height));
+  if (digest.Finish() != m.digest) {
+    Unmap(m);
+    return nullptr;
+  }
+  auto mapped = std::unique_ptr<MappedPixels>(new MappedPixels());
+  mapped->base_ = m.base;
+  mapped->bytes_ = m.bytes;
+  mapped->pixels = m.rows;
+  mapped->pitch = sprite->width * 4;
+  return mapped;
 }
 
 void ReleaseSpritePixels(const Sprite* sprite) {
