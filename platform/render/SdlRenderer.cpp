@@ -99,13 +99,13 @@ SDL_Rect OpaqueBand(SDL_Surface* s, const SDL_Rect& centre) {
   return h.w * h.h >= v.w * v.h ? h : v;
 }
 
-// Reads opacity, the opaque part and the centre's colour from an ARGB8888 surface, a row at a
-// time.
-void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
+// Reads opacity (unless already known to be opaque), the opaque part and the centre's colour
+// from an ARGB8888 surface, a row at a time.
+void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info, bool knownOpaque) {
   const auto* base = static_cast<const uint8_t*>(s->pixels);
   auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch); };
   info.opaque = true;
-  for (int y = 0; y < s->h && info.opaque; ++y) info.opaque = (FoldPixels(row(y), s->w, 0).all >> 24) == 0xFF;
+  for (int y = 0; y < s->h && info.opaque && !knownOpaque; ++y) info.opaque = (FoldPixels(row(y), s->w, 0).all >> 24) == 0xFF;
   info.centre = SDL_Rect{sp.borderLeft, sp.borderTop, s->w - sp.borderLeft - sp.borderRight,
                          s->h - sp.borderTop - sp.borderBottom};
   if (info.centre.w <= 0 || info.centre.h <= 0) return;
@@ -468,10 +468,11 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.sprite->borderTop = src->borderTop;
   auto* info = new TextureInfo();
   info->texture = t;
+  const bool knownOpaque = mapped && mapped->opaque;
   info->mapped = std::move(mapped);
   // Software renderers stretch pieces from the texture's own pixels.
   if (software_) info->pixels = argb;
-  Inspect(argb, *e.sprite, *info);
+  Inspect(argb, *e.sprite, *info, knownOpaque);
   e.sprite->opaque = info->opaque;
   e.sprite->opaqueX = info->opaquePart.x;
   e.sprite->opaqueY = info->opaquePart.y;
@@ -617,12 +618,17 @@ const SdlRenderer::Piece* SdlRenderer::ScaledPiece(const void* infoPtr, const SD
   }
   Piece& p = it->second;
   if (p.texture == nullptr && (p.lastUsed < frames_ || now)) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (out != nullptr) {
-      SDL_Rect s = src;
-      if (SDL_SoftStretchLinear(info.pixels, &s, out, nullptr) == 0) p.texture = MakeTexture(out, p.pixels);
-      SDL_FreeSurface(out);
-    }
+    // Stretched straight into the piece's texture.
+    p.texture = MakeTexture(
+        w, h, "a scaled piece",
+        [&](void* dst, int pitch) {
+          SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(dst, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+          SDL_Rect s = src;
+          const bool stretched = out != nullptr && SDL_SoftStretchLinear(info.pixels, &s, out, nullptr) == 0;
+          SDL_FreeSurface(out);
+          return stretched;
+        },
+        p.pixels);
     if (p.texture != nullptr) {
       p.bytes = static_cast<size_t>(w) * h * 4;
       pieceBytes_ += p.bytes;

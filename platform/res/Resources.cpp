@@ -276,6 +276,19 @@ class PixelDigest {
     }
     return h;
   }
+  // The AND of every 32-bit word fed (in a stream whose length is a multiple of 4): the alpha
+  // of every ARGB8888 pixel at once.
+  uint32_t AndOfWords() const {
+    uint32_t a = 0xFFFFFFFFu;
+    for (const Pair& p : and_)
+      for (int i = 0; i < 2; ++i) a &= static_cast<uint32_t>(p[i]) & static_cast<uint32_t>(p[i] >> 32);
+    for (std::size_t k = 0; k + 4 <= carried_; k += 4) {
+      uint32_t w;
+      std::memcpy(&w, carry_ + k, sizeof w);
+      a &= w;
+    }
+    return a;
+  }
 
  private:
   static constexpr std::size_t kBlock = 32;
@@ -291,6 +304,7 @@ class PixelDigest {
   // members), as two pairs of 16-byte vectors: the width every x86-64 has.
   void Blocks(const unsigned char* p, std::size_t count) {
     Pair sumLo = sum_[0], sumHi = sum_[1], sosLo = sumOfSums_[0], sosHi = sumOfSums_[1];
+    Pair andLo = and_[0], andHi = and_[1];
     for (; count > 0; --count, p += kBlock) {
       Pair lo, hi;
       std::memcpy(&lo, p, sizeof lo);
@@ -299,11 +313,15 @@ class PixelDigest {
       sumHi += hi;
       sosLo += sumLo;
       sosHi += sumHi;
+      andLo &= lo;
+      andHi &= hi;
     }
     sum_[0] = sumLo, sum_[1] = sumHi, sumOfSums_[0] = sosLo, sumOfSums_[1] = sosHi;
+    and_[0] = andLo, and_[1] = andHi;
   }
   Pair sum_[2] = {};
   Pair sumOfSums_[2] = {};
+  Pair and_[2] = {{~0ull, ~0ull}, {~0ull, ~0ull}};
   unsigned char carry_[kBlock] = {};
   std::size_t carried_ = 0;
   uint64_t total_ = 0;
@@ -564,6 +582,7 @@ std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite) {
   mapped->bytes_ = m.bytes;
   mapped->pixels = m.rows;
   mapped->pitch = sprite->width * 4;
+  mapped->opaque = digest.AndOfWords() >> 24 == 0xFF;
   return mapped;
 }
 

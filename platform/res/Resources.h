@@ -73,6 +73,7 @@ class MappedPixels {
   MappedPixels& operator=(const MappedPixels&) = delete;
   void* pixels = nullptr;
   int pitch = 0;
+  bool opaque = false;  // every pixel has alpha 255 (found while checking the digest)
 
  private:
   friend std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite);
