@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -460,6 +461,29 @@ bool ReadKept(const std::string& folder, const std::string& file, const PixelHea
   return whole;
 }
 
+constexpr std::size_t kRowsAWrite = 256;
+
+// Writes every piece in order; false on an error.
+bool WriteAll(int fd, std::vector<iovec> pieces) {
+  std::size_t at = 0;
+  while (at < pieces.size()) {
+    const ssize_t put = ::writev(fd, pieces.data() + at, static_cast<int>(std::min<std::size_t>(pieces.size() - at, kRowsAWrite)));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    // Skips what was written, part of a piece included.
+    for (auto left = static_cast<std::size_t>(put); left > 0;) {
+      iovec& v = pieces[at];
+      const std::size_t take = std::min(left, v.iov_len);
+      v.iov_base = static_cast<char*>(v.iov_base) + take;
+      v.iov_len -= take;
+      left -= take;
+      if (v.iov_len == 0) ++at;
+    }
+    while (at < pieces.size() && pieces[at].iov_len == 0) ++at;
+  }
+  return true;
+}
+
 // Keeps ARGB8888 pixels of `file` for the next run: written beside, then renamed over the old
 // copy, so a copy is either whole or absent. Failures only cost the next run a decode.
 void WriteKept(const std::string& folder, const std::string& file, PixelHeader h, const void* pixels, int pitch,
@@ -475,20 +499,31 @@ void WriteKept(const std::string& folder, const std::string& file, PixelHeader h
   const fs::path dest = KeptCopy(folder, file);
   fs::path part = dest;
   part += ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&h), sizeof h);
-    out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    for (int y = 0; y < height; ++y) {
-      out.write(static_cast<const char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                static_cast<std::streamsize>(row));
+  // Written in a few large writes: the rows as one block when they are packed, else many rows
+  // a call.
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  std::vector<iovec> pieces{{&h, sizeof h}, {const_cast<char*>(file.data()), file.size()}};
+  auto flush = [&] {
+    const bool ok = WriteAll(fd, pieces);
+    pieces.clear();
+    return ok;
+  };
+  bool ok = true;
+  const auto* bytes = static_cast<const char*>(pixels);
+  if (static_cast<std::size_t>(pitch) == row) {
+    pieces.push_back({const_cast<char*>(bytes), row * static_cast<std::size_t>(height)});
+  } else {
+    for (int y = 0; y < height && ok; ++y) {
+      pieces.push_back({const_cast<char*>(bytes + static_cast<std::ptrdiff_t>(y) * pitch), row});
+      if (pieces.size() == kRowsAWrite) ok = flush();
     }
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(part, ec);
-      return;
-    }
+  }
+  ok = ok && flush();
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    fs::remove(part, ec);
+    return;
   }
   fs::rename(part, dest, ec);
   if (ec) fs::remove(part, ec);

@@ -286,7 +286,8 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndN
     f.write(rows.data(), static_cast<std::streamsize>(rows.size()));
   };
   writeBg(7);
-  EXPECT_FALSE(readBack(7, "first run", 0));
+  // Kept from padded rows here; from packed rows after each spoiled copy below.
+  EXPECT_FALSE(readBack(7, "first run", 12));
   ASSERT_FALSE(copyFile().empty()) << "no copy kept";
   for (int pad : {0, 12}) EXPECT_FALSE(readBack(7, "from the kept copy, pad " + std::to_string(pad), pad));
   struct Case {
