@@ -61,7 +61,7 @@ void RecordManager::Open(int32_t index) {
   if (!text && StoredFile::RecoverFromTwinNoDigest(path, GameDataManager::GetResportPath_beifen(index), "zorvik"))
     text = platform::storage::ReadText(path);
   if (!text) return;
-  platform::xml::Document doc = platform::xml::Document::Parse(*text);
+  platform::xml::Document doc = platform::xml::Document::ParseInPlace(std::move(*text));
   if (!doc.ok() || doc.Root().Name() != "zorvik") {
     // Kept for the player instead of being replaced by the next save.
     std::optional<std::string> aside = StoredFile::MoveAside(path);
@@ -74,7 +74,7 @@ void RecordManager::Open(int32_t index) {
     platform::sys::LogError("report file " + path + " has no recordlist");
     return;
   }
-  for (const auto& r : list.Children()) {
+  for (const platform::xml::Element r : list.ChildElements()) {
     std::optional<int32_t> style = ParseInt32(r.AttributeOr("t", ""));
     if (!style) {
       platform::sys::LogError("report file: line with a bad style skipped");

@@ -62,7 +62,9 @@ bool IsWholeFile(std::optional<std::string>&& text, std::string_view rootName, b
 }
 
 bool Recover(const std::string& path, const std::string& twinPath, std::string_view rootName, bool withDigest) {
-  if (platform::storage::Exists(path) || !platform::storage::Exists(twinPath)) return false;
+  // The twin first: it is missing on every load but one after an interrupted save, so that
+  // one look settles it.
+  if (!platform::storage::Exists(twinPath) || platform::storage::Exists(path)) return false;
   if (!IsWholeFile(platform::storage::ReadText(twinPath), rootName, withDigest)) return false;
   if (!platform::storage::Move(twinPath, path)) return false;
   platform::sys::Log("recovered " + path + " from its write twin");

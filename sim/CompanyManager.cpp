@@ -286,7 +286,7 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
   };
   for (const auto [attr, value] : dateElm.AttributeViews()) {
     if (attr == "money" || attr == "sw" || attr == "zs") {
-      const std::optional<int64_t> v = ParseInt64(value);
+      const std::optional<int64_t> v = ParseInt64(value.c_str());
       if (!v) {
         badNumber(attr, value);
       } else {
@@ -301,7 +301,7 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
         }
       }
     } else if (attr == "lvl") {
-      const std::optional<int32_t> v = ParseInt32(value);
+      const std::optional<int32_t> v = ParseInt32(value.c_str());
       if (!v) {
         badNumber(attr, value);
       } else {
@@ -311,7 +311,7 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
     } else if (attr == "name") {
       name.assign(value);
     } else if (attr == "jiasutime") {
-      const std::optional<float> v = ParseFloatText(value);
+      const std::optional<float> v = ParseFloatText(value.c_str());
       if (!v) {
         badNumber(attr, value);
       } else {
@@ -319,7 +319,7 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
         jiasutime.SetValue(loadcheck::Clamp(FileKey(), attr, *v, 0.0f, kJiaSuMax));
       }
     } else if (attr == "todaydate") {
-      const std::optional<int32_t> v = ParseInt32(value);
+      const std::optional<int32_t> v = ParseInt32(value.c_str());
       if (!v) {
         badNumber(attr, value);
       } else if (*v == 0 || (*v / 100 >= 1 && *v / 100 <= 12 && *v % 100 >= 1 && *v % 100 <= 31)) {

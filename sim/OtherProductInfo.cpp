@@ -116,30 +116,31 @@ bool OtherProductInfo::Open(const XmlElement& dateElm) {
 bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
   using platform::sys::Log;
   bool haveType = false;
+  const std::string section = FileKey();
   for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "productype") {
-      const auto v = ParseInt32(value);
-      if (!v || *v < 0 || *v >= EnumInt(::OtherProductType::type_count)) {
+      int32_t v = 0;
+      if (!TryParseInt32(value.c_str(), v) || v < 0 || v >= EnumInt(::OtherProductType::type_count)) {
         Log(FormatText("设施数据无效，已跳过：productype=\"{0}\"", value));
         return false;
       }
-      OtherProductType = static_cast<::OtherProductType>(*v);
+      OtherProductType = static_cast<::OtherProductType>(v);
       haveType = true;
     } else if (name == "level") {
-      const auto v = ParseInt32(value);
-      if (!v || *v < 0 || *v > kMaxLevel) {
+      int32_t v = 0;
+      if (!TryParseInt32(value.c_str(), v) || v < 0 || v > kMaxLevel) {
         Log(FormatText("设施数据无效，已跳过：level=\"{0}\"", value));
         return false;
       }
       // No business gets past the level cap of the top star rank.
-      level.SetValue(loadcheck::Clamp(FileKey(), name, *v, 0, ProduceCatalog::GetOtherProductLvlMax()));
+      level.SetValue(loadcheck::Clamp(section, name, v, 0, ProduceCatalog::GetOtherProductLvlMax()));
     } else if (name == "expendtime" || name == "uplvltime") {
-      const auto v = ParseFloatText(value);
-      if (!v) {
+      float v = 0.0f;
+      if (!TryParseFloatText(value.c_str(), v)) {
         Log(FormatText("设施数据无效，已跳过：{0}=\"{1}\"", name, value));
         return false;
       }
-      (name == "expendtime" ? expendtime : uplvltime).SetValue(loadcheck::Clamp(FileKey(), name, *v, 0.0f, 1e9f));
+      (name == "expendtime" ? expendtime : uplvltime).SetValue(loadcheck::Clamp(section, name, v, 0.0f, 1e9f));
     } else {
       Log("有未读取的设施属性：" + std::string(name));
     }

@@ -229,41 +229,36 @@ std::string ProduceCellInfo::Save() const {
 void ProduceCellInfo::Open(const XmlElement& dateElm) {
   IsUnLock = true;
   const std::string section = FileKey();
+  // The attribute names in the order Save writes them; the four timers by their place there.
+  static constexpr platform::xml::NameTable kNames({"producttype", "expendtime", "huoguostate", "peonum",
+                                                   "diancaitime", "yongcantime", "curusetime"});
+  TempDataF* const timers[] = {nullptr, &expendtime, nullptr, nullptr, &diancaitime, &yongcantime, &curusetime};
+  size_t next = 0;
   for (const auto [name, value] : dateElm.AttributeViews()) {
-    const bool known = name == "producttype" || name == "expendtime" || name == "huoguostate" ||
-                       name == "peonum" || name == "diancaitime" || name == "yongcantime" ||
-                       name == "curusetime";
-    if (!known) {
-      platform::sys::Log("有未读取的餐桌属性：" + std::string(name));
+    const int which = kNames.Find(name, next);
+    if (which < 0) {
+      platform::sys::Log("有未读取的餐桌属性：" + std::string(name.view()));
       continue;
     }
-    const std::optional<int32_t> v = ParseInt32(value);
-    if (!v) {
-      platform::sys::LogError("餐桌属性不是整数：" + std::string(name) + "=\"" + std::string(value) + "\"");
+    int32_t v = 0;
+    if (!TryParseInt32(value.c_str(), v)) {
+      platform::sys::LogError("餐桌属性不是整数：" + std::string(name.view()) + "=\"" + std::string(value.view()) + "\"");
       continue;
     }
-    if (name == "producttype") {
-      ProductType = static_cast<::ProductType>(*v);
-    } else if (name == "huoguostate") {
-      if (*v >= EnumInt(HuoGuoState::Null) && *v <= EnumInt(HuoGuoState::jiesuan)) {
-        HuoguoState = static_cast<HuoGuoState>(*v);
+    if (which == 0) {
+      ProductType = static_cast<::ProductType>(v);
+    } else if (which == 2) {
+      if (v >= EnumInt(HuoGuoState::Null) && v <= EnumInt(HuoGuoState::jiesuan)) {
+        HuoguoState = static_cast<HuoGuoState>(v);
       } else {
-        platform::sys::LogError("餐桌状态无效：" + std::string(value));
+        platform::sys::LogError("餐桌状态无效：" + std::string(value.view()));
       }
-    } else if (name == "peonum") {
-      peonum.SetValue(loadcheck::Clamp(section, name, *v, 0, kMaxGroup));
+    } else if (which == 3) {
+      peonum.SetValue(loadcheck::Clamp(section, kNames.Name(3), v, 0, kMaxGroup));
     } else {
       // Timers count seconds and never run below 0.
-      const float t = static_cast<float>(loadcheck::Clamp(section, name, *v, 0, INT32_MAX));
-      if (name == "expendtime") {
-        expendtime.SetValue(t);
-      } else if (name == "diancaitime") {
-        diancaitime.SetValue(t);
-      } else if (name == "yongcantime") {
-        yongcantime.SetValue(t);
-      } else {
-        curusetime.SetValue(t);
-      }
+      const auto n = static_cast<size_t>(which);
+      timers[n]->SetValue(static_cast<float>(loadcheck::Clamp(section, kNames.Name(n), v, 0, INT32_MAX)));
     }
   }
   if (EnumInt(ProductType) >= 0 && ProductType < ::ProductType::type_count) {

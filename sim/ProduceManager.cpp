@@ -1,6 +1,7 @@
 #include "sim/ProduceManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/common/CommonData.h"
 #include "core/common/FloatText.h"
@@ -511,7 +512,7 @@ void ProduceManager::Open(const XmlElement& dateElm) {
 
   for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "keliucd") {
-      if (auto v = ParseFloatText(value)) {
+      if (auto v = ParseFloatText(value.c_str())) {
         // The arrival timer runs from 0 up to the longest arrival gap.
         const float top = std::max(5.0f, CommonData::InitHotupInitInfo().laikecd);
         keliutimecd = loadcheck::Clamp(section, "keliucd", *v, 0.0f, top);
@@ -519,7 +520,7 @@ void ProduceManager::Open(const XmlElement& dateElm) {
         platform::sys::LogError("producemanager keliucd 不是数字：" + std::string(value));
       }
     } else if (name == "waitnum") {
-      if (auto v = ParseInt32(value)) {
+      if (auto v = ParseInt32(value.c_str())) {
         // The queue never grows past the limit of the highest star rank.
         const int32_t top = CommonData::InitLvlExtenInfo(CommonData::GetMaxStarRank()).waitnum;
         waitnum.SetValue(loadcheck::Clamp(section, "waitnum", *v, 0, top));
@@ -544,7 +545,8 @@ void ProduceManager::Open(const XmlElement& dateElm) {
           platform::sys::LogError(FormatText("餐桌无效或重复：{0}", t));
           continue;
         }
-        producelist.Add(cell->ProductType, cell);
+        const ::ProductType type = cell->ProductType;
+        producelist.Add(type, std::move(cell));
       }
     } else if (name == "otherproductlist") {
       OtherProductInfo::OpenList(child, otherproducelist);

@@ -40,7 +40,7 @@ bool ZSProductcellinfo::ReadAttributes(const XmlElement& dateElm) {
   bool haveType = false;
   for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "productype") {
-      const auto v = ParseInt32(value);
+      const auto v = ParseInt32(value.c_str());
       if (!v || *v < 0 || *v >= EnumInt(::ZSProductType::type_count)) {
         Log(FormatText("zsproduct数据无效，已跳过：productype=\"{0}\"", value));
         return false;

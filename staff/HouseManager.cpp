@@ -1,6 +1,7 @@
 #include "staff/HouseManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/common/CommonData.h"
 #include "core/common/LoadCheck.h"
@@ -134,9 +135,8 @@ void HouseManager::Open(const XmlElement& dateElm) {
           __houseKey = house->HouseId;
         }
         // Of two houses with one id the first one read stays.
-        if (!houseList.Add(house->HouseId, house)) {
-          platform::sys::LogError("房屋编号重复，已跳过：" + std::to_string(house->HouseId));
-        }
+        const int32_t id = house->HouseId;
+        if (!houseList.Add(id, std::move(house))) platform::sys::LogError("房屋编号重复，已跳过：" + std::to_string(id));
       }
     } else if (child.NameView() == "selllist") {
       CommonData::StringToList(child, selllist);

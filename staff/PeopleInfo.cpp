@@ -139,49 +139,53 @@ std::string PeopleInfo::Save() const {
 }
 
 void PeopleInfo::Open(const XmlElement& dateElm) {
-  for (const auto [name, value] : dateElm.AttributeViews()) {
+  // The attribute names in the order Save writes them.
+  enum Name { kI, kSd, kNd, kBh, kNl, kYz, kZc, kLx, kJk, kSg, kTz, kGrow, kWage, kXueli, kDep, kEntime, kNst, kSex };
+  static constexpr platform::xml::NameTable kNames({"i", "sd", "nd", "bh", "nl", "yz", "zc", "lx", "jk", "sg", "tz",
+                                                   "grow", "wage", "xueli", "dep", "entime", "nst", "sex"});
+  static_assert(kNames.Name(kNl) == "nl" && kNames.Name(kSex) == "sex");
+  size_t next = 0;
+  for (const platform::xml::AttributeText attr : dateElm.AttributeViews()) {
     int32_t v32 = 0;
-    if (name == "i") {
-      StaffXml::ReadInt32(kReadWhat, name, value, peoPleID_);
-    } else if (name == "sd") {
-      StaffXml::ReadInt32(kReadWhat, name, value, SurnameId);
-    } else if (name == "nd") {
-      StaffXml::ReadInt32(kReadWhat, name, value, NameId);
-    } else if (name == "bh") {
-      StaffXml::ReadInt32(kReadWhat, name, value, birthday);
-    } else if (name == "xueli") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32) &&
-          loadcheck::InRange(kSection, name, v32, 0, static_cast<int32_t>(XueLiType::XueLiType_count) - 1))
-        XueLi = static_cast<XueLiType>(v32);
-    } else if (name == "dep") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32) &&
-          loadcheck::InRange(kSection, name, v32, 0, static_cast<int32_t>(DepType::count) - 1))
-        Deptype = static_cast<DepType>(v32);
-    } else if (name == "entime") {
-      StaffXml::ReadInt32(kReadWhat, name, value, EntryTime);
-    } else if (name == "nl" || name == "yz" || name == "zc" || name == "lx" || name == "jk") {
-      PeoAttr t = name == "nl"   ? PeoAttr::PeoAttr_nl
-                  : name == "yz" ? PeoAttr::PeoAttr_yz
-                  : name == "zc" ? PeoAttr::PeoAttr_zc
-                  : name == "lx" ? PeoAttr::PeoAttr_lx
-                                 : PeoAttr::PeoAttr_jk;
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32))
-        SetPeoAttr(t, loadcheck::Clamp(kSection, name, v32, INT32_MIN, CommonData::PeoAttrMax()));
-    } else if (name == "sg") {
-      StaffXml::ReadFloat(kReadWhat, name, value, ShenGao);
-    } else if (name == "tz") {
-      StaffXml::ReadFloat(kReadWhat, name, value, TiZhong);
-    } else if (name == "grow") {
-      StaffXml::ReadFloat(kReadWhat, name, value, GrowthFactor);
-    } else if (name == "wage") {
-      int64_t w = 0;
-      if (StaffXml::ReadInt64(kReadWhat, name, value, w)) wages.SetValue(loadcheck::Clamp<int64_t>(kSection, name, w, 0, INT64_MAX));
-    } else if (name == "nst") {
-      NameStr.assign(value);
-    } else if (name == "sex") {
-      Sex = true;
-    } else {
-      platform::sys::Log("有未读取的人物属性：" + std::string(name));
+    const int which = kNames.Find(attr.name, next);
+    switch (which) {
+      case kI: StaffXml::ReadInt32(kReadWhat, attr, peoPleID_); break;
+      case kSd: StaffXml::ReadInt32(kReadWhat, attr, SurnameId); break;
+      case kNd: StaffXml::ReadInt32(kReadWhat, attr, NameId); break;
+      case kBh: StaffXml::ReadInt32(kReadWhat, attr, birthday); break;
+      case kNl:
+      case kYz:
+      case kZc:
+      case kLx:
+      case kJk:
+        // The five attributes follow each other in PeoAttr as their names do.
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32))
+          SetPeoAttr(static_cast<PeoAttr>(EnumInt(PeoAttr::PeoAttr_nl) + (which - kNl)),
+                     loadcheck::Clamp(kSection, kNames.Name(static_cast<size_t>(which)), v32, INT32_MIN,
+                                      CommonData::PeoAttrMax()));
+        break;
+      case kSg: StaffXml::ReadFloat(kReadWhat, attr, ShenGao); break;
+      case kTz: StaffXml::ReadFloat(kReadWhat, attr, TiZhong); break;
+      case kGrow: StaffXml::ReadFloat(kReadWhat, attr, GrowthFactor); break;
+      case kWage: {
+        int64_t w = 0;
+        if (StaffXml::ReadInt64(kReadWhat, attr, w)) wages.SetValue(loadcheck::Clamp<int64_t>(kSection, "wage", w, 0, INT64_MAX));
+        break;
+      }
+      case kXueli:
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
+            loadcheck::InRange(kSection, "xueli", v32, 0, static_cast<int32_t>(XueLiType::XueLiType_count) - 1))
+          XueLi = static_cast<XueLiType>(v32);
+        break;
+      case kDep:
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
+            loadcheck::InRange(kSection, "dep", v32, 0, static_cast<int32_t>(DepType::count) - 1))
+          Deptype = static_cast<DepType>(v32);
+        break;
+      case kEntime: StaffXml::ReadInt32(kReadWhat, attr, EntryTime); break;
+      case kNst: NameStr.assign(attr.value.view()); break;
+      case kSex: Sex = true; break;
+      default: platform::sys::Log("有未读取的人物属性：" + std::string(attr.name.view()));
     }
   }
   IsActive = true;

@@ -1,6 +1,7 @@
 #include "staff/PeopleManager.h"
 
 #include <chrono>
+#include <utility>
 
 #include "core/text/Format.h"
 #include "core/common/LoadCheck.h"
@@ -109,9 +110,8 @@ void PeopleManager::Open(const XmlElement& dateElm) {
       // Ids are handed out from 1 by the registry's counter.
       if (!loadcheck::InRange("peopleinfo", "i", person->PeoPleID(), 1, INT32_MAX)) continue;
       // Two persons with one id cannot both be registered: the first one read stays.
-      if (!peopleList.Add(person->PeoPleID(), person)) {
-        platform::sys::LogError("人物编号重复，已跳过：" + std::to_string(person->PeoPleID()));
-      }
+      const int32_t id = person->PeoPleID();
+      if (!peopleList.Add(id, std::move(person))) platform::sys::LogError("人物编号重复，已跳过：" + std::to_string(id));
     }
   }
   // The counter has handed out every stored id; a lower one would give a new person an old id.

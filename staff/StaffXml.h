@@ -18,6 +18,10 @@ struct StaffXml {
                         int64_t& target);
   static bool ReadFloat(std::string_view what, std::string_view name, std::string_view text,
                         float& target);
+  // The same on an attribute read in place (its name and value as the line shows them).
+  static bool ReadInt32(std::string_view what, platform::xml::AttributeText attr, int32_t& target);
+  static bool ReadInt64(std::string_view what, platform::xml::AttributeText attr, int64_t& target);
+  static bool ReadFloat(std::string_view what, platform::xml::AttributeText attr, float& target);
 
   // Text for a double-quoted attribute value: & < > " become entities, tab, line feed and
   // carriage return become character references (so they survive attribute normalisation),

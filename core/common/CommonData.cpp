@@ -77,35 +77,41 @@ bool ReadIdMap(const XmlElement& element, OrderedMap<int32_t, Holder>& map, IdRa
   bool clean = true;
   const std::string_view key = element.NameView();
   for (const XmlElement child : element.ChildElements()) {
-    static constexpr std::string_view kNames[] = {"id", "v"};
-    std::optional<std::string_view> found[2];
-    child.FindAttributes(kNames, found);
-    const auto& idText = found[0];
-    const auto& vText = found[1];
-    const auto id = idText ? ParseInt32(*idText) : std::nullopt;
-    if (!id) {
-      LogError("map <" + std::string(key) + ">: entry without a valid id " + Quote(idText.value_or("")) + " skipped");
+    // The first attribute of each name counts.
+    std::optional<platform::xml::CText> idText, vText;
+    for (const auto [name, value] : child.AttributeViews()) {
+      if (!idText && name == "id") {
+        idText = value;
+      } else if (!vText && name == "v") {
+        vText = value;
+      }
+      if (idText && vText) break;
+    }
+    int32_t id = 0;
+    if (!idText || !TryParseInt32(idText->c_str(), id)) {
+      LogError("map <" + std::string(key) + ">: entry without a valid id " +
+               Quote(idText ? idText->view() : std::string_view()) + " skipped");
       clean = false;
       continue;
     }
-    if (!ids.Contains(*id)) {
-      LogError("map <" + std::string(key) + ">: id " + std::to_string(*id) + " out of range, skipped");
+    if (!ids.Contains(id)) {
+      LogError("map <" + std::string(key) + ">: id " + std::to_string(id) + " out of range, skipped");
       clean = false;
       continue;
     }
-    if (map.ContainsKey(*id)) {
-      LogError("map <" + std::string(key) + ">: repeated id " + std::to_string(*id) + ", the first is kept");
+    if (map.ContainsKey(id)) {
+      LogError("map <" + std::string(key) + ">: repeated id " + std::to_string(id) + ", the first is kept");
       clean = false;
       continue;
     }
     Holder holder;
-    if (!vText || !parseValue(*vText, holder)) {
-      LogError("map <" + std::string(key) + ">: id " + std::to_string(*id) + " has no valid value " +
-               Quote(vText.value_or("")) + ", skipped");
+    if (!vText || !parseValue(vText->c_str(), holder)) {
+      LogError("map <" + std::string(key) + ">: id " + std::to_string(id) + " has no valid value " +
+               Quote(vText ? vText->view() : std::string_view()) + ", skipped");
       clean = false;
       continue;
     }
-    map.Add(*id, holder);
+    map.Add(id, holder);
   }
   return clean;
 }
@@ -435,10 +441,10 @@ std::string CommonData::ListToString(std::string_view key, const OrderedMap<int3
 }
 
 bool CommonData::StringToList(const XmlElement& element, OrderedMap<int32_t, TempData>& map, IdRange ids) {
-  return ReadIdMap(element, map, ids, [](std::string_view text, TempData& h) {
-    const auto v = ParseInt64(text);
-    if (!v) return false;
-    h.SetValue(*v);
+  return ReadIdMap(element, map, ids, [](const char* text, TempData& h) {
+    int64_t v = 0;
+    if (!TryParseInt64(text, v)) return false;
+    h.SetValue(v);
     return true;
   });
 }
@@ -448,10 +454,10 @@ std::string CommonData::ListToString(std::string_view key, const OrderedMap<int3
 }
 
 bool CommonData::StringToList(const XmlElement& element, OrderedMap<int32_t, TempDataF>& map, IdRange ids) {
-  return ReadIdMap(element, map, ids, [](std::string_view text, TempDataF& h) {
-    const auto v = ParseFloatText(text);
-    if (!v) return false;
-    h.SetValue(*v);
+  return ReadIdMap(element, map, ids, [](const char* text, TempDataF& h) {
+    float v = 0.0f;
+    if (!TryParseFloatText(text, v)) return false;
+    h.SetValue(v);
     return true;
   });
 }

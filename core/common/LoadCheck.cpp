@@ -23,13 +23,15 @@ bool InRange(std::string_view section, std::string_view attribute, int64_t v, in
 }
 
 bool FirstOnly::First(std::string_view name) {
-  for (const std::string& s : seen_) {
+  for (const std::string_view s : seen_) {
     if (s == name) {
       platform::sys::LogError(owner_ + ": repeated <" + std::string(name) + ">, the first is used, this one skipped");
       return false;
     }
   }
-  seen_.emplace_back(name);
+  // A reader's element holds a handful of sections: one allocation for them all.
+  if (seen_.empty()) seen_.reserve(8);
+  seen_.push_back(name);
   return true;
 }
 

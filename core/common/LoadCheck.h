@@ -54,7 +54,8 @@ void ClampValues(std::string_view list, Map& map, decltype(map.begin()->second.G
 }
 
 // Remembers which sections (or entries) of one element were read: the first of a name is used,
-// each later one is reported and skipped.
+// each later one is reported and skipped. It keeps the names it is given to First as views:
+// they must outlive it (names in the parsed document, or literals), as they do in a reader.
 class FirstOnly {
  public:
   explicit FirstOnly(std::string_view owner) : owner_(owner) {}
@@ -63,7 +64,7 @@ class FirstOnly {
 
  private:
   std::string owner_;
-  std::vector<std::string> seen_;
+  std::vector<std::string_view> seen_;
 };
 
 }  // namespace loadcheck

@@ -6,6 +6,7 @@
 //
 // Also the strict decimal integer parsers used by the readers of stored files.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -41,3 +42,53 @@ constexpr int32_t TruncToInt32(double v) { return numconv_detail::SaturatingTrun
 // nullopt for anything else (empty, junk, out of range).
 std::optional<int32_t> ParseInt32(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
+// The same on a NUL-terminated text (a value read in place): plain digits, how stored numbers
+// are written, are read without measuring the text first. Inline, so that the answer stays in
+// registers (an optional handed back from a call goes through memory in pieces, and reading
+// it back whole stalls).
+namespace numconv_detail {
+
+// Plain digits up to the terminator (at most kMost of them, by default as many as `Int` holds
+// without overflow) into `out`; false for anything else, which the general parse then decides.
+template <class Int, size_t kMost = static_cast<size_t>(std::numeric_limits<Int>::digits10)>
+inline bool PlainTerminated(const char* text, Int& out) {
+  Int v = 0;
+  for (size_t i = 0;; ++i) {
+    const char c = text[i];
+    if (c == '\0') {
+      if (i == 0) return false;
+      out = v;
+      return true;
+    }
+    if (i == kMost || c < '0' || c > '9') return false;
+    v = static_cast<Int>(v * 10 + (c - '0'));
+  }
+}
+
+// The general parse's answer into `out`, when it has one.
+template <class T>
+inline bool StoreIf(const std::optional<T>& v, T& out) {
+  if (v) out = *v;
+  return v.has_value();
+}
+
+}  // namespace numconv_detail
+
+// As a test and an output: true, with `out` set, when `text` parses. The hot readers use these,
+// as an optional handed through a local often goes through memory in pieces as well.
+inline bool TryParseInt32(const char* text, int32_t& out) {
+  return numconv_detail::PlainTerminated(text, out) || numconv_detail::StoreIf(ParseInt32(std::string_view(text)), out);
+}
+inline bool TryParseInt64(const char* text, int64_t& out) {
+  return numconv_detail::PlainTerminated(text, out) || numconv_detail::StoreIf(ParseInt64(std::string_view(text)), out);
+}
+inline std::optional<int32_t> ParseInt32(const char* text) {
+  int32_t v = 0;
+  if (TryParseInt32(text, v)) return v;
+  return std::nullopt;
+}
+inline std::optional<int64_t> ParseInt64(const char* text) {
+  int64_t v = 0;
+  if (TryParseInt64(text, v)) return v;
+  return std::nullopt;
+}

@@ -1,7 +1,6 @@
 #include "core/common/TempData.h"
 
 #include <atomic>
-#include <bit>
 
 namespace {
 
@@ -14,23 +13,21 @@ uint64_t Mix64(uint64_t z) {
   return z ^ (z >> 31);
 }
 
-uint64_t NextKey() {
-  static std::atomic<uint64_t> counter{0x5A17C0DEull};
-  return Mix64(counter.fetch_add(1, std::memory_order_relaxed));
-}
-
-constexpr uint64_t kKeyScramble = 0xC3A5C85C97CB3127ull;
-
 }  // namespace
 
-TempData::TempData(bool) : key_(NextKey()) { SetValue(0); }
-TempData::TempData(int) : key_(NextKey()) { SetValue(0); }
-
-int64_t TempData::GetShowValue() const {
-  return static_cast<int64_t>(masked_ ^ (key_ ^ kKeyScramble));
+// Each thread takes a run of counter values in one step and hands them out on its own, so a
+// new holder costs no locked instruction (a slot load makes hundreds of them).
+uint64_t tempdata_detail::NextKey() {
+  constexpr uint64_t kRun = 1u << 16;
+  static std::atomic<uint64_t> runs{0x5A17C0DEull};
+  thread_local uint64_t next = 0;
+  thread_local uint64_t end = 0;
+  if (next == end) {
+    next = runs.fetch_add(kRun, std::memory_order_relaxed);
+    end = next + kRun;
+  }
+  return Mix64(next++);
 }
-
-void TempData::SetValue(int64_t v) { masked_ = static_cast<uint64_t>(v) ^ (key_ ^ kKeyScramble); }
 
 void TempData::AddValue(int64_t addv) {
   // Two's-complement wrap: add as unsigned.
@@ -41,12 +38,3 @@ void TempData::LimitValue() {
   if (GetShowValue() <= -100000000000LL) SetValue(INT64_MAX);
 }
 
-TempDataF::TempDataF(bool) : key_(static_cast<uint32_t>(NextKey() >> 17)) { SetValue(0.0f); }
-
-float TempDataF::GetShowValue() const {
-  return std::bit_cast<float>(masked_ ^ (key_ ^ static_cast<uint32_t>(kKeyScramble)));
-}
-
-void TempDataF::SetValue(float v) {
-  masked_ = std::bit_cast<uint32_t>(v) ^ (key_ ^ static_cast<uint32_t>(kKeyScramble));
-}

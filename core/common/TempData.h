@@ -3,20 +3,28 @@
 // per-holder key, the key itself scrambled) so that a memory editor can neither find nor
 // change it in place; every operation acts on the plain "shown" value, and files and texts
 // always carry that shown value.
+#include <bit>
 #include <cstdint>
 
 #include "core/common/DataEnum.h"
+
+namespace tempdata_detail {
+// A fresh per-holder key (never the same twice in one run).
+uint64_t NextKey();
+inline constexpr uint64_t kKeyScramble = 0xC3A5C85C97CB3127ull;
+}  // namespace tempdata_detail
 
 // A signed 64-bit shown value. Additions wrap around in two's complement.
 class TempData {
  public:
   TempData() : TempData(false) {}
   // The flag and the integer change nothing: a new holder shows 0.
-  explicit TempData(bool f);
-  explicit TempData(int init);
+  // (Inline, so that a holder made and filled in one place stays in registers.)
+  explicit TempData(bool) : key_(tempdata_detail::NextKey()) { SetValue(0); }
+  explicit TempData(int) : TempData(false) {}
 
-  int64_t GetShowValue() const;
-  void SetValue(int64_t v);
+  int64_t GetShowValue() const { return static_cast<int64_t>(masked_ ^ (key_ ^ tempdata_detail::kKeyScramble)); }
+  void SetValue(int64_t v) { masked_ = static_cast<uint64_t>(v) ^ (key_ ^ tempdata_detail::kKeyScramble); }
   // shown = shown + addv, wrapping around at the 64-bit limits.
   void AddValue(int64_t addv);
   // Same effect as AddValue.
@@ -41,10 +49,14 @@ class TempDataF {
  public:
   TempDataF() : TempDataF(false) {}
   // The flag changes nothing: a new holder shows 0.0.
-  explicit TempDataF(bool f);
+  explicit TempDataF(bool) : key_(static_cast<uint32_t>(tempdata_detail::NextKey() >> 17)) { SetValue(0.0f); }
 
-  float GetShowValue() const;
-  void SetValue(float v);
+  float GetShowValue() const {
+    return std::bit_cast<float>(masked_ ^ (key_ ^ static_cast<uint32_t>(tempdata_detail::kKeyScramble)));
+  }
+  void SetValue(float v) {
+    masked_ = std::bit_cast<uint32_t>(v) ^ (key_ ^ static_cast<uint32_t>(tempdata_detail::kKeyScramble));
+  }
   void AddValue(float addv) { SetValue(GetShowValue() + addv); }
   void ResetValue() { SetValue(0.0f); }
 

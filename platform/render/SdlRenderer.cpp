@@ -41,6 +41,12 @@ TextureInfo* Info(const Sprite& s) { return static_cast<TextureInfo*>(s.handle);
 
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 
+// Whether a rectangle's numbers convert to int as SDL converts them (far-off ones are left to SDL).
+bool WholePixelsFit(float x, float y, float w, float h) {
+  constexpr float kFar = 1e7f;
+  return std::fabs(x) < kFar && std::fabs(y) < kFar && std::fabs(w) < kFar && std::fabs(h) < kFar;
+}
+
 // Folds a run of pixels: the AND of them all, and the OR of their differences from `first`.
 // Four pixels a step in vector registers: a full-screen background is checked in well under a
 // millisecond.
@@ -358,6 +364,18 @@ void SdlRenderer::FillRect(const PixelRect& dst, Rgba8 color) {
   if (renderer_ == nullptr || clipEmpty_ || color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
   if (Culled(dst.x, dst.y, dst.w, dst.h)) return;
   ClearIfPending(color.a == 255 ? &dst : nullptr);
+  if (color.a < 255) {
+    // SDL blends a fill pixel by pixel through a generic path; the direct blend writes the same
+    // pixels. The software renderer truncates the rectangle to whole pixels, at least one wide.
+    SDL_Rect clip;
+    if (SDL_Surface* target = WholePixelsFit(dst.x, dst.y, dst.w, dst.h) ? DirectTarget(clip) : nullptr;
+        target != nullptr) {
+      const SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                       std::max(static_cast<int>(dst.h), 1)};
+      soft::BlendFill(target, clip, r, color);
+      return;
+    }
+  }
   // Opaque fills need no blending (much faster in software).
   SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -592,8 +610,9 @@ void SdlRenderer::FreePiece(Piece& p) {
 }
 
 bool SdlRenderer::DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst, Rgba8 tint) {
-  // Untinted blends take SDL's own alpha blitter, whose rounding differs: SDL keeps those.
-  if (tint == Rgba8{255, 255, 255, 255} || !soft::CanReadFrom(pixels)) return false;
+  if (!soft::CanReadFrom(pixels) || (tint == Rgba8{255, 255, 255, 255} && !soft::UntintedCopiesMatchSdl()) ||
+      !WholePixelsFit(dst.x, dst.y, dst.w, dst.h))
+    return false;
   // The software renderer truncates the destination to whole pixels and copies at the same size
   // only when the sizes match.
   const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);

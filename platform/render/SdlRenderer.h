@@ -128,7 +128,7 @@ class SdlRenderer : public Renderer {
   };
   static void FreePiece(Piece& p);
   // Blends a same-size copy of `pixels` (part `src`) at the truncated `dst` straight into the
-  // target, as SDL's modulated blit would; false when it cannot (SDL draws it then).
+  // target, as SDL's blit would; false when it cannot (SDL draws it then).
   bool DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst, Rgba8 tint);
   static constexpr int64_t kPieceKeepFrames = 600;
   void TrimPieces();

@@ -7,7 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::render::soft {
 namespace {
@@ -42,6 +47,123 @@ inline void BlendPixel(std::uint32_t* d, std::uint32_t s, Rgba8 mod, bool dstAlp
     return;
   }
   *d = Over(r, g, b, a, *d, dstAlpha);
+}
+
+// SDL's blitter for untinted copies of ARGB8888 pixels (its MMX one on x86): opaque pixels are
+// copied whole, others blended per channel as (s * a >> 8) + (d * (255 - a) >> 8), the alpha
+// channel's own term being a * 255 >> 8.
+inline void BlitPixel(std::uint32_t* d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    *d = s;
+    return;
+  }
+  const std::uint32_t inv = 255 - a, dst = *d;
+  // Red and blue side by side in one multiply each way; green and alpha likewise.
+  const std::uint32_t rb = (((s & 0xFF00FFu) * a >> 8) & 0xFF00FFu) + (((dst & 0xFF00FFu) * inv >> 8) & 0xFF00FFu);
+  const std::uint32_t g = ((((s >> 8) & 0xFFu) * a >> 8) + (((dst >> 8) & 0xFFu) * inv >> 8)) << 8;
+  const std::uint32_t outA = ((a * 255 >> 8) + ((dst >> 24) * inv >> 8)) << 24;
+  *d = outA | rb | g;
+}
+
+#if defined(__SSE2__)
+// Four pixels a step in 16-bit lanes: the same products and shifts as BlitPixel (and as SDL's
+// MMX blitter, which this follows lane for lane), with transparent and opaque pixels picked out
+// by masks. Returns how many pixels it did; BlitPixel does the rest.
+int BlitRow(std::uint32_t* out, const std::uint32_t* in, int n) {
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), ff16 = _mm_set1_epi16(255);
+  const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i a32 = _mm_srli_epi32(s, 24);
+    const __m128i none = _mm_cmpeq_epi32(a32, zero), whole = _mm_cmpeq_epi32(a32, full);
+    if (_mm_movemask_epi8(none) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(whole) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+    auto half = [&](__m128i sp, __m128i dp, __m128i a) {
+      const __m128i srcTerm = _mm_srli_epi16(_mm_mullo_epi16(sp, _mm_or_si128(a, alphaLanes)), 8);
+      const __m128i dstTerm = _mm_srli_epi16(_mm_mullo_epi16(dp, _mm_xor_si128(a, ff16)), 8);
+      return _mm_add_epi16(srcTerm, dstTerm);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(a16, a16));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(a16, a16));
+    __m128i r = _mm_packus_epi16(lo, hi);
+    r = _mm_or_si128(_mm_and_si128(whole, s), _mm_andnot_si128(whole, r));
+    r = _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, r));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), r);
+  }
+  return i;
+}
+
+// x / 255 for x up to 255 * 255, in each 16-bit lane.
+inline __m128i Div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels a step of BlendPixel's modulated blend: modulate, premultiply, then
+// src + (255 - a) * dst / 255, every division by 255 exact. Pixels whose modulated alpha is 0
+// keep the destination. Returns how many pixels it did. A white `mod` changes nothing, so
+// `kWhite` leaves the modulation out.
+template <bool kWhite>
+int ModulateRow(std::uint32_t* out, const std::uint32_t* in, int n, Rgba8 mod, bool dstAlpha) {
+  const __m128i zero = _mm_setzero_si128(), ff16 = _mm_set1_epi16(255);
+  const __m128i mod16 = _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
+  const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i keep = _mm_set1_epi32(dstAlpha ? -1 : 0x00FFFFFF);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    auto half = [&](__m128i sp, __m128i dp) {
+      const __m128i m = kWhite ? sp : Div255(_mm_mullo_epi16(sp, mod16));  // modulated: b g r a, b g r a
+      // Each pixel's alpha in its four lanes.
+      __m128i a = _mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3));
+      a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i pre = Div255(_mm_mullo_epi16(m, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), alphaLanes)));
+      const __m128i sum = _mm_add_epi16(pre, Div255(_mm_mullo_epi16(dp, _mm_sub_epi16(ff16, a))));
+      return std::pair{sum, a};
+    };
+    const auto [lo, alo] = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const auto [hi, ahi] = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    const __m128i r = _mm_and_si128(_mm_packus_epi16(lo, hi), keep);
+    // A pixel whose modulated alpha is 0 stays as it was.
+    const __m128i none = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(alo, ahi), 24), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, r)));
+  }
+  return i;
+}
+
+// Four pixels a step of a blended fill: `pre` holds the premultiplied colour (and alpha) in the
+// lanes of one pixel, twice; `keep` masks off the alpha byte of surfaces without alpha.
+int FillRow(std::uint32_t* out, int n, __m128i pre, __m128i inv, __m128i keep) {
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    const __m128i lo = _mm_add_epi16(pre, Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv)));
+    const __m128i hi = _mm_add_epi16(pre, Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(_mm_packus_epi16(lo, hi), keep));
+  }
+  return i;
+}
+#endif
+
+// A run of pixels through BlendPixel.
+void BlendRow(std::uint32_t* out, const std::uint32_t* in, int n, Rgba8 mod, bool dstAlpha) {
+  int i = 0;
+#if defined(__SSE2__)
+  i = mod == Rgba8{255, 255, 255, 255} ? ModulateRow<true>(out, in, n, mod, dstAlpha)
+                                        : ModulateRow<false>(out, in, n, mod, dstAlpha);
+#endif
+  for (; i < n; ++i) BlendPixel(out + i, in[i], mod, dstAlpha);
 }
 
 bool HasAlpha(const SDL_Surface* s) { return s->format->format == SDL_PIXELFORMAT_ARGB8888; }
@@ -86,12 +208,11 @@ struct Stepper {
     }
   }
   void Step(const Stepper& by, std::int64_t den) {
-    q += by.q;
+    // Without a branch: whether the remainder carries is as good as random along a row.
     r += by.r;
-    if (r >= den) {
-      r -= den;
-      ++q;
-    }
+    const std::int64_t carry = r >= den;
+    q += by.q + carry;
+    r -= den & -carry;
   }
 };
 
@@ -162,6 +283,8 @@ void Triangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* tex, co
   Stepper stepX, stepY;
   stepX.Set(d2d1y * s20x + d0d2y * s21x, area);
   stepY.Set(d2d1y * s20y + d0d2y * s21y, area);
+  const auto* texRows = static_cast<const std::uint32_t*>(tex->pixels);
+  const std::int64_t texPitch = tex->pitch / 4;
   for (int y = 0; y < r.h; ++y) {
     std::uint32_t* out = Row(dst, r.y + y) + r.x;
     // The pixels of the row where all three weights pass: each weight is linear along the row.
@@ -181,10 +304,17 @@ void Triangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* tex, co
       Stepper u, v;
       u.Set(w0 * s20x + w1 * s21x + baseX, area);
       v.Set(w0 * s20y + w1 * s21y + baseY, area);
-      for (std::int64_t x = x0; x <= x1; ++x) {
-        BlendPixel(out + x, Row(tex, static_cast<int>(v.q))[u.q], colour, dstAlpha);
-        u.Step(stepX, area);
-        v.Step(stepY, area);
+      // The row's texels are gathered a run at a time and blended together.
+      std::uint32_t texels[64];
+      for (std::int64_t x = x0; x <= x1;) {
+        const int n = static_cast<int>(std::min<std::int64_t>(x1 - x + 1, 64));
+        for (int k = 0; k < n; ++k) {
+          texels[k] = texRows[v.q * texPitch + u.q];
+          u.Step(stepX, area);
+          v.Step(stepY, area);
+        }
+        BlendRow(out + x, texels, n, colour, dstAlpha);
+        x += n;
       }
     }
     w0row += d1d2x;
@@ -228,10 +358,63 @@ void BlendCopy(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* pixels
   const SDL_Rect r = Visible(dst, clip, SDL_Rect{x, y, src.w, src.h});
   if (r.w <= 0 || r.h <= 0) return;
   const bool dstAlpha = HasAlpha(dst);
+  const bool untinted = mod == Rgba8{255, 255, 255, 255};
   for (int row = 0; row < r.h; ++row) {
     std::uint32_t* out = Row(dst, r.y + row) + r.x;
     const std::uint32_t* in = Row(pixels, src.y + (r.y - y) + row) + src.x + (r.x - x);
-    for (int i = 0; i < r.w; ++i) BlendPixel(out + i, in[i], mod, dstAlpha);
+    if (untinted) {
+      int i = 0;
+#if defined(__SSE2__)
+      i = BlitRow(out, in, r.w);
+#endif
+      for (; i < r.w; ++i) BlitPixel(out + i, in[i]);
+    } else {
+      BlendRow(out, in, r.w, mod, dstAlpha);
+    }
+  }
+}
+
+bool UntintedCopiesMatchSdl() {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool mmx = SDL_HasMMX() == SDL_TRUE;
+  return mmx;
+#else
+  return false;
+#endif
+}
+
+void BlendFill(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Rect& rect, Rgba8 colour) {
+  const SDL_Rect r = Visible(dst, clip, rect);
+  if (r.w <= 0 || r.h <= 0 || colour.a == 0) return;
+  const bool dstAlpha = HasAlpha(dst);
+  if (colour.a == 255) {
+    const std::uint32_t p = (dstAlpha ? 0xFF000000u : 0u) | (std::uint32_t{colour.r} << 16) |
+                            (std::uint32_t{colour.g} << 8) | colour.b;
+    for (int row = 0; row < r.h; ++row) std::fill_n(Row(dst, r.y + row) + r.x, r.w, p);
+    return;
+  }
+  // The colour premultiplied once; each pixel then adds (255 - a) * d / 255 per channel.
+  const std::uint32_t a = colour.a, inv = 255 - a;
+  const std::uint32_t pr = colour.r * a / 255, pg = colour.g * a / 255, pb = colour.b * a / 255;
+#if defined(__SSE2__)
+  const auto pa = static_cast<short>(dstAlpha ? a : 0);
+  const __m128i pre = _mm_set_epi16(pa, static_cast<short>(pr), static_cast<short>(pg), static_cast<short>(pb), pa,
+                                    static_cast<short>(pr), static_cast<short>(pg), static_cast<short>(pb));
+  const __m128i inv16 = _mm_set1_epi16(static_cast<short>(inv));
+  const __m128i keep = _mm_set1_epi32(dstAlpha ? -1 : 0x00FFFFFF);
+#endif
+  for (int row = 0; row < r.h; ++row) {
+    std::uint32_t* out = Row(dst, r.y + row) + r.x;
+    int i = 0;
+#if defined(__SSE2__)
+    i = FillRow(out, r.w, pre, inv16, keep);
+#endif
+    for (; i < r.w; ++i) {
+      const std::uint32_t d = out[i];
+      const std::uint32_t dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+      const std::uint32_t outA = dstAlpha ? (a + inv * (d >> 24) / 255) << 24 : 0;
+      out[i] = outA | ((pr + inv * dr / 255) << 16) | ((pg + inv * dg / 255) << 8) | (pb + inv * db / 255);
+    }
   }
 }
 

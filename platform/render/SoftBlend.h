@@ -3,7 +3,7 @@
 // blends (the same integer arithmetic: modulate, premultiply, then src + (255 - a) * dst / 255),
 // but without its per-pixel generic paths: transparent source pixels are skipped, and a
 // triangle's texture coordinates step along each row instead of being divided out per pixel.
-// The software backend draws modulated copies and textured triangles through these; the
+// The software backend draws copies, blended fills and textured triangles through these; the
 // results are the same pixels SDL would write.
 #include <SDL_rect.h>
 
@@ -21,9 +21,17 @@ bool CanDrawInto(const SDL_Surface* dst);
 bool CanReadFrom(const SDL_Surface* src);
 
 // Copies `src` (part of `pixels`) at (x, y) of `dst`, each pixel modulated by `mod` and blended,
-// inside `clip`.
+// inside `clip`. An untinted copy (`mod` white) blends with the arithmetic of SDL's own alpha
+// blitter, which rounds differently from its modulated one.
 void BlendCopy(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* pixels, const SDL_Rect& src, int x, int y,
                Rgba8 mod);
+
+// Whether SDL's untinted alpha blitter is the one BlendCopy's untinted arithmetic follows (its
+// MMX blitter, taken on x86 processors); elsewhere untinted copies are left to SDL.
+bool UntintedCopiesMatchSdl();
+
+// Fills `rect` of `dst` with `colour` blended over it, inside `clip`, as SDL's blended fill does.
+void BlendFill(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Rect& rect, Rgba8 colour);
 
 // Textured triangles (index triples into `vertices`, each vertex's colour `colour`), blended
 // inside `clip`; the texture coordinates run 0..1 across `texture`. False (nothing drawn) when

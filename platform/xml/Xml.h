@@ -2,12 +2,15 @@
 // Reader side of XML over pugixml: elements, attributes in document order, child lists.
 // No DTD or entity expansion beyond the five predefined entities and character references.
 // Writers build their text by hand (the save formats need exact text).
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,12 +18,44 @@
 
 namespace platform::xml {
 
-// One attribute read in place: both views point into the parsed document and stay valid while
-// the Document lives. (A value cut by a "&#0;" reference ends at that point, as in the copying
-// accessors.)
+namespace detail {
+// The pointer a pugixml handle holds, read from the handle itself: comparing handles and
+// testing them for null this way costs no call into the library on every step of a walk.
+template <class Handle>
+uintptr_t HandleBits(Handle h) {
+  static_assert(sizeof(Handle) == sizeof(uintptr_t) && std::is_trivially_copyable_v<Handle>);
+  return std::bit_cast<uintptr_t>(h);
+}
+}  // namespace detail
+
+// A NUL-terminated text inside the parsed document (an attribute's name or value), valid
+// while the Document lives. It is compared and parsed without measuring it first; turning it
+// into a string_view measures it.
+class CText {
+ public:
+  constexpr explicit CText(const char* s) : s_(s) {}
+  const char* c_str() const { return s_; }
+  std::string_view view() const { return std::string_view(s_); }
+  operator std::string_view() const { return view(); }
+  bool empty() const { return s_[0] == '\0'; }
+  // Exactly `text` (a text holding a NUL never matches). Reads only up to the first
+  // difference, so never past the terminator.
+  bool operator==(std::string_view text) const {
+    for (size_t i = 0; i < text.size(); ++i)
+      if (s_[i] != text[i] || s_[i] == '\0') return false;
+    return s_[text.size()] == '\0';
+  }
+
+ private:
+  const char* s_;
+};
+
+// One attribute read in place: both texts point into the parsed document and stay valid
+// while the Document lives. (A value cut by a "&#0;" reference ends at that point, as in the
+// copying accessors.)
 struct AttributeText {
-  std::string_view name;
-  std::string_view value;
+  CText name;
+  CText value;
 };
 
 // The attributes of one element in document order, walked without copying.
@@ -32,7 +67,7 @@ class AttributeRange {
     using difference_type = std::ptrdiff_t;
     iterator() = default;
     explicit iterator(pugi::xml_attribute a) : a_(a) {}
-    AttributeText operator*() const { return {a_.name(), a_.value()}; }
+    AttributeText operator*() const { return {CText(a_.name()), CText(a_.value())}; }
     iterator& operator++() {
       a_ = a_.next_attribute();
       return *this;
@@ -42,7 +77,7 @@ class AttributeRange {
       ++*this;
       return old;
     }
-    bool operator==(const iterator& o) const { return a_ == o.a_; }
+    bool operator==(const iterator& o) const { return detail::HandleBits(a_) == detail::HandleBits(o.a_); }
 
    private:
     pugi::xml_attribute a_;
@@ -55,6 +90,76 @@ class AttributeRange {
 
  private:
   pugi::xml_attribute first_;
+};
+
+// Which of a fixed set of names a text in place is, found in the one pass that reaches the
+// text's end: the bytes are hashed on the way and the hash picks a slot of a small table
+// built at compile time. Meant for the attribute names an element reader knows:
+//   static constexpr NameTable kNames({"id", "type", "seed"});
+//   switch (kNames.Find(name)) { case 0: ...; case -1: unknown }
+template <size_t N>
+class NameTable {
+ public:
+  // `names` must differ from each other and hold no NUL.
+  consteval explicit NameTable(const std::string_view (&names)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+      names_[i] = names[i];
+      size_t s = Hash(names[i]) & (kSlots - 1);
+      while (slots_[s] != 0) s = (s + 1) & (kSlots - 1);
+      slots_[s] = static_cast<uint8_t>(i + 1);
+    }
+  }
+  // Position of `name` in the names, or -1. `next` is where the search starts: the names of a
+  // table are given in the order the writer puts the attributes, so a reader that passes the
+  // same `next` for every attribute of an element mostly finds each one at the first try
+  // without hashing it. It is left just past the name found.
+  int Find(CText name, size_t& next) const {
+    if (next < N && Matches(names_[next], name.c_str())) return static_cast<int>(next++);
+    const int found = Find(name);
+    if (found >= 0) next = static_cast<size_t>(found) + 1;
+    return found;
+  }
+  // Position of `name` in the names, or -1.
+  int Find(CText name) const {
+    const char* p = name.c_str();
+    uint32_t h = kSeed;
+    size_t len = 0;
+    for (; p[len] != '\0'; ++len) h = Step(h, p[len]);
+    for (size_t s = h & (kSlots - 1);; s = (s + 1) & (kSlots - 1)) {
+      const uint8_t held = slots_[s];
+      if (held == 0) return -1;
+      if (Same(names_[held - 1], p, len)) return held - 1;
+    }
+  }
+  constexpr std::string_view Name(size_t i) const { return names_[i]; }
+
+ private:
+  static_assert(N > 0 && N < 255);
+  // At most a quarter of the slots in use: an unknown name mostly lands on an empty one.
+  static constexpr size_t kSlots = std::bit_ceil(4 * N);
+  static constexpr uint32_t kSeed = 2166136261u;
+  static constexpr uint32_t Step(uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
+  // `a` is all of the NUL-terminated `p`. Stops at the first difference, so never reads past
+  // the terminator.
+  static bool Matches(std::string_view a, const char* p) {
+    for (size_t i = 0; i < a.size(); ++i)
+      if (p[i] != a[i]) return false;
+    return p[a.size()] == '\0';
+  }
+  // Names are a few bytes: a plain loop beats a call to memcmp.
+  static bool Same(std::string_view a, const char* b, size_t len) {
+    if (a.size() != len) return false;
+    for (size_t i = 0; i < len; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  static constexpr uint32_t Hash(std::string_view t) {
+    uint32_t h = kSeed;
+    for (char c : t) h = Step(h, c);
+    return h;
+  }
+  std::string_view names_[N]{};
+  uint8_t slots_[kSlots]{};
 };
 
 class Element;
@@ -79,11 +184,11 @@ class ElementRange {
       ++*this;
       return old;
     }
-    bool operator==(const iterator& o) const { return n_ == o.n_; }
+    bool operator==(const iterator& o) const { return detail::HandleBits(n_) == detail::HandleBits(o.n_); }
 
    private:
     static pugi::xml_node SkipToElement(pugi::xml_node n) {
-      while (n && n.type() != pugi::node_element) n = n.next_sibling();
+      while (detail::HandleBits(n) != 0 && n.type() != pugi::node_element) n = n.next_sibling();
       return n;
     }
     pugi::xml_node n_;
@@ -143,10 +248,14 @@ class Element {
   pugi::xml_node Raw() const { return node_; }
 
  private:
+  friend class ElementRange::iterator;
+  // A node already known to be an element (the child walk has looked at its kind).
+  struct KnownElement {};
+  Element(pugi::xml_node n, KnownElement) : node_(n) {}
   pugi::xml_node node_;
 };
 
-inline Element ElementRange::iterator::operator*() const { return Element(n_); }
+inline Element ElementRange::iterator::operator*() const { return Element(n_, Element::KnownElement{}); }
 
 // A parsed document. Parse never throws; a bad text gives ok() == false and an error text.
 class Document {

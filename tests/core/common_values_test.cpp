@@ -2,10 +2,13 @@
 // insertion-ordered map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/common/NumConv.h"
 #include "core/common/OrderedMap.h"
@@ -227,6 +230,77 @@ TEST(CommonOrderedMap, EnumKeysAndHolderValues) {
   m.Set(ZiChanType::zs, copy);
   EXPECT_EQ(m.Find(ZiChanType::zs)->GetShowValue(), 4);
   EXPECT_EQ(m.begin()->first, ZiChanType::zs);
+}
+
+// Past a handful of entries the map looks keys up through its index: checked against a plain
+// list of pairs through growth, removals (which rebuild the index), re-adds and clearing, with
+// keys that are dense, spread wide, and negative.
+TEST(CommonOrderedMap, AgreesWithAPlainListThroughGrowthAndRemovals) {
+  const struct {
+    const char* what;
+    int32_t stride;
+    int32_t offset;
+  } keySets[] = {{"dense", 1, 0}, {"spread", 65536, 7}, {"negative", -3, -1}, {"wide", 1 << 24, 0}};
+  for (const auto& ks : keySets) {
+    SCOPED_TRACE(ks.what);
+    OrderedMap<int32_t, int32_t> m;
+    std::vector<std::pair<int32_t, int32_t>> ref;
+    // Wrapped in 32 bits: still distinct for every i below 256.
+    auto key = [&](int32_t i) {
+      return static_cast<int32_t>(static_cast<uint32_t>(ks.offset) + static_cast<uint32_t>(ks.stride) * static_cast<uint32_t>(i));
+    };
+    auto check = [&] {
+      ASSERT_EQ(m.size(), ref.size());
+      size_t i = 0;
+      for (const auto& [k, v] : m) {
+        ASSERT_EQ(k, ref[i].first);
+        ASSERT_EQ(v, ref[i].second);
+        ++i;
+      }
+      for (const auto& [k, v] : ref) {
+        const int32_t* found = m.Find(k);
+        ASSERT_NE(found, nullptr) << k;
+        ASSERT_EQ(*found, v) << k;
+      }
+      for (int32_t i = 0; i < 200; ++i) {
+        const bool inRef =
+            std::any_of(ref.begin(), ref.end(), [&](const auto& e) { return e.first == key(i); });
+        ASSERT_EQ(m.ContainsKey(key(i)), inRef) << key(i);
+      }
+    };
+    for (int32_t i = 0; i < 150; ++i) {
+      ASSERT_TRUE(m.Add(key(i), i));
+      ref.emplace_back(key(i), i);
+      if (i % 7 == 0) check();
+    }
+    EXPECT_FALSE(m.Add(key(3), -1));  // present: unchanged
+    m.Set(key(5), 500);
+    ref[5].second = 500;
+    m[key(149)] += 1;
+    ref[149].second += 1;
+    check();
+    // Removal from the front, the middle and the end, down below the size that has an index.
+    for (int32_t i : {0, 75, 149, 1, 2, 100, 50}) {
+      ASSERT_TRUE(m.Remove(key(i)));
+      ref.erase(std::find_if(ref.begin(), ref.end(), [&](const auto& e) { return e.first == key(i); }));
+    }
+    check();
+    while (ref.size() > 3) {
+      ASSERT_TRUE(m.Remove(ref[ref.size() / 2].first));
+      ref.erase(ref.begin() + static_cast<std::ptrdiff_t>(ref.size() / 2));
+    }
+    check();
+    for (int32_t i = 0; i < 40; ++i) {
+      if (m.Add(key(i), -i)) ref.emplace_back(key(i), -i);
+    }
+    check();
+    OrderedMap<int32_t, int32_t> copy = m;
+    m.Clear();
+    EXPECT_TRUE(m.empty());
+    EXPECT_FALSE(m.ContainsKey(ref.front().first));
+    ASSERT_NE(copy.Find(ref.back().first), nullptr);  // a copy keeps a working index
+    EXPECT_EQ(*copy.Find(ref.back().first), ref.back().second);
+  }
 }
 
 }  // namespace

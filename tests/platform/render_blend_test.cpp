@@ -1,6 +1,6 @@
 // The software backend's direct blends write the very pixels SDL's software renderer writes for
-// the same draw: textured triangles of one colour and tinted same-size copies, clipped, over a
-// background of every shade, into surfaces with and without alpha.
+// the same draw: textured triangles of one colour, same-size copies tinted or not, and blended
+// fills, clipped, over a background of every shade, into surfaces with and without alpha.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/SdlRenderer.h"
 #include "platform/render/SoftBlend.h"
 
 using namespace platform::render;
@@ -176,10 +177,17 @@ TEST(SoftBlend, TintedCopiesBlendAsSdlCopiesThem) {
       {"clipped", SDL_PIXELFORMAT_ARGB8888, {0, 0, 50, 40}, 30, 40, {128, 128, 255, 200}, true},
       {"partly off the surface", SDL_PIXELFORMAT_ARGB8888, {0, 0, 50, 40}, -13, 80, {0, 0, 0, 255}, false},
       {"into a surface without alpha", SDL_PIXELFORMAT_RGB888, {2, 3, 40, 30}, 41, 22, {200, 100, 50, 180}, true},
+      // Untinted copies go through SDL's alpha blitter, which rounds its own way.
+      {"untinted", SDL_PIXELFORMAT_ARGB8888, {0, 0, 50, 40}, 20, 15, {255, 255, 255, 255}, false},
+      {"untinted, part of the source, clipped", SDL_PIXELFORMAT_ARGB8888, {5, 9, 33, 27}, 28, 30,
+       {255, 255, 255, 255}, true},
+      {"untinted into a surface without alpha", SDL_PIXELFORMAT_RGB888, {0, 0, 50, 40}, -7, 70, {255, 255, 255, 255},
+       false},
   };
   const SDL_Rect clip{35, 45, 40, 20};
   for (const CopyCase& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.mod == Rgba8{255, 255, 255, 255} && !soft::UntintedCopiesMatchSdl()) continue;  // SDL draws those
     SurfacePtr bySdl = Pattern(120, 100, c.targetFormat, 2), direct = Copy(bySdl.get());
     {
       SdlDraw sdl(bySdl.get(), pixels.get());
@@ -194,6 +202,70 @@ TEST(SoftBlend, TintedCopiesBlendAsSdlCopiesThem) {
                     c.y, c.mod);
     EXPECT_EQ(Differing(bySdl.get(), direct.get()), 0);
   }
+}
+
+struct FillCase {
+  std::string name;
+  PixelRect rect;
+  Rgba8 colour;
+  bool clipped;
+};
+
+// Through the backend's FillRect, against SDL's own blended fill of the same rectangle: the
+// fractional rectangle is cut to whole pixels as SDL cuts it.
+TEST(SoftBlend, BlendedFillsBlendAsSdlFillsThem) {
+  const std::vector<FillCase> cases = {
+      {"whole pixels", {10, 12, 60, 40}, {200, 30, 90, 128}, false},
+      {"fractional corner and size", {10.7f, 12.4f, 60.6f, 40.9f}, {20, 230, 190, 77}, false},
+      {"thinner than a pixel", {33.5f, 20.2f, 0.4f, 0.3f}, {255, 255, 255, 200}, false},
+      {"off the top-left edge", {-9.5f, -4.5f, 30.2f, 25.0f}, {0, 0, 0, 150}, false},
+      {"off the bottom-right edge", {100.0f, 90.0f, 50.0f, 50.0f}, {255, 0, 128, 1}, false},
+      {"clipped", {5.5f, 5.5f, 110.0f, 90.0f}, {90, 90, 255, 254}, true},
+  };
+  const SDL_Rect clip{37, 29, 41, 33};
+  for (const FillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SurfacePtr bySdl = Pattern(120, 100, SDL_PIXELFORMAT_ARGB8888, 4);
+    {
+      SDL_Renderer* r = SDL_CreateSoftwareRenderer(bySdl.get());
+      SDL_RenderSetClipRect(r, c.clipped ? &clip : nullptr);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(r, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+      const SDL_FRect f{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+      SDL_RenderFillRectF(r, &f);
+      SDL_RenderFlush(r);
+      SDL_DestroyRenderer(r);
+    }
+    SoftwareRenderer backend(120, 100);
+    SDL_Surface* direct = backend.Surface();
+    const SurfacePtr background = Pattern(120, 100, SDL_PIXELFORMAT_ARGB8888, 4);
+    ASSERT_EQ(SDL_ConvertPixels(120, 100, background->format->format, background->pixels, background->pitch,
+                                direct->format->format, direct->pixels, direct->pitch),
+              0);
+    // A partial frame with no area keeps what the surface holds.
+    backend.BeginPartialFrame({0, 0, 0, 255});
+    const PixelRect pixelClip{37, 29, 41, 33};
+    backend.SetClip(c.clipped ? &pixelClip : nullptr);
+    backend.FillRect(c.rect, c.colour);
+    backend.EndFrame();
+    EXPECT_EQ(Differing(bySdl.get(), direct), 0);
+  }
+}
+
+TEST(SoftBlend, BlendedFillIntoASurfaceWithoutAlphaMatchesSdl) {
+  SurfacePtr bySdl = Pattern(120, 100, SDL_PIXELFORMAT_RGB888, 6), direct = Copy(bySdl.get());
+  const SDL_Rect rect{-3, 17, 97, 61}, clip{5, 0, 90, 70};
+  {
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(bySdl.get());
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 250, 120, 3, 99);
+    SDL_RenderFillRect(r, &rect);
+    SDL_RenderFlush(r);
+    SDL_DestroyRenderer(r);
+  }
+  soft::BlendFill(direct.get(), clip, rect, {250, 120, 3, 99});
+  EXPECT_EQ(Differing(bySdl.get(), direct.get()), 0);
 }
 
 }  // namespace

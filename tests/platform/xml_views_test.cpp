@@ -2,7 +2,9 @@
 // exactly what the copying accessors answer, on every kind of node mix.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -141,4 +143,76 @@ TEST(XmlViews, SeveralLookupsInOneWalkAnswerLikeSingleLookups) {
   const std::string_view one[] = {"a"};
   Element().FindAttributes(one, out);
   EXPECT_EQ(out[0], std::nullopt);
+}
+
+// Readers pick the attribute by its name through a small table: every name of the table is
+// found at its place, and a name that only resembles one (a prefix, a longer name, another
+// case, the empty name) is not.
+TEST(XmlViews, NameTableFindsItsNamesAndNothingElse) {
+  static constexpr platform::xml::NameTable kSmall({"i", "sd", "nd", "xueli", "entime", "producttype"});
+  static constexpr std::string_view kManyNames[] = {"a", "ax", "ayz", "a0", "a10", "b", "bx", "byz", "b0", "b10", "c", "cx", "cyz", "c0", "c10", "d", "dx", "dyz", "d0", "d10", "e", "ex", "eyz", "e0", "e10", "f", "fx", "fyz", "f0", "f10", "g", "gx", "gyz", "g0", "g10", "h", "hx", "hyz", "h0", "h10", "i", "ix", "iyz", "i0", "i10", "j", "jx", "jyz", "j0", "j10"};
+  static constexpr platform::xml::NameTable kMany(kManyNames);
+  auto find = [](const auto& table, std::string text) { return table.Find(platform::xml::CText(text.c_str())); };
+  for (size_t i = 0; i < std::size(kManyNames); ++i) {
+    EXPECT_EQ(find(kMany, std::string(kManyNames[i])), static_cast<int>(i)) << kManyNames[i];
+    EXPECT_EQ(kMany.Name(i), kManyNames[i]);
+  }
+  const struct {
+    const char* text;
+    int small;
+    int many;
+  } cases[] = {
+      {"i", 0, 40},           {"producttype", 5, -1}, {"xueli", 3, -1},  {"", -1, -1},
+      {"s", -1, -1},          {"sdx", -1, -1},        {"SD", -1, -1},    {"producttyp", -1, -1},
+      {"producttypes", -1, -1}, {"a", -1, 0},         {"ay", -1, -1},    {"ayz", -1, 2},
+      {"j10", -1, 49},        {"j100", -1, -1},       {"k", -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(find(kSmall, c.text), c.small);
+    EXPECT_EQ(find(kMany, c.text), c.many);
+  }
+}
+
+// The in-place texts of an attribute compare as whole texts, whatever is stored after them.
+TEST(XmlViews, InPlaceTextsCompareWhole) {
+  auto doc = Document::Parse("<r ab=\"xy\" a=\"\"/>");
+  ASSERT_TRUE(doc.ok());
+  std::vector<platform::xml::AttributeText> attrs;
+  for (const auto a : doc.Root().AttributeViews()) attrs.push_back(a);
+  ASSERT_EQ(attrs.size(), 2u);
+  const platform::xml::CText ab = attrs[0].name;
+  EXPECT_TRUE(ab == "ab");
+  EXPECT_FALSE(ab == "a");
+  EXPECT_FALSE(ab == "abc");
+  EXPECT_FALSE(ab == "");
+  EXPECT_FALSE(ab == std::string_view("ab\0", 3));
+  EXPECT_EQ(ab.view(), "ab");
+  EXPECT_EQ(attrs[0].value.view(), "xy");
+  EXPECT_TRUE(attrs[1].value.empty());
+  EXPECT_TRUE(attrs[1].value == "");
+  EXPECT_FALSE(attrs[1].value == "x");
+}
+
+// The search that starts where the last name was found answers what the plain search does, in
+// the written order, out of it, with unknown and repeated names between.
+TEST(XmlViews, NameTableSearchFromTheLastNameFoundAnswersLikeThePlainSearch) {
+  static constexpr platform::xml::NameTable kNames({"i", "sd", "nd", "bh", "nl", "grow"});
+  const std::vector<std::vector<std::string>> walks = {
+      {"i", "sd", "nd", "bh", "nl", "grow"},
+      {"grow", "i", "nl", "sd"},
+      {"i", "x", "sd", "sd", "", "nd", "bhx", "bh", "grow", "nl"},
+      {"zz", "grow", "grow"},
+  };
+  for (const auto& walk : walks) {
+    size_t next = 0;
+    for (const std::string& name : walk) {
+      SCOPED_TRACE(name);
+      const platform::xml::CText text(name.c_str());
+      const int plain = kNames.Find(text);
+      const size_t before = next;
+      EXPECT_EQ(kNames.Find(text, next), plain);
+      EXPECT_EQ(next, plain >= 0 ? static_cast<size_t>(plain) + 1 : before);
+    }
+  }
 }
