@@ -226,11 +226,12 @@ namespace {
 // Sprites at least this many pixels are kept decoded in the pixel cache folder.
 constexpr long long kCachedPixels = 512LL * 512;
 // "KVPX" and a format number: 2 holds ARGB8888 rows and a digest of them.
-constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '2', 0, 0, 0};
+constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '3', 0, 0, 0};
 constexpr std::size_t kPixelMagicName = 4;
 
 // What a kept copy records of its PNG (to tell a stale copy) and of its pixels (to tell a
-// damaged one). The PNG's path follows, then the rows, width * 4 bytes each.
+// damaged one). The PNG's path follows (padded to kRowAlign), then the rows, width * 4 bytes
+// each.
 struct PixelHeader {
   char magic[8];
   uint64_t fileSize;
@@ -240,6 +241,12 @@ struct PixelHeader {
   uint32_t unused;
   uint64_t digest;
 };
+
+// The PNG's path is padded to this many bytes, so that the rows (mapped and drawn from in place)
+// start aligned.
+constexpr std::size_t kRowAlign = 16;
+std::size_t PaddedPath(std::size_t bytes) { return (bytes + kRowAlign - 1) / kRowAlign * kRowAlign; }
+static_assert(sizeof(PixelHeader) % kRowAlign == 0);
 
 // A 64-bit digest of a byte stream fed in pieces of any length, to tell a damaged copy (not
 // a forged one): four lanes of running sums of 64-bit words and sums of those sums (so the
@@ -402,7 +409,7 @@ KeptMap MapKept(const std::string& folder, const std::string& file, const PixelH
       got.width != static_cast<uint32_t>(width) || got.height != static_cast<uint32_t>(height)) {
     return refuse("stale: the PNG changed");
   }
-  if (static_cast<uint64_t>(st.st_size) != sizeof got + got.pathBytes + pixelBytes) return refuse("damaged: wrong length");
+  if (static_cast<uint64_t>(st.st_size) != sizeof got + PaddedPath(got.pathBytes) + pixelBytes) return refuse("damaged: wrong length");
   std::string path(got.pathBytes, '\0');
   if (!ReadAll(fd, path.data(), path.size())) return refuse("damaged: cut short");
   if (path != file) return refuse("kept for another file");
@@ -419,7 +426,7 @@ KeptMap MapKept(const std::string& folder, const std::string& file, const PixelH
   if (populate) ::madvise(mapped, m.bytes, MADV_POPULATE_READ);
 #endif
   m.base = mapped;
-  m.rows = static_cast<char*>(mapped) + sizeof got + got.pathBytes;
+  m.rows = static_cast<char*>(mapped) + sizeof got + PaddedPath(got.pathBytes);
   m.digest = got.digest;
   return m;
 }
@@ -503,7 +510,10 @@ void WriteKept(const std::string& folder, const std::string& file, PixelHeader h
   // a call.
   const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;
-  std::vector<iovec> pieces{{&h, sizeof h}, {const_cast<char*>(file.data()), file.size()}};
+  static const char zeros[kRowAlign] = {};
+  std::vector<iovec> pieces{{&h, sizeof h},
+                            {const_cast<char*>(file.data()), file.size()},
+                            {const_cast<char*>(zeros), PaddedPath(file.size()) - file.size()}};
   auto flush = [&] {
     const bool ok = WriteAll(fd, pieces);
     pieces.clear();
