@@ -17,6 +17,7 @@
 #include "platform/ads/SimulatedAdNetworkOverlay.h"
 #include "platform/app/App.h"
 #include "platform/app/SdlEventSource.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
 #include "platform/prefs/Prefs.h"
@@ -63,6 +64,8 @@ int main(int, char**) {
   // screen asks for the network time) are sent once it is shown, and curl with its TLS library
   // is set up then.
   platform::net::HoldDefaultHttpClient(true);
+  // Nor sound: the audio device is opened, and the music asked for meanwhile started, then.
+  platform::audio::HoldDefaultAudioDevice(true);
   platform::ads::SimulatedAdNetwork adNetwork(&clock);
   platform::ads::SetAdSdk(&adNetwork);
 
@@ -152,6 +155,7 @@ int main(int, char**) {
         } else if (scene.LastDrawPresented() && !panelsBuilt) {
           panelsBuilt = true;
           platform::net::HoldDefaultHttpClient(false);
+          platform::audio::HoldDefaultAudioDevice(false);
           root.Game().BuildDeferredPanels();
         }
       }

@@ -463,6 +463,44 @@ TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
   EXPECT_FALSE(once.IsPlaying());
 }
 
+// While the mixer device is held nothing is opened; each source keeps the latest play asked
+// for (reported as playing, a stop forgets it), and those start when it is released.
+TEST_F(RenderResFolder, AHeldMixerStartsTheLatestPlayOfEachSourceOnRelease) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  WriteWav(dir_ / "sound" / "Short.wav", 0.05);
+  WriteWav(dir_ / "sound" / "Loop.wav", 0.05);
+  platform::audio::LazyMixerAudioDevice dev;
+  dev.Hold(true);
+  AudioSource music(&dev), replaced(&dev), stopped(&dev);
+  music.SetClip(platform::res::LoadClip("sound/Loop"));
+  music.SetLoop(true);
+  music.Play();
+  replaced.SetClip(platform::res::LoadClip("sound/Loop"));
+  replaced.SetLoop(true);
+  replaced.Play();
+  replaced.SetClip(platform::res::LoadClip("sound/Short"));
+  replaced.SetLoop(false);
+  replaced.Play();
+  stopped.SetClip(platform::res::LoadClip("sound/Short"));
+  stopped.Play();
+  stopped.Stop();
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_TRUE(replaced.IsPlaying());
+  EXPECT_FALSE(stopped.IsPlaying());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO, 0u);
+
+  dev.Hold(false);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO, 0u);
+  ASSERT_TRUE(dev.Available());
+  EXPECT_FALSE(stopped.IsPlaying());
+  // The one-shot that replaced a loop ends; the loop plays on past its clip's length.
+  EXPECT_TRUE(WaitUntil([&] { return !replaced.IsPlaying(); }, 3.0));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(music.IsPlaying());
+  music.Stop();
+  EXPECT_FALSE(music.IsPlaying());
+}
+
 TEST(RenderAudioMixer, NoSoundDeviceMeansSoundOffNotAnError) {
   const char* old = SDL_getenv("SDL_AUDIODRIVER");
   std::string saved = old != nullptr ? old : "";
