@@ -17,6 +17,7 @@
 #include "platform/ads/SimulatedAdNetworkOverlay.h"
 #include "platform/app/App.h"
 #include "platform/app/SdlEventSource.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
 #include "platform/prefs/Prefs.h"
@@ -40,10 +41,6 @@ int main(int, char**) {
   // The software renderer must not probe OpenGL first.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-  // The HTTP client (its TLS library takes about a millisecond to set up) is made beside the
-  // window's opening; the load screen asks for the network time in its first frame.
-  std::jthread httpSetUp([] { platform::net::GetHttpClient(); });
-
   platform::storage::SetDataFolder(platform::storage::DefaultDataFolder(BuildSettings::kShortName));
   platform::prefs::FilePrefs prefs(platform::storage::DataFolder() + "/" + platform::prefs::kPrefsFileName);
   platform::prefs::SetPrefs(&prefs);
@@ -63,7 +60,12 @@ int main(int, char**) {
   platform::scene::Scene scene(window->OutputWidth(), window->OutputHeight());
   platform::input::InputSystem input(scene);
 
-  httpSetUp.join();
+  // Nothing the first frame shows needs the network: requests made while it is built (the load
+  // screen asks for the network time) are sent once it is shown, and curl with its TLS library
+  // is set up then.
+  platform::net::HoldDefaultHttpClient(true);
+  // Nor sound: the audio device is opened, and the music asked for meanwhile started, then.
+  platform::audio::HoldDefaultAudioDevice(true);
   platform::ads::SimulatedAdNetwork adNetwork(&clock);
   platform::ads::SetAdSdk(&adNetwork);
 
@@ -152,6 +154,8 @@ int main(int, char**) {
           app.RequestQuit();
         } else if (scene.LastDrawPresented() && !panelsBuilt) {
           panelsBuilt = true;
+          platform::net::HoldDefaultHttpClient(false);
+          platform::audio::HoldDefaultAudioDevice(false);
           root.Game().BuildDeferredPanels();
         }
       }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/sys/Log.h"
@@ -164,18 +166,68 @@ std::vector<std::string> FakeAudioDevice::PlaysOn(int source) const {
   return out;
 }
 
+// ---------------------------------------------------------------- held mixer device
+
+LazyMixerAudioDevice::LazyMixerAudioDevice() = default;
+LazyMixerAudioDevice::~LazyMixerAudioDevice() = default;
+
+bool LazyMixerAudioDevice::Available() const { return mixer_ != nullptr ? mixer_->Available() : held_; }
+
+int LazyMixerAudioDevice::NewSource() {
+  if (MixerAudioDevice* m = Mixer()) return m->NewSource();
+  return sources_++;
+}
+
+void LazyMixerAudioDevice::Play(int source, const AudioClip& clip, bool loop) {
+  if (MixerAudioDevice* m = Mixer()) return m->Play(source, clip, loop);
+  pending_[source] = Pending{clip, loop};
+}
+
+void LazyMixerAudioDevice::Stop(int source) {
+  if (MixerAudioDevice* m = Mixer()) return m->Stop(source);
+  pending_.erase(source);
+}
+
+bool LazyMixerAudioDevice::IsPlaying(int source) const {
+  if (mixer_ != nullptr) return mixer_->IsPlaying(source);
+  auto it = pending_.find(source);
+  return it != pending_.end() && !it->second.clip.file.empty();
+}
+
+void LazyMixerAudioDevice::Hold(bool held) {
+  held_ = held;
+  if (!held_ && !pending_.empty()) Mixer();
+}
+
+MixerAudioDevice* LazyMixerAudioDevice::Mixer() {
+  if (mixer_ == nullptr && !held_) {
+    mixer_ = std::make_unique<MixerAudioDevice>();
+    // Numbered as they were handed out: the mixer numbers its sources from 0 in turn.
+    for (int i = 0; i < sources_; ++i) mixer_->NewSource();
+    for (const auto& [source, p] : pending_) mixer_->Play(source, p.clip, p.loop);
+    pending_.clear();
+  }
+  return mixer_.get();
+}
+
 // ---------------------------------------------------------------- default device
 
 namespace {
 AudioDevice* g_installed = nullptr;
+
+LazyMixerAudioDevice& Mixer() {
+  // Kept for the app's lifetime.
+  static LazyMixerAudioDevice* mixer = new LazyMixerAudioDevice();
+  return *mixer;
 }
+}  // namespace
 
 AudioDevice& DefaultAudioDevice() {
   if (g_installed != nullptr) return *g_installed;
-  // Opened once and kept for the app's lifetime.
-  static MixerAudioDevice* mixer = new MixerAudioDevice();
-  return *mixer;
+  return Mixer();
 }
+
+void HoldDefaultAudioDevice(bool held) { Mixer().Hold(held); }
 
 void SetDefaultAudioDevice(AudioDevice* device) { g_installed = device; }
 

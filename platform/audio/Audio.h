@@ -6,6 +6,7 @@
 // sources sound together. With no sound device the game runs silent: a failed open turns sound
 // off and nothing reports an error.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,36 @@ class MixerAudioDevice : public AudioDevice {
   int musicSource_ = -1;
 };
 
+// The mixer device opened at first use, unless held: plays asked for while held wait (the
+// latest per source, reported as playing; a stop forgets it) and start once it is released.
+// Its sources are numbered as the mixer's will be.
+class LazyMixerAudioDevice : public AudioDevice {
+ public:
+  LazyMixerAudioDevice();
+  ~LazyMixerAudioDevice() override;
+  LazyMixerAudioDevice(const LazyMixerAudioDevice&) = delete;
+  LazyMixerAudioDevice& operator=(const LazyMixerAudioDevice&) = delete;
+
+  bool Available() const override;
+  int NewSource() override;
+  void Play(int source, const AudioClip& clip, bool loop) override;
+  void Stop(int source) override;
+  bool IsPlaying(int source) const override;
+  void Hold(bool held);
+
+ private:
+  struct Pending {
+    AudioClip clip;
+    bool loop = false;
+  };
+  MixerAudioDevice* Mixer();  // opened now unless held; null while held
+
+  std::unique_ptr<MixerAudioDevice> mixer_;
+  bool held_ = false;
+  int sources_ = 0;
+  std::map<int, Pending> pending_;
+};
+
 // A device for tests: records every play and stop. A looping play stays playing until stopped
 // or replaced; a one-shot play stays playing until FinishAll() (or a later play on the source).
 class FakeAudioDevice : public AudioDevice {
@@ -98,11 +129,14 @@ class FakeAudioDevice : public AudioDevice {
   std::vector<State> states_;
 };
 
-// The device sources use when none is given: a MixerAudioDevice opened at first use, or the
-// device installed by SetDefaultAudioDevice (tests, the harness).
+// The device sources use when none is given: a LazyMixerAudioDevice, or the device installed
+// by SetDefaultAudioDevice (tests, the harness).
 AudioDevice& DefaultAudioDevice();
 // Installs a device (the caller keeps ownership); nullptr restores the mixer device.
 void SetDefaultAudioDevice(AudioDevice* device);
+// Holds the default mixer device (LazyMixerAudioDevice::Hold): the game holds it until its first
+// frame is shown.
+void HoldDefaultAudioDevice(bool held);
 
 // One audio source: a clip, a loop flag, play and stop.
 class AudioSource {

@@ -80,16 +80,22 @@ struct CurlHttpClient::Impl {
   };
 
   std::string userAgent;
-  CURLM* multi = nullptr;
+  CURLM* multi = nullptr;  // made by the worker; set before `ready`
   std::thread worker;
   std::atomic<bool> stop{false};
+  std::atomic<bool> ready{false};  // the worker waits in curl: a new job must wake it
+  bool wanted = false;             // a request waits for the worker to start (main thread only)
+  bool held = false;               // the worker is not started yet even so (main thread only)
   std::mutex mutex;
+  bool broken = false;             // no transfer set could be made: requests fail at once
   std::vector<Job> jobs;           // main -> worker
   std::vector<Finished> finished;  // worker -> main
   std::vector<Waiting> waiting;    // main thread only
   uint64_t nextId = 1;
 
   void Run();
+  void Loop();
+  void FailJobs(std::vector<Job>& from);
   Transfer* Start(const Job& job, std::string& error);
   void Finish(Transfer* t, CURLcode code, std::vector<Finished>& out);
 };
@@ -168,7 +174,29 @@ void CurlHttpClient::Impl::Finish(Transfer* t, CURLcode code, std::vector<Finish
   out.push_back(std::move(f));
 }
 
+void CurlHttpClient::Impl::FailJobs(std::vector<Job>& from) {
+  for (const Job& job : from)
+    finished.push_back({job.id, HttpResponse::Failure(HttpOutcome::NetworkError, "no transfer set")});
+  from.clear();
+}
+
+// curl and its TLS library are set up here, off the main thread.
 void CurlHttpClient::Impl::Run() {
+  std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  multi = curl_multi_init();
+  if (!multi) {
+    sys::LogError("http: cannot create the transfer set; every request will fail");
+    std::lock_guard<std::mutex> lock(mutex);
+    broken = true;
+    FailJobs(jobs);
+    return;
+  }
+  // Set before the first look at the jobs: one queued after this is woken for.
+  ready.store(true);
+  Loop();
+}
+
+void CurlHttpClient::Impl::Loop() {
   std::vector<Transfer*> live;
   while (!stop.load()) {
     std::vector<Job> newJobs;
@@ -211,20 +239,15 @@ void CurlHttpClient::Impl::Run() {
   }
 }
 
+// Nothing is set up until a request is made: the worker, curl and its TLS library start at the
+// first poll after it (and not while held).
 CurlHttpClient::CurlHttpClient(std::string userAgent) : impl_(std::make_unique<Impl>()) {
-  std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   impl_->userAgent = std::move(userAgent);
-  impl_->multi = curl_multi_init();
-  if (!impl_->multi) {
-    sys::LogError("http: cannot create the transfer set; every request will fail");
-    return;
-  }
-  impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
 }
 
 CurlHttpClient::~CurlHttpClient() {
   impl_->stop.store(true);
-  if (impl_->multi) curl_multi_wakeup(impl_->multi);
+  if (impl_->ready.load()) curl_multi_wakeup(impl_->multi);
   if (impl_->worker.joinable()) impl_->worker.join();
   if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
@@ -233,20 +256,24 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const H
                                                  HttpCallback done) {
   auto request = std::make_shared<HttpRequest>(impl_->nextId++, url);
   impl_->waiting.push_back({request, std::move(done)});
-  if (!impl_->multi) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->finished.push_back({request->Id(), HttpResponse::Failure(HttpOutcome::NetworkError, "no transfer set")});
-    return request;
-  }
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->jobs.push_back({request->Id(), url, options});
+    if (impl_->broken) impl_->FailJobs(impl_->jobs);
   }
-  curl_multi_wakeup(impl_->multi);
+  if (impl_->ready.load()) {
+    curl_multi_wakeup(impl_->multi);
+  } else if (!impl_->worker.joinable()) {
+    impl_->wanted = true;
+  }
   return request;
 }
 
 void CurlHttpClient::Poll() {
+  if (impl_->wanted && !impl_->held) {
+    impl_->wanted = false;
+    impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
+  }
   std::vector<Finished> ready;
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -265,6 +292,8 @@ void CurlHttpClient::Poll() {
   for (Impl::Waiting& w : handed)
     if (w.done) w.done(*w.request);
 }
+
+void CurlHttpClient::Hold(bool held) { impl_->held = held; }
 
 size_t CurlHttpClient::PendingCount() const { return impl_->waiting.size(); }
 

@@ -15,6 +15,7 @@ bool SameNameNoCase(std::string_view a, std::string_view b) {
 
 HttpClient* g_client = nullptr;
 std::unique_ptr<CurlHttpClient> g_default;
+bool g_defaultHeld = false;
 }  // namespace
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
@@ -125,8 +126,16 @@ void FakeHttpClient::Poll() {
 
 HttpClient& GetHttpClient() {
   if (g_client) return *g_client;
-  if (!g_default) g_default = std::make_unique<CurlHttpClient>();
+  if (!g_default) {
+    g_default = std::make_unique<CurlHttpClient>();
+    g_default->Hold(g_defaultHeld);
+  }
   return *g_default;
+}
+
+void HoldDefaultHttpClient(bool held) {
+  g_defaultHeld = held;
+  if (g_default) g_default->Hold(held);
 }
 
 void SetHttpClient(HttpClient* client) { g_client = client; }

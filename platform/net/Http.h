@@ -81,7 +81,8 @@ class HttpClient {
 // The real client: libcurl's multi interface on a worker thread. TLS certificates and host
 // names are checked, only http and https are followed (up to 5 redirects), every request has
 // its own time-out (connect included), signals are never used, and a hung name lookup never
-// holds the worker (quick exit).
+// holds the worker (quick exit). The worker, curl and its TLS library start at the first Poll()
+// after the first request, unless held.
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(std::string userAgent = "");
@@ -93,6 +94,8 @@ class CurlHttpClient : public HttpClient {
                                    HttpCallback done = {}) override;
   void Poll() override;
   size_t PendingCount() const override;
+  // While held, requests wait unsent (and nothing is set up); released, they go at the next Poll.
+  void Hold(bool held);
 
  private:
   struct Impl;
@@ -147,5 +150,8 @@ HttpClient& GetHttpClient();
 void SetHttpClient(HttpClient* client);
 // Polls the client in use, if any was set or made (the main loop calls this once per frame).
 void PollHttpClient();
+// Holds the requests of the default client (made or still to be made), as CurlHttpClient::Hold:
+// the game holds them until its first frame is shown.
+void HoldDefaultHttpClient(bool held);
 
 }  // namespace platform::net

@@ -31,12 +31,13 @@ struct TextureInfo {
   SDL_Rect centre{0, 0, 0, 0};
   Rgba8 centreColour;
   SDL_Rect opaquePart{0, 0, 0, 0};  // every pixel inside has alpha 255
-  // Software renderers: a surface over the texture's own pixels (ARGB8888), to stretch pieces.
+  // Software renderers: a surface over the texture's own pixels (ARGB8888), to stretch pieces,
+  // or over `mapped` until a texture is made.
   SDL_Surface* pixels = nullptr;
+  std::unique_ptr<res::MappedPixels> mapped;
 };
 
 TextureInfo* Info(const Sprite& s) { return static_cast<TextureInfo*>(s.handle); }
-SDL_Texture* Tex(const Sprite& s) { return s.handle != nullptr ? Info(s)->texture : nullptr; }
 
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 
@@ -104,13 +105,13 @@ SDL_Rect OpaqueBand(SDL_Surface* s, const SDL_Rect& centre) {
   return h.w * h.h >= v.w * v.h ? h : v;
 }
 
-// Reads opacity, the opaque part and the centre's colour from an ARGB8888 surface, a row at a
-// time.
-void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info) {
+// Reads opacity (unless already known to be opaque), the opaque part and the centre's colour
+// from an ARGB8888 surface, a row at a time.
+void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info, bool knownOpaque) {
   const auto* base = static_cast<const uint8_t*>(s->pixels);
   auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch); };
   info.opaque = true;
-  for (int y = 0; y < s->h && info.opaque; ++y) info.opaque = (FoldPixels(row(y), s->w, 0).all >> 24) == 0xFF;
+  for (int y = 0; y < s->h && info.opaque && !knownOpaque; ++y) info.opaque = (FoldPixels(row(y), s->w, 0).all >> 24) == 0xFF;
   info.centre = SDL_Rect{sp.borderLeft, sp.borderTop, s->w - sp.borderLeft - sp.borderRight,
                          s->h - sp.borderTop - sp.borderBottom};
   if (info.centre.w <= 0 || info.centre.h <= 0) return;
@@ -455,15 +456,26 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.source = src;
   e.version = src != nullptr ? src->version : 0;
   if (src == nullptr || src->width <= 0 || src->height <= 0) return nullptr;
-  // The pixels go into a texture in the output's own format (copies without conversion):
-  // software textures are written directly, others through a surface of that format.
+  // A software renderer draws kept pixels straight from their mapping: no texture is made (a
+  // full-screen one is 8 MB zeroed, then filled) until SDL itself has to draw the sprite.
   SDL_Surface* argb = nullptr;
-  SDL_Texture* t = MakeTexture(*src, argb);
-  // The texture holds the pixels from now on: a decoded copy held goes (read again from the
-  // file if another renderer asks).
-  res::ReleaseSpritePixels(src);
-  if (t == nullptr) return nullptr;  // logged
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_Texture* t = nullptr;
+  std::unique_ptr<res::MappedPixels> mapped = software_ ? res::MapSpritePixels(src) : nullptr;
+  if (mapped) {
+    argb = SDL_CreateRGBSurfaceWithFormatFrom(mapped->pixels, src->width, src->height, 32, mapped->pitch,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (argb == nullptr) mapped.reset();
+  }
+  if (!mapped) {
+    // The pixels go into a texture in the output's own format (copies without conversion):
+    // software textures are written directly, others through a surface of that format.
+    t = MakeTexture(*src, argb);
+    // The texture holds the pixels from now on: a decoded copy held goes (read again from the
+    // file if another renderer asks).
+    res::ReleaseSpritePixels(src);
+    if (t == nullptr) return nullptr;  // logged
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  }
   e.sprite = std::make_unique<Sprite>();
   e.sprite->path = path;
   e.sprite->width = src->width;
@@ -474,9 +486,11 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.sprite->borderTop = src->borderTop;
   auto* info = new TextureInfo();
   info->texture = t;
+  const bool knownOpaque = mapped && mapped->opaque;
+  info->mapped = std::move(mapped);
   // Software renderers stretch pieces from the texture's own pixels.
   if (software_) info->pixels = argb;
-  Inspect(argb, *e.sprite, *info);
+  Inspect(argb, *e.sprite, *info, knownOpaque);
   e.sprite->opaque = info->opaque;
   e.sprite->opaqueX = info->opaquePart.x;
   e.sprite->opaqueY = info->opaquePart.y;
@@ -487,13 +501,48 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   return e.sprite.get();
 }
 
+SDL_Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
+  TextureInfo* info = Info(sprite);
+  if (info->texture != nullptr || info->pixels == nullptr) return info->texture;
+  SDL_Surface* argb = nullptr;
+  SDL_Texture* t = MakeTexture(info->pixels, argb);
+  if (t == nullptr) return nullptr;  // logged; drawn from the mapping where it can still be
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  // The texture's own pixels serve from now on: the sprite is held once.
+  SDL_FreeSurface(info->pixels);
+  info->mapped.reset();
+  info->pixels = argb;
+  info->texture = t;
+  return t;
+}
+
+bool SdlRenderer::CopyOpaque(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst) {
+  // As DirectCopy: whole destination pixels, and a copy only when the sizes match.
+  if (pixels == nullptr || static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) return false;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > pixels->w || src.y + src.h > pixels->h) return false;
+  SDL_Rect clip;
+  SDL_Surface* target = DirectTarget(clip);
+  if (target == nullptr) return false;
+  // The renderer's own copy: a blit of the same ARGB8888 pixels, unblended and unmodulated,
+  // inside the clip.
+  SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceColorMod(pixels, 255, 255, 255);
+  SDL_SetSurfaceAlphaMod(pixels, 255);
+  SDL_Rect saved;
+  SDL_GetClipRect(target, &saved);
+  SDL_SetClipRect(target, &clip);
+  SDL_Rect s = src, d{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
+  const bool copied = SDL_BlitSurface(pixels, &s, target, &d) == 0;
+  SDL_SetClipRect(target, &saved);
+  return copied;
+}
+
 void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const PixelRect& dst, Rgba8 tint) {
   if (renderer_ == nullptr || clipEmpty_ || sprite.handle == nullptr || tint.a == 0) return;
   if (!(dst.w > 0.0f) || !(dst.h > 0.0f) || !(src.w > 0.0f) || !(src.h > 0.0f)) return;
   // Off-screen and clipped-out parts cost a scaled copy in software: skip them early.
   if (Culled(dst.x, dst.y, dst.w, dst.h)) return;
   const TextureInfo& info = *Info(sprite);
-  SDL_Texture* t = info.texture;
   // A part that lies in a plain-coloured centre is a fill of that colour.
   const SDL_Rect& ctr = info.centre;
   if (info.uniformCentre && src.x >= ctr.x - 1e-3f && src.y >= ctr.y - 1e-3f &&
@@ -504,16 +553,16 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
   }
   const bool opaqueDraw = info.opaque && tint.a == 255;
   ClearIfPending(opaqueDraw ? &dst : nullptr);
-  SDL_SetTextureBlendMode(t, opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t, tint.a);
   if (Integral(src.x) && Integral(src.y) && Integral(src.w) && Integral(src.h)) {
     SDL_Rect s{static_cast<int>(std::round(src.x)), static_cast<int>(std::round(src.y)),
                static_cast<int>(std::round(src.w)), static_cast<int>(std::round(src.h))};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
     if (software_ && info.pixels != nullptr && (dw != s.w || dh != s.h)) {
-      if (const Piece* piece = ScaledPiece(&info, s, dw, dh); piece != nullptr) {
+      // A sprite drawn from its mapping has no texture to stretch directly: its piece (cheaper
+      // than the whole sprite's texture) is made at first sight where it comes out the same.
+      const bool now = info.texture == nullptr && static_cast<int>(dst.w) == dw && static_cast<int>(dst.h) == dh;
+      if (const Piece* piece = ScaledPiece(&info, s, dw, dh, now); piece != nullptr) {
         d.w = static_cast<float>(dw);
         d.h = static_cast<float>(dh);
         if (!opaqueDraw && DirectCopy(piece->pixels, SDL_Rect{0, 0, dw, dh}, d, tint)) return;
@@ -525,9 +574,18 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
       }
     }
     if (!opaqueDraw && DirectCopy(info.pixels, s, d, tint)) return;
+    if (opaqueDraw && info.texture == nullptr && tint == Rgba8{255, 255, 255, 255} && CopyOpaque(info.pixels, s, d))
+      return;
+    SDL_Texture* t = TextureOf(sprite);
+    if (t == nullptr) return;
+    SDL_SetTextureBlendMode(t, opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
     SDL_RenderCopyF(renderer_, t, &s, &d);
     return;
   }
+  SDL_Texture* t = TextureOf(sprite);
+  if (t == nullptr) return;
   // A fractional source (a partly filled image): a textured quad keeps the exact cut.
   const float u0 = src.x / sprite.width, v0 = src.y / sprite.height;
   const float u1 = (src.x + src.w) / sprite.width, v1 = (src.y + src.h) / sprite.height;
@@ -566,25 +624,30 @@ bool SdlRenderer::DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL
   return true;
 }
 
-const SdlRenderer::Piece* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h) {
+const SdlRenderer::Piece* SdlRenderer::ScaledPiece(const void* infoPtr, const SDL_Rect& src, int w, int h, bool now) {
   const auto& info = *static_cast<const TextureInfo*>(infoPtr);
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4 * 1024 * 1024) return nullptr;
   const PieceKey key{infoPtr, src.x, src.y, src.w, src.h, w, h};
   auto it = pieces_.find(key);
   if (it == pieces_.end()) {
-    // Seen once: drawn directly. A size asked for again in a later frame (a still layout, not an
-    // animation) is made into a piece.
-    pieces_[key] = Piece{nullptr, nullptr, frames_, 0, infoPtr};
-    return nullptr;
+    // Seen once: drawn directly, unless `now`. A size asked for again in a later frame (a still
+    // layout, not an animation) is made into a piece.
+    it = pieces_.emplace(key, Piece{nullptr, nullptr, frames_, 0, infoPtr}).first;
+    if (!now) return nullptr;
   }
   Piece& p = it->second;
-  if (p.texture == nullptr && p.lastUsed < frames_) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (out != nullptr) {
-      SDL_Rect s = src;
-      if (SDL_SoftStretchLinear(info.pixels, &s, out, nullptr) == 0) p.texture = MakeTexture(out, p.pixels);
-      SDL_FreeSurface(out);
-    }
+  if (p.texture == nullptr && (p.lastUsed < frames_ || now)) {
+    // Stretched straight into the piece's texture.
+    p.texture = MakeTexture(
+        w, h, "a scaled piece",
+        [&](void* dst, int pitch) {
+          SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(dst, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+          SDL_Rect s = src;
+          const bool stretched = out != nullptr && SDL_SoftStretchLinear(info.pixels, &s, out, nullptr) == 0;
+          SDL_FreeSurface(out);
+          return stretched;
+        },
+        p.pixels);
     if (p.texture != nullptr) {
       p.bytes = static_cast<size_t>(w) * h * 4;
       pieceBytes_ += p.bytes;
@@ -638,11 +701,11 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
     const Vertex& s = vertices[i];
     v[i] = SDL_Vertex{{s.x, s.y}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}};
   }
-  SDL_Texture* t = sprite != nullptr ? Tex(*sprite) : nullptr;
+  const bool textured = sprite != nullptr && sprite->handle != nullptr;
   // Textured triangles of one colour: SDL blends them pixel by pixel through its generic path;
   // the same pixels come out of a direct blend far quicker.
   const int count = static_cast<int>(indices.size() / 3 * 3);
-  if (t != nullptr && Info(*sprite)->pixels != nullptr &&
+  if (textured && Info(*sprite)->pixels != nullptr &&
       std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& x) { return x.color == vertices[0].color; })) {
     SDL_Rect clip;
     if (SDL_Surface* target = DirectTarget(clip);
@@ -651,6 +714,8 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
                              indices.first(static_cast<size_t>(count)), vertices[0].color))
       return;
   }
+  SDL_Texture* t = textured ? TextureOf(*sprite) : nullptr;
+  if (textured && t == nullptr) return;  // logged
   if (t != nullptr) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, 255, 255, 255);

@@ -93,15 +93,22 @@ class SdlRenderer : public Renderer {
   // The same of the pixels of a surface, or of a sprite (read straight into the texture).
   SDL_Texture* MakeTexture(SDL_Surface* pixels, SDL_Surface*& argb);
   SDL_Texture* MakeTexture(const res::Sprite& source, SDL_Surface*& argb);
+  // The sprite's texture, made now from its pixels when it has none yet (a software renderer
+  // draws a sprite mapped from the pixel cache straight from the mapping until SDL needs one).
+  SDL_Texture* TextureOf(const Sprite& sprite);
+  // An opaque, untinted copy at the same size from a sprite's own pixels into the software
+  // target, by the blit SDL's software renderer would use; false when SDL must draw it.
+  bool CopyOpaque(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst);
   // True when a pixel rectangle lies wholly outside the output or the clip.
   bool Culled(float x, float y, float w, float h) const;
   // The target surface, brought up to date with what SDL has queued, when blending straight into
   // it can stand in for SDL's own software blits; and the clip that applies there.
   SDL_Surface* DirectTarget(SDL_Rect& clip);
   // Software rendering scales by a slow path on every draw, so a part of a sprite drawn at the
-  // same size in consecutive frames is stretched once and kept as its own texture.
+  // same size in consecutive frames is stretched once and kept as its own texture (at once
+  // when `now`).
   struct Piece;
-  const Piece* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h);
+  const Piece* ScaledPiece(const void* info, const SDL_Rect& src, int w, int h, bool now);
   // A part of a sprite at a size: looked up on every scaled draw, so kept cheap to hash.
   struct PieceKey {
     const void* info = nullptr;

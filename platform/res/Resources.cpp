@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -225,11 +226,12 @@ namespace {
 // Sprites at least this many pixels are kept decoded in the pixel cache folder.
 constexpr long long kCachedPixels = 512LL * 512;
 // "KVPX" and a format number: 2 holds ARGB8888 rows and a digest of them.
-constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '2', 0, 0, 0};
+constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '3', 0, 0, 0};
 constexpr std::size_t kPixelMagicName = 4;
 
 // What a kept copy records of its PNG (to tell a stale copy) and of its pixels (to tell a
-// damaged one). The PNG's path follows, then the rows, width * 4 bytes each.
+// damaged one). The PNG's path follows (padded to kRowAlign), then the rows, width * 4 bytes
+// each.
 struct PixelHeader {
   char magic[8];
   uint64_t fileSize;
@@ -239,6 +241,12 @@ struct PixelHeader {
   uint32_t unused;
   uint64_t digest;
 };
+
+// The PNG's path is padded to this many bytes, so that the rows (mapped and drawn from in place)
+// start aligned.
+constexpr std::size_t kRowAlign = 16;
+std::size_t PaddedPath(std::size_t bytes) { return (bytes + kRowAlign - 1) / kRowAlign * kRowAlign; }
+static_assert(sizeof(PixelHeader) % kRowAlign == 0);
 
 // A 64-bit digest of a byte stream fed in pieces of any length, to tell a damaged copy (not
 // a forged one): four lanes of running sums of 64-bit words and sums of those sums (so the
@@ -276,6 +284,19 @@ class PixelDigest {
     }
     return h;
   }
+  // The AND of every 32-bit word fed (in a stream whose length is a multiple of 4): the alpha
+  // of every ARGB8888 pixel at once.
+  uint32_t AndOfWords() const {
+    uint32_t a = 0xFFFFFFFFu;
+    for (const Pair& p : and_)
+      for (int i = 0; i < 2; ++i) a &= static_cast<uint32_t>(p[i]) & static_cast<uint32_t>(p[i] >> 32);
+    for (std::size_t k = 0; k + 4 <= carried_; k += 4) {
+      uint32_t w;
+      std::memcpy(&w, carry_ + k, sizeof w);
+      a &= w;
+    }
+    return a;
+  }
 
  private:
   static constexpr std::size_t kBlock = 32;
@@ -291,6 +312,7 @@ class PixelDigest {
   // members), as two pairs of 16-byte vectors: the width every x86-64 has.
   void Blocks(const unsigned char* p, std::size_t count) {
     Pair sumLo = sum_[0], sumHi = sum_[1], sosLo = sumOfSums_[0], sosHi = sumOfSums_[1];
+    Pair andLo = and_[0], andHi = and_[1];
     for (; count > 0; --count, p += kBlock) {
       Pair lo, hi;
       std::memcpy(&lo, p, sizeof lo);
@@ -299,11 +321,15 @@ class PixelDigest {
       sumHi += hi;
       sosLo += sumLo;
       sosHi += sumHi;
+      andLo &= lo;
+      andHi &= hi;
     }
     sum_[0] = sumLo, sum_[1] = sumHi, sumOfSums_[0] = sosLo, sumOfSums_[1] = sosHi;
+    and_[0] = andLo, and_[1] = andHi;
   }
   Pair sum_[2] = {};
   Pair sumOfSums_[2] = {};
+  Pair and_[2] = {{~0ull, ~0ull}, {~0ull, ~0ull}};
   unsigned char carry_[kBlock] = {};
   std::size_t carried_ = 0;
   uint64_t total_ = 0;
@@ -342,18 +368,33 @@ bool ReadAll(int fd, void* dst, std::size_t n) {
   return true;
 }
 
-// Reads the kept pixels of `file` into `dst` (ARGB8888 rows `pitch` bytes apart). True only
-// when the copy is whole, matches the stamp `want` and its digest; any other copy found is
-// reported and left to be replaced. `dst` may be written either way.
-bool ReadKept(const std::string& folder, const std::string& file, const PixelHeader& want, int width, int height,
-              void* dst, int pitch) {
+// A kept copy mapped whole (copy on write: the file itself is never changed): its rows start at
+// `rows`, width * 4 bytes each, and `digest` is the one kept with them.
+struct KeptMap {
+  void* base = nullptr;
+  std::size_t bytes = 0;
+  char* rows = nullptr;
+  uint64_t digest = 0;
+  explicit operator bool() const { return base != nullptr; }
+};
+
+void Unmap(KeptMap& m) {
+  if (m.base != nullptr) ::munmap(m.base, m.bytes);
+  m = KeptMap{};
+}
+
+// Opens and maps the kept copy of `file` when it matches the stamp `want` (its pixels are not
+// checked here: the caller digests them as it reads them). Any other copy found is reported,
+// unless `quiet`, and left to be replaced. `populate` maps every page at once.
+KeptMap MapKept(const std::string& folder, const std::string& file, const PixelHeader& want, int width, int height,
+                bool populate, bool quiet) {
   const fs::path copy = KeptCopy(folder, file);
   const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;  // none kept yet
+  if (fd < 0) return {};  // none kept yet
   auto refuse = [&](const std::string& why) {
     ::close(fd);
-    sys::Log("res: kept pixels " + copy.string() + " of " + file + " not used (" + why + "); decoding the PNG");
-    return false;
+    if (!quiet) sys::Log("res: kept pixels " + copy.string() + " of " + file + " not used (" + why + "); decoding the PNG");
+    return KeptMap{};
   };
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   const std::size_t pixelBytes = row * static_cast<std::size_t>(height);
@@ -368,36 +409,85 @@ bool ReadKept(const std::string& folder, const std::string& file, const PixelHea
       got.width != static_cast<uint32_t>(width) || got.height != static_cast<uint32_t>(height)) {
     return refuse("stale: the PNG changed");
   }
-  if (static_cast<uint64_t>(st.st_size) != sizeof got + got.pathBytes + pixelBytes) return refuse("damaged: wrong length");
+  if (static_cast<uint64_t>(st.st_size) != sizeof got + PaddedPath(got.pathBytes) + pixelBytes) return refuse("damaged: wrong length");
   std::string path(got.pathBytes, '\0');
   if (!ReadAll(fd, path.data(), path.size())) return refuse("damaged: cut short");
   if (path != file) return refuse("kept for another file");
-  // The rows are copied out of a mapping of the file (a third of the time a read of 8 MB takes
-  // here), in runs that stay in the cache while they are digested. The copy is renamed into
-  // place whole, never rewritten where it stands, so the mapping cannot shrink under the copy.
-  const std::size_t total = static_cast<std::size_t>(st.st_size);
-  void* mapped = ::mmap(nullptr, total, PROT_READ, MAP_PRIVATE, fd, 0);
+  // The copy is renamed into place whole, never rewritten where it stands, so the mapping
+  // cannot shrink under its reader.
+  KeptMap m;
+  m.bytes = static_cast<std::size_t>(st.st_size);
+  void* mapped = ::mmap(nullptr, m.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
   if (mapped == MAP_FAILED) return refuse("cannot be mapped");
-  const char* from = static_cast<const char*>(mapped) + sizeof got + got.pathBytes;
+  ::close(fd);
+#ifdef MADV_POPULATE_READ
+  // Every page mapped at once, shared with the page cache (populating for writing would copy
+  // them all); a kernel without it maps them at first touch.
+  if (populate) ::madvise(mapped, m.bytes, MADV_POPULATE_READ);
+#endif
+  m.base = mapped;
+  m.rows = static_cast<char*>(mapped) + sizeof got + PaddedPath(got.pathBytes);
+  m.digest = got.digest;
+  return m;
+}
+
+void RefuseDamaged(const std::string& folder, const std::string& file) {
+  sys::Log("res: kept pixels " + KeptCopy(folder, file).string() + " of " + file +
+           " not used (damaged: its pixels do not match their digest); decoding the PNG");
+}
+
+// Reads the kept pixels of `file` into `dst` (ARGB8888 rows `pitch` bytes apart). True only
+// when the copy is whole, matches the stamp `want` and its digest; any other copy found is
+// reported and left to be replaced. `dst` may be written either way.
+bool ReadKept(const std::string& folder, const std::string& file, const PixelHeader& want, int width, int height,
+              void* dst, int pitch) {
+  KeptMap m = MapKept(folder, file, want, width, height, /*populate=*/false, /*quiet=*/false);
+  if (!m) return false;
+  // The rows are copied out of the mapping (a third of the time a read of 8 MB takes here), in
+  // runs that stay in the cache while they are digested.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
   PixelDigest digest;
   const int chunkRows = std::max(1, static_cast<int>((256u * 1024u) / row));
   for (int y = 0; y < height; y += chunkRows) {
     const int rows = std::min(chunkRows, height - y);
     char* at = static_cast<char*>(dst) + static_cast<std::ptrdiff_t>(y) * pitch;
     if (static_cast<std::size_t>(pitch) == row) {
-      std::memcpy(at, from + row * static_cast<std::size_t>(y), row * static_cast<std::size_t>(rows));
+      std::memcpy(at, m.rows + row * static_cast<std::size_t>(y), row * static_cast<std::size_t>(rows));
       digest.Add(at, row * static_cast<std::size_t>(rows));
       continue;
     }
     for (int r = 0; r < rows; ++r) {
       char* p = at + static_cast<std::ptrdiff_t>(r) * pitch;
-      std::memcpy(p, from + row * static_cast<std::size_t>(y + r), row);
+      std::memcpy(p, m.rows + row * static_cast<std::size_t>(y + r), row);
       digest.Add(p, row);
     }
   }
-  ::munmap(mapped, total);
-  if (digest.Finish() != got.digest) return refuse("damaged: its pixels do not match their digest");
-  ::close(fd);
+  const bool whole = digest.Finish() == m.digest;
+  Unmap(m);
+  if (!whole) RefuseDamaged(folder, file);
+  return whole;
+}
+
+constexpr std::size_t kRowsAWrite = 256;
+
+// Writes every piece in order; false on an error.
+bool WriteAll(int fd, std::vector<iovec> pieces) {
+  std::size_t at = 0;
+  while (at < pieces.size()) {
+    const ssize_t put = ::writev(fd, pieces.data() + at, static_cast<int>(std::min<std::size_t>(pieces.size() - at, kRowsAWrite)));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    // Skips what was written, part of a piece included.
+    for (auto left = static_cast<std::size_t>(put); left > 0;) {
+      iovec& v = pieces[at];
+      const std::size_t take = std::min(left, v.iov_len);
+      v.iov_base = static_cast<char*>(v.iov_base) + take;
+      v.iov_len -= take;
+      left -= take;
+      if (v.iov_len == 0) ++at;
+    }
+    while (at < pieces.size() && pieces[at].iov_len == 0) ++at;
+  }
   return true;
 }
 
@@ -416,20 +506,34 @@ void WriteKept(const std::string& folder, const std::string& file, PixelHeader h
   const fs::path dest = KeptCopy(folder, file);
   fs::path part = dest;
   part += ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&h), sizeof h);
-    out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    for (int y = 0; y < height; ++y) {
-      out.write(static_cast<const char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                static_cast<std::streamsize>(row));
+  // Written in a few large writes: the rows as one block when they are packed, else many rows
+  // a call.
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  static const char zeros[kRowAlign] = {};
+  std::vector<iovec> pieces{{&h, sizeof h},
+                            {const_cast<char*>(file.data()), file.size()},
+                            {const_cast<char*>(zeros), PaddedPath(file.size()) - file.size()}};
+  auto flush = [&] {
+    const bool ok = WriteAll(fd, pieces);
+    pieces.clear();
+    return ok;
+  };
+  bool ok = true;
+  const auto* bytes = static_cast<const char*>(pixels);
+  if (static_cast<std::size_t>(pitch) == row) {
+    pieces.push_back({const_cast<char*>(bytes), row * static_cast<std::size_t>(height)});
+  } else {
+    for (int y = 0; y < height && ok; ++y) {
+      pieces.push_back({const_cast<char*>(bytes + static_cast<std::ptrdiff_t>(y) * pitch), row});
+      if (pieces.size() == kRowsAWrite) ok = flush();
     }
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(part, ec);
-      return;
-    }
+  }
+  ok = ok && flush();
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    fs::remove(part, ec);
+    return;
   }
   fs::rename(part, dest, ec);
   if (ec) fs::remove(part, ec);
@@ -495,6 +599,36 @@ bool ReadSpritePixels(const Sprite* sprite, void* dst, int pitch) {
   SDL_FreeSurface(rgba);
   if (ok && keep && asRead) WriteKept(folder, sprite->file, stamp, dst, pitch, sprite->width, sprite->height);
   return ok;
+}
+
+MappedPixels::~MappedPixels() {
+  if (base_ != nullptr) ::munmap(base_, bytes_);
+}
+
+std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite) {
+  if (sprite == nullptr || sprite->surface != nullptr || sprite->file.empty()) return nullptr;
+  const std::string& folder = C().pixelCache;
+  PixelHeader stamp{};
+  if (folder.empty() || static_cast<long long>(sprite->width) * sprite->height < kCachedPixels ||
+      !SourceStamp(sprite->file, stamp)) {
+    return nullptr;
+  }
+  // A copy refused here is reported by the ReadSpritePixels that follows.
+  KeptMap m = MapKept(folder, sprite->file, stamp, sprite->width, sprite->height, /*populate=*/true, /*quiet=*/true);
+  if (!m) return nullptr;
+  PixelDigest digest;
+  digest.Add(m.rows, static_cast<std::size_t>(sprite->width) * 4 * static_cast<std::size_t>(sprite->height));
+  if (digest.Finish() != m.digest) {
+    Unmap(m);
+    return nullptr;
+  }
+  auto mapped = std::unique_ptr<MappedPixels>(new MappedPixels());
+  mapped->base_ = m.base;
+  mapped->bytes_ = m.bytes;
+  mapped->pixels = m.rows;
+  mapped->pitch = sprite->width * 4;
+  mapped->opaque = digest.AndOfWords() >> 24 == 0xFF;
+  return mapped;
 }
 
 void ReleaseSpritePixels(const Sprite* sprite) {

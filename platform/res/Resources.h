@@ -7,7 +7,9 @@
 // A missing resource gives null, which draws nothing or plays nothing; it is logged once per
 // path. Nine-slice borders of sprites come from <assets>/sprites/slices.txt, one line per
 // sprite: "path left bottom right top" (pixels).
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -60,6 +62,28 @@ void ReleaseSpritePixels(const Sprite* sprite);
 // `pitch` bytes a row, from the held pixels, the kept copy (SetPixelCacheFolder) or the PNG;
 // nothing is held afterwards. False when they cannot be read (logged once per sprite).
 bool ReadSpritePixels(const Sprite* sprite, void* dst, int pitch);
+
+// The kept ARGB8888 pixels of a large sprite (SetPixelCacheFolder), mapped from their file and
+// checked against their digest, held while this lives: a software renderer draws straight from
+// them. Writes stay in this process (the file never changes).
+class MappedPixels {
+ public:
+  ~MappedPixels();
+  MappedPixels(const MappedPixels&) = delete;
+  MappedPixels& operator=(const MappedPixels&) = delete;
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool opaque = false;  // every pixel has alpha 255 (found while checking the digest)
+
+ private:
+  friend std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite);
+  MappedPixels() = default;
+  void* base_ = nullptr;
+  std::size_t bytes_ = 0;
+};
+// Null when the sprite has no kept copy that matches its PNG and its digest (ReadSpritePixels
+// then reports why, decodes the PNG and keeps it afresh), or holds decoded pixels.
+std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite);
 
 // A folder where the pixels of large sprites are kept between runs, in the form
 // ReadSpritePixels gives ("" keeps none, the default). A full-screen PNG takes tens of

@@ -286,7 +286,8 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndN
     f.write(rows.data(), static_cast<std::streamsize>(rows.size()));
   };
   writeBg(7);
-  EXPECT_FALSE(readBack(7, "first run", 0));
+  // Kept from padded rows here; from packed rows after each spoiled copy below.
+  EXPECT_FALSE(readBack(7, "first run", 12));
   ASSERT_FALSE(copyFile().empty()) << "no copy kept";
   for (int pad : {0, 12}) EXPECT_FALSE(readBack(7, "from the kept copy, pad " + std::to_string(pad), pad));
   struct Case {
@@ -318,6 +319,105 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndN
   std::vector<uint32_t> small(40 * 30);
   EXPECT_TRUE(platform::res::ReadSpritePixels(platform::res::LoadSprite("ui/small"), small.data(), 40 * 4));
   EXPECT_FALSE(fs::exists(kept));
+  platform::res::SetPixelCacheFolder("");
+}
+
+// A software renderer draws a sprite with kept pixels straight from their mapping (no texture
+// until SDL itself must draw it): every kind of draw comes out pixel for pixel as from the
+// sprite's texture, each on a fresh renderer (first sight), and again once a texture was made.
+TEST_F(RenderResFolder, SpritesDrawnFromKeptPixelsMatchThoseDrawnFromTheirTexture) {
+  const fs::path kept = dir_ / "kept";
+  const int w = 600, h = 520;
+  auto writePng = [&](const std::string& name, bool opaque) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y) {
+      auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+      for (int x = 0; x < w; ++x) {
+        uint8_t* p = row + x * 4;
+        p[0] = static_cast<uint8_t>(x * 3), p[1] = static_cast<uint8_t>(y * 5), p[2] = static_cast<uint8_t>(x ^ y);
+        p[3] = opaque ? 255 : static_cast<uint8_t>((x + y) * 7);
+      }
+    }
+    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "sprites" / "ui" / (name + ".png")).string().c_str()), 0);
+    SDL_FreeSurface(s);
+  };
+  writePng("bg", true);
+  writePng("glass", false);
+  using platform::render::PixelRect;
+  using platform::render::Rgba8;
+  using platform::render::SoftwareRenderer;
+  using platform::render::Sprite;
+  using platform::render::Vertex;
+  const Rgba8 white{255, 255, 255, 255};
+  using Draw = std::function<void(SoftwareRenderer&, const Sprite&)>;
+  const Draw unscaled = [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {13, -7, 600, 520}, white); };
+  // One colour: blended directly; several: drawn by SDL, from a texture.
+  auto triangle = [&](Rgba8 second) {
+    return [second](SoftwareRenderer& r, const Sprite& s) {
+      const Vertex v[3] = {{10, 10, {255, 255, 255, 255}, 0, 0}, {400, 30, second, 1, 0}, {50, 380, {255, 255, 255, 255}, 0, 1}};
+      const int idx[3] = {0, 1, 2};
+      r.DrawGeometry(&s, v, idx);
+    };
+  };
+  struct Case {
+    const char* what;
+    const char* sprite;
+    Draw draw;
+  };
+  const Case cases[] = {
+      {"unscaled, partly off the output", "ui/bg", unscaled},
+      {"unscaled inside a clip",
+       "ui/bg",
+       [&](SoftwareRenderer& r, const Sprite& s) {
+         const PixelRect clip{40, 30, 200, 150};
+         r.SetClip(&clip);
+         r.DrawSprite(s, {0, 0, 600, 520}, {2.6f, 3.2f, 600, 520}, white);
+         r.SetClip(nullptr);
+       }},
+      {"a part, unscaled", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {50, 40, 200, 100}, {0, 0, 200, 100}, white); }},
+      {"scaled down", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {5, 5, 300, 260}, white); }},
+      {"scaled to a fractional size", "ui/bg",
+       [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {3.5f, 2.25f, 300.4f, 259.6f}, white); }},
+      {"tinted", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {0, 0, 600, 520}, {200, 150, 100, 255}); }},
+      {"faded", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {0, 0, 600, 520}, {255, 255, 255, 128}); }},
+      {"a fractional part", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 300.5f, 520}, {0, 0, 300.5f, 520}, white); }},
+      {"textured triangle of one colour", "ui/bg", triangle(white)},
+      {"textured triangle of several colours, then unscaled from the texture it made", "ui/bg",
+       [&](SoftwareRenderer& r, const Sprite& s) {
+         triangle({90, 200, 255, 160})(r, s);
+         unscaled(r, s);
+       }},
+      {"blended, unscaled", "ui/glass", unscaled},
+      {"blended, scaled", "ui/glass", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {5, 5, 300, 260}, white); }},
+  };
+  // Draws the case on a fresh renderer; its output, and how many scaled pieces it made.
+  auto render = [&](const Case& c, const std::string& folder) {
+    platform::res::ClearResourceCache();
+    platform::res::SetPixelCacheFolder(folder);
+    SoftwareRenderer r(640, 560);
+    const Sprite* s = r.GetSprite(c.sprite);
+    EXPECT_NE(s, nullptr);
+    r.BeginFrame({40, 80, 120, 255});
+    if (s != nullptr) c.draw(r, *s);
+    r.EndFrame();
+    SDL_Surface* out = r.Surface();
+    std::vector<uint8_t> px(static_cast<size_t>(out->pitch) * out->h);
+    std::memcpy(px.data(), out->pixels, px.size());
+    return std::make_pair(px, r.ScaledPieceCount());
+  };
+  // The kept copies are written by a first run.
+  for (const char* name : {"ui/bg", "ui/glass"}) render(Case{"keep", name, unscaled}, kept.string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto fromTexture = render(c, "");
+    const auto fromMapping = render(c, kept.string());
+    EXPECT_TRUE(fromTexture.first == fromMapping.first);
+    if (std::string(c.what) == "scaled down") {
+      // A scaled sprite with kept pixels is stretched into its piece at first sight.
+      EXPECT_EQ(fromTexture.second, 0u);
+      EXPECT_EQ(fromMapping.second, 1u);
+    }
+  }
   platform::res::SetPixelCacheFolder("");
 }
 
@@ -361,6 +461,44 @@ TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
   once.SetClip(platform::res::LoadClip("sound/Bad"));
   once.Play();
   EXPECT_FALSE(once.IsPlaying());
+}
+
+// While the mixer device is held nothing is opened; each source keeps the latest play asked
+// for (reported as playing, a stop forgets it), and those start when it is released.
+TEST_F(RenderResFolder, AHeldMixerStartsTheLatestPlayOfEachSourceOnRelease) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  WriteWav(dir_ / "sound" / "Short.wav", 0.05);
+  WriteWav(dir_ / "sound" / "Loop.wav", 0.05);
+  platform::audio::LazyMixerAudioDevice dev;
+  dev.Hold(true);
+  AudioSource music(&dev), replaced(&dev), stopped(&dev);
+  music.SetClip(platform::res::LoadClip("sound/Loop"));
+  music.SetLoop(true);
+  music.Play();
+  replaced.SetClip(platform::res::LoadClip("sound/Loop"));
+  replaced.SetLoop(true);
+  replaced.Play();
+  replaced.SetClip(platform::res::LoadClip("sound/Short"));
+  replaced.SetLoop(false);
+  replaced.Play();
+  stopped.SetClip(platform::res::LoadClip("sound/Short"));
+  stopped.Play();
+  stopped.Stop();
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_TRUE(replaced.IsPlaying());
+  EXPECT_FALSE(stopped.IsPlaying());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO, 0u);
+
+  dev.Hold(false);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO, 0u);
+  ASSERT_TRUE(dev.Available());
+  EXPECT_FALSE(stopped.IsPlaying());
+  // The one-shot that replaced a loop ends; the loop plays on past its clip's length.
+  EXPECT_TRUE(WaitUntil([&] { return !replaced.IsPlaying(); }, 3.0));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(music.IsPlaying());
+  music.Stop();
+  EXPECT_FALSE(music.IsPlaying());
 }
 
 TEST(RenderAudioMixer, NoSoundDeviceMeansSoundOffNotAnError) {

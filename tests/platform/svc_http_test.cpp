@@ -245,6 +245,38 @@ TEST(HttpCurl, ClosingWithARequestInFlightDoesNotWait) {
   EXPECT_FALSE(r->Done());
 }
 
+TEST(HttpCurl, RequestsMadeLaterOrHeldAreAnsweredAndAnUnpolledClientClosesAtOnce) {
+  TestServer server;
+  CurlHttpClient client;
+  auto first = client.Get(server.Url("/date"));
+  PollUntilIdle(client);
+  auto second = client.Get(server.Url("/lower"));
+  PollUntilIdle(client);
+  EXPECT_TRUE(first->Response().Ok()) << first->Response().error;
+  EXPECT_EQ(second->Response().Header("Date"), "Wed, 18 Dec 2024 01:02:03 GMT");
+
+  // Held, a request waits unsent through any number of polls; released, it goes.
+  CurlHttpClient held;
+  held.Hold(true);
+  auto waiting = held.Get(server.Url("/date"));
+  for (int i = 0; i < 20; ++i) {
+    held.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_FALSE(waiting->Done());
+  held.Hold(false);
+  PollUntilIdle(held);
+  EXPECT_TRUE(waiting->Response().Ok()) << waiting->Response().error;
+
+  bool called = false;
+  auto unpolled = std::make_unique<CurlHttpClient>();
+  auto r = unpolled->Get(server.Url("/date"), {}, [&](const HttpRequest&) { called = true; });
+  EXPECT_EQ(unpolled->PendingCount(), 1u);
+  unpolled.reset();
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(r->Done());
+}
+
 TEST(HttpFake, ScriptedAnswersArriveAfterTheChosenPolls) {
   FakeHttpClient fake;
   fake.SetAnswer("https://a", HttpResponse::Answer(200, {{"Date", "Tue, 17 Dec 2024 10:00:00 GMT"}}), 2);
