@@ -29,16 +29,6 @@ std::optional<CText> FindValue(const AttributeRange& attrs, std::string_view nam
 
 }  // namespace
 
-namespace {
-
-// `direct` (a text read from a record, maybe null) is the text the library's accessor answers:
-// the same pointer, or null where the accessor answers its empty text.
-bool SameText(const char* direct, const char* accessor) {
-  return direct == accessor || (direct == nullptr && accessor[0] == '\0');
-}
-
-}  // namespace
-
 bool detail::CheckAttributeRecords() {
   // Two attributes, one of them added after the parse without a value: every field a walk
   // reads is compared with what the library's accessors answer.
@@ -49,10 +39,13 @@ bool detail::CheckAttributeRecords() {
   a.append_attribute("z");
   const pugi::xml_attribute attrs[] = {a.first_attribute(), a.first_attribute().next_attribute(), a.last_attribute()};
   for (size_t i = 0; i < std::size(attrs); ++i) {
-    const pugi::xml_attribute at = attrs[i];
-    if (HandleBits(at) == 0 || !SameText(NameOf(at), at.name()) || !SameText(ValueOf(at), at.value())) return false;
+    const AttributeRecord* r = RecordOf(attrs[i]);
+    if (r == nullptr || r->name != attrs[i].name()) return false;
+    if ((r->value ? r->value : "") != std::string_view(attrs[i].value()) ||
+        (r->value != nullptr && r->value != attrs[i].value()))
+      return false;
     const uintptr_t next = i + 1 < std::size(attrs) ? HandleBits(attrs[i + 1]) : 0;
-    if (HandleBits(NextOf(at)) != next || HandleBits(at.next_attribute()) != next) return false;
+    if (reinterpret_cast<uintptr_t>(r->next) != next || HandleBits(attrs[i].next_attribute()) != next) return false;
   }
   return true;
 }
@@ -70,11 +63,13 @@ bool detail::CheckNodeRecords() {
   for (pugi::xml_node n = r.first_child(); n; n = n.next_sibling()) nodes.push_back(n);
   if (nodes.size() != 9) return false;
   for (const pugi::xml_node n : nodes) {
-    if (HandleBits(n) == 0 || TypeOf(n) != static_cast<uintptr_t>(n.type()) || !SameText(NameOf(n), n.name()))
+    const NodeRecord* rec = RecordOf(n);
+    if (rec == nullptr || static_cast<int>(rec->header & kNodeTypeMask) != static_cast<int>(n.type())) return false;
+    if ((rec->name ? rec->name : "") != std::string_view(n.name()) || (rec->name != nullptr && rec->name != n.name()))
       return false;
-    if (HandleBits(NextOf(n)) != HandleBits(n.next_sibling()) ||
-        HandleBits(FirstChildOf(n)) != HandleBits(n.first_child()) ||
-        HandleBits(FirstAttributeOf(n)) != HandleBits(n.first_attribute()))
+    if (HandleBits(NodeOf(rec->next)) != HandleBits(n.next_sibling()) ||
+        HandleBits(NodeOf(rec->firstChild)) != HandleBits(n.first_child()) ||
+        reinterpret_cast<uintptr_t>(rec->firstAttribute) != HandleBits(n.first_attribute()))
       return false;
   }
   return true;

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,12 +27,10 @@ uintptr_t HandleBits(Handle h) {
   return std::bit_cast<uintptr_t>(h);
 }
 
-// pugixml's own records of an attribute and of a node, as its default build lays them out.
-// A walk over an element's attributes or children reads them directly, so that a step makes
-// no call into the library; each layout is checked against the library's accessors once
-// (kAttributeRecordsKnown, kNodeRecordsKnown), and the walk goes through the accessors when
-// it does not match. The fields are copied out byte-wise: the records are the library's
-// objects, these types only give the offsets.
+// pugixml's own record of an attribute as its default build lays it out. A walk over an
+// element's attributes reads it directly, so that a step makes no call into the library; the
+// layout is checked against the library's accessors once (kAttributeRecordsKnown), and the
+// walk goes through the accessors when it does not match.
 struct AttributeRecord {
   uintptr_t header;
   char* name;
@@ -41,8 +38,17 @@ struct AttributeRecord {
   AttributeRecord* previous;
   AttributeRecord* next;
 };
+bool CheckAttributeRecords();
+inline const bool kAttributeRecordsKnown = CheckAttributeRecords();
+inline const AttributeRecord* RecordOf(pugi::xml_attribute a) {
+  return reinterpret_cast<const AttributeRecord*>(HandleBits(a));
+}
+
+// The same for a node: the child walk and the element's name read it directly when its
+// layout matched the library's accessors (kNodeRecordsKnown). The type is in the low bits
+// of the header.
 struct NodeRecord {
-  uintptr_t header;  // the node type in the low bits
+  uintptr_t header;
   char* name;
   char* value;
   NodeRecord* parent;
@@ -52,38 +58,11 @@ struct NodeRecord {
   AttributeRecord* firstAttribute;
 };
 inline constexpr uintptr_t kNodeTypeMask = 15;
-bool CheckAttributeRecords();
 bool CheckNodeRecords();
-inline const bool kAttributeRecordsKnown = CheckAttributeRecords();
 inline const bool kNodeRecordsKnown = CheckNodeRecords();
-
-// The field at `offset` of the non-null handle's record.
-template <class T, class Handle>
-T Field(Handle h, size_t offset) {
-  T v;
-  std::memcpy(&v, reinterpret_cast<const char*>(HandleBits(h)) + offset, sizeof v);
-  return v;
-}
-// A handle on the record whose address `bits` holds (0: a null handle).
-template <class Handle>
-Handle HandleAt(uintptr_t bits) {
-  return std::bit_cast<Handle>(bits);
-}
-inline const char* NameOf(pugi::xml_attribute a) { return Field<const char*>(a, offsetof(AttributeRecord, name)); }
-inline const char* ValueOf(pugi::xml_attribute a) { return Field<const char*>(a, offsetof(AttributeRecord, value)); }
-inline pugi::xml_attribute NextOf(pugi::xml_attribute a) {
-  return HandleAt<pugi::xml_attribute>(Field<uintptr_t>(a, offsetof(AttributeRecord, next)));
-}
-inline uintptr_t TypeOf(pugi::xml_node n) { return Field<uintptr_t>(n, offsetof(NodeRecord, header)) & kNodeTypeMask; }
-inline const char* NameOf(pugi::xml_node n) { return Field<const char*>(n, offsetof(NodeRecord, name)); }
-inline pugi::xml_node NextOf(pugi::xml_node n) {
-  return HandleAt<pugi::xml_node>(Field<uintptr_t>(n, offsetof(NodeRecord, next)));
-}
-inline pugi::xml_node FirstChildOf(pugi::xml_node n) {
-  return HandleAt<pugi::xml_node>(Field<uintptr_t>(n, offsetof(NodeRecord, firstChild)));
-}
-inline pugi::xml_attribute FirstAttributeOf(pugi::xml_node n) {
-  return HandleAt<pugi::xml_attribute>(Field<uintptr_t>(n, offsetof(NodeRecord, firstAttribute)));
+inline const NodeRecord* RecordOf(pugi::xml_node n) { return reinterpret_cast<const NodeRecord*>(HandleBits(n)); }
+inline pugi::xml_node NodeOf(const NodeRecord* r) {
+  return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct*>(const_cast<NodeRecord*>(r)));
 }
 }  // namespace detail
 
@@ -128,15 +107,14 @@ class AttributeRange {
     explicit iterator(pugi::xml_attribute a) : a_(a) {}
     AttributeText operator*() const {
       if (detail::kAttributeRecordsKnown) {
-        const char* name = detail::NameOf(a_);
-        const char* value = detail::ValueOf(a_);
-        return {CText(name ? name : ""), CText(value ? value : "")};
+        const detail::AttributeRecord* r = detail::RecordOf(a_);
+        return {CText(r->name ? r->name : ""), CText(r->value ? r->value : "")};
       }
       return {CText(a_.name()), CText(a_.value())};
     }
     iterator& operator++() {
       if (detail::kAttributeRecordsKnown) {
-        a_ = detail::NextOf(a_);
+        a_ = pugi::xml_attribute(reinterpret_cast<pugi::xml_attribute_struct*>(detail::RecordOf(a_)->next));
       } else {
         a_ = a_.next_attribute();
       }
@@ -246,7 +224,7 @@ class ElementRange {
     explicit iterator(pugi::xml_node n) : n_(SkipToElement(n)) {}
     inline Element operator*() const;
     iterator& operator++() {
-      n_ = SkipToElement(detail::kNodeRecordsKnown ? detail::NextOf(n_) : n_.next_sibling());
+      n_ = SkipToElement(detail::kNodeRecordsKnown ? detail::NodeOf(detail::RecordOf(n_)->next) : n_.next_sibling());
       return *this;
     }
     iterator operator++(int) {
@@ -259,8 +237,9 @@ class ElementRange {
    private:
     static pugi::xml_node SkipToElement(pugi::xml_node n) {
       if (detail::kNodeRecordsKnown) {
-        while (detail::HandleBits(n) != 0 && detail::TypeOf(n) != pugi::node_element) n = detail::NextOf(n);
-        return n;
+        const detail::NodeRecord* r = detail::RecordOf(n);
+        while (r != nullptr && (r->header & detail::kNodeTypeMask) != pugi::node_element) r = r->next;
+        return detail::NodeOf(r);
       }
       while (detail::HandleBits(n) != 0 && n.type() != pugi::node_element) n = n.next_sibling();
       return n;
@@ -271,7 +250,8 @@ class ElementRange {
   explicit ElementRange(pugi::xml_node parent) : parent_(parent) {}
   iterator begin() const {
     if (detail::HandleBits(parent_) == 0) return iterator();
-    return iterator(detail::kNodeRecordsKnown ? detail::FirstChildOf(parent_) : parent_.first_child());
+    return iterator(detail::kNodeRecordsKnown ? detail::NodeOf(detail::RecordOf(parent_)->firstChild)
+                                              : parent_.first_child());
   }
   iterator end() const { return iterator(); }
   bool empty() const { return begin() == end(); }
@@ -293,7 +273,7 @@ class Element {
   std::string_view NameView() const {
     if (detail::HandleBits(node_) == 0) return {};
     if (detail::kNodeRecordsKnown) {
-      const char* name = detail::NameOf(node_);
+      const char* name = detail::RecordOf(node_)->name;
       return name ? std::string_view(name) : std::string_view("");
     }
     return node_.name();
@@ -316,7 +296,8 @@ class Element {
   AttributeRange AttributeViews() const {
     if (detail::HandleBits(node_) == 0) return AttributeRange();
     if (detail::kNodeRecordsKnown && detail::kAttributeRecordsKnown)
-      return AttributeRange(detail::FirstAttributeOf(node_));
+      return AttributeRange(pugi::xml_attribute(
+          reinterpret_cast<pugi::xml_attribute_struct*>(detail::RecordOf(node_)->firstAttribute)));
     return AttributeRange(node_.first_attribute());
   }
 
