@@ -20,11 +20,11 @@ bool NameEquals(const char* s, std::string_view name) {
   return s[name.size()] == '\0';
 }
 
-// The value of the first attribute called `name`, as pugixml's lookup by name finds it.
-std::optional<CText> FindValue(const AttributeRange& attrs, std::string_view name) {
-  for (const AttributeText a : attrs)
-    if (NameEquals(a.name.c_str(), name)) return a.value;
-  return std::nullopt;
+// The first attribute called `name`, as pugixml's lookup by name finds it.
+pugi::xml_attribute FindAttr(pugi::xml_node node, std::string_view name) {
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+    if (NameEquals(a.name(), name)) return a;
+  return {};
 }
 
 }  // namespace
@@ -75,31 +75,33 @@ bool detail::CheckNodeRecords() {
   return true;
 }
 
-bool Element::HasAttribute(std::string_view name) const { return FindValue(AttributeViews(), name).has_value(); }
+bool Element::HasAttribute(std::string_view name) const { return node_ && FindAttr(node_, name); }
 
 std::optional<std::string> Element::Attribute(std::string_view name) const {
-  std::optional<CText> v = FindValue(AttributeViews(), name);
-  if (!v) return std::nullopt;
-  return std::string(v->view());
+  if (!node_) return std::nullopt;
+  pugi::xml_attribute a = FindAttr(node_, name);
+  if (!a) return std::nullopt;
+  return std::string(a.value());
 }
 
 std::optional<std::string_view> Element::FindAttribute(std::string_view name) const {
-  std::optional<CText> v = FindValue(AttributeViews(), name);
-  if (!v) return std::nullopt;
-  return v->view();
+  if (!node_) return std::nullopt;
+  pugi::xml_attribute a = FindAttr(node_, name);
+  if (!a) return std::nullopt;
+  return std::string_view(a.value());
 }
 
 void Element::FindAttributes(std::span<const std::string_view> names,
                              std::span<std::optional<std::string_view>> out) const {
   const size_t n = std::min(names.size(), out.size());
   for (size_t i = 0; i < n; ++i) out[i].reset();
+  if (!node_) return;
   size_t missing = n;
-  for (const AttributeText a : AttributeViews()) {
-    if (missing == 0) break;
-    const char* have = a.name.c_str();
+  for (pugi::xml_attribute a = node_.first_attribute(); a && missing > 0; a = a.next_attribute()) {
+    const char* have = a.name();
     for (size_t i = 0; i < n; ++i) {
       if (!out[i] && NameEquals(have, names[i])) {
-        out[i] = a.value.view();
+        out[i] = std::string_view(a.value());
         --missing;
       }
     }
