@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 #include "platform/storage/Storage.h"
 
@@ -46,31 +45,6 @@ bool detail::CheckAttributeRecords() {
       return false;
     const uintptr_t next = i + 1 < std::size(attrs) ? HandleBits(attrs[i + 1]) : 0;
     if (reinterpret_cast<uintptr_t>(r->next) != next || HandleBits(attrs[i].next_attribute()) != next) return false;
-  }
-  return true;
-}
-
-bool detail::CheckNodeRecords() {
-  // Every kind of child a walk passes over, an element without a name of its own, attributes
-  // and none: each field read is compared with what the library's accessors answer.
-  char text[] = "<r>t<!--c--><a x=\"1\"/><?p q?><![CDATA[d]]><b/></r>";
-  pugi::xml_document doc;
-  if (!doc.load_buffer_inplace(text, sizeof text - 1, pugi::parse_default | pugi::parse_comments | pugi::parse_pi))
-    return false;
-  pugi::xml_node r = doc.first_child();
-  r.append_child(pugi::node_element);
-  std::vector<pugi::xml_node> nodes{doc, r};
-  for (pugi::xml_node n = r.first_child(); n; n = n.next_sibling()) nodes.push_back(n);
-  if (nodes.size() != 9) return false;
-  for (const pugi::xml_node n : nodes) {
-    const NodeRecord* rec = RecordOf(n);
-    if (rec == nullptr || static_cast<int>(rec->header & kNodeTypeMask) != static_cast<int>(n.type())) return false;
-    if ((rec->name ? rec->name : "") != std::string_view(n.name()) || (rec->name != nullptr && rec->name != n.name()))
-      return false;
-    if (HandleBits(NodeOf(rec->next)) != HandleBits(n.next_sibling()) ||
-        HandleBits(NodeOf(rec->firstChild)) != HandleBits(n.first_child()) ||
-        reinterpret_cast<uintptr_t>(rec->firstAttribute) != HandleBits(n.first_attribute()))
-      return false;
   }
   return true;
 }

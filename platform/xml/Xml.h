@@ -43,27 +43,6 @@ inline const bool kAttributeRecordsKnown = CheckAttributeRecords();
 inline const AttributeRecord* RecordOf(pugi::xml_attribute a) {
   return reinterpret_cast<const AttributeRecord*>(HandleBits(a));
 }
-
-// The same for a node: the child walk and the element's name read it directly when its
-// layout matched the library's accessors (kNodeRecordsKnown). The type is in the low bits
-// of the header.
-struct NodeRecord {
-  uintptr_t header;
-  char* name;
-  char* value;
-  NodeRecord* parent;
-  NodeRecord* firstChild;
-  NodeRecord* previous;
-  NodeRecord* next;
-  AttributeRecord* firstAttribute;
-};
-inline constexpr uintptr_t kNodeTypeMask = 15;
-bool CheckNodeRecords();
-inline const bool kNodeRecordsKnown = CheckNodeRecords();
-inline const NodeRecord* RecordOf(pugi::xml_node n) { return reinterpret_cast<const NodeRecord*>(HandleBits(n)); }
-inline pugi::xml_node NodeOf(const NodeRecord* r) {
-  return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct*>(const_cast<NodeRecord*>(r)));
-}
 }  // namespace detail
 
 // A NUL-terminated text inside the parsed document (an attribute's name or value), valid
@@ -224,7 +203,7 @@ class ElementRange {
     explicit iterator(pugi::xml_node n) : n_(SkipToElement(n)) {}
     inline Element operator*() const;
     iterator& operator++() {
-      n_ = SkipToElement(detail::kNodeRecordsKnown ? detail::NodeOf(detail::RecordOf(n_)->next) : n_.next_sibling());
+      n_ = SkipToElement(n_.next_sibling());
       return *this;
     }
     iterator operator++(int) {
@@ -236,11 +215,6 @@ class ElementRange {
 
    private:
     static pugi::xml_node SkipToElement(pugi::xml_node n) {
-      if (detail::kNodeRecordsKnown) {
-        const detail::NodeRecord* r = detail::RecordOf(n);
-        while (r != nullptr && (r->header & detail::kNodeTypeMask) != pugi::node_element) r = r->next;
-        return detail::NodeOf(r);
-      }
       while (detail::HandleBits(n) != 0 && n.type() != pugi::node_element) n = n.next_sibling();
       return n;
     }
@@ -248,11 +222,7 @@ class ElementRange {
   };
   ElementRange() = default;
   explicit ElementRange(pugi::xml_node parent) : parent_(parent) {}
-  iterator begin() const {
-    if (detail::HandleBits(parent_) == 0) return iterator();
-    return iterator(detail::kNodeRecordsKnown ? detail::NodeOf(detail::RecordOf(parent_)->firstChild)
-                                              : parent_.first_child());
-  }
+  iterator begin() const { return parent_ ? iterator(parent_.first_child()) : iterator(); }
   iterator end() const { return iterator(); }
   bool empty() const { return begin() == end(); }
 
@@ -270,14 +240,7 @@ class Element {
   explicit operator bool() const { return !IsNull(); }
   std::string Name() const { return node_ ? node_.name() : ""; }
   // The name in place (valid while the Document lives).
-  std::string_view NameView() const {
-    if (detail::HandleBits(node_) == 0) return {};
-    if (detail::kNodeRecordsKnown) {
-      const char* name = detail::RecordOf(node_)->name;
-      return name ? std::string_view(name) : std::string_view("");
-    }
-    return node_.name();
-  }
+  std::string_view NameView() const { return node_ ? std::string_view(node_.name()) : std::string_view(); }
 
   bool HasAttribute(std::string_view name) const;
   // The attribute's text, or nullopt when absent.
@@ -294,11 +257,7 @@ class Element {
   std::vector<std::pair<std::string, std::string>> Attributes() const;
   // All attributes in document order, in place.
   AttributeRange AttributeViews() const {
-    if (detail::HandleBits(node_) == 0) return AttributeRange();
-    if (detail::kNodeRecordsKnown && detail::kAttributeRecordsKnown)
-      return AttributeRange(pugi::xml_attribute(
-          reinterpret_cast<pugi::xml_attribute_struct*>(detail::RecordOf(node_)->firstAttribute)));
-    return AttributeRange(node_.first_attribute());
+    return node_ ? AttributeRange(node_.first_attribute()) : AttributeRange();
   }
 
   // Child elements in document order (text and comments are skipped).

@@ -47,7 +47,6 @@ TEST(XmlViews, AttributeViewsMatchTheCopiedAttributes) {
   // The views read the library's attribute records directly with the pugixml this is built
   // on, so the comparison below checks that reading, not the fallback through its accessors.
   EXPECT_TRUE(platform::xml::detail::kAttributeRecordsKnown);
-  EXPECT_TRUE(platform::xml::detail::kNodeRecordsKnown);
   for (const Element& e : doc.Root().Children()) {
     SCOPED_TRACE(e.Name());
     EXPECT_EQ(ViewsAsPairs(e), e.Attributes());
