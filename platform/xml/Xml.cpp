@@ -28,27 +28,6 @@ pugi::xml_attribute FindAttr(pugi::xml_node node, std::string_view name) {
 
 }  // namespace
 
-bool detail::CheckAttributeRecords() {
-  // Two attributes, one of them added after the parse without a value: every field a walk
-  // reads is compared with what the library's accessors answer.
-  char text[] = "<a x=\"1\" yy=\"22\"/>";
-  pugi::xml_document doc;
-  if (!doc.load_buffer_inplace(text, sizeof text - 1)) return false;
-  pugi::xml_node a = doc.first_child();
-  a.append_attribute("z");
-  const pugi::xml_attribute attrs[] = {a.first_attribute(), a.first_attribute().next_attribute(), a.last_attribute()};
-  for (size_t i = 0; i < std::size(attrs); ++i) {
-    const AttributeRecord* r = RecordOf(attrs[i]);
-    if (r == nullptr || r->name != attrs[i].name()) return false;
-    if ((r->value ? r->value : "") != std::string_view(attrs[i].value()) ||
-        (r->value != nullptr && r->value != attrs[i].value()))
-      return false;
-    const uintptr_t next = i + 1 < std::size(attrs) ? HandleBits(attrs[i + 1]) : 0;
-    if (reinterpret_cast<uintptr_t>(r->next) != next || HandleBits(attrs[i].next_attribute()) != next) return false;
-  }
-  return true;
-}
-
 bool Element::HasAttribute(std::string_view name) const { return node_ && FindAttr(node_, name); }
 
 std::optional<std::string> Element::Attribute(std::string_view name) const {

@@ -26,23 +26,6 @@ uintptr_t HandleBits(Handle h) {
   static_assert(sizeof(Handle) == sizeof(uintptr_t) && std::is_trivially_copyable_v<Handle>);
   return std::bit_cast<uintptr_t>(h);
 }
-
-// pugixml's own record of an attribute as its default build lays it out. A walk over an
-// element's attributes reads it directly, so that a step makes no call into the library; the
-// layout is checked against the library's accessors once (kAttributeRecordsKnown), and the
-// walk goes through the accessors when it does not match.
-struct AttributeRecord {
-  uintptr_t header;
-  char* name;
-  char* value;
-  AttributeRecord* previous;
-  AttributeRecord* next;
-};
-bool CheckAttributeRecords();
-inline const bool kAttributeRecordsKnown = CheckAttributeRecords();
-inline const AttributeRecord* RecordOf(pugi::xml_attribute a) {
-  return reinterpret_cast<const AttributeRecord*>(HandleBits(a));
-}
 }  // namespace detail
 
 // A NUL-terminated text inside the parsed document (an attribute's name or value), valid
@@ -84,19 +67,9 @@ class AttributeRange {
     using difference_type = std::ptrdiff_t;
     iterator() = default;
     explicit iterator(pugi::xml_attribute a) : a_(a) {}
-    AttributeText operator*() const {
-      if (detail::kAttributeRecordsKnown) {
-        const detail::AttributeRecord* r = detail::RecordOf(a_);
-        return {CText(r->name ? r->name : ""), CText(r->value ? r->value : "")};
-      }
-      return {CText(a_.name()), CText(a_.value())};
-    }
+    AttributeText operator*() const { return {CText(a_.name()), CText(a_.value())}; }
     iterator& operator++() {
-      if (detail::kAttributeRecordsKnown) {
-        a_ = pugi::xml_attribute(reinterpret_cast<pugi::xml_attribute_struct*>(detail::RecordOf(a_)->next));
-      } else {
-        a_ = a_.next_attribute();
-      }
+      a_ = a_.next_attribute();
       return *this;
     }
     iterator operator++(int) {

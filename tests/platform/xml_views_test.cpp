@@ -44,9 +44,6 @@ TEST(XmlViews, AttributeViewsMatchTheCopiedAttributes) {
       "<d v=\"a&#0;b\" w=\"x\ty\"/>"
       "</r>");
   ASSERT_TRUE(doc.ok()) << doc.error();
-  // The views read the library's attribute records directly with the pugixml this is built
-  // on, so the comparison below checks that reading, not the fallback through its accessors.
-  EXPECT_TRUE(platform::xml::detail::kAttributeRecordsKnown);
   for (const Element& e : doc.Root().Children()) {
     SCOPED_TRACE(e.Name());
     EXPECT_EQ(ViewsAsPairs(e), e.Attributes());
