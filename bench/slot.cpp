@@ -28,8 +28,8 @@ struct FullSlot {
     std::string tmpl = (std::filesystem::temp_directory_path() / "korsavin-bench-XXXXXX").string();
     if (char* made = ::mkdtemp(tmpl.data())) folder = made;
     platform::storage::SetDataFolder(folder);
-    // The load's diagnostic lines would dominate the figures.
-    platform::sys::SetLogSink([](platform::sys::LogLevel, std::string_view) {});
+    // The load's diagnostic lines would dominate the figures: no sink, so none is even built.
+    platform::sys::SetLogSink({});
     net.UseLocalTime();
     GameManager::SetComponents(&net, &turn, &data);
     data.Init();

@@ -44,9 +44,25 @@ std::optional<int32_t> ParseInt32(const std::string& s) {
   return static_cast<int32_t>(v);
 }
 
-int64_t MillisSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
+// Times one step of a load for its diagnostic line. The clock is read and the line built only
+// when plain lines are logged at all.
+class StepTimer {
+ public:
+  StepTimer() : on_(platform::sys::LogWanted(platform::sys::LogLevel::Info)) { Restart(); }
+  void Restart() {
+    if (on_) start_ = std::chrono::steady_clock::now();
+  }
+  // Logs `what` followed by the milliseconds since the last start.
+  void Log(const char* what) const {
+    if (!on_) return;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
+    platform::sys::Log(what + std::to_string(ms.count()));
+  }
+
+ private:
+  bool on_;
+  std::chrono::steady_clock::time_point start_{};
+};
 
 }  // namespace
 
@@ -193,7 +209,7 @@ bool GameDataManager::SaveAllData(int32_t index) {
 int32_t GameDataManager::OpenFile(int32_t index) {
   CurFileIndex = index;
   std::string path = GetFilePath(index);
-  auto start = std::chrono::steady_clock::now();
+  StepTimer timer;
   // Read first: the write twin and the file's presence are looked at only when that fails.
   std::optional<std::string> text = platform::storage::ReadText(path);
   if (!text && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik"))
@@ -202,16 +218,16 @@ int32_t GameDataManager::OpenFile(int32_t index) {
     Log("未监测到存档 开启新游戏");
     return -1;
   }
-  Log(" 读取存档文本时间 =" + std::to_string(MillisSince(start)));
+  timer.Log(" 读取存档文本时间 =");
 
   // Everything is checked before any manager is touched, so a refused file leaves no trace in
   // the game that starts instead.
   auto refuse = [&](const std::string& why) { return RefuseSlot(index, why); };
   if (!text) return refuse("unreadable");
 
-  start = std::chrono::steady_clock::now();
+  timer.Restart();
   StoredFile::Checked c = StoredFile::CheckWithTail(std::move(*text), "zorvik");
-  Log(" 计算文本md5时间 =" + std::to_string(MillisSince(start)));
+  timer.Log(" 计算文本md5时间 =");
   if (!c.ok) {
     if (c.digestMismatch) Log("游戏存档被修改过");
     return refuse(c.reason);

@@ -121,5 +121,6 @@ void PeopleManager::Open(const XmlElement& dateElm) {
       __peopleKey = id;
     }
   }
-  platform::sys::Log("有效人物数量：" + std::to_string(peopleList.Count()));
+  if (platform::sys::LogWanted(platform::sys::LogLevel::Info))
+    platform::sys::Log("有效人物数量：" + std::to_string(peopleList.Count()));
 }

@@ -16,14 +16,6 @@ void LogBad(std::string_view what, std::string_view name, std::string_view text)
   platform::sys::LogError(line);
 }
 
-// Parses the value with `parse` (one of the TryParse functions) into `target`.
-template <class T>
-bool Read(std::string_view what, platform::xml::AttributeText attr, bool (*parse)(const char*, T&), T& target) {
-  if (parse(attr.value.c_str(), target)) return true;
-  LogBad(what, attr.name.view(), attr.value.view());
-  return false;
-}
-
 }  // namespace
 
 bool StaffXml::ReadInt32(std::string_view what, std::string_view name, std::string_view text,
@@ -59,16 +51,9 @@ bool StaffXml::ReadFloat(std::string_view what, std::string_view name, std::stri
   return true;
 }
 
-bool StaffXml::ReadInt32(std::string_view what, platform::xml::AttributeText attr, int32_t& target) {
-  return Read(what, attr, TryParseInt32, target);
-}
-
-bool StaffXml::ReadInt64(std::string_view what, platform::xml::AttributeText attr, int64_t& target) {
-  return Read(what, attr, TryParseInt64, target);
-}
-
-bool StaffXml::ReadFloat(std::string_view what, platform::xml::AttributeText attr, float& target) {
-  return Read(what, attr, TryParseFloatText, target);
+bool StaffXml::ReportBad(std::string_view what, platform::xml::AttributeText attr) {
+  LogBad(what, attr.name.view(), attr.value.view());
+  return false;
 }
 
 std::string StaffXml::EscapeAttribute(std::string_view text) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/FloatText.h"
+#include "core/common/NumConv.h"
 #include "platform/xml/Xml.h"
 
 struct StaffXml {
@@ -19,9 +21,18 @@ struct StaffXml {
   static bool ReadFloat(std::string_view what, std::string_view name, std::string_view text,
                         float& target);
   // The same on an attribute read in place (its name and value as the line shows them).
-  static bool ReadInt32(std::string_view what, platform::xml::AttributeText attr, int32_t& target);
-  static bool ReadInt64(std::string_view what, platform::xml::AttributeText attr, int64_t& target);
-  static bool ReadFloat(std::string_view what, platform::xml::AttributeText attr, float& target);
+  // Inline: a slot load reads hundreds of them, nearly all good.
+  static bool ReadInt32(std::string_view what, platform::xml::AttributeText attr, int32_t& target) {
+    return TryParseInt32(attr.value.c_str(), target) || ReportBad(what, attr);
+  }
+  static bool ReadInt64(std::string_view what, platform::xml::AttributeText attr, int64_t& target) {
+    return TryParseInt64(attr.value.c_str(), target) || ReportBad(what, attr);
+  }
+  static bool ReadFloat(std::string_view what, platform::xml::AttributeText attr, float& target) {
+    return TryParseFloatText(attr.value.c_str(), target) || ReportBad(what, attr);
+  }
+  // The line of an attribute that did not parse; always false.
+  static bool ReportBad(std::string_view what, platform::xml::AttributeText attr);
 
   // Text for a double-quoted attribute value: & < > " become entities, tab, line feed and
   // carriage return become character references (so they survive attribute normalisation),

@@ -99,19 +99,20 @@ bool ReadIdMap(const XmlElement& element, OrderedMap<int32_t, Holder>& map, IdRa
       clean = false;
       continue;
     }
-    if (map.ContainsKey(id)) {
+    // A repeated id is reported as such whatever its value holds; the common entry is looked
+    // up once, by the add.
+    Holder holder;
+    const bool valid = vText && parseValue(vText->c_str(), holder);
+    if (valid ? !map.Add(id, holder) : map.ContainsKey(id)) {
       LogError("map <" + std::string(key) + ">: repeated id " + std::to_string(id) + ", the first is kept");
       clean = false;
       continue;
     }
-    Holder holder;
-    if (!vText || !parseValue(vText->c_str(), holder)) {
+    if (!valid) {
       LogError("map <" + std::string(key) + ">: id " + std::to_string(id) + " has no valid value " +
                Quote(vText ? vText->view() : std::string_view()) + ", skipped");
       clean = false;
-      continue;
     }
-    map.Add(id, holder);
   }
   return clean;
 }

@@ -15,23 +15,27 @@ void Report(std::string_view section, std::string_view attribute, int64_t value,
   Report(section, attribute, std::to_string(value), what);
 }
 
-bool InRange(std::string_view section, std::string_view attribute, int64_t v, int64_t lo, int64_t hi) {
-  if (v >= lo && v <= hi) return true;
-  Report(section, attribute, v,
-         "outside " + std::to_string(lo) + ".." + std::to_string(hi) + ", skipped");
+bool ReportOutside(std::string_view section, std::string_view attribute, int64_t v, int64_t lo, int64_t hi) {
+  Report(section, attribute, v, "outside " + std::to_string(lo) + ".." + std::to_string(hi) + ", skipped");
   return false;
 }
 
 bool FirstOnly::First(std::string_view name) {
-  for (const std::string_view s : seen_) {
-    if (s == name) {
-      platform::sys::LogError(owner_ + ": repeated <" + std::string(name) + ">, the first is used, this one skipped");
-      return false;
-    }
+  const auto seen = [&] {
+    for (size_t i = 0; i < std::min(count_, kInPlace); ++i)
+      if (seen_[i] == name) return true;
+    return std::find(more_.begin(), more_.end(), name) != more_.end();
+  };
+  if (seen()) {
+    platform::sys::LogError(owner_ + ": repeated <" + std::string(name) + ">, the first is used, this one skipped");
+    return false;
   }
-  // A reader's element holds a handful of sections: one allocation for them all.
-  if (seen_.empty()) seen_.reserve(8);
-  seen_.push_back(name);
+  if (count_ < kInPlace) {
+    seen_[count_] = name;
+  } else {
+    more_.push_back(name);
+  }
+  ++count_;
   return true;
 }
 

@@ -4,6 +4,7 @@
 // and either way one diagnostic line names the section, the attribute and the stored value,
 // so that saving back gives a file the game could have written.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,8 +20,14 @@ void Report(std::string_view section, std::string_view attribute, std::string_vi
             std::string_view what);
 void Report(std::string_view section, std::string_view attribute, int64_t value, std::string_view what);
 
-// True when lo <= v <= hi; otherwise a "skipped" line and false.
-bool InRange(std::string_view section, std::string_view attribute, int64_t v, int64_t lo, int64_t hi);
+// The "skipped" line of a value outside lo..hi; always false.
+bool ReportOutside(std::string_view section, std::string_view attribute, int64_t v, int64_t lo, int64_t hi);
+
+// True when lo <= v <= hi; otherwise a "skipped" line and false. (Inline: a load checks
+// hundreds of values, nearly all of them in range.)
+inline bool InRange(std::string_view section, std::string_view attribute, int64_t v, int64_t lo, int64_t hi) {
+  return (v >= lo && v <= hi) || ReportOutside(section, attribute, v, lo, hi);
+}
 
 // v held within lo..hi; a clamped value gets a line naming it and the value used instead.
 template <class T>
@@ -32,13 +39,20 @@ std::string ValueText(T v) {
   }
 }
 
+// The end of lo..hi that stands for v outside it, with its line (kept out of the readers'
+// common path).
 template <class T>
-T Clamp(std::string_view section, std::string_view attribute, T v, T lo, T hi) {
-  // NaN fails both comparisons; it is taken as the low end.
-  if (v >= lo && v <= hi) return v;
+[[gnu::noinline, gnu::cold]] T ClampReported(std::string_view section, std::string_view attribute, T v, T lo, T hi) {
   const T used = v > hi ? hi : lo;
   Report(section, attribute, ValueText(v), "out of range, " + ValueText(used) + " used");
   return used;
+}
+
+template <class T>
+inline T Clamp(std::string_view section, std::string_view attribute, T v, T lo, T hi) {
+  // NaN fails both comparisons; it is taken as the low end.
+  if (v >= lo && v <= hi) return v;
+  return ClampReported(section, attribute, v, lo, hi);
 }
 
 // Holds each value of a stored id map (id -> TempData or TempDataF) within lo..hi(id), with
@@ -64,7 +78,12 @@ class FirstOnly {
 
  private:
   std::string owner_;
-  std::vector<std::string_view> seen_;
+  // The first names sit in place (a reader's element holds a handful of sections), the rest
+  // in `more_`.
+  static constexpr size_t kInPlace = 8;
+  std::array<std::string_view, kInPlace> seen_{};
+  size_t count_ = 0;
+  std::vector<std::string_view> more_;
 };
 
 }  // namespace loadcheck

@@ -9,9 +9,33 @@
 #include "core/common/DataEnum.h"
 
 namespace tempdata_detail {
-// A fresh per-holder key (never the same twice in one run).
-uint64_t NextKey();
 inline constexpr uint64_t kKeyScramble = 0xC3A5C85C97CB3127ull;
+
+// Per-holder keys come from a counter run through a mixer, so that no two holders share one
+// and the key never sits next to the value in plain form.
+constexpr uint64_t Mix64(uint64_t z) {
+  z += 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+// Each thread takes a run of counter values in one step and hands them out on its own, so a
+// new holder costs no locked instruction and, inline, no call (a slot load makes hundreds).
+struct KeyRun {
+  uint64_t next = 0;
+  uint64_t end = 0;
+};
+inline thread_local KeyRun keyRun;
+// Takes the thread's next run of counter values.
+void RefillKeyRun(KeyRun& run);
+
+// A fresh per-holder key (never the same twice in one run).
+inline uint64_t NextKey() {
+  KeyRun& run = keyRun;
+  if (run.next == run.end) RefillKeyRun(run);
+  return Mix64(run.next++);
+}
 }  // namespace tempdata_detail
 
 // A signed 64-bit shown value. Additions wrap around in two's complement.

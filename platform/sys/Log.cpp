@@ -36,6 +36,8 @@ void LogDebug(std::string_view line) {
 void SetDebugLogging(bool on) { DebugFlag() = on; }
 bool DebugLogging() { return DebugFlag(); }
 
+bool LogWanted(LogLevel level) { return static_cast<bool>(Sink()) && (level != LogLevel::Debug || DebugFlag()); }
+
 LogSink SetLogSink(LogSink sink) {
   LogSink old = std::move(Sink());
   Sink() = std::move(sink);

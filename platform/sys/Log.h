@@ -20,7 +20,11 @@ void LogDebug(std::string_view line);
 void SetDebugLogging(bool on);
 bool DebugLogging();
 
-// Where the lines go. The default sink writes to stderr.
+// True when a line of `level` would reach a sink: callers check it before building a line
+// from numbers or clock readings that nothing would read.
+bool LogWanted(LogLevel level);
+
+// Where the lines go. The default sink writes to stderr; an empty sink drops every line.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 // Installs a sink and returns the previous one.
 LogSink SetLogSink(LogSink sink);

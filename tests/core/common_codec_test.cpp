@@ -177,6 +177,8 @@ TEST(CommonCodec, EditedMapsSkipBadEntriesAndKeepTheFirstOfRepeatedIds) {
   } cases[] = {
       {"<k><p id=\"1\" v=\"5\"/><p id=\"1\" v=\"9\"/><p id=\"2\" v=\"3\"/></k>", {}, {{1, 5}, {2, 3}},
        "repeated id 1"},
+      // A repeat is reported as a repeat even when its value is unreadable too.
+      {"<k><p id=\"1\" v=\"5\"/><p id=\"1\" v=\"z\"/></k>", {}, {{1, 5}}, "repeated id 1"},
       {"<k><p id=\"x\" v=\"5\"/><p id=\"2\" v=\"3\"/></k>", {}, {{2, 3}}, "\"x\""},
       {"<k><p v=\"5\"/><p id=\"2\" v=\"3\"/></k>", {}, {{2, 3}}, "valid id"},
       {"<k><p id=\"1\"/><p id=\"2\" v=\"3\"/></k>", {}, {{2, 3}}, "id 1"},

@@ -7,10 +7,12 @@
 #include <ostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameDataManager.h"
 #include "core/StrHadle.h"
 #include "core/common/DataEnum.h"
+#include "core/common/LoadCheck.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
@@ -346,5 +348,20 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return n;
     });
+
+// More sections than the checker keeps in place: repeats are still caught on both sides of
+// that count, and each is reported with its owner.
+TEST(LoadCheckFirstOnly, CatchesRepeatsBeyondTheNamesKeptInPlace) {
+  platform::sys::LogCapture log;
+  loadcheck::FirstOnly once("owner");
+  const std::vector<std::string> names{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"};
+  for (const std::string& n : names) EXPECT_TRUE(once.First(n)) << n;
+  for (const std::string& n : {std::string("a"), std::string("h"), std::string("i"), std::string("k")}) {
+    log.Clear();
+    EXPECT_FALSE(once.First(n)) << n;
+    EXPECT_TRUE(log.Contains("owner: repeated <" + n + ">, the first is used")) << n;
+  }
+  EXPECT_TRUE(once.First("l"));
+}
 
 }  // namespace

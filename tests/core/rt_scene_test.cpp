@@ -212,6 +212,9 @@ TEST(SceneScenario, NewGameTicksBackgroundReturnQuitAndReload) {
     log.Clear();
     EXPECT_EQ(run2.StartSlot(0), 0);
     EXPECT_TRUE(log.Contains("游戏存档合法"));
+    // The timing lines are built whenever a sink takes plain lines.
+    EXPECT_TRUE(log.Contains(" 读取存档文本时间 ="));
+    EXPECT_TRUE(log.Contains(" 计算文本md5时间 ="));
     EXPECT_EQ(Sections(run2.root->Data()), atQuit);
     EXPECT_FALSE(run2.root->Data().GameEventM()->IsHaveGameEvent(GameEventType::event_offlineProfit));
   }

@@ -18,3 +18,24 @@ TEST(Log, CaptureCollectsLinesAndDebugIsOffByDefault) {
   SetDebugLogging(false);
   EXPECT_TRUE(cap.Contains("shown"));
 }
+
+TEST(Log, LogWantedFollowsTheSinkAndTheDebugFlag) {
+  {
+    LogCapture cap;
+    EXPECT_TRUE(LogWanted(LogLevel::Info));
+    EXPECT_TRUE(LogWanted(LogLevel::Error));
+    EXPECT_FALSE(LogWanted(LogLevel::Debug));
+    SetDebugLogging(true);
+    EXPECT_TRUE(LogWanted(LogLevel::Debug));
+    SetDebugLogging(false);
+  }
+  // An empty sink drops every line, so nothing asks for one to be built.
+  LogSink old = SetLogSink({});
+  Log("dropped");
+  SetDebugLogging(true);
+  EXPECT_FALSE(LogWanted(LogLevel::Info));
+  EXPECT_FALSE(LogWanted(LogLevel::Debug));
+  SetDebugLogging(false);
+  SetLogSink(std::move(old));
+  EXPECT_TRUE(LogWanted(LogLevel::Error));
+}
