@@ -14,6 +14,7 @@
 #include "core/common/CommonData.h"
 #include "core/common/CommonStruct.h"
 #include "core/common/LoadCheck.h"
+#include "core/common/NumConv.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
@@ -29,19 +30,11 @@ using platform::sys::LogError;
 
 namespace {
 
-// A decimal 32-bit integer filling the whole text.
-std::optional<int32_t> ParseInt32(const std::string& s) {
-  if (s.empty() || s.size() > 12) return std::nullopt;
-  size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
-  if (i == s.size()) return std::nullopt;
-  int64_t v = 0;
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return std::nullopt;
-    v = v * 10 + (s[i] - '0');
-  }
-  if (s[0] == '-') v = -v;
-  if (v > INT32_MAX || v < INT32_MIN) return std::nullopt;
-  return static_cast<int32_t>(v);
+// A number of the start file: a decimal 32-bit integer filling the whole text, no blanks, at
+// most 12 characters.
+std::optional<int32_t> StartFileNumber(const std::string& s) {
+  if (s.size() > 12) return std::nullopt;
+  return ParseInt32(s, IntBlanks::kRefused);
 }
 
 // Times one step of a load for its diagnostic line. The clock is read and the line built only
@@ -233,8 +226,8 @@ int32_t GameDataManager::OpenFile(int32_t index) {
     return refuse(c.reason);
   }
   Log("游戏存档合法");
-  std::optional<int32_t> day = ParseInt32(c.root.AttributeOr("day", ""));
-  std::optional<int32_t> seed = ParseInt32(c.root.AttributeOr("gameinitseed", ""));
+  std::optional<int32_t> day = StartFileNumber(c.root.AttributeOr("day", ""));
+  std::optional<int32_t> seed = StartFileNumber(c.root.AttributeOr("gameinitseed", ""));
   if (!day || !seed) return refuse("day or gameinitseed is not a decimal number");
   gameday.SetValue(*day);
   gameinitseed = *seed;

@@ -3,29 +3,12 @@
 #include "core/GameDataManager.h"
 #include "core/StoredFile.h"
 #include "core/common/CommonData.h"
+#include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "names/NameCleaning.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
-
-namespace {
-// Decimal 32-bit integer, the whole text; nullopt otherwise.
-std::optional<int32_t> ParseInt32(const std::string& s) {
-  if (s.empty()) return std::nullopt;
-  size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
-  if (i == s.size()) return std::nullopt;
-  int64_t v = 0;
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return std::nullopt;
-    v = v * 10 + (s[i] - '0');
-    if (v > 2147483648LL) return std::nullopt;
-  }
-  if (s[0] == '-') v = -v;
-  if (v > 2147483647LL || v < -2147483648LL) return std::nullopt;
-  return static_cast<int32_t>(v);
-}
-}  // namespace
 
 void RecordManager::AddRecord(const std::string& str, int32_t style) {
   if (recordStrList.size() > 500) recordStrList.erase(recordStrList.begin(), recordStrList.begin() + 50);
@@ -75,7 +58,7 @@ void RecordManager::Open(int32_t index) {
     return;
   }
   for (const platform::xml::Element r : list.ChildElements()) {
-    std::optional<int32_t> style = ParseInt32(r.AttributeOr("t", ""));
+    std::optional<int32_t> style = ParseInt32(r.AttributeOr("t", ""), IntBlanks::kRefused);
     if (!style) {
       platform::sys::LogError("report file: line with a bad style skipped");
       continue;

@@ -27,9 +27,9 @@ std::optional<Int> PlainDigits(std::string_view text) {
 }
 
 template <class Int>
-std::optional<Int> ParseIntText(std::string_view text) {
+std::optional<Int> ParseIntText(std::string_view text, IntBlanks blanks) {
   if (auto plain = PlainDigits<Int>(text)) return plain;
-  text = TrimBlanks(text);
+  if (blanks == IntBlanks::kAllowed) text = TrimBlanks(text);
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
@@ -43,5 +43,9 @@ std::optional<Int> ParseIntText(std::string_view text) {
 
 }  // namespace
 
-std::optional<int32_t> ParseInt32(std::string_view text) { return ParseIntText<int32_t>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseIntText<int64_t>(text); }
+std::optional<int32_t> ParseInt32(std::string_view text, IntBlanks blanks) {
+  return ParseIntText<int32_t>(text, blanks);
+}
+std::optional<int64_t> ParseInt64(std::string_view text, IntBlanks blanks) {
+  return ParseIntText<int64_t>(text, blanks);
+}

@@ -38,10 +38,13 @@ constexpr int64_t TruncToInt64(double v) { return numconv_detail::SaturatingTrun
 constexpr int32_t TruncToInt32(float v) { return numconv_detail::SaturatingTrunc<int32_t>(v); }
 constexpr int32_t TruncToInt32(double v) { return numconv_detail::SaturatingTrunc<int32_t>(v); }
 
-// Strict decimal parse of a whole text: optional blanks around, an optional sign, digits.
-// nullopt for anything else (empty, junk, out of range).
-std::optional<int32_t> ParseInt32(std::string_view text);
-std::optional<int64_t> ParseInt64(std::string_view text);
+// Whether blanks around the digits are read past (kAllowed) or make the text unreadable.
+enum class IntBlanks { kAllowed, kRefused };
+
+// Strict decimal parse of a whole text: optional blanks around (unless refused), an optional
+// sign, digits. nullopt for anything else (empty, junk, out of range).
+std::optional<int32_t> ParseInt32(std::string_view text, IntBlanks blanks = IntBlanks::kAllowed);
+std::optional<int64_t> ParseInt64(std::string_view text, IntBlanks blanks = IntBlanks::kAllowed);
 // The same on a NUL-terminated text (a value read in place): plain digits, how stored numbers
 // are written, are read without measuring the text first. Inline, so that the answer stays in
 // registers (an optional handed back from a call goes through memory in pieces, and reading

@@ -189,6 +189,33 @@ TEST(CommonNumConv, IntegerParsersAreStrict) {
   }
 }
 
+// With blanks refused, a number must fill the text exactly; signs and range work as before.
+TEST(CommonNumConv, IntegerParsersCanRefuseBlanks) {
+  struct Case {
+    const char* text;
+    std::optional<int64_t> v64;
+    std::optional<int32_t> v32;
+  } cases[] = {
+      {"42", 42, 42},
+      {"-7", -7, -7},
+      {"+7", 7, 7},
+      {"0000000000005", 5, 5},
+      {"-2147483648", -2147483648LL, INT32_MIN},
+      {"2147483648", 2147483648LL, std::nullopt},
+      {" 42", std::nullopt, std::nullopt},
+      {"42 ", std::nullopt, std::nullopt},
+      {"4 2", std::nullopt, std::nullopt},
+      {"\t1", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {"+", std::nullopt, std::nullopt},
+      {"+-1", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseInt64(c.text, IntBlanks::kRefused), c.v64) << '"' << c.text << '"';
+    EXPECT_EQ(ParseInt32(c.text, IntBlanks::kRefused), c.v32) << '"' << c.text << '"';
+  }
+}
+
 TEST(CommonOrderedMap, IteratesInInsertionOrderThroughChanges) {
   OrderedMap<int32_t, std::string> m;
   EXPECT_TRUE(m.Add(30, "a"));
