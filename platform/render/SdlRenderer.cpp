@@ -30,7 +30,6 @@ struct TextureInfo {
   bool uniformCentre = false; // every pixel of `centre` has the same colour
   SDL_Rect centre{0, 0, 0, 0};
   Rgba8 centreColour;
-  SDL_Rect opaquePart{0, 0, 0, 0};  // every pixel inside has alpha 255
   // Software renderers: a surface over the texture's own pixels (ARGB8888), to stretch pieces,
   // or over `mapped` until a texture is made.
   SDL_Surface* pixels = nullptr;
@@ -105,9 +104,9 @@ SDL_Rect OpaqueBand(SDL_Surface* s, const SDL_Rect& centre) {
   return h.w * h.h >= v.w * v.h ? h : v;
 }
 
-// Reads opacity (unless already known to be opaque), the opaque part and the centre's colour
-// from an ARGB8888 surface, a row at a time.
-void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info, bool knownOpaque) {
+// Reads opacity (unless already known to be opaque), the opaque part (into the sprite) and the
+// centre's colour from an ARGB8888 surface, a row at a time.
+void Inspect(SDL_Surface* s, Sprite& sp, TextureInfo& info, bool knownOpaque) {
   const auto* base = static_cast<const uint8_t*>(s->pixels);
   auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch); };
   info.opaque = true;
@@ -115,7 +114,11 @@ void Inspect(SDL_Surface* s, const Sprite& sp, TextureInfo& info, bool knownOpaq
   info.centre = SDL_Rect{sp.borderLeft, sp.borderTop, s->w - sp.borderLeft - sp.borderRight,
                          s->h - sp.borderTop - sp.borderBottom};
   if (info.centre.w <= 0 || info.centre.h <= 0) return;
-  info.opaquePart = info.opaque ? SDL_Rect{0, 0, s->w, s->h} : OpaqueBand(s, info.centre);
+  const SDL_Rect part = info.opaque ? SDL_Rect{0, 0, s->w, s->h} : OpaqueBand(s, info.centre);
+  sp.opaqueX = part.x;
+  sp.opaqueY = part.y;
+  sp.opaqueW = part.w;
+  sp.opaqueH = part.h;
   const uint32_t first = row(info.centre.y)[info.centre.x];
   for (int y = info.centre.y; y < info.centre.y + info.centre.h; ++y) {
     if (FoldPixels(row(y) + info.centre.x, info.centre.w, first).differ != 0) return;
@@ -492,10 +495,6 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   if (software_) info->pixels = argb;
   Inspect(argb, *e.sprite, *info, knownOpaque);
   e.sprite->opaque = info->opaque;
-  e.sprite->opaqueX = info->opaquePart.x;
-  e.sprite->opaqueY = info->opaquePart.y;
-  e.sprite->opaqueW = info->opaquePart.w;
-  e.sprite->opaqueH = info->opaquePart.h;
   if (!software_) SDL_FreeSurface(argb);
   e.sprite->handle = info;
   return e.sprite.get();

@@ -225,7 +225,7 @@ namespace {
 
 // Sprites at least this many pixels are kept decoded in the pixel cache folder.
 constexpr long long kCachedPixels = 512LL * 512;
-// "KVPX" and a format number: 2 holds ARGB8888 rows and a digest of them.
+// "KVPX" and a format number: 3 holds ARGB8888 rows and a digest of them.
 constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '3', 0, 0, 0};
 constexpr std::size_t kPixelMagicName = 4;
 
@@ -564,6 +564,13 @@ SDL_Surface* DecodeSprite(const Sprite& s, bool* asRead = nullptr) {
   return fit;
 }
 
+// Whether the pixels of `sprite` are kept in `folder` (set, and the sprite large enough), with
+// the stamp of its PNG now in `stamp`.
+bool KeepsPixels(const std::string& folder, const Sprite& sprite, PixelHeader& stamp) {
+  return !folder.empty() && static_cast<long long>(sprite.width) * sprite.height >= kCachedPixels &&
+         SourceStamp(sprite.file, stamp);
+}
+
 bool RgbaToArgb(const SDL_Surface* rgba, void* dst, int pitch) {
   return SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
                            SDL_PIXELFORMAT_ARGB8888, dst, pitch) == 0;
@@ -589,8 +596,7 @@ bool ReadSpritePixels(const Sprite* sprite, void* dst, int pitch) {
   const std::string& folder = C().pixelCache;
   // Stamped before the decode: a PNG replaced meanwhile leaves a kept copy that no longer matches.
   PixelHeader stamp{};
-  const bool keep = !folder.empty() && static_cast<long long>(sprite->width) * sprite->height >= kCachedPixels &&
-                    SourceStamp(sprite->file, stamp);
+  const bool keep = KeepsPixels(folder, *sprite, stamp);
   if (keep && ReadKept(folder, sprite->file, stamp, sprite->width, sprite->height, dst, pitch)) return true;
   bool asRead = false;
   SDL_Surface* rgba = DecodeSprite(*sprite, &asRead);
@@ -609,10 +615,7 @@ std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite) {
   if (sprite == nullptr || sprite->surface != nullptr || sprite->file.empty()) return nullptr;
   const std::string& folder = C().pixelCache;
   PixelHeader stamp{};
-  if (folder.empty() || static_cast<long long>(sprite->width) * sprite->height < kCachedPixels ||
-      !SourceStamp(sprite->file, stamp)) {
-    return nullptr;
-  }
+  if (!KeepsPixels(folder, *sprite, stamp)) return nullptr;
   // A copy refused here is reported by the ReadSpritePixels that follows.
   KeptMap m = MapKept(folder, sprite->file, stamp, sprite->width, sprite->height, /*populate=*/true, /*quiet=*/true);
   if (!m) return nullptr;

@@ -172,10 +172,14 @@ bool TtfFont::Covers(std::string_view utf8, std::vector<char32_t>* missing) {
   return all;
 }
 
-SDL_Surface* TtfFont::RenderRun(std::string_view utf8, float fontSizePx) {
+SDL_Surface* TtfFont::RenderRun(std::string_view utf8, float fontSizePx, SDL_Surface** colour) {
+  if (colour != nullptr) *colour = nullptr;
   TTF_Font* f = open_ ? At(PixelSize(fontSizePx)) : nullptr;
   if (f == nullptr || utf8.empty()) return nullptr;
-  if (auto pieces = SplitForEmoji(utf8, f, Emoji()); !pieces.empty()) return RenderPieces(pieces, f, Emoji(), false);
+  if (auto pieces = SplitForEmoji(utf8, f, Emoji()); !pieces.empty()) {
+    if (colour != nullptr) *colour = RenderPieces(pieces, f, Emoji(), true);
+    return RenderPieces(pieces, f, Emoji(), false);
+  }
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
   if (s == nullptr || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -254,19 +258,20 @@ const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8, int 
   Item item;
   item.key = key;
   item.lastUsed = frame_;
-  if (SDL_Surface* s = font_.RenderRun(utf8, static_cast<float>(pixelSize)); s != nullptr) {
+  SDL_Surface* c = nullptr;
+  if (SDL_Surface* s = font_.RenderRun(utf8, static_cast<float>(pixelSize), &c); s != nullptr) {
     ++rendered_;
     item.entry.texture = RunTexture(renderer_, s, software_, item.entry.pixels);
     item.entry.width = s->w;
     item.entry.height = s->h;
     if (item.entry.texture != nullptr) SDL_SetTextureBlendMode(item.entry.texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(s);
-    if (SDL_Surface* c = font_.RenderColourRun(utf8, static_cast<float>(pixelSize)); c != nullptr) {
+    if (c != nullptr) {
       item.entry.colour = SDL_CreateTextureFromSurface(renderer_, c);
       if (item.entry.colour != nullptr) SDL_SetTextureBlendMode(item.entry.colour, SDL_BLENDMODE_BLEND);
-      SDL_FreeSurface(c);
     }
   }
+  if (c != nullptr) SDL_FreeSurface(c);
   lru_.push_front(std::move(item));
   map_[key] = lru_.begin();
   return lru_.front().entry;

@@ -76,9 +76,10 @@ class TtfFont : public TextMeasurer {
 
   // White text with coverage in alpha, ARGB8888 (the renderers' own format: drawn through
   // SDL's fast modulated blend, with no channel swap); a run with emoji is composed from its
-  // pieces in RGBA32. Null for empty text or a closed font.
-  // The caller owns the surface.
-  SDL_Surface* RenderRun(std::string_view utf8, float fontSizePx);
+  // pieces in RGBA32. Null for empty text or a closed font. With `colour` given, the run's
+  // colour layer (as RenderColourRun) comes from the same split of the run.
+  // The caller owns the surfaces.
+  SDL_Surface* RenderRun(std::string_view utf8, float fontSizePx, SDL_Surface** colour = nullptr);
 
   // The colour layer of a run: the emoji that fall back to the emoji font, in their own
   // colours, placed as in RenderRun's surface (same size). Null when the run has none.
