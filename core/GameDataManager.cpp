@@ -30,9 +30,9 @@ using platform::sys::LogError;
 
 namespace {
 
-// A number of the start file: a decimal 32-bit integer filling the whole text, no blanks, at
+// A number of the slot file's header: a decimal 32-bit integer filling the whole text, no blanks, at
 // most 12 characters.
-std::optional<int32_t> StartFileNumber(const std::string& s) {
+std::optional<int32_t> HeaderNumber(const std::string& s) {
   if (s.size() > 12) return std::nullopt;
   return ParseInt32(s, IntBlanks::kRefused);
 }
@@ -226,8 +226,8 @@ int32_t GameDataManager::OpenFile(int32_t index) {
     return refuse(c.reason);
   }
   Log("游戏存档合法");
-  std::optional<int32_t> day = StartFileNumber(c.root.AttributeOr("day", ""));
-  std::optional<int32_t> seed = StartFileNumber(c.root.AttributeOr("gameinitseed", ""));
+  std::optional<int32_t> day = HeaderNumber(c.root.AttributeOr("day", ""));
+  std::optional<int32_t> seed = HeaderNumber(c.root.AttributeOr("gameinitseed", ""));
   if (!day || !seed) return refuse("day or gameinitseed is not a decimal number");
   gameday.SetValue(*day);
   gameinitseed = *seed;
