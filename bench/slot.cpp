@@ -1,7 +1,8 @@
 // Save and load of a full slot (every table, dish, room item, other business, diamond item,
 // cool-downs, people and houses), beside the floor of any load: the digest and the XML parse
 // of the same bytes. The paired benchmarks print the ratios: a load against reading, digesting
-// and parsing the same file; a save against digesting the same text and writing it durably.
+// and parsing the same file; one look at every attribute of the parsed file against the same
+// floor; a save against digesting the same text and writing it durably.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -89,12 +90,13 @@ void BM_ReadMd5AndParseSameBytes(benchmark::State& state) {
 BENCHMARK(BM_ReadMd5AndParseSameBytes)->Unit(benchmark::kMillisecond);
 
 // Read the file, digest everything before the tail and parse the text in its own buffer.
-void ReadDigestParse(const std::string& path) {
+platform::xml::Document ReadDigestParse(const std::string& path) {
   std::string text = *platform::storage::ReadText(path);
   benchmark::DoNotOptimize(
       platform::crypto::Md5Hex(std::string_view(text).substr(0, text.size() - StoredFile::kTailLength)));
   auto doc = platform::xml::Document::ParseInPlace(std::move(text));
   benchmark::DoNotOptimize(doc.ok());
+  return doc;
 }
 
 void BM_SlotLoadVsReadDigestParse(benchmark::State& state) {
@@ -104,6 +106,37 @@ void BM_SlotLoadVsReadDigestParse(benchmark::State& state) {
       state, [&] { benchmark::DoNotOptimize(s.data.OpenFile(0)); }, [&] { ReadDigestParse(path); });
 }
 BENCHMARK(BM_SlotLoadVsReadDigestParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One look at the first byte of every attribute's name and value and at every element below
+// `e`, through the XML layer; answers the number of attributes.
+size_t TouchEverything(const platform::xml::Element& e, size_t& sum) {
+  size_t attributes = 0;
+  for (const platform::xml::AttributeText a : e.AttributeViews()) {
+    sum += static_cast<unsigned char>(a.name.c_str()[0]) + static_cast<unsigned char>(a.value.c_str()[0]);
+    ++attributes;
+  }
+  for (const platform::xml::Element child : e.ChildElements()) attributes += TouchEverything(child, sum);
+  return attributes;
+}
+
+// What every reader of the parsed slot pays before it builds anything: the floor above and one
+// look at each attribute and element. Its ratio is the part of the load's ratio that no reader
+// over the XML layer can save; the rest is the game's own objects.
+void BM_WalkVsReadDigestParse(benchmark::State& state) {
+  FullSlot& s = Slot();
+  const std::string path = s.data.GetFilePath(0);
+  size_t attributes = 0, sum = 0;
+  bench::RunPaired(
+      state,
+      [&] {
+        platform::xml::Document doc = ReadDigestParse(path);
+        attributes = TouchEverything(doc.Root(), sum);
+        benchmark::DoNotOptimize(sum);
+      },
+      [&] { ReadDigestParse(path); });
+  state.counters["attributes"] = static_cast<double>(attributes);
+}
+BENCHMARK(BM_WalkVsReadDigestParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The floor of a save: the digest of the same text and a durable replace of a file by it.
 void BM_SlotSaveVsDigestDurableWrite(benchmark::State& state) {
