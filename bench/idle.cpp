@@ -7,9 +7,10 @@
 //   cpu_percent   the game's CPU over the ten seconds as a share of one core (every frame run,
 //                 as if the loop never slept)
 //   presented     frames of the 600 that drew anything
-// The _Loop runs model the desktop loop instead: the same ten seconds run by the main loop on a
-// fake clock, idling while nothing moves and stepping the pulses twenty times a second, as the
-// game's window does; cpu_percent is then the share of one core the game needs there.
+// The _Loop runs model the desktop loop instead: ten seconds run by the main loop on a fake
+// clock, idling while nothing moves and stepping the pulses twenty times a second, as the
+// game's window does; cpu_percent is then the share of one core the game needs there. They
+// follow twenty untimed seconds, in which the pictures first seen are decoded.
 // _StillLoop kills the tweens, but the busy tables still change on screen every tick (step rings,
 // step seconds, the queue gauge, the double-speed clock). _CoveredLoop opens the dishes panel
 // over the busy screen: the tables keep ticking underneath, and nothing visible changes.
@@ -31,6 +32,7 @@ namespace {
 using platform::render::SoftwareRenderer;
 
 constexpr int kW = 1080, kH = 1920, kFrames = 600;
+constexpr double kWarmUpSeconds = 20.0;
 
 double ThreadCpu() {
   timespec ts{};
@@ -139,17 +141,24 @@ void IdleLoop(benchmark::State& state, Shown shown) {
   double cpu = 0, copyCpu = 0;
   int64_t frames = 0, presented = 0;
   for (auto _ : state) {
-    const int64_t frames0 = app.FrameCount(), drawn0 = r.FramesDrawn();
-    const double start = ThreadCpu();
-    double end = start;
-    app.GetScheduler().After(10.0, [&] {
+    // The first seconds decode the pictures of the guests and dishes that come on screen for the
+    // first time (pictures are read at first use), which a screen left open pays once: the ten
+    // timed seconds follow them.
+    int64_t frames0 = 0, drawn0 = 0;
+    double start = 0, end = 0;
+    app.GetScheduler().After(kWarmUpSeconds, [&] {
+      frames0 = app.FrameCount();
+      drawn0 = r.FramesDrawn();
+      start = ThreadCpu();
+    });
+    app.GetScheduler().After(kWarmUpSeconds + 10.0, [&] {
       end = ThreadCpu();
+      frames += app.FrameCount() - frames0;
+      presented += r.FramesDrawn() - drawn0;
       app.RequestQuit();
     });
     app.Run();
     cpu += end - start;
-    frames += app.FrameCount() - frames0;
-    presented += r.FramesDrawn() - drawn0;
     const double c0 = ThreadCpu();
     for (int i = 0; i < 60; ++i) copy.Draw();
     copyCpu += (ThreadCpu() - c0) / 60.0;
