@@ -83,7 +83,8 @@ bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPat
 
 bool RemoveBrokenTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
                       bool withDigest) {
-  if (!platform::storage::Exists(path) || !platform::storage::Exists(twinPath)) return false;
+  // The twin first, as in Recover: it is missing at nearly every start.
+  if (!platform::storage::Exists(twinPath) || !platform::storage::Exists(path)) return false;
   std::optional<std::string> text = platform::storage::ReadText(twinPath);
   if (!text) return false;
   if (IsWholeFile(std::move(text), rootName, withDigest)) return false;

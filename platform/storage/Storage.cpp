@@ -238,8 +238,13 @@ std::vector<std::string> ListFiles(const std::string& folder) {
   while (const dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
+    // The entry's kind where the file system gives it; a link, or an entry of unknown kind,
+    // counts by what it leads to.
     struct stat st {};
-    if (::stat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    const bool regular = e->d_type == DT_REG || ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) &&
+                                                 ::stat((folder + "/" + name).c_str(), &st) == 0 &&
+                                                 S_ISREG(st.st_mode));
+    if (regular) names.push_back(name);
   }
   ::closedir(dir);
   std::sort(names.begin(), names.end());

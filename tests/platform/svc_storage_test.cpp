@@ -186,3 +186,14 @@ TEST_F(StorageFile, AtomicReplaceKeepsTheOldFileWhenAnyStepFails) {
   EXPECT_TRUE(st::AtomicReplace(target, "new contents"));
   EXPECT_EQ(st::ReadText(target), "new contents");
 }
+
+// Regular files and links to them are listed, sorted by name; folders and dangling links are not.
+TEST_F(StorageFile, ListFilesNamesTheRegularFilesAndLinksToThem) {
+  ASSERT_TRUE(st::WriteText(Path("b.xml"), "b"));
+  ASSERT_TRUE(st::WriteText(Path("a.xml"), "a"));
+  ASSERT_EQ(::mkdir(Path("folder").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink(Path("a.xml").c_str(), Path("link.xml").c_str()), 0);
+  ASSERT_EQ(::symlink(Path("gone.xml").c_str(), Path("dangling.xml").c_str()), 0);
+  EXPECT_EQ(st::ListFiles(dir_), (std::vector<std::string>{"a.xml", "b.xml", "link.xml"}));
+  EXPECT_TRUE(st::ListFiles(Path("missing")).empty());
+}
