@@ -1,7 +1,7 @@
 # The two commands of the README. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan fuzz build deps screenshots clean
+.PHONY: run test test-asan fuzz build deps screenshots bench-process clean
 
 deps:
 	@scripts/install-deps.sh
@@ -37,6 +37,13 @@ screenshots: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS) --target kv_screens
 	mkdir -p screens && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/dev/tests/screens/kv_screens $(CURDIR)/screens
+
+# The game's own process in a virtual X display beside a bare SDL process (bench/process.cpp):
+# CPU, updates, memory and start-up as a player runs it. About six minutes.
+bench-process: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target bench_process korsavin
+	build/dev/bench/bench_process --benchmark_counters_tabular=true $(BENCH_ARGS)
 
 clean:
 	rm -rf build

@@ -39,7 +39,7 @@ int main(int, char**) {
   // Before anything else uses SDL: its full-screen textures are mapped in one go.
   platform::render::MapLargeSdlBlocksAtOnce();
   // The software renderer must not probe OpenGL first.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
 
   platform::storage::SetDataFolder(platform::storage::DefaultDataFolder(BuildSettings::kShortName));
   platform::prefs::FilePrefs prefs(platform::storage::DataFolder() + "/" + platform::prefs::kPrefsFileName);

@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-wqy-microhei fonts-noto-color-emoji
   python3
+  # the benchmarks of the real process: a virtual X display, input sent to it, its damage reports
+  xvfb xdotool libxdamage-dev
 )
 
 missing=()

@@ -11,6 +11,10 @@
 
 namespace platform::audio {
 
+namespace {
+constexpr int kMixRate = 22050;
+}  // namespace
+
 // ---------------------------------------------------------------- mixer device
 
 struct MixerAudioDevice::Chunk {
@@ -31,7 +35,10 @@ MixerAudioDevice::MixerAudioDevice() {
     }
     initedSubsystem_ = true;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Every sound of the game is mono at 22,050 Hz: mixed at that rate and channel count nothing
+  // is resampled or spread to two channels on the way, and blocks of 1,024 samples (46 ms) wake
+  // the mixing thread about 22 times a second.
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
     sys::Log(std::string("audio: no sound device, sound off (") + Mix_GetError() + ")");
     return;
   }

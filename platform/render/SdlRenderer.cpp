@@ -289,8 +289,9 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::TrimPieces() {
-  // Pieces not drawn for a while go.
-  for (auto it = pieces_.begin(); it != pieces_.end();) {
+  // Pieces not drawn for a while go: looked for once every kPieceAgeStep frames (a piece is
+  // kept between kPieceKeepFrames and that many frames more), not by a walk of every frame.
+  for (auto it = frames_ % kPieceAgeStep == 0 ? pieces_.begin() : pieces_.end(); it != pieces_.end();) {
     if (frames_ - it->second.lastUsed > kPieceKeepFrames) {
       FreePiece(it->second);
       pieceBytes_ -= it->second.bytes;
@@ -809,24 +810,6 @@ WindowSize FitPortraitWindow(int usableWidth, int usableHeight) {
   return {w, h};
 }
 
-namespace {
-// True for OpenGL renderers whose driver is a CPU rasterizer (Mesa llvmpipe, softpipe, swrast).
-bool RasterizesOnTheCpu(SDL_Renderer* r) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r, &info) != 0) return false;
-  const std::string name = info.name;
-  if (name.rfind("opengl", 0) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned int);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (getString == nullptr) return false;
-  const unsigned char* renderer = getString(0x1F01);  // GL_RENDERER
-  if (renderer == nullptr) return false;
-  const std::string text = reinterpret_cast<const char*>(renderer);
-  return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
-         text.find("swrast") != std::string::npos;
-}
-}  // namespace
-
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& options,
                                                        std::shared_ptr<text::TtfFont> font) {
   std::unique_ptr<WindowRenderer> w(new WindowRenderer(std::move(font)));
@@ -853,28 +836,12 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& opti
     sys::LogError(std::string("render: cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
-  const char* env = std::getenv("KORSAVIN_SOFTWARE");
-  // A framebuffer-acceleration hint of "0" (set by the app or in the environment) asks for the
-  // software renderer too: trying OpenGL first would load it for nothing.
-  const bool software = options.preferSoftware || (env != nullptr && env[0] == '1') ||
-                        !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
-  SDL_Renderer* r = nullptr;
-  if (!software) {
-    r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (r != nullptr && RasterizesOnTheCpu(r)) {
-      // An OpenGL driver that draws on the CPU (llvmpipe) is slower and far bigger than SDL's
-      // own software renderer.
-      sys::Log("render: the OpenGL driver draws on the CPU; using the software renderer");
-      SDL_DestroyRenderer(r);
-      r = nullptr;
-    }
-    w->accelerated_ = r != nullptr;
-  }
-  if (r == nullptr) {
-    // The software renderer would otherwise present through a hidden OpenGL context.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  // SDL's software renderer draws into the window surface. The surface must be sent to the X
+  // server (or the compositor) directly: with SDL_FRAMEBUFFER_ACCELERATION on (an environment
+  // variable may set it) SDL would present it through an OpenGL context, on a machine without
+  // a GPU driver through llvmpipe, at many times the cost. The hint is set above any other.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (r == nullptr) {
     sys::LogError(std::string("render: cannot make a renderer for the window: ") + SDL_GetError());
     return nullptr;
@@ -894,14 +861,10 @@ WindowRenderer::~WindowRenderer() {
 void WindowRenderer::Present() { SDL_RenderPresent(Sdl()); }
 
 SDL_Surface* WindowRenderer::TargetSurface() const {
-  return accelerated_ || window_ == nullptr ? nullptr : SDL_GetWindowSurface(window_);
+  return window_ == nullptr ? nullptr : SDL_GetWindowSurface(window_);
 }
 
 void WindowRenderer::PresentAreas(const std::vector<SDL_Rect>& areas) {
-  if (accelerated_) {
-    Present();
-    return;
-  }
   // The software renderer draws into the window surface: only the redrawn areas are sent.
   SDL_RenderFlush(Sdl());
   if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));

@@ -131,6 +131,7 @@ class SdlRenderer : public Renderer {
   // target, as SDL's blit would; false when it cannot (SDL draws it then).
   bool DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst, Rgba8 tint);
   static constexpr int64_t kPieceKeepFrames = 600;
+  static constexpr int64_t kPieceAgeStep = 64;
   void TrimPieces();
   std::unordered_map<PieceKey, Piece, PieceKeyHash> pieces_;
   size_t pieceBytes_ = 0;
@@ -199,10 +200,6 @@ struct WindowOptions {
   int width = 0;
   int height = 0;
   bool resizable = true;
-  // Use SDL's software renderer even when an accelerated one exists; $KORSAVIN_SOFTWARE=1 and
-  // the hint SDL_HINT_FRAMEBUFFER_ACCELERATION = "0" ask for it too. An OpenGL driver that
-  // rasterizes on the CPU (llvmpipe) also falls back to software.
-  bool preferSoftware = false;
 };
 
 class WindowRenderer : public SdlRenderer {
@@ -213,7 +210,6 @@ class WindowRenderer : public SdlRenderer {
   ~WindowRenderer() override;
 
   SDL_Window* Window() const { return window_; }
-  bool Accelerated() const { return accelerated_; }
   // Reads back the frame being drawn; call before EndFrame (the back buffer is undefined after
   // presenting).
   bool SavePng(const std::string& path) override;
@@ -226,7 +222,6 @@ class WindowRenderer : public SdlRenderer {
  private:
   explicit WindowRenderer(std::shared_ptr<text::TtfFont> font) : SdlRenderer(std::move(font)) {}
   SDL_Window* window_ = nullptr;
-  bool accelerated_ = false;
   bool startedVideo_ = false;
 };
 

@@ -106,6 +106,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   raw->parent_ = this;
   raw->scene_ = nullptr;
+  for (Node* a = this; a != nullptr && raw->updaters_ > 0; a = a->parent_) a->updaters_ += raw->updaters_;
   children_.push_back(std::move(child));
   raw->RequestLayout();
   Root()->drawDirty_ = true;
@@ -124,6 +125,7 @@ std::unique_ptr<Node> Node::Detach() {
   if (Scene* scene = p->Root()->scene_) scene->AddDamage(drawnAll_);
   drawnAll_ = drawnOwn_ = drawnOpaque_ = PixelBox{};
   p->children_.erase(it);
+  for (Node* a = p; a != nullptr && updaters_ > 0; a = a->parent_) a->updaters_ -= updaters_;
   if (p->HasLayoutComponent()) p->RequestLayout();
   p->Root()->drawDirty_ = true;
   parent_ = nullptr;
@@ -358,6 +360,8 @@ Component* Node::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->node_ = this;
   components_.push_back(std::move(c));
+  if (raw->WantsUpdate())
+    for (Node* a = this; a != nullptr; a = a->parent_) ++a->updaters_;
   raw->OnAttached();
   if (raw->AffectsLayout()) RequestLayout();
   MarkLayoutDirty();
@@ -559,11 +563,13 @@ std::unique_ptr<Node> CloneTree(const Node& src, CloneMap* map) {
     for (auto& c : s.components_) {
       auto cc = c->CloneComponent();
       cc->node_ = n.get();
+      if (cc->WantsUpdate()) ++n->updaters_;
       n->components_.push_back(std::move(cc));
     }
     for (auto& ch : s.children_) {
       auto cn = copy(*ch);
       cn->parent_ = n.get();
+      n->updaters_ += cn->updaters_;
       n->children_.push_back(std::move(cn));
     }
     return n;

@@ -279,6 +279,8 @@ class Node {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // How many components of this node and its descendants want a call every frame.
+  int UpdatingComponents() const { return updaters_; }
 
   // ---- named handlers ----
   void SetHandler(std::string name, Handler handler);
@@ -364,6 +366,9 @@ class Node {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Components of this subtree that want a call every frame (Component::WantsUpdate): the
+  // scene's update pass skips subtrees without any.
+  int updaters_ = 0;
   std::vector<std::pair<std::string, Handler>> handlers_;
   std::vector<std::pair<std::string, Node*>> bindings_;
   bool active_ = true;

@@ -70,7 +70,7 @@ Scene* Scene::Of(const Node* node) {
 
 namespace {
 void CollectUpdates(Node* n, std::vector<std::pair<Node*, Component*>>& out) {
-  if (!n->ActiveSelf()) return;
+  if (!n->ActiveSelf() || n->UpdatingComponents() == 0) return;
   for (auto& c : n->Components())
     if (c->Enabled() && c->WantsUpdate()) out.emplace_back(n, c.get());
   for (std::size_t i = 0; i < n->ChildCount(); ++i) CollectUpdates(n->Child(i), out);

@@ -448,6 +448,28 @@ TEST(RenderWindow, DummyVideoDriverGivesASoftwareWindowThatDrawsAndReadsBack) {
   fs::remove(file);
 }
 
+// The window's surface is sent as it is, never through an OpenGL context: an environment that
+// asks for framebuffer acceleration does not win over the window's own setting.
+TEST(RenderWindow, FramebufferAccelerationFromTheEnvironmentIsOverridden) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const char* old = SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION");
+  const std::string saved = old != nullptr ? old : "";
+  SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+  {
+    platform::render::WindowOptions options;
+    options.width = 60;
+    options.height = 40;
+    auto w = platform::render::WindowRenderer::Create(options, Font());
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE));
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(w->Window()), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+  }
+  SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", saved.c_str(), 1);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+}
+
 // The font file is opened once and shared by every size and every font made from it; a
 // missing or broken file leaves the font closed, measuring with fixed metrics.
 TEST(FontFile, OneOpeningPerFileSharedByEverySizeAndFont) {

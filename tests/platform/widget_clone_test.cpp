@@ -241,3 +241,47 @@ TEST_F(WidgetScrollPosition, ContentShorterThanTheView) {
 }
 
 }  // namespace
+
+// The scene's update pass skips subtrees that hold nothing to update: a component that wants
+// its per-frame call gets it wherever its node goes (added, moved, detached and put back,
+// cloned), and no longer once its node is inactive or gone.
+class Ticker : public ComponentOf<Ticker> {
+ public:
+  int* calls = nullptr;
+  bool WantsUpdate() const override { return true; }
+  void Update(float) override { ++*calls; }
+};
+
+TEST(WidgetClone, UpdatesReachEveryUpdatingComponentWhereverItsNodeGoes) {
+  kvtest::SceneDriver ui;
+  Scene& scene = ui.Scene();
+  Node* a = ui.Root()->CreateChild("a");
+  Node* b = ui.Root()->CreateChild("b");
+  Node* deep = a->CreateChild("x")->CreateChild("deep");
+  int calls = 0;
+  deep->AddComponent<Ticker>()->calls = &calls;
+  auto frame = [&] {
+    const int before = calls;
+    scene.Update(0.016f);
+    return calls - before;
+  };
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(b->UpdatingComponents(), 0);
+  deep->SetParent(b);
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(a->UpdatingComponents(), 0);
+  EXPECT_EQ(ui.Root()->UpdatingComponents(), 1);
+  std::unique_ptr<Node> held = b->Detach();
+  EXPECT_EQ(frame(), 0);
+  EXPECT_EQ(ui.Root()->UpdatingComponents(), 0);
+  a->AddChild(std::move(held));
+  EXPECT_EQ(frame(), 1);
+  a->AddChild(CloneTree(*b));
+  EXPECT_EQ(frame(), 2);
+  a->SetActive(false);
+  EXPECT_EQ(frame(), 0);
+  a->SetActive(true);
+  EXPECT_EQ(frame(), 2);
+  a->Child(a->ChildCount() - 1)->Detach();
+  EXPECT_EQ(frame(), 1);
+}

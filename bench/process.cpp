@@ -1,0 +1,706 @@
+// The release game as a player runs it, beside a bare SDL process. Each benchmark starts a
+// virtual X display of its own (Xvfb, 1080 x 1920, so both windows open at 972 x 1728), starts
+// the game binary in it with SDL's dummy audio driver and the music on, and drives it through
+// its own window to the main screen of a full slot (21 busy tables) prepared in a fresh
+// $XDG_DATA_HOME: the clicks go in through xdotool, and each screen is recognised by the
+// colours of the widget about to be tapped, taken from the same screens drawn by the software
+// renderer in the headless harness. The time pages are reached through a proxy that refuses
+// every connection, so the load screen takes the same road on every machine: three failures
+// answered by the retry box, then the device clock.
+//
+// The bare process opens a window of the same size in a display of its own, opens the same
+// font, presents once and waits for events. Every figure is measured over alternating windows
+// of the game and the bare process (the order swapped each time) and reported as the median:
+//   BM_Process_IdleMainScreen     cpu_pct: CPU of all the game's threads, % of one core, on the
+//                                 idle main screen; bare_cpu_pct the same for the bare process;
+//                                 frames_per_s, mpixels_per_s: updates the X server received
+//                                 (damage reports less than 4 ms apart are one frame)
+//   BM_Process_CoveredMainScreen  the same with the dishes panel open over the busy tables
+//   BM_Process_Tapping            the same while the tap-for-money button is tapped 5 times a second
+//   BM_Process_Memory             rss_ratio: resident memory on the main screen / the bare process
+//   BM_Process_StartToFirstFrame  warm_ratio, cold_ratio: exec until the first frame is shown
+//                                 (the game quits then), with the pixel cache of earlier starts /
+//                                 with an empty cache, against the bare process's start to exit
+// The children the bare process and the slot preparation are this program run again with
+// $KV_BENCH_CHILD set (see RunChildIfAsked). KV_GAME_BINARY is the release game.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "benchsupport/FullSlot.h"
+#include "benchsupport/TempFolder.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/text/TtfFont.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kScreenWidth = 1080;
+constexpr int kScreenHeight = 1920;
+constexpr const char* kGameTitle = "Korsavin";
+constexpr const char* kBareTitle = "bare";
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+platform::render::WindowSize WindowSizeOnTheScreen() {
+  return platform::render::FitPortraitWindow(kScreenWidth, kScreenHeight);
+}
+
+const char* FontFile() {
+  const char* env = std::getenv("KORSAVIN_FONT");
+  return env != nullptr && *env != '\0' ? env : platform::text::kDefaultFontFile;
+}
+
+// ---- children ----
+
+// A window of the game's size with SDL's software renderer, the font opened, one frame
+// presented; then it waits for events until it is told to quit ($KV_BENCH_BARE_EXIT=1: exits
+// right after presenting).
+int BareWindow() {
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  const platform::render::WindowSize size = WindowSizeOnTheScreen();
+  SDL_Window* w = SDL_CreateWindow(kBareTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+  SDL_Renderer* r = w != nullptr ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  if (r == nullptr || TTF_Init() != 0) return 1;
+  TTF_Font* font = TTF_OpenFont(FontFile(), 32);
+  if (font == nullptr) return 1;
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_RenderPresent(r);
+  const char* once = std::getenv("KV_BENCH_BARE_EXIT");
+  if (once == nullptr || once[0] != '1') {
+    SDL_Event e;
+    while (SDL_WaitEvent(&e) != 0)
+      if (e.type == SDL_QUIT) break;
+  }
+  TTF_CloseFont(font);
+  TTF_Quit();
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(w);
+  SDL_Quit();
+  return 0;
+}
+
+// The child's exit status when this program is started as a child, or -1. Run from main, once
+// every static object of the game is constructed.
+int RunChildIfAsked() {
+  const char* child = std::getenv("KV_BENCH_CHILD");
+  if (child == nullptr) return -1;
+  const std::string mode = child;
+  if (mode == "bare") return BareWindow();
+  if (mode == "prepare") {
+    const char* folder = std::getenv("KV_BENCH_FOLDER");
+    const platform::render::WindowSize size = WindowSizeOnTheScreen();
+    return folder != nullptr && benchsupport::PrepareFullSlotRoad(folder, size.width, size.height, std::cout) ? 0 : 1;
+  }
+  return 2;
+}
+
+// ---- processes ----
+
+struct Child {
+  pid_t pid = 0;
+  int out = -1;  // its standard output, when kept
+};
+
+Child Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, bool keepOutput,
+            bool quiet = true) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    bool replaced = false;
+    for (const auto& x : extraEnv)
+      if (entry.compare(0, entry.find('=') + 1, x, 0, x.find('=') + 1) == 0) replaced = true;
+    if (!replaced) env.push_back(entry);
+  }
+  for (const auto& e : extraEnv) env.push_back(e);
+  std::vector<char*> cargv, cenv;
+  for (const auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
+  cargv.push_back(nullptr);
+  for (const auto& e : env) cenv.push_back(const_cast<char*>(e.c_str()));
+  cenv.push_back(nullptr);
+  int pipefd[2] = {-1, -1};
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  if (keepOutput && pipe(pipefd) == 0) {
+    posix_spawn_file_actions_adddup2(&fa, pipefd[1], 1);
+    posix_spawn_file_actions_addclose(&fa, pipefd[0]);
+  } else if (quiet) {
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  }
+  if (quiet) posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  Child c;
+  const int rc = posix_spawnp(&c.pid, cargv[0], &fa, nullptr, cargv.data(), cenv.data());
+  posix_spawn_file_actions_destroy(&fa);
+  if (pipefd[1] >= 0) close(pipefd[1]);
+  if (rc != 0) {
+    c.pid = 0;
+    if (pipefd[0] >= 0) close(pipefd[0]);
+    return c;
+  }
+  c.out = pipefd[0];
+  return c;
+}
+
+// Waits for the child; true when it exited with status 0.
+bool Wait(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 100; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+std::string ReadAll(int fd) {
+  std::string out;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  close(fd);
+  return out;
+}
+
+// Nanoseconds on a CPU of every thread of the process so far.
+double CpuSeconds(pid_t pid) {
+  const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+  double total = 0;
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator(dir, ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    double ns = 0;
+    if (in >> ns) total += ns;
+  }
+  return total * 1e-9;
+}
+
+long ResidentKb(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+std::string Self() { return fs::read_symlink("/proc/self/exe").string(); }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 == 1 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+// ---- the virtual display ----
+
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    // Xvfb writes the display number it chose to the descriptor given.
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 9);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> argv = {"Xvfb", "-displayfd", "9", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
+    std::vector<char*> cargv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    const int rc = posix_spawnp(&pid_, "Xvfb", &fa, nullptr, cargv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(fds[1]);
+    if (rc != 0) {
+      pid_ = 0;
+      close(fds[0]);
+      return;
+    }
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char ch = 0;
+    while (poll(&p, 1, 10000) > 0 && read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
+    close(fds[0]);
+    if (number.empty()) return;
+    name_ = ":" + number;
+    dpy_ = XOpenDisplay(name_.c_str());
+    int error = 0;
+    if (dpy_ != nullptr && !XDamageQueryExtension(dpy_, &damageEvent_, &error)) damageEvent_ = -1;
+  }
+  ~VirtualDisplay() {
+    if (dpy_ != nullptr) XCloseDisplay(dpy_);
+    Stop(pid_);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  bool ok() const { return dpy_ != nullptr && damageEvent_ >= 0; }
+  const std::string& Name() const { return name_; }
+  Display* Dpy() const { return dpy_; }
+
+  // The top-level window with this title, waited for up to `timeout` seconds; 0 when none.
+  Window FindWindow(const std::string& title, double timeout) {
+    const auto end = Clock::now() + std::chrono::duration<double>(timeout);
+    while (Clock::now() < end) {
+      Window root = DefaultRootWindow(dpy_), parent = 0, *children = nullptr;
+      unsigned int n = 0;
+      Window found = 0;
+      if (XQueryTree(dpy_, root, &root, &parent, &children, &n) != 0) {
+        for (unsigned int i = 0; i < n && found == 0; ++i) {
+          char* name = nullptr;
+          XWindowAttributes a;
+          if (XFetchName(dpy_, children[i], &name) != 0 && name != nullptr) {
+            if (title == name && XGetWindowAttributes(dpy_, children[i], &a) != 0 && a.map_state == IsViewable)
+              found = children[i];
+            XFree(name);
+          }
+        }
+        if (children != nullptr) XFree(children);
+      }
+      if (found != 0) {
+        window_ = found;
+        return found;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
+  }
+
+  // The colour (0xRRGGBB) of window pixels; empty when the window cannot be read.
+  std::vector<unsigned long> Pixels(const std::vector<std::pair<int, int>>& points) {
+    std::vector<unsigned long> out;
+    XWindowAttributes a;
+    if (window_ == 0 || XGetWindowAttributes(dpy_, window_, &a) == 0) return out;
+    XImage* img = XGetImage(dpy_, window_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                            AllPlanes, ZPixmap);
+    if (img == nullptr) return out;
+    for (auto [x, y] : points)
+      out.push_back(x >= 0 && y >= 0 && x < a.width && y < a.height ? XGetPixel(img, x, y) & 0xffffff : 0);
+    XDestroyImage(img);
+    return out;
+  }
+
+  // Clicks at a window point through xdotool, as a mouse would.
+  bool Click(int x, int y) {
+    Child c = Spawn({"xdotool", "mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y),
+                     "click", "1"},
+                    {"DISPLAY=" + name_}, false);
+    return c.pid > 0 && Wait(c.pid);
+  }
+
+  // Frames and pixels the window received from now on, for `seconds`.
+  struct Updates {
+    double frames = 0, pixels = 0;
+  };
+  Updates CountUpdates(double seconds) {
+    Updates u;
+    const Damage damage = XDamageCreate(dpy_, window_, XDamageReportRawRectangles);
+    XSync(dpy_, False);
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    Clock::time_point last{};
+    const int fd = ConnectionNumber(dpy_);
+    while (Clock::now() < end) {
+      while (XPending(dpy_) > 0) {
+        XEvent e;
+        XNextEvent(dpy_, &e);
+        if (e.type != damageEvent_ + XDamageNotify) continue;
+        const auto* d = reinterpret_cast<const XDamageNotifyEvent*>(&e);
+        u.pixels += static_cast<double>(d->area.width) * static_cast<double>(d->area.height);
+        const auto now = Clock::now();
+        if (now - last > std::chrono::milliseconds(4)) u.frames += 1;
+        last = now;
+      }
+      pollfd p{fd, POLLIN, 0};
+      poll(&p, 1, 5);
+    }
+    XDamageDestroy(dpy_, damage);
+    XSync(dpy_, True);
+    return u;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+  Display* dpy_ = nullptr;
+  int damageEvent_ = -1;
+  Window window_ = 0;
+};
+
+// ---- the road to the main screen ----
+
+// One screen of the road: the point to tap and the colours that show it is up.
+struct Stage {
+  std::string name;
+  int tapX = 0, tapY = 0;
+  std::vector<std::pair<int, int>> points;
+  std::vector<unsigned long> colours;
+};
+
+std::vector<Stage> ParseStages(const std::string& text) {
+  std::vector<Stage> stages;
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    if (word != "stage") continue;
+    Stage s;
+    std::size_t n = 0;
+    in >> s.name >> s.tapX >> s.tapY >> n;
+    for (std::size_t i = 0; i < n; ++i) {
+      int x = 0, y = 0;
+      unsigned long c = 0;
+      in >> x >> y >> std::hex >> c >> std::dec;
+      s.points.emplace_back(x, y);
+      s.colours.push_back(c);
+    }
+    stages.push_back(std::move(s));
+  }
+  return stages;
+}
+
+const Stage* FindStage(const std::vector<Stage>& stages, const std::string& name) {
+  for (const auto& s : stages)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+// Most of the stage's colours are on the window (text and moving sprites may differ a little).
+bool Shows(VirtualDisplay& x, const Stage& s) {
+  const std::vector<unsigned long> seen = x.Pixels(s.points);
+  if (seen.size() != s.colours.size() || seen.empty()) return false;
+  std::size_t same = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    int d = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+      d += std::abs(static_cast<int>((seen[i] >> shift) & 0xff) - static_cast<int>((s.colours[i] >> shift) & 0xff));
+    if (d <= 36) ++same;
+  }
+  return same * 4 >= seen.size() * 3;
+}
+
+bool WaitFor(VirtualDisplay& x, const Stage& s, double timeout) {
+  const auto end = Clock::now() + std::chrono::duration<double>(timeout);
+  while (Clock::now() < end) {
+    if (Shows(x, s)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// A fresh home with a full slot, the consent given and the music on.
+struct Home {
+  benchsupport::TempFolder folder{"korsavin-process-home"};
+  std::vector<Stage> stages;
+  bool ok = false;
+  Home() {
+    if (!folder.ok()) return;
+    Child prep = Spawn({Self()}, {"KV_BENCH_CHILD=prepare", "KV_BENCH_FOLDER=" + folder.Path() + "/mavelo",
+                                  "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+                       true);
+    if (prep.pid <= 0) return;
+    const std::string out = ReadAll(prep.out);
+    stages = ParseStages(out);
+    ok = Wait(prep.pid) && FindStage(stages, "main") != nullptr;
+  }
+  std::vector<std::string> Env(const std::string& display, const std::string& cache) const {
+    return {"DISPLAY=" + display,
+            "HOME=" + folder.Path(),
+            "XDG_DATA_HOME=" + folder.Path(),
+            "XDG_CACHE_HOME=" + cache,
+            "SDL_VIDEODRIVER=x11",
+            "SDL_AUDIODRIVER=dummy",
+            // The time pages are never reached: every connection is refused at once.
+            "https_proxy=http://127.0.0.1:9",
+            "HTTPS_PROXY=http://127.0.0.1:9",
+            "no_proxy=",
+            "NO_PROXY="};
+  }
+};
+
+// The game running in its own display on the main screen of the home's slot.
+struct RunningGame {
+  VirtualDisplay x;
+  pid_t pid = 0;
+  std::string error;
+  RunningGame(const Home& home, const std::string& cache) {
+    if (!x.ok()) {
+      error = "no virtual display (Xvfb with the DAMAGE extension)";
+      return;
+    }
+    pid = Spawn({KV_GAME_BINARY}, home.Env(x.Name(), cache), false).pid;
+    if (pid <= 0 || x.FindWindow(kGameTitle, 30) == 0) {
+      error = "the game's window did not open";
+      return;
+    }
+    const Stage* retry = FindStage(home.stages, "retry");
+    const Stage* slots = FindStage(home.stages, "slots");
+    const Stage* confirm = FindStage(home.stages, "confirm");
+    const Stage* main = FindStage(home.stages, "main");
+    // The retry box comes up to three times, then the slot list.
+    const auto end = Clock::now() + std::chrono::seconds(60);
+    bool listed = false;
+    while (!listed && Clock::now() < end) {
+      if (Shows(x, *slots)) {
+        listed = true;
+      } else if (Shows(x, *retry)) {
+        x.Click(retry->tapX, retry->tapY);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    }
+    if (!listed) {
+      error = "the slot list did not show";
+      return;
+    }
+    x.Click(slots->tapX, slots->tapY);
+    if (!WaitFor(x, *confirm, 20)) {
+      error = "the load box did not show";
+      return;
+    }
+    x.Click(confirm->tapX, confirm->tapY);
+    if (!WaitFor(x, *main, 30)) {
+      error = "the main screen did not show";
+      return;
+    }
+  }
+  ~RunningGame() { Stop(pid); }
+  bool ok() const { return error.empty(); }
+};
+
+struct RunningBare {
+  VirtualDisplay x;
+  pid_t pid = 0;
+  bool ok = false;
+  RunningBare() {
+    if (!x.ok()) return;
+    pid = Spawn({Self()}, {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "KV_BENCH_CHILD=bare"}, false).pid;
+    ok = pid > 0 && x.FindWindow(kBareTitle, 30) != 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // its first frame is shown
+  }
+  ~RunningBare() { Stop(pid); }
+};
+
+// What the benchmark does to the game during each measured window.
+enum class Activity { Idle, Tapping };
+
+// CPU % of a core of the game and the bare process over alternating windows, and the game's
+// updates in its windows.
+void MeasureAlternating(benchmark::State& state, RunningGame& game, RunningBare& bare, Activity activity,
+                        const Stage* tapTarget) {
+  constexpr double kWindow = 4.0;
+  std::vector<double> gameCpu, bareCpu, frames, pixels;
+  bool gameFirst = true;
+  auto measureGame = [&] {
+    const double c0 = CpuSeconds(game.pid);
+    const auto t0 = Clock::now();
+    VirtualDisplay::Updates u;
+    if (activity == Activity::Tapping) {
+      // Five taps a second; the updates are counted between them.
+      for (int i = 0; i < static_cast<int>(kWindow * 5); ++i) {
+        game.x.Click(tapTarget->tapX, tapTarget->tapY);
+        const VirtualDisplay::Updates part = game.x.CountUpdates(0.2);
+        u.frames += part.frames;
+        u.pixels += part.pixels;
+      }
+    } else {
+      u = game.x.CountUpdates(kWindow);
+    }
+    const double wall = Seconds(Clock::now() - t0);
+    gameCpu.push_back(100.0 * (CpuSeconds(game.pid) - c0) / wall);
+    frames.push_back(u.frames / wall);
+    pixels.push_back(u.pixels / wall * 1e-6);
+  };
+  auto measureBare = [&] {
+    const double c0 = CpuSeconds(bare.pid);
+    const auto t0 = Clock::now();
+    bare.x.CountUpdates(kWindow);
+    bareCpu.push_back(100.0 * (CpuSeconds(bare.pid) - c0) / Seconds(Clock::now() - t0));
+  };
+  for (auto _ : state) {
+    if (gameFirst) {
+      measureGame();
+      measureBare();
+    } else {
+      measureBare();
+      measureGame();
+    }
+    gameFirst = !gameFirst;
+  }
+  state.counters["cpu_pct"] = Median(gameCpu);
+  state.counters["bare_cpu_pct"] = Median(bareCpu);
+  state.counters["frames_per_s"] = Median(frames);
+  state.counters["mpixels_per_s"] = Median(pixels);
+}
+
+// The first seconds on the main screen decode the pictures of guests and dishes seen for the
+// first time; the measured windows follow them.
+constexpr double kSettle = 15.0;
+
+void ProcessOnMainScreen(benchmark::State& state, bool covered, Activity activity) {
+  const Home home;
+  if (!home.ok) {
+    state.SkipWithError("the slot could not be prepared (KV_BENCH_CHILD=prepare KV_BENCH_FOLDER=DIR shows why)");
+    return;
+  }
+  const benchsupport::TempFolder cache("korsavin-process-cache");
+  RunningBare bare;
+  RunningGame game(home, cache.Path());
+  if (!bare.ok || !game.ok()) {
+    state.SkipWithError(bare.ok ? game.error.c_str() : "the bare process's window did not open");
+    return;
+  }
+  if (covered) {
+    const Stage* dishes = FindStage(home.stages, "dishes");
+    const Stage* panel = FindStage(home.stages, "covered");
+    game.x.Click(dishes->tapX, dishes->tapY);
+    if (!WaitFor(game.x, *panel, 20)) {
+      state.SkipWithError("the dishes panel did not open");
+      return;
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
+  MeasureAlternating(state, game, bare, activity, FindStage(home.stages, "main"));
+}
+
+void BM_Process_IdleMainScreen(benchmark::State& state) { ProcessOnMainScreen(state, false, Activity::Idle); }
+void BM_Process_CoveredMainScreen(benchmark::State& state) { ProcessOnMainScreen(state, true, Activity::Idle); }
+void BM_Process_Tapping(benchmark::State& state) { ProcessOnMainScreen(state, false, Activity::Tapping); }
+BENCHMARK(BM_Process_IdleMainScreen)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_Process_CoveredMainScreen)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_Process_Tapping)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
+
+void BM_Process_Memory(benchmark::State& state) {
+  const Home home;
+  if (!home.ok) {
+    state.SkipWithError("the slot could not be prepared (KV_BENCH_CHILD=prepare KV_BENCH_FOLDER=DIR shows why)");
+    return;
+  }
+  std::vector<double> ratios, gameMb, bareMb;
+  for (auto _ : state) {
+    const benchsupport::TempFolder cache("korsavin-process-cache");
+    RunningBare bare;
+    RunningGame game(home, cache.Path());
+    if (!bare.ok || !game.ok()) {
+      state.SkipWithError(bare.ok ? game.error.c_str() : "the bare process's window did not open");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const double g = static_cast<double>(ResidentKb(game.pid)) / 1024.0;
+    const double b = static_cast<double>(ResidentKb(bare.pid)) / 1024.0;
+    gameMb.push_back(g);
+    bareMb.push_back(b);
+    if (b > 0) ratios.push_back(g / b);
+  }
+  state.counters["rss_ratio"] = Median(ratios);
+  state.counters["game_mb"] = Median(gameMb);
+  state.counters["bare_mb"] = Median(bareMb);
+}
+BENCHMARK(BM_Process_Memory)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
+
+// Exec to exit of a process that quits once its first frame is shown.
+double StartToExit(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+  const auto t0 = Clock::now();
+  const Child c = Spawn(argv, env, false);
+  if (c.pid <= 0 || !Wait(c.pid)) return -1;
+  return Seconds(Clock::now() - t0);
+}
+
+void BM_Process_StartToFirstFrame(benchmark::State& state) {
+  const Home home;
+  VirtualDisplay x;
+  if (!home.ok || !x.ok()) {
+    state.SkipWithError(home.ok ? "no virtual display" : "the slot could not be prepared");
+    return;
+  }
+  const benchsupport::TempFolder warmCache("korsavin-process-cache");
+  auto gameEnv = [&](const std::string& cache) {
+    std::vector<std::string> env = home.Env(x.Name(), cache);
+    env.emplace_back("KORSAVIN_QUIT_AFTER_FIRST_FRAME=1");
+    return env;
+  };
+  const std::vector<std::string> bareEnv = {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "KV_BENCH_CHILD=bare",
+                                            "KV_BENCH_BARE_EXIT=1"};
+  // Fills the warm cache.
+  if (StartToExit({KV_GAME_BINARY}, gameEnv(warmCache.Path())) < 0) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  std::vector<double> warm, cold, bareMs, warmMs, coldMs;
+  int turn = 0;
+  for (auto _ : state) {
+    const benchsupport::TempFolder coldCache("korsavin-process-cache");
+    double b = 0, w = 0, c = 0;
+    // The three starts in a rotating order.
+    for (int i = 0; i < 3; ++i) {
+      switch ((turn + i) % 3) {
+        case 0: b = StartToExit({Self()}, bareEnv); break;
+        case 1: w = StartToExit({KV_GAME_BINARY}, gameEnv(warmCache.Path())); break;
+        default: c = StartToExit({KV_GAME_BINARY}, gameEnv(coldCache.Path())); break;
+      }
+    }
+    ++turn;
+    if (b <= 0 || w <= 0 || c <= 0) {
+      state.SkipWithError("a start failed");
+      return;
+    }
+    warm.push_back(w / b);
+    cold.push_back(c / b);
+    bareMs.push_back(1e3 * b);
+    warmMs.push_back(1e3 * w);
+    coldMs.push_back(1e3 * c);
+  }
+  state.counters["warm_ratio"] = Median(warm);
+  state.counters["cold_ratio"] = Median(cold);
+  state.counters["bare_ms"] = Median(bareMs);
+  state.counters["warm_ms"] = Median(warmMs);
+  state.counters["cold_ms"] = Median(coldMs);
+}
+BENCHMARK(BM_Process_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const int child = RunChildIfAsked(); child >= 0) std::_Exit(child);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
