@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "bench/MainScreen.h"
+#include "benchsupport/MainScreen.h"
 #include "platform/app/App.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/tween/Tween.h"

@@ -8,8 +8,8 @@
 // every connection, so the load screen takes the same road on every machine: three failures
 // answered by the retry box, then the device clock.
 //
-// The bare process opens a window of the same size in a display of its own, opens the same
-// font, presents once and waits for events. Every figure is measured over alternating windows
+// The bare process (bench/bare/BareWindow.cpp, SDL2 and SDL2_ttf only) opens a window of the
+// same size in a display of its own, opens the same font, presents once and waits for events. Every figure is measured over alternating windows
 // of the game and the bare process (the order swapped each time) and reported as the median:
 //   BM_Process_IdleMainScreen     cpu_pct: CPU of all the game's threads, % of one core, on the
 //                                 idle main screen; bare_cpu_pct the same for the bare process;
@@ -21,8 +21,9 @@
 //   BM_Process_StartToFirstFrame  warm_ratio, cold_ratio: exec until the first frame is shown
 //                                 (the game quits then), with the pixel cache of earlier starts /
 //                                 with an empty cache, against the bare process's start to exit
-// The children the bare process and the slot preparation are this program run again with
-// $KV_BENCH_CHILD set (see RunChildIfAsked). KV_GAME_BINARY is the release game.
+// The slot is prepared by this program run again with $KV_BENCH_CHILD set (see
+// RunChildIfAsked). KV_GAME_BINARY is the game built beside it (RelWithDebInfo, as the release
+// build), KV_BARE_BINARY the bare program.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -34,9 +35,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -54,7 +52,6 @@
 #include "benchsupport/FullSlot.h"
 #include "benchsupport/TempFolder.h"
 #include "platform/render/SdlRenderer.h"
-#include "platform/text/TtfFont.h"
 
 extern char** environ;
 
@@ -74,42 +71,8 @@ platform::render::WindowSize WindowSizeOnTheScreen() {
   return platform::render::FitPortraitWindow(kScreenWidth, kScreenHeight);
 }
 
-const char* FontFile() {
-  const char* env = std::getenv("KORSAVIN_FONT");
-  return env != nullptr && *env != '\0' ? env : platform::text::kDefaultFontFile;
-}
 
 // ---- children ----
-
-// A window of the game's size with SDL's software renderer, the font opened, one frame
-// presented; then it waits for events until it is told to quit ($KV_BENCH_BARE_EXIT=1: exits
-// right after presenting).
-int BareWindow() {
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  const platform::render::WindowSize size = WindowSizeOnTheScreen();
-  SDL_Window* w = SDL_CreateWindow(kBareTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                   SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* r = w != nullptr ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-  if (r == nullptr || TTF_Init() != 0) return 1;
-  TTF_Font* font = TTF_OpenFont(FontFile(), 32);
-  if (font == nullptr) return 1;
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  SDL_RenderPresent(r);
-  const char* once = std::getenv("KV_BENCH_BARE_EXIT");
-  if (once == nullptr || once[0] != '1') {
-    SDL_Event e;
-    while (SDL_WaitEvent(&e) != 0)
-      if (e.type == SDL_QUIT) break;
-  }
-  TTF_CloseFont(font);
-  TTF_Quit();
-  SDL_DestroyRenderer(r);
-  SDL_DestroyWindow(w);
-  SDL_Quit();
-  return 0;
-}
 
 // The child's exit status when this program is started as a child, or -1. Run from main, once
 // every static object of the game is constructed.
@@ -117,7 +80,6 @@ int RunChildIfAsked() {
   const char* child = std::getenv("KV_BENCH_CHILD");
   if (child == nullptr) return -1;
   const std::string mode = child;
-  if (mode == "bare") return BareWindow();
   if (mode == "prepare") {
     const char* folder = std::getenv("KV_BENCH_FOLDER");
     const platform::render::WindowSize size = WindowSizeOnTheScreen();
@@ -332,7 +294,12 @@ class VirtualDisplay {
   Updates CountUpdates(double seconds) {
     Updates u;
     const Damage damage = XDamageCreate(dpy_, window_, XDamageReportRawRectangles);
+    // A new damage object first reports the whole window: that report is not an update.
     XSync(dpy_, False);
+    while (XPending(dpy_) > 0) {
+      XEvent e;
+      XNextEvent(dpy_, &e);
+    }
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     Clock::time_point last{};
     const int fd = ConnectionNumber(dpy_);
@@ -430,13 +397,17 @@ struct Home {
   bool ok = false;
   Home() {
     if (!folder.ok()) return;
-    Child prep = Spawn({Self()}, {"KV_BENCH_CHILD=prepare", "KV_BENCH_FOLDER=" + folder.Path() + "/mavelo",
-                                  "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
-                       true);
-    if (prep.pid <= 0) return;
-    const std::string out = ReadAll(prep.out);
-    stages = ParseStages(out);
-    ok = Wait(prep.pid) && FindStage(stages, "main") != nullptr;
+    // A second attempt, when the first fails, says why on stderr.
+    for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
+      Child prep = Spawn({Self()}, {"KV_BENCH_CHILD=prepare", "KV_BENCH_FOLDER=" + folder.Path() + "/mavelo",
+                                    "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+                         true, attempt == 0);
+      if (prep.pid <= 0) return;
+      stages = ParseStages(ReadAll(prep.out));
+      ok = Wait(prep.pid);
+      for (const char* name : {"retry", "slots", "confirm", "main", "dishes", "covered"})
+        if (FindStage(stages, name) == nullptr) ok = false;
+    }
   }
   std::vector<std::string> Env(const std::string& display, const std::string& cache) const {
     return {"DISPLAY=" + display,
@@ -510,7 +481,7 @@ struct RunningBare {
   bool ok = false;
   RunningBare() {
     if (!x.ok()) return;
-    pid = Spawn({Self()}, {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "KV_BENCH_CHILD=bare"}, false).pid;
+    pid = Spawn({KV_BARE_BINARY}, {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11"}, false).pid;
     ok = pid > 0 && x.FindWindow(kBareTitle, 30) != 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // its first frame is shown
   }
@@ -655,8 +626,7 @@ void BM_Process_StartToFirstFrame(benchmark::State& state) {
     env.emplace_back("KORSAVIN_QUIT_AFTER_FIRST_FRAME=1");
     return env;
   };
-  const std::vector<std::string> bareEnv = {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "KV_BENCH_CHILD=bare",
-                                            "KV_BENCH_BARE_EXIT=1"};
+  const std::vector<std::string> bareEnv = {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "KV_BARE_EXIT=1"};
   // Fills the warm cache.
   if (StartToExit({KV_GAME_BINARY}, gameEnv(warmCache.Path())) < 0) {
     state.SkipWithError("the game did not start");
@@ -670,7 +640,7 @@ void BM_Process_StartToFirstFrame(benchmark::State& state) {
     // The three starts in a rotating order.
     for (int i = 0; i < 3; ++i) {
       switch ((turn + i) % 3) {
-        case 0: b = StartToExit({Self()}, bareEnv); break;
+        case 0: b = StartToExit({KV_BARE_BINARY}, bareEnv); break;
         case 1: w = StartToExit({KV_GAME_BINARY}, gameEnv(warmCache.Path())); break;
         default: c = StartToExit({KV_GAME_BINARY}, gameEnv(coldCache.Path())); break;
       }

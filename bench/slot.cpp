@@ -20,7 +20,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 #include "platform/xml/Xml.h"
-#include "tests/support/GameDataFill.h"
+#include "benchsupport/GameDataFill.h"
 
 namespace {
 

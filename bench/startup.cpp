@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/MainScreen.h"
+#include "benchsupport/MainScreen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/text/TtfFont.h"
-#include "tests/support/TempFolder.h"
+#include "benchsupport/TempFolder.h"
 
 extern char** environ;
 
@@ -162,7 +162,7 @@ std::vector<std::string> HomeEnv(const std::string& home) {
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
-  const kvtest::TempFolder home("korsavin-bench-home");
+  const benchsupport::TempFolder home("korsavin-bench-home");
   std::vector<std::string> gameEnv = HomeEnv(home.Path());
   gameEnv.emplace_back("KORSAVIN_QUIT_AFTER_FIRST_FRAME=1");
   // The first start in a fresh home also decodes the backgrounds and keeps their pixels for
@@ -199,7 +199,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 void BM_MainScreenMemory(benchmark::State& state) {
-  const kvtest::TempFolder home("korsavin-bench-home");
+  const benchsupport::TempFolder home("korsavin-bench-home");
   double gameKb = 0, bareKb = 0;
   for (auto _ : state) {
     const Run bare = Start({Self()}, {"KV_BENCH_CHILD=bare"});

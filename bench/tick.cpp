@@ -19,7 +19,7 @@
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
 #include "support/Harness.h"
-#include "tests/support/GameDataFill.h"
+#include "benchsupport/GameDataFill.h"
 #include "ui/LoadUI.h"
 #include "ui/ProduceListUI.h"
 

@@ -1,4 +1,5 @@
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -69,7 +70,71 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 // The body is not kept.
 size_t OnBody(char*, size_t size, size_t count, void*) { return size * count; }
 
+// libcurl is loaded when the first request is about to go out, not at start: with it come its
+// TLS, SSH, LDAP, Kerberos and RTMP libraries (about 30 of them, tens of milliseconds of a
+// start and megabytes of memory), which a game that never reaches the network does not need.
+struct CurlApi {
+  decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_easy_init) easy_init = nullptr;
+  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&::curl_slist_append) slist_append = nullptr;
+  decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+  decltype(&::curl_multi_init) multi_init = nullptr;
+  decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&::curl_multi_perform) multi_perform = nullptr;
+  decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&::curl_multi_poll) multi_poll = nullptr;
+  decltype(&::curl_multi_wakeup) multi_wakeup = nullptr;
+};
+
 std::once_flag g_curlInit;
+const CurlApi* g_curl = nullptr;
+
+// Loads libcurl and sets it up (once); null, with a line on stderr, when it cannot be loaded.
+const CurlApi* LoadCurl() {
+  std::call_once(g_curlInit, [] {
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+      const char* why = dlerror();
+      sys::LogError(std::string("http: cannot load libcurl (") + (why != nullptr ? why : "?") + ")");
+      return;
+    }
+    static CurlApi api;
+    bool complete = true;
+    auto bind = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      if (fn == nullptr) complete = false;
+    };
+    bind(api.global_init, "curl_global_init");
+    bind(api.easy_init, "curl_easy_init");
+    bind(api.easy_setopt, "curl_easy_setopt");
+    bind(api.easy_getinfo, "curl_easy_getinfo");
+    bind(api.easy_cleanup, "curl_easy_cleanup");
+    bind(api.easy_strerror, "curl_easy_strerror");
+    bind(api.slist_append, "curl_slist_append");
+    bind(api.slist_free_all, "curl_slist_free_all");
+    bind(api.multi_init, "curl_multi_init");
+    bind(api.multi_cleanup, "curl_multi_cleanup");
+    bind(api.multi_add_handle, "curl_multi_add_handle");
+    bind(api.multi_remove_handle, "curl_multi_remove_handle");
+    bind(api.multi_perform, "curl_multi_perform");
+    bind(api.multi_info_read, "curl_multi_info_read");
+    bind(api.multi_poll, "curl_multi_poll");
+    bind(api.multi_wakeup, "curl_multi_wakeup");
+    if (!complete) {
+      sys::LogError("http: the libcurl found lacks functions the game uses");
+      return;
+    }
+    api.global_init(CURL_GLOBAL_DEFAULT);
+    g_curl = &api;
+  });
+  return g_curl;
+}
 
 }  // namespace
 
@@ -80,7 +145,8 @@ struct CurlHttpClient::Impl {
   };
 
   std::string userAgent;
-  CURLM* multi = nullptr;  // made by the worker; set before `ready`
+  const CurlApi* api = nullptr;  // set by the worker before `ready`
+  CURLM* multi = nullptr;        // made by the worker; set before `ready`
   std::thread worker;
   std::atomic<bool> stop{false};
   std::atomic<bool> ready{false};  // the worker waits in curl: a new job must wake it
@@ -103,7 +169,7 @@ struct CurlHttpClient::Impl {
 Transfer* CurlHttpClient::Impl::Start(const Job& job, std::string& error) {
   auto* t = new Transfer;
   t->id = job.id;
-  t->easy = curl_easy_init();
+  t->easy = api->easy_init();
   if (!t->easy) {
     delete t;
     error = "cannot create a transfer";
@@ -113,35 +179,35 @@ Transfer* CurlHttpClient::Impl::Start(const Job& job, std::string& error) {
   double secs = job.options.timeoutSeconds;
   if (!std::isfinite(secs) || secs <= 0) secs = 3.0;
   const long ms = static_cast<long>(std::clamp(secs * 1000.0, 1.0, 600000.0));
-  curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
-  curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  api->easy_setopt(e, CURLOPT_URL, job.url.c_str());
+  api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075700
-  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+  api->easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
 #endif
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, t);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, t);
-  if (!userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, userAgent.c_str());
+  api->easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
+  api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+  api->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  api->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  api->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  api->easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
+  api->easy_setopt(e, CURLOPT_HEADERDATA, t);
+  api->easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
+  api->easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+  api->easy_setopt(e, CURLOPT_PRIVATE, t);
+  if (!userAgent.empty()) api->easy_setopt(e, CURLOPT_USERAGENT, userAgent.c_str());
   for (const HttpHeader& h : job.options.headers) {
     const std::string line = h.name + ": " + h.value;
     if (line.find_first_of("\r\n") != std::string::npos) continue;  // no header injection
-    t->requestHeaders = curl_slist_append(t->requestHeaders, line.c_str());
+    t->requestHeaders = api->slist_append(t->requestHeaders, line.c_str());
   }
-  if (t->requestHeaders) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->requestHeaders);
-  if (curl_multi_add_handle(multi, e) != CURLM_OK) {
-    curl_slist_free_all(t->requestHeaders);
-    curl_easy_cleanup(e);
+  if (t->requestHeaders) api->easy_setopt(e, CURLOPT_HTTPHEADER, t->requestHeaders);
+  if (api->multi_add_handle(multi, e) != CURLM_OK) {
+    api->slist_free_all(t->requestHeaders);
+    api->easy_cleanup(e);
     delete t;
     error = "cannot start the transfer";
     return nullptr;
@@ -154,12 +220,12 @@ void CurlHttpClient::Impl::Finish(Transfer* t, CURLcode code, std::vector<Finish
   f.id = t->id;
   HttpResponse& r = f.response;
   long status = 0;
-  curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+  api->easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
   r.status = status;
   r.headers = std::move(t->headers);
   if (code != CURLE_OK) {
     r.outcome = code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::NetworkError;
-    r.error = t->errorText[0] ? std::string(t->errorText) : std::string(curl_easy_strerror(code));
+    r.error = t->errorText[0] ? std::string(t->errorText) : std::string(api->easy_strerror(code));
     r.error += " (curl " + std::to_string(static_cast<int>(code)) + ")";
   } else if (status >= 400) {
     r.outcome = HttpOutcome::HttpError;
@@ -167,9 +233,9 @@ void CurlHttpClient::Impl::Finish(Transfer* t, CURLcode code, std::vector<Finish
   } else {
     r.outcome = HttpOutcome::Success;
   }
-  curl_multi_remove_handle(multi, t->easy);
-  curl_slist_free_all(t->requestHeaders);
-  curl_easy_cleanup(t->easy);
+  api->multi_remove_handle(multi, t->easy);
+  api->slist_free_all(t->requestHeaders);
+  api->easy_cleanup(t->easy);
   delete t;
   out.push_back(std::move(f));
 }
@@ -180,10 +246,10 @@ void CurlHttpClient::Impl::FailJobs(std::vector<Job>& from) {
   from.clear();
 }
 
-// curl and its TLS library are set up here, off the main thread.
+// curl and its TLS library are loaded and set up here, off the main thread.
 void CurlHttpClient::Impl::Run() {
-  std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi = curl_multi_init();
+  api = LoadCurl();
+  multi = api != nullptr ? api->multi_init() : nullptr;
   if (!multi) {
     sys::LogError("http: cannot create the transfer set; every request will fail");
     std::lock_guard<std::mutex> lock(mutex);
@@ -214,12 +280,12 @@ void CurlHttpClient::Impl::Loop() {
       }
     }
     int running = 0;
-    curl_multi_perform(multi, &running);
+    api->multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = api->multi_info_read(multi, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       Transfer* t = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+      api->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
       if (!t) continue;
       const CURLcode code = msg->data.result;
       live.erase(std::remove(live.begin(), live.end(), t), live.end());
@@ -229,12 +295,12 @@ void CurlHttpClient::Impl::Loop() {
       std::lock_guard<std::mutex> lock(mutex);
       for (auto& f : out) finished.push_back(std::move(f));
     }
-    curl_multi_poll(multi, nullptr, 0, 200, nullptr);
+    api->multi_poll(multi, nullptr, 0, 200, nullptr);
   }
   for (Transfer* t : live) {
-    curl_multi_remove_handle(multi, t->easy);
-    curl_slist_free_all(t->requestHeaders);
-    curl_easy_cleanup(t->easy);
+    api->multi_remove_handle(multi, t->easy);
+    api->slist_free_all(t->requestHeaders);
+    api->easy_cleanup(t->easy);
     delete t;
   }
 }
@@ -247,9 +313,9 @@ CurlHttpClient::CurlHttpClient(std::string userAgent) : impl_(std::make_unique<I
 
 CurlHttpClient::~CurlHttpClient() {
   impl_->stop.store(true);
-  if (impl_->ready.load()) curl_multi_wakeup(impl_->multi);
+  if (impl_->ready.load()) impl_->api->multi_wakeup(impl_->multi);
   if (impl_->worker.joinable()) impl_->worker.join();
-  if (impl_->multi) curl_multi_cleanup(impl_->multi);
+  if (impl_->multi) impl_->api->multi_cleanup(impl_->multi);
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const HttpRequestOptions& options,
@@ -262,7 +328,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const H
     if (impl_->broken) impl_->FailJobs(impl_->jobs);
   }
   if (impl_->ready.load()) {
-    curl_multi_wakeup(impl_->multi);
+    impl_->api->multi_wakeup(impl_->multi);
   } else if (!impl_->worker.joinable()) {
     impl_->wanted = true;
   }

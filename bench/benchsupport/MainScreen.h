@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "sim/ProduceCellInfo.h"
-#include "tests/support/GameDataFill.h"
-#include "tests/ui/ui_fixture.h"
+#include "support/GameDataFill.h"
+#include "ui/ui_fixture.h"
 
 namespace benchsupport {
 
