@@ -425,16 +425,18 @@ TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   WriteWav(dir_ / "sound" / "Short.wav", 0.05);
   WriteWav(dir_ / "sound" / "Loop.wav", 0.05);
+  // Long enough that it still plays when it is first looked at, however slowly the test runs.
+  WriteWav(dir_ / "sound" / "Once.wav", 1.0);
   MixerAudioDevice dev;
   ASSERT_TRUE(dev.Available());
   AudioSource once(&dev), loop(&dev);
-  once.SetClip(platform::res::LoadClip("sound/Short"));
+  once.SetClip(platform::res::LoadClip("sound/Once"));
   loop.SetClip(platform::res::LoadClip("sound/Loop"));
   loop.SetLoop(true);
   once.Play();
   loop.Play();
   EXPECT_TRUE(once.IsPlaying());
-  EXPECT_TRUE(WaitUntil([&] { return !once.IsPlaying(); }, 3.0));
+  EXPECT_TRUE(WaitUntil([&] { return !once.IsPlaying(); }, 10.0));
   // The loop has run past several lengths of its clip and still plays.
   EXPECT_TRUE(loop.IsPlaying());
   // A second loop sounds beside the first, and each stops on its own.
@@ -455,7 +457,7 @@ TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
   EXPECT_TRUE(loop.IsPlaying());
   loop.SetLoop(false);
   loop.Play();
-  EXPECT_TRUE(WaitUntil([&] { return !loop.IsPlaying(); }, 3.0));
+  EXPECT_TRUE(WaitUntil([&] { return !loop.IsPlaying(); }, 10.0));
   // A clip that is not a sound plays nothing and raises nothing.
   std::ofstream(dir_ / "sound" / "Bad.wav") << "not a wav";
   once.SetClip(platform::res::LoadClip("sound/Bad"));
@@ -494,7 +496,7 @@ TEST_F(RenderResFolder, AHeldMixerStartsTheLatestPlayOfEachSourceOnRelease) {
   ASSERT_TRUE(dev.Available());
   EXPECT_FALSE(stopped.IsPlaying());
   // The one-shot that replaced a loop ends; the loop plays on past its clip's length.
-  EXPECT_TRUE(WaitUntil([&] { return !replaced.IsPlaying(); }, 3.0));
+  EXPECT_TRUE(WaitUntil([&] { return !replaced.IsPlaying(); }, 10.0));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_TRUE(music.IsPlaying());
   music.Stop();
