@@ -36,9 +36,9 @@ MixerAudioDevice::MixerAudioDevice() {
     initedSubsystem_ = true;
   }
   // Every sound of the game is mono at 22,050 Hz: mixed at that rate and channel count nothing
-  // is resampled or spread to two channels on the way, and blocks of 1,024 samples (46 ms) wake
-  // the mixing thread about 22 times a second.
-  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
+  // is resampled or spread to two channels on the way, and blocks of 2,048 samples (93 ms) wake
+  // the mixing thread about 11 times a second while the music plays.
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 1, 2048) != 0) {
     sys::Log(std::string("audio: no sound device, sound off (") + Mix_GetError() + ")");
     return;
   }

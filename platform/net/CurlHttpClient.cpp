@@ -295,7 +295,8 @@ void CurlHttpClient::Impl::Loop() {
       std::lock_guard<std::mutex> lock(mutex);
       for (auto& f : out) finished.push_back(std::move(f));
     }
-    api->multi_poll(multi, nullptr, 0, 200, nullptr);
+    // With nothing under way the worker sleeps until a request (or the end) wakes it.
+    api->multi_poll(multi, nullptr, 0, live.empty() ? 3600 * 1000 : 200, nullptr);
   }
   for (Transfer* t : live) {
     api->multi_remove_handle(multi, t->easy);
