@@ -22,8 +22,9 @@
 //                                 (the game quits then), with the pixel cache of earlier starts /
 //                                 with an empty cache, against the bare process's start to exit
 // The slot is prepared by this program run again with $KV_BENCH_CHILD set (see
-// RunChildIfAsked). KV_GAME_BINARY is the game built beside it (RelWithDebInfo, as the release
-// build), KV_BARE_BINARY the bare program.
+// RunChildIfAsked). The game is the one built beside it (RelWithDebInfo, as the release build),
+// or the program $KV_BENCH_GAME names (another build, to compare two versions in turn);
+// KV_BARE_BINARY is the bare program.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -182,6 +183,11 @@ long ResidentKb(pid_t pid) {
 }
 
 std::string Self() { return fs::read_symlink("/proc/self/exe").string(); }
+
+std::string GameBinary() {
+  const char* other = std::getenv("KV_BENCH_GAME");
+  return other != nullptr && *other != '\0' ? other : KV_GAME_BINARY;
+}
 
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -434,7 +440,7 @@ struct RunningGame {
       error = "no virtual display (Xvfb with the DAMAGE extension)";
       return;
     }
-    pid = Spawn({KV_GAME_BINARY}, home.Env(x.Name(), cache), false).pid;
+    pid = Spawn({GameBinary()}, home.Env(x.Name(), cache), false).pid;
     if (pid <= 0 || x.FindWindow(kGameTitle, 30) == 0) {
       error = "the game's window did not open";
       return;
@@ -628,7 +634,7 @@ void BM_Process_StartToFirstFrame(benchmark::State& state) {
   };
   const std::vector<std::string> bareEnv = {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "KV_BARE_EXIT=1"};
   // Fills the warm cache.
-  if (StartToExit({KV_GAME_BINARY}, gameEnv(warmCache.Path())) < 0) {
+  if (StartToExit({GameBinary()}, gameEnv(warmCache.Path())) < 0) {
     state.SkipWithError("the game did not start");
     return;
   }
@@ -641,8 +647,8 @@ void BM_Process_StartToFirstFrame(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
       switch ((turn + i) % 3) {
         case 0: b = StartToExit({KV_BARE_BINARY}, bareEnv); break;
-        case 1: w = StartToExit({KV_GAME_BINARY}, gameEnv(warmCache.Path())); break;
-        default: c = StartToExit({KV_GAME_BINARY}, gameEnv(coldCache.Path())); break;
+        case 1: w = StartToExit({GameBinary()}, gameEnv(warmCache.Path())); break;
+        default: c = StartToExit({GameBinary()}, gameEnv(coldCache.Path())); break;
       }
     }
     ++turn;
