@@ -56,10 +56,9 @@ bool WriteAll(int fd, std::string_view text) {
 }  // namespace
 
 namespace {
-// `$<variable>/<shortName>`, or `$HOME/<fallback>/<shortName>` when the variable is unset or
-// relative (XDG says a relative value is invalid and must be ignored).
-std::string XdgFolder(const char* variable, const char* fallback, std::string_view shortName) {
-  const char* xdg = std::getenv(variable);
+// `<xdg>/<shortName>` (`xdg` the value of an XDG variable), or `$HOME/<fallback>/<shortName>` when
+// the variable is unset or relative (XDG says a relative value is invalid and must be ignored).
+std::string XdgFolder(const char* xdg, const char* fallback, std::string_view shortName) {
   std::string base;
   if (xdg && xdg[0] == '/') {
     base = xdg;
@@ -73,11 +72,11 @@ std::string XdgFolder(const char* variable, const char* fallback, std::string_vi
 }  // namespace
 
 std::string DefaultDataFolder(std::string_view shortName) {
-  return XdgFolder("XDG_DATA_HOME", ".local/share", shortName);
+  return XdgFolder(std::getenv("XDG_DATA_HOME"), ".local/share", shortName);
 }
 
 std::string DefaultCacheFolder(std::string_view shortName) {
-  return XdgFolder("XDG_CACHE_HOME", ".cache", shortName);
+  return XdgFolder(std::getenv("XDG_CACHE_HOME"), ".cache", shortName);
 }
 
 const std::string& DataFolder() { return g_folder; }
@@ -216,7 +215,7 @@ std::optional<sys::DateTime> LastWriteTimeUtc(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return sys::DateTime::FromTicks(sys::DateTime::kUnixEpochTicks +
-                                  static_cast<int64_t>(st.st_mtim.tv_sec) * sys::DateTime::kTicksPerSecond +
+                                  int64_t{st.st_mtim.tv_sec} * sys::DateTime::kTicksPerSecond +
                                   st.st_mtim.tv_nsec / 100);
 }
 
