@@ -20,7 +20,7 @@ constexpr float kPi = 3.14159265f;
 enum class Look { One, Badge, Pair, Trio, Sauce, Can, Bottle, Shop, Lotus, Bun, Peas, Floor, Cabinet, Fridge, AirCon };
 // A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
 // green pod, a dark green knot of kelp, a brown mushroom cap (red parts only).
-enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap };
+enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap, Sour, Cured };
 // The kind of item, which picks the tile colour.
 enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
 
@@ -38,45 +38,6 @@ struct Picture {
 // Every item's picture. Broth bases, sauces, diamond items and branch stores are numbered by
 // their place in the catalogue (from 0).
 const Picture kPictures[] = {
-    // Broth bases: a hot pot with what makes it its own.
-    {Kind::Broth, "cai/guodi/0", "老北京涮羊肉火锅", Look::Badge, U'🍲', U'🐑'},
-    {Kind::Broth, "cai/guodi/1", "内蒙肥羊火锅", Look::Badge, U'🍲', U'🐏'},
-    {Kind::Broth, "cai/guodi/2", "东北白肉火锅", Look::Badge, U'🍲', U'🥓'},
-    {Kind::Broth, "cai/guodi/3", "山东肥牛火锅", Look::Badge, U'🍲', U'🐂'},
-    {Kind::Broth, "cai/guodi/4", "羊蝎子火锅", Look::Badge, U'🍲', U'🦂'},
-    {Kind::Broth, "cai/guodi/5", "四川火锅", Look::Badge, U'🍲', U'🌶'},
-    {Kind::Broth, "cai/guodi/6", "鱼头火锅", Look::Badge, U'🍲', U'🐟'},
-    {Kind::Broth, "cai/guodi/7", "串串香火锅", Look::Badge, U'🍢', U'🌶'},
-    {Kind::Broth, "cai/guodi/8", "重庆火锅", Look::Badge, U'🍲', U'🔥'},
-    {Kind::Broth, "cai/guodi/9", "海鲜火锅", Look::Badge, U'🍲', U'🦞'},
-    {Kind::Broth, "cai/guodi/10", "粥底火锅", Look::Badge, U'🍲', U'🍚'},
-    {Kind::Broth, "cai/guodi/11", "豆捞火锅", Look::Badge, U'🍲', U'🍥'},
-    {Kind::Broth, "cai/guodi/12", "潮汕牛肉火锅", Look::Badge, U'🍲', U'🥩'},
-    {Kind::Broth, "cai/guodi/13", "猪肚鸡火锅", Look::Badge, U'🍲', U'🐔'},
-    {Kind::Broth, "cai/guodi/14", "钙骨打边炉火锅", Look::Badge, U'🍲', U'🦴'},
-    {Kind::Broth, "cai/guodi/15", "菌菇火锅", Look::Badge, U'🍲', U'🍄'},
-    {Kind::Broth, "cai/guodi/16", "腊排骨火锅", Look::Badge, U'🍲', U'🍖'},
-    {Kind::Broth, "cai/guodi/17", "黑山羊火锅", Look::Badge, U'🍲', U'🐐'},
-    {Kind::Broth, "cai/guodi/18", "滇味火锅", Look::Badge, U'🍲', U'🌺'},
-    {Kind::Broth, "cai/guodi/19", "酸汤鱼火锅", Look::Badge, U'🍲', U'🐠'},
-    {Kind::Broth, "cai/guodi/20", "菊花火锅", Look::Badge, U'🍲', U'🌼'},
-    {Kind::Broth, "cai/guodi/21", "一品锅火锅", Look::Badge, U'🍲', U'🏅'},
-    {Kind::Broth, "cai/guodi/22", "本地鸡窝火锅", Look::Badge, U'🍲', U'🐣'},
-    {Kind::Broth, "cai/guodi/23", "什锦暖锅火锅", Look::Badge, U'🥘', U'🍢'},
-    {Kind::Broth, "cai/guodi/24", "八生火锅", Look::Badge, U'🍲', U'🥬'},
-    {Kind::Broth, "cai/guodi/25", "三鲜火锅", Look::Badge, U'🍲', U'🦐'},
-    {Kind::Broth, "cai/guodi/26", "湘西狗肉火锅", Look::Badge, U'🍲', U'🐕'},
-    {Kind::Broth, "cai/guodi/27", "湖北野味火锅", Look::Badge, U'🍲', U'🦌'},
-    {Kind::Broth, "cai/guodi/28", "椰子鸡火锅", Look::Badge, U'🍲', U'🥥'},
-    {Kind::Broth, "cai/guodi/29", "韩国石头火锅", Look::Badge, U'🍲', U'🪨'},
-    {Kind::Broth, "cai/guodi/30", "日本锄禾火锅", Look::Badge, U'🍲', U'🍱'},
-    {Kind::Broth, "cai/guodi/31", "日本纸火锅", Look::Badge, U'🍲', U'📜'},
-    {Kind::Broth, "cai/guodi/32", "印度咖喱火锅", Look::Badge, U'🍛', U'🍲'},
-    {Kind::Broth, "cai/guodi/33", "意大利火锅", Look::Badge, U'🍲', U'🍝'},
-    {Kind::Broth, "cai/guodi/34", "瑞士巧克力火锅", Look::Badge, U'🫕', U'🍫'},
-    {Kind::Broth, "cai/guodi/35", "瑞士奶酪火锅", Look::Badge, U'🫕', U'🧀'},
-    {Kind::Broth, "cai/guodi/36", "泰国冰炭火锅", Look::Badge, U'🍲', U'🧊'},
-    {Kind::Broth, "cai/guodi/37", "韩国部队火锅", Look::Badge, U'🍲', U'🌭'},
     // Dipping sauces: a dish of the sauce, in its colour, with what flavours it.
     {Kind::Sauce, "cai/zhanliao/0", "传统原味料", Look::Sauce, 0, U'🥢', Recolour::None, 0xc89a5a},
     {Kind::Sauce, "cai/zhanliao/1", "红油蒜泥料", Look::Sauce, 0, U'🧄', Recolour::None, 0xd8401c},
@@ -192,7 +153,7 @@ const Picture kPictures[] = {
     {Kind::Business, "sheshi/youleyuan", "游乐园", Look::Badge, U'🎢', U'🎡'},
     {Kind::Business, "sheshi/senlin", "大型森林公园", Look::Trio, U'🌲'},
     {Kind::Business, "sheshi/dianying", "影视城", Look::Badge, U'🎬', U'🎥'},
-    // Branch stores: our shop front with what its city is known for.
+    // Branch stores: our awning over what its city is known for.
     {Kind::Branch, "fendian/0", "济南分店", Look::Shop, 0, U'⛲'},
     {Kind::Branch, "fendian/1", "泉州分店", Look::Shop, 0, U'⛵'},
     {Kind::Branch, "fendian/2", "南通分店", Look::Shop, 0, U'🌉'},
@@ -274,6 +235,12 @@ RGBA Recoloured(Recolour r, RGBA c) {
         return {0.62f * k, 0.38f * k, 0.2f * k, c.a};
       }
       break;
+    case Recolour::Sour: {  // pickled cabbage: pale yellow green
+      const float lum = (c.r + c.g + c.b) / 3;
+      return {0.78f + lum * 0.2f, 0.8f + lum * 0.18f, 0.5f + lum * 0.3f, c.a};
+    }
+    case Recolour::Cured:  // cured meat: darker and browner
+      return Mix(Darken(c, 0.25f), Hex(0x7a2a14), 0.3f);
     case Recolour::None:
       break;
   }
@@ -380,19 +347,17 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       BadgeAt(c, p.extra, s);
       break;
     }
-    case Look::Shop: {  // our shop front: a striped awning, a door, a hot pot in the window
-      const float x0 = s * 0.17f, x1 = s * 0.75f;
-      c.RoundRect(x0, s * 0.36f, x1, s * 0.84f, s * 0.02f, Vertical(s * 0.36f, Hex(0xfff4e4), s * 0.84f, Hex(0xe8d4b8)));
-      c.RoundRect(x0 - s * 0.03f, s * 0.16f, x1 + s * 0.03f, s * 0.26f, s * 0.02f, Solid(Hex(0xc8321e)));
+    case Look::Shop: {  // a branch store: our awning over its city's mark, large in the shop window
+      const float x0 = s * 0.16f, x1 = s * 0.84f;
+      c.RoundRect(x0 + s * 0.03f, s * 0.24f, x1 - s * 0.03f, s * 0.86f, s * 0.04f,
+                  Vertical(s * 0.24f, Hex(0xfffaf0), s * 0.86f, Hex(0xf0e2cc)));
+      c.RoundRectOutline(x0 + s * 0.03f, s * 0.24f, x1 - s * 0.03f, s * 0.86f, s * 0.04f, s * 0.012f, Solid(Hex(0xc8a880)));
+      c.RoundRect(x0, s * 0.12f, x1, s * 0.2f, s * 0.02f, Solid(Hex(0xc8321e)));
       for (int k = 0; k < 6; ++k) {  // the awning's scallops, red and white
-        const float w = (x1 - x0 + s * 0.06f) / 6, a = x0 - s * 0.03f + k * w;
-        c.RoundRect(a, s * 0.25f, a + w, s * 0.37f, w * 0.45f, Solid(k % 2 == 0 ? Hex(0xe8402a) : Hex(0xffffff)));
+        const float w = (x1 - x0) / 6, a = x0 + k * w;
+        c.RoundRect(a, s * 0.19f, a + w, s * 0.29f, w * 0.45f, Solid(k % 2 == 0 ? Hex(0xe8402a) : Hex(0xffffff)));
       }
-      c.RoundRect(x0 + s * 0.04f, s * 0.45f, x0 + s * 0.30f, s * 0.71f, s * 0.02f, Solid(Hex(0xbfe4f4)));
-      c.Emoji(U'🍲', x0 + s * 0.17f, s * 0.59f, s * 0.2f);
-      c.RoundRect(x0 + s * 0.36f, s * 0.47f, x1 - s * 0.06f, s * 0.84f, s * 0.02f, Solid(Hex(0x9a5a2a)));
-      c.Circle(x1 - s * 0.1f, s * 0.66f, s * 0.012f, Solid(Hex(0xf2c040)));
-      BadgeAt(c, p.extra, s);
+      c.Emoji(p.extra, s * 0.5f, s * 0.575f, s * 0.5f);
       break;
     }
     case Look::Lotus: {  // lotus root slices: pale discs with a ring of holes
@@ -463,8 +428,311 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
   }
 }
 
+// ---- Broth bases: the pot from a little above, its soup in the broth's colour, and what makes
+// the base its own large in the soup.
+
+// What a pot is made of, and its shape.
+enum class Vessel { Steel, Copper, Brass, Clay, Stone, Paper, Shallow, Fondue };
+// What floats on the soup, drawn under the ingredients.
+enum class Garnish { None, ChilliOil, Scallion, Goji, Pepper, Milky, Grid, Skewers, Ramen, GlassNoodles, Radish, Rice };
+// Ingredients drawn instead of taken from the font (private-use code points).
+constexpr char32_t kLambRoll = 0xE000, kBeefRoll = 0xE001, kBoneStraw = 0xE002;
+
+struct Ingredient {
+  char32_t cp = 0;
+  Recolour recolour = Recolour::None;
+};
+
+struct Broth {
+  const char* name;
+  Vessel vessel;
+  uint32_t soup;
+  std::vector<Garnish> garnish;
+  std::vector<Ingredient> items;  // the first is the main one, drawn largest
+  char32_t tag = 0;               // what the base is named after, small in the top corner
+};
+
+// Numbered by their place in the catalogue.
+const Broth kBroths[] = {
+    {"老北京涮羊肉火锅", Vessel::Copper, 0xf1e3c0, {Garnish::Goji, Garnish::Scallion}, {{kLambRoll}, {kLambRoll}}, U'🐑'},
+    {"内蒙肥羊火锅", Vessel::Steel, 0xb5401f, {Garnish::ChilliOil}, {{kLambRoll}, {U'🌶'}}, U'🐏'},
+    {"东北白肉火锅", Vessel::Steel, 0xe6dcc4, {Garnish::GlassNoodles}, {{U'🥬', Recolour::Sour}, {U'🥓'}}},
+    {"山东肥牛火锅", Vessel::Steel, 0xe2c488, {Garnish::Scallion}, {{kBeefRoll}, {U'🥜'}}, U'🐂'},
+    {"羊蝎子火锅", Vessel::Steel, 0x8e3218, {Garnish::ChilliOil}, {{U'🦴'}, {U'🍖'}}, U'🦂'},
+    {"四川火锅", Vessel::Steel, 0xd22a16, {Garnish::ChilliOil}, {{U'🌶'}, {U'🌶'}, {U'🫚'}}},
+    {"鱼头火锅", Vessel::Clay, 0xd9642a, {Garnish::Scallion}, {{U'🐟'}, {U'🌶'}}},
+    {"串串香火锅", Vessel::Steel, 0xc8301a, {Garnish::ChilliOil, Garnish::Skewers}, {{U'🍢'}, {U'🍢'}}},
+    {"重庆火锅", Vessel::Steel, 0xb01a10, {Garnish::ChilliOil, Garnish::Grid}, {{U'🌶'}}, U'🔥'},
+    {"海鲜火锅", Vessel::Steel, 0xe8e4cc, {Garnish::Scallion}, {{U'🦞'}, {U'🦀'}, {U'🦐'}}},
+    {"粥底火锅", Vessel::Clay, 0xf8f4ea, {Garnish::Rice, Garnish::Milky}, {{U'🍚'}, {U'🦐'}}},
+    {"豆捞火锅", Vessel::Steel, 0xeee2c2, {Garnish::Scallion}, {{U'🍥'}, {U'🦐'}, {U'🍥'}}},
+    {"潮汕牛肉火锅", Vessel::Steel, 0xf0deb2, {Garnish::Radish}, {{U'🥩'}, {U'🧆'}}, U'🐂'},
+    {"猪肚鸡火锅", Vessel::Steel, 0xf4ecdc, {Garnish::Pepper, Garnish::Goji}, {{U'🍗'}, {U'🥓', Recolour::Pale}}, U'🐔'},
+    {"钙骨打边炉火锅", Vessel::Steel, 0xf7f0e2, {Garnish::Milky}, {{kBoneStraw}}},
+    {"菌菇火锅", Vessel::Clay, 0xb98440, {}, {{U'🍄', Recolour::BrownCap}, {U'🍄'}, {U'🍄', Recolour::Pale}}},
+    {"腊排骨火锅", Vessel::Steel, 0xcf9a5c, {Garnish::Scallion}, {{U'🍖', Recolour::Cured}, {U'🍅'}, {U'🌱'}}},
+    {"黑山羊火锅", Vessel::Steel, 0x7e5030, {Garnish::Scallion}, {{U'🐐', Recolour::Dark}, {U'🍖'}}},
+    {"滇味火锅", Vessel::Steel, 0xd6cd86, {}, {{U'🥬'}, {U'🍄', Recolour::BrownCap}, {U'🥓'}}, U'🌺'},
+    {"酸汤鱼火锅", Vessel::Steel, 0xe0501c, {Garnish::Scallion}, {{U'🐟'}, {U'🍅'}, {U'🍅'}}},
+    {"菊花火锅", Vessel::Steel, 0xf3ead0, {}, {{U'🌼'}, {U'🌼'}, {U'🦐'}}},
+    {"一品锅火锅", Vessel::Clay, 0xa8683a, {}, {{U'🥟', Recolour::Golden}, {U'🥟', Recolour::Golden}, {U'🧈'}}},
+    {"本地鸡窝火锅", Vessel::Steel, 0xf0c45c, {Garnish::Scallion}, {{U'🪺'}, {U'🍗'}}},
+    {"什锦暖锅火锅", Vessel::Brass, 0xeee0b8, {Garnish::Scallion}, {{U'🥟', Recolour::Golden}, {U'🍤'}}},
+    {"八生火锅", Vessel::Steel, 0xf0e6cc, {},
+     {{U'🦐'}, {U'🐟'}, {U'🥩'}, {U'🦑'}, {U'🥬'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}, {U'🦪'}}},
+    {"三鲜火锅", Vessel::Steel, 0xefe0bc, {Garnish::Scallion}, {{U'🦐'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}}},
+    {"湘西狗肉火锅", Vessel::Clay, 0x6e2612, {Garnish::ChilliOil}, {{U'🍖'}, {U'🌶'}, {U'🧄'}}},
+    {"湖北野味火锅", Vessel::Steel, 0x9c4620, {Garnish::ChilliOil}, {{U'🐇'}, {U'🍗'}}},
+    {"椰子鸡火锅", Vessel::Steel, 0xfaf5e8, {Garnish::Goji}, {{U'🥥'}, {U'🍗'}}},
+    {"韩国石头火锅", Vessel::Stone, 0xd23a18, {Garnish::ChilliOil}, {{U'🍗'}, {U'🌶'}, {U'🥩'}}},
+    {"日本锄禾火锅", Vessel::Shallow, 0x7e4822, {}, {{U'🥩'}, {U'🥚'}, {U'🍄', Recolour::BrownCap}}},
+    {"日本纸火锅", Vessel::Paper, 0xf1e8d2, {Garnish::Scallion}, {{U'🦐'}, {U'🥩'}, {U'🍄', Recolour::BrownCap}}},
+    {"印度咖喱火锅", Vessel::Steel, 0xe3a21c, {}, {{U'🍗'}, {U'🌶'}, {U'🥥'}}},
+    {"意大利火锅", Vessel::Steel, 0xf1d88a, {}, {{U'🧈'}, {U'🦐'}, {U'🧅'}}},
+    {"瑞士巧克力火锅", Vessel::Fondue, 0x5a2a12, {}, {{U'🍓'}, {U'🍌'}}},
+    {"瑞士奶酪火锅", Vessel::Fondue, 0xf2c53a, {}, {{U'🍞'}, {U'🧀'}}},
+    {"泰国冰炭火锅", Vessel::Steel, 0xea7a22, {Garnish::Scallion}, {{U'🦐'}, {U'🍋'}, {U'🌶'}}, U'🧊'},
+    {"韩国部队火锅", Vessel::Shallow, 0xe2481c, {Garnish::Ramen}, {{U'🌭'}, {U'🧀'}}},
+};
+
+float SdEllipse(float x, float y, float cx, float cy, float rx, float ry) {
+  return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry);
+}
+
+void Ellipse(Canvas& c, float cx, float cy, float rx, float ry, const Paint& paint) {
+  c.FillSdf(cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) { return SdEllipse(x, y, cx, cy, rx, ry); },
+            paint);
+}
+
+// A roll of thin-sliced meat seen from its end: meat with thin fat wound in it.
+void MeatRoll(Canvas& c, float cx, float cy, float r, RGBA meat) {
+  c.Circle(cx, cy + r * 0.15f, r, Solid({0, 0, 0, 0.2f}));
+  c.Circle(cx, cy, r, Radial(cx - r * 0.3f, cy - r * 0.3f, r * 1.4f, Lighten(meat, 0.25f), meat));
+  c.Ring(cx, cy, r * 0.68f, r * 0.1f, Solid(Hex(0xfbe6e0)));
+  c.Ring(cx + r * 0.06f, cy, r * 0.36f, r * 0.1f, Solid(Hex(0xfbe6e0)));
+  c.Ring(cx, cy, r, r * 0.06f, Solid(Darken(meat, 0.2f)));
+}
+
+// A heap of three rolls.
+void MeatRolls(Canvas& c, float x, float y, float h, RGBA meat) {
+  const float r = h * 0.24f;
+  MeatRoll(c, x, y - h * 0.14f, r, meat);
+  MeatRoll(c, x - h * 0.22f, y + h * 0.06f, r, meat);
+  MeatRoll(c, x + h * 0.22f, y + h * 0.08f, r, meat);
+}
+
+void DrawIngredient(Canvas& c, const Ingredient& it, float x, float y, float h) {
+  if (it.cp == kLambRoll) {
+    MeatRolls(c, x, y, h, Hex(0xd0706a));
+  } else if (it.cp == kBeefRoll) {
+    MeatRolls(c, x, y, h, Hex(0xa81822));
+  } else if (it.cp == kBoneStraw) {  // a marrow bone with a straw in it
+    c.Emoji(U'🦴', x, y, h);
+    c.Line(x + h * 0.05f, y - h * 0.05f, x + h * 0.3f, y - h * 0.62f, h * 0.07f, Solid(Hex(0xe83a3a)));
+    c.Line(x + h * 0.3f, y - h * 0.62f, x + h * 0.42f, y - h * 0.66f, h * 0.07f, Solid(Hex(0xe83a3a)));
+  } else {
+    auto tint = [&it](RGBA k) { return Recoloured(it.recolour, k); };
+    c.Emoji(it.cp, x, y, h, it.recolour == Recolour::None ? std::function<RGBA(RGBA)>() : tint);
+  }
+}
+
+struct Metal {
+  RGBA light, dark, rim;
+};
+
+Metal MetalOf(Vessel v) {
+  switch (v) {
+    case Vessel::Copper: return {Hex(0xe08a48), Hex(0x8a3e14), Hex(0xf2b070)};
+    case Vessel::Brass: return {Hex(0xe8c060), Hex(0x8a6418), Hex(0xf6dc88)};
+    case Vessel::Clay: return {Hex(0xc89468), Hex(0x6e4424), Hex(0x8a5a34)};
+    case Vessel::Stone: return {Hex(0x5a524c), Hex(0x201a18), Hex(0x6a625c)};
+    case Vessel::Fondue: return {Hex(0xe05a3a), Hex(0x8a1e10), Hex(0xf07a5a)};
+    case Vessel::Paper:
+    case Vessel::Shallow: return {Hex(0x5a5a62), Hex(0x1e1e24), Hex(0x74747c)};
+    case Vessel::Steel: break;
+  }
+  return {Hex(0x8a8e96), Hex(0x3a3c44), Hex(0xc4c8d0)};
+}
+
+void DrawBroth(Canvas& c, const Broth& b, float s) {
+  const Metal m = MetalOf(b.vessel);
+  const bool shallow = b.vessel == Vessel::Shallow;
+  const float cx = s * 0.5f, rimY = s * (shallow ? 0.54f : 0.52f), rx = s * 0.38f, ry = s * 0.2f;
+  const float depth = s * (shallow ? 0.16f : 0.28f);
+  const float srx = rx - s * 0.035f, sry = ry - s * 0.028f;  // the soup inside the rim
+  auto soupSdf = [=](float x, float y) { return SdEllipse(x, y, cx, rimY, srx, sry); };
+  const RGBA soup = Hex(b.soup);
+
+  // Under the pot: its shadow, a board under a stone bowl, a flame under a fondue pot.
+  Ellipse(c, cx, rimY + depth * 0.95f, rx * 0.95f, s * 0.05f, Solid({0, 0, 0, 0.22f}));
+  if (b.vessel == Vessel::Stone)
+    c.RoundRect(s * 0.1f, rimY + depth * 0.55f, s * 0.9f, rimY + depth * 1.05f, s * 0.03f, Solid(Hex(0xa8703c)));
+  if (b.vessel == Vessel::Fondue) {
+    c.Line(cx - rx * 0.7f, rimY + depth * 0.6f, cx - rx * 0.8f, rimY + depth * 1.05f, s * 0.025f, Solid(Hex(0x3a3a3a)));
+    c.Line(cx + rx * 0.7f, rimY + depth * 0.6f, cx + rx * 0.8f, rimY + depth * 1.05f, s * 0.025f, Solid(Hex(0x3a3a3a)));
+    c.Emoji(U'🔥', cx, rimY + depth * 0.98f, s * 0.16f);
+  }
+  // Handles either side, or a long one on a fondue pot.
+  if (b.vessel == Vessel::Fondue) {
+    c.Line(cx + rx * 0.9f, rimY + s * 0.04f, s * 0.97f, rimY - s * 0.06f, s * 0.04f, Solid(m.dark));
+  } else if (b.vessel != Vessel::Stone && b.vessel != Vessel::Paper) {
+    for (int side : {-1, 1}) c.Ring(cx + side * (rx + s * 0.015f), rimY + s * 0.03f, s * 0.05f, s * 0.022f, Solid(m.dark));
+  }
+  // The body: the lower half of a deep ellipse, lit from the top left.
+  const float bodyDepth = b.vessel == Vessel::Fondue ? depth * 0.8f : depth;
+  c.FillSdf(cx - rx, rimY, cx + rx, rimY + bodyDepth,
+            [=](float x, float y) { return std::max(SdEllipse(x, y, cx, rimY, rx, bodyDepth), rimY - y); },
+            [=](float x, float y) {
+              const RGBA v = Mix(m.light, m.dark, std::min(1.0f, (y - rimY) / bodyDepth * 0.8f));
+              return Mix(v, m.dark, std::min(1.0f, std::fabs(x - cx + rx * 0.3f) / rx * 0.6f));
+            });
+  if (b.vessel == Vessel::Stone) {  // the grain of the stone
+    for (int k = 0; k < 14; ++k)
+      c.Circle(cx + rx * (-0.8f + 0.12f * k), rimY + depth * (0.2f + 0.45f * ((k * 7) % 5) / 5.0f), s * 0.008f,
+               Solid(Hex(0x8a827a)));
+  }
+  // The rim, or the folded paper of a paper pot, then the soup.
+  if (b.vessel == Vessel::Paper) {
+    c.Polygon({{cx - rx - s * 0.06f, rimY - s * 0.04f}, {cx - rx * 0.35f, rimY - ry - s * 0.05f},
+               {cx, rimY - ry + s * 0.01f}, {cx + rx * 0.35f, rimY - ry - s * 0.05f},
+               {cx + rx + s * 0.06f, rimY - s * 0.04f}, {cx + rx * 0.5f, rimY + ry + s * 0.04f},
+               {cx - rx * 0.5f, rimY + ry + s * 0.04f}},
+              Vertical(rimY - ry, Hex(0xffffff), rimY + ry, Hex(0xe4e0da)));
+  } else {
+    Ellipse(c, cx, rimY, rx, ry, Solid(m.rim));
+  }
+  c.FillSdf(cx - srx, rimY - sry, cx + srx, rimY + sry, soupSdf,
+            Radial(cx - srx * 0.35f, rimY - sry * 0.45f, srx * 1.3f, Lighten(soup, 0.22f), Darken(soup, 0.08f)));
+
+  // What floats on the soup, kept inside it.
+  auto dot = [&](float x, float y, float r, RGBA k) {
+    c.FillSdf(x - r, y - r, x + r, y + r, [=](float px, float py) { return std::max(std::hypot(px - x, py - y) - r, soupSdf(px, py)); },
+              Solid(k));
+  };
+  auto strand = [&](float y0, float amp, float phase, float w, RGBA k) {
+    c.FillSdf(cx - srx, rimY - sry, cx + srx, rimY + sry,
+              [=](float px, float py) {
+                const float yy = y0 + amp * std::sin(px / s * 38.0f + phase);
+                return std::max(std::fabs(py - yy) - w, soupSdf(px, py));
+              },
+              Solid(k));
+  };
+  // A fixed scatter of points over the soup (the same for every tile, so each stays as drawn).
+  auto scatter = [&](int n, int seed, const std::function<void(float, float, int)>& at) {
+    for (int k = 0; k < n; ++k) {
+      const float a = (k * 2.39996f) + seed, rr = std::sqrt((k + 0.5f) / n) * 0.9f;
+      at(cx + srx * rr * std::cos(a), rimY + sry * rr * std::sin(a), k);
+    }
+  };
+  for (Garnish g : b.garnish) {
+    switch (g) {
+      case Garnish::ChilliOil:  // red oil pools, chilli flakes and peppercorns
+        scatter(9, 1, [&](float x, float y, int) { dot(x, y, s * 0.03f, Lighten(soup, 0.35f)); });
+        scatter(14, 2, [&](float x, float y, int k) {
+          dot(x, y, s * (k % 2 ? 0.014f : 0.02f), k % 3 == 0 ? Hex(0x4a1a0a) : Hex(0xff4a20));
+        });
+        break;
+      case Garnish::Scallion:
+        scatter(10, 3, [&](float x, float y, int) {
+          dot(x, y, s * 0.018f, Hex(0x4aa83a));
+          dot(x, y, s * 0.007f, Hex(0xd8f0b0));
+        });
+        break;
+      case Garnish::Goji:
+        scatter(8, 4, [&](float x, float y, int) { dot(x, y, s * 0.016f, Hex(0xe0301a)); });
+        break;
+      case Garnish::Pepper:
+        scatter(24, 5, [&](float x, float y, int) { dot(x, y, s * 0.007f, Hex(0x2a2420)); });
+        break;
+      case Garnish::Milky:
+        scatter(12, 6, [&](float x, float y, int k) { dot(x, y, s * (0.01f + 0.006f * (k % 3)), Hex(0xffffff)); });
+        break;
+      case Garnish::Rice:
+        scatter(40, 7, [&](float x, float y, int) { dot(x, y, s * 0.008f, Hex(0xfffdf6)); });
+        break;
+      case Garnish::Grid: {  // the nine-grid of a Chongqing pot
+        const RGBA k = m.rim;
+        for (int side : {-1, 1}) {
+          const float gx = cx + side * srx / 3, gy = rimY + side * sry / 3;
+          c.FillSdf(gx - s * 0.02f, rimY - sry, gx + s * 0.02f, rimY + sry,
+                    [=](float px, float py) { return std::max(std::fabs(px - gx) - s * 0.012f, soupSdf(px, py)); }, Solid(k));
+          c.FillSdf(cx - srx, gy - s * 0.02f, cx + srx, gy + s * 0.02f,
+                    [=](float px, float py) { return std::max(std::fabs(py - gy) - s * 0.01f, soupSdf(px, py)); }, Solid(k));
+        }
+        break;
+      }
+      case Garnish::Skewers:  // bamboo sticks standing out of the pot
+        for (int k = -2; k <= 2; ++k)
+          c.Line(cx + k * s * 0.07f, rimY + s * 0.02f, cx + k * s * 0.13f, s * 0.1f, s * 0.016f, Solid(Hex(0xd8b878)));
+        break;
+      case Garnish::Ramen:
+        for (int k = 0; k < 5; ++k) strand(rimY - sry * 0.5f + k * sry * 0.22f, s * 0.012f, k * 1.7f, s * 0.007f, Hex(0xf4d25a));
+        break;
+      case Garnish::GlassNoodles:
+        for (int k = 0; k < 5; ++k) strand(rimY - sry * 0.4f + k * sry * 0.2f, s * 0.01f, k * 2.1f, s * 0.005f, Hex(0xfcfcf6, 0.9f));
+        break;
+      case Garnish::Radish:
+        scatter(6, 8, [&](float x, float y, int) {
+          dot(x, y, s * 0.05f, Hex(0xdfe8c8));
+          dot(x, y, s * 0.04f, Hex(0xfbfbf2));
+        });
+        break;
+      case Garnish::None:
+        break;
+    }
+  }
+
+  // The chimney of a charcoal pot stands in the middle, the ingredients either side of it.
+  const bool chimney = b.vessel == Vessel::Copper || b.vessel == Vessel::Brass;
+  if (chimney) {
+    const float top = s * 0.17f;
+    c.Polygon({{cx - s * 0.05f, top}, {cx + s * 0.05f, top}, {cx + s * 0.1f, rimY + s * 0.03f}, {cx - s * 0.1f, rimY + s * 0.03f}},
+              [=](float x, float) { return Mix(m.rim, m.dark, std::min(1.0f, std::fabs(x - cx + s * 0.03f) / (s * 0.1f))); });
+    Ellipse(c, cx, top, s * 0.085f, s * 0.03f, Solid(m.dark));
+    Ellipse(c, cx, top, s * 0.06f, s * 0.02f, Radial(cx, top, s * 0.06f, Hex(0xffd040), Hex(0xe04010)));
+  }
+  // The ingredients, back ones first; the first is the largest.
+  const std::size_t n = b.items.size();
+  if (n >= 6) {  // many small ones round the pot
+    for (std::size_t k = 0; k < n; ++k) {
+      const float a = kPi + k * 2 * kPi / n;
+      DrawIngredient(c, b.items[k], cx + srx * 0.62f * std::cos(a), rimY - s * 0.03f + sry * 0.7f * std::sin(a), s * 0.2f);
+    }
+  } else if (chimney) {
+    for (std::size_t k = 0; k < n && k < 2; ++k)
+      DrawIngredient(c, b.items[k], cx + (k == 0 ? -1 : 1) * srx * 0.58f, rimY - s * 0.02f, s * 0.3f);
+  } else {
+    struct Spot {
+      float x, y, h;
+    };
+    const Spot one[] = {{0.5f, -0.09f, 0.46f}};
+    const Spot two[] = {{0.42f, -0.1f, 0.42f}, {0.68f, -0.01f, 0.3f}};
+    const Spot three[] = {{0.44f, -0.11f, 0.4f}, {0.7f, -0.04f, 0.28f}, {0.3f, 0.03f, 0.24f}};
+    const Spot* spots = n == 1 ? one : (n == 2 ? two : three);
+    for (std::size_t k = 0; k < n && k < 3; ++k) {
+      const Spot& p = spots[k];
+      const float x = s * p.x, y = rimY + s * p.y;
+      if (b.vessel == Vessel::Fondue)  // on a long fork
+        c.Line(x, y, x + s * 0.22f, y - s * 0.3f, s * 0.014f, Solid(Hex(0x9aa0a8)));
+      DrawIngredient(c, b.items[k], x, y, s * p.h);
+    }
+  }
+  // The front lip of the rim, over the bottom of what is in the pot.
+  if (b.vessel != Vessel::Paper) {
+    c.FillSdf(cx - rx, rimY, cx + rx, rimY + ry,
+              [=](float x, float y) {
+                return std::max({SdEllipse(x, y, cx, rimY, rx, ry), -soupSdf(x, y), rimY + sry * 0.3f - y});
+              },
+              Solid(m.rim));
+  }
+  if (b.tag != 0) {
+    c.Circle(s * 0.8f, s * 0.21f, s * 0.12f, Solid({1, 1, 1, 0.9f}));
+    c.Emoji(b.tag, s * 0.8f, s * 0.21f, s * 0.18f);
+  }
+}
+
 // A rounded item tile: a shadow, a glossy light gradient body, a rim and the item's picture.
-void Tile(const Picture& p, RGBA base, int size = 160) {
+void Tile(const std::string& path, RGBA base, const std::function<void(Canvas&, float)>& draw, int size = 160) {
   Canvas c(size, size);
   const float m = size * 0.06f, r = size * 0.18f;
   c.Shadow(m, m + size * 0.03f, size - m, size - m + size * 0.03f, r, size * 0.06f, {0, 0, 0, 0.35f});
@@ -472,17 +740,22 @@ void Tile(const Picture& p, RGBA base, int size = 160) {
   c.RoundRectOutline(m, m, size - m, size - m, r, size * 0.025f, Solid({1, 1, 1, 0.9f}));
   c.RoundRect(m * 1.8f, m * 1.6f, size - m * 1.8f, size * 0.42f, r * 0.8f,
               Vertical(m * 1.6f, {1, 1, 1, 0.35f}, size * 0.42f, {1, 1, 1, 0.0f}));
-  DrawPicture(c, p, static_cast<float>(size));
-  Save(c, p.path);
+  draw(c, static_cast<float>(size));
+  Save(c, path);
 }
 
 void ItemTiles() {
   int i = 0;
-  Kind last = Kind::Broth;
+  for (const Broth& b : kBroths) {
+    Tile("cai/guodi/" + std::to_string(i), TileColour(Kind::Broth, i), [&b](Canvas& c, float s) { DrawBroth(c, b, s); });
+    ++i;
+  }
+  i = 0;
+  Kind last = Kind::Sauce;
   for (const Picture& p : kPictures) {
     if (p.kind != last) i = 0;
     last = p.kind;
-    Tile(p, TileColour(p.kind, i++));
+    Tile(p.path, TileColour(p.kind, i++), [&p](Canvas& c, float s) { DrawPicture(c, p, s); });
   }
   i = 0;
   for (const Sign& it : kSigns) {
