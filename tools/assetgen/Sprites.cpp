@@ -17,10 +17,15 @@ constexpr float kPi = 3.14159265f;
 
 // How an item's picture is made: one emoji, a main emoji with a small badge emoji, two or three
 // of them side by side, or a drawing (with emoji on it) where no emoji shows the item.
-enum class Look { One, Badge, Pair, Trio, Sauce, Can, Bottle, Shop, Lotus, Bun, Peas, Floor, Cabinet, Fridge, AirCon };
+enum class Look {
+  One, Badge, Pair, Trio, Sauce, Can, Bottle, Shop, Lotus, Bun, Peas, Floor, Cabinet, Fridge, AirCon,
+  // Dishes drawn (DrawFood).
+  Enoki, Intestine, Pumpkin, RedSausage, ChineseSausage, ChickenFeet, Tripe, BambooShoot, QuailEggs, Ham, Luncheon,
+  TofuSheets, TofuPuffs, CrabSticks, Sprouts, Crispy, Rolls, Spinach
+};
 // A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
 // green pod, a dark green knot of kelp, a brown mushroom cap (red parts only).
-enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap, Sour, Cured };
+enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap, Sour, Cured, Purple };
 // The kind of item, which picks the tile colour.
 enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
 
@@ -51,34 +56,34 @@ const Picture kPictures[] = {
     {Kind::Sauce, "cai/zhanliao/9", "麻辣牛肉酱", Look::Sauce, 0, U'🐂', Recolour::None, 0x7a2010},
     // Dishes, in menu order.
     {Kind::Dish, "cai/cai/tudou", "土豆", Look::One, U'🥔'},
-    {Kind::Dish, "cai/cai/jinzhengu", "金针菇", Look::Trio, U'🍄', 0, Recolour::Pale},
+    {Kind::Dish, "cai/cai/jinzhengu", "金针菇", Look::Enoki, 0},
     {Kind::Dish, "cai/cai/haidaijie", "海带结", Look::Badge, U'🪢', U'🌊', Recolour::Kelp},
-    {Kind::Dish, "cai/cai/guihuachang", "桂花肠", Look::Badge, U'🌭', U'🌼'},
+    {Kind::Dish, "cai/cai/guihuachang", "桂花肠", Look::Intestine, 0},
     {Kind::Dish, "cai/cai/haoeryu", "耗儿鱼", Look::One, U'🐟'},
-    {Kind::Dish, "cai/cai/maodu", "毛肚", Look::Badge, U'🥩', U'🐮'},
+    {Kind::Dish, "cai/cai/maodu", "毛肚", Look::Tripe, 0},
     {Kind::Dish, "cai/cai/jiucai", "韭菜", Look::Pair, U'🌿', U'🌿'},
-    {Kind::Dish, "cai/cai/nangua", "南瓜", Look::One, U'🎃'},
+    {Kind::Dish, "cai/cai/nangua", "南瓜", Look::Pumpkin, 0},
     {Kind::Dish, "cai/cai/oupian", "藕片", Look::Lotus, 0},
-    {Kind::Dish, "cai/cai/qianyedoufu", "千叶豆腐", Look::One, U'🧈'},
+    {Kind::Dish, "cai/cai/qianyedoufu", "千叶豆腐", Look::TofuSheets, 0},
     {Kind::Dish, "cai/cai/yaxie", "鸭血", Look::Badge, U'🦆', U'🩸'},
-    {Kind::Dish, "cai/cai/huotui", "火腿", Look::One, U'🍖'},
+    {Kind::Dish, "cai/cai/huotui", "火腿", Look::Ham, 0},
     {Kind::Dish, "cai/cai/huanggua", "黄瓜", Look::One, U'🥒'},
     {Kind::Dish, "cai/cai/xianggu", "香菇", Look::One, U'🍄', 0, Recolour::BrownCap},
     {Kind::Dish, "cai/cai/yumi", "玉米", Look::One, U'🌽'},
     {Kind::Dish, "cai/cai/youtiao", "油条", Look::Pair, U'🥖', U'🥖'},
-    {Kind::Dish, "cai/cai/douya", "豆芽", Look::Pair, U'🌱', U'🌱'},
+    {Kind::Dish, "cai/cai/douya", "豆芽", Look::Sprouts, 0},
     {Kind::Dish, "cai/cai/shanyao", "山药", Look::One, U'🪵', 0, Recolour::Pale},
     {Kind::Dish, "cai/cai/youyu", "鱿鱼", Look::One, U'🦑'},
-    {Kind::Dish, "cai/cai/yudoufu", "油豆腐", Look::Pair, U'🧈', U'🧈', Recolour::Golden},
+    {Kind::Dish, "cai/cai/yudoufu", "油豆腐", Look::TofuPuffs, 0},
     {Kind::Dish, "cai/cai/baocai", "包菜", Look::One, U'🥬'},
     {Kind::Dish, "cai/cai/baozi", "包子", Look::Bun, 0},
-    {Kind::Dish, "cai/cai/bocai", "菠菜", Look::One, U'🍃'},
+    {Kind::Dish, "cai/cai/bocai", "菠菜", Look::Spinach, 0},
     {Kind::Dish, "cai/cai/danjiao", "蛋饺", Look::Badge, U'🥟', U'🥚'},
     {Kind::Dish, "cai/cai/donggua", "冬瓜", Look::One, U'🍈'},
     {Kind::Dish, "cai/cai/doupi", "豆皮", Look::One, U'🫓'},
-    {Kind::Dish, "cai/cai/hongchang", "红肠", Look::Pair, U'🌭', U'🌭'},
+    {Kind::Dish, "cai/cai/hongchang", "红肠", Look::RedSausage, 0},
     {Kind::Dish, "cai/cai/huluobu", "胡萝卜", Look::One, U'🥕'},
-    {Kind::Dish, "cai/cai/jizhao", "鸡爪", Look::Badge, U'🐾', U'🐔'},
+    {Kind::Dish, "cai/cai/jizhao", "鸡爪", Look::ChickenFeet, 0},
     {Kind::Dish, "cai/cai/kongxincai", "空心菜", Look::One, U'🎋', 0, Recolour::Kelp},
     {Kind::Dish, "cai/cai/lajiao", "辣椒", Look::One, U'🌶'},
     {Kind::Dish, "cai/cai/luobo", "萝卜", Look::One, U'🥕', 0, Recolour::Pale},
@@ -89,30 +94,30 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/qiezi", "茄子", Look::One, U'🍆'},
     {Kind::Dish, "cai/cai/qinglajiao", "青椒", Look::One, U'🫑'},
     {Kind::Dish, "cai/cai/qiukui", "秋葵", Look::Pair, U'🌶', U'🌶', Recolour::Green},
-    {Kind::Dish, "cai/cai/roujuan", "肉卷", Look::Badge, U'🥓', U'🐂'},
+    {Kind::Dish, "cai/cai/roujuan", "肉卷", Look::Rolls, 0, U'🐂', Recolour::None, 0xa81822},
     {Kind::Dish, "cai/cai/songhuadan", "松花蛋", Look::One, U'🥚', 0, Recolour::Dark},
-    {Kind::Dish, "cai/cai/sun", "笋", Look::One, U'🎍'},
-    {Kind::Dish, "cai/cai/surou", "酥肉", Look::One, U'🍗'},
+    {Kind::Dish, "cai/cai/sun", "笋", Look::BambooShoot, 0},
+    {Kind::Dish, "cai/cai/surou", "酥肉", Look::Crispy, 0},
     {Kind::Dish, "cai/cai/tianbula", "甜不辣", Look::One, U'🍤'},
     {Kind::Dish, "cai/cai/wandou", "豌豆", Look::Peas, U'🫛'},
     {Kind::Dish, "cai/cai/wawacai", "娃娃菜", Look::Badge, U'🥬', U'👶'},
-    {Kind::Dish, "cai/cai/wucanrou", "午餐肉", Look::One, U'🥫'},
+    {Kind::Dish, "cai/cai/wucanrou", "午餐肉", Look::Luncheon, 0},
     {Kind::Dish, "cai/cai/wuhuarou", "五花肉", Look::Badge, U'🥓', U'🐷'},
     {Kind::Dish, "cai/cai/xia", "虾", Look::One, U'🦐'},
     {Kind::Dish, "cai/cai/xiajiao", "虾饺", Look::Badge, U'🥟', U'🦐'},
     {Kind::Dish, "cai/cai/xiangcai", "香菜", Look::One, U'☘'},
-    {Kind::Dish, "cai/cai/xiangchang", "香肠", Look::One, U'🌭'},
+    {Kind::Dish, "cai/cai/xiangchang", "香肠", Look::ChineseSausage, 0},
     {Kind::Dish, "cai/cai/xiaobaicai", "小白菜", Look::Pair, U'🥬', U'🥬'},
     {Kind::Dish, "cai/cai/xiaoqincai", "小青菜", Look::Badge, U'🥬', U'🌱'},
-    {Kind::Dish, "cai/cai/xiebang", "蟹棒", Look::One, U'🦀'},
+    {Kind::Dish, "cai/cai/xiebang", "蟹棒", Look::CrabSticks, 0},
     {Kind::Dish, "cai/cai/xihongshi", "西红柿", Look::One, U'🍅'},
     {Kind::Dish, "cai/cai/xilanhua", "西兰花", Look::One, U'🥦'},
     {Kind::Dish, "cai/cai/yangcong", "洋葱", Look::One, U'🧅'},
     {Kind::Dish, "cai/cai/yangrou", "羊排", Look::Badge, U'🍖', U'🐑'},
-    {Kind::Dish, "cai/cai/yangroujuan", "羊肉卷", Look::Badge, U'🥓', U'🐑'},
+    {Kind::Dish, "cai/cai/yangroujuan", "羊肉卷", Look::Rolls, 0, U'🐑', Recolour::None, 0xd0706a},
     {Kind::Dish, "cai/cai/youmaicai", "油麦菜", Look::Pair, U'🍃', U'🥬'},
-    {Kind::Dish, "cai/cai/zishu", "紫薯", Look::One, U'🍠'},
-    {Kind::Dish, "cai/cai/anchundan", "鹌鹑蛋", Look::Trio, U'🥚'},
+    {Kind::Dish, "cai/cai/zishu", "紫薯", Look::One, U'🍠', 0, Recolour::Purple},
+    {Kind::Dish, "cai/cai/anchundan", "鹌鹑蛋", Look::QuailEggs, 0},
     // Drinks; the last one is the icon of the closing row.
     {Kind::Drink, "cai/yinliao/kuangquanshui", "矿泉水", Look::Bottle, 0, U'💧'},
     {Kind::Drink, "cai/yinliao/xuebi", "雪碧", Look::Can, 0, U'🍋', Recolour::None, 0x2aa84a},
@@ -239,6 +244,9 @@ RGBA Recoloured(Recolour r, RGBA c) {
       const float lum = (c.r + c.g + c.b) / 3;
       return {0.78f + lum * 0.2f, 0.8f + lum * 0.18f, 0.5f + lum * 0.3f, c.a};
     }
+    case Recolour::Purple:  // purple sweet potato: the red-brown skin and yellow flesh turned purple
+      if (c.r > c.b + 0.1f) return {0.45f * c.r + 0.15f, 0.2f * c.g, 0.55f * c.r + 0.25f * c.g, c.a};
+      break;
     case Recolour::Cured:  // cured meat: darker and browner
       return Mix(Darken(c, 0.25f), Hex(0x7a2a14), 0.3f);
     case Recolour::None:
@@ -289,6 +297,8 @@ void DrawCabinet(Canvas& c, float s, char32_t a, char32_t b) {
   c.Polygon({{s * 0.29f, s * 0.80f}, {s * 0.29f, s * 0.62f}, {s * 0.40f, s * 0.21f}, {s * 0.48f, s * 0.21f}},
             Solid({1, 1, 1, 0.35f}));  // a glint on the glass
 }
+
+void DrawFood(Canvas& c, const Picture& p, float s);
 
 void DrawPicture(Canvas& c, const Picture& p, float s) {
   auto tint = [&p](RGBA k) { return Recoloured(p.recolour, k); };
@@ -424,6 +434,9 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       c.Line(s * 0.2f, s * 0.46f, s * 0.8f, s * 0.46f, s * 0.02f, Solid(Hex(0x9aa6b2)));
       c.Circle(s * 0.78f, s * 0.32f, s * 0.018f, Solid(Hex(0x2eae5a)));
       for (int k = 0; k < 3; ++k) c.Emoji(p.main, s * (0.3f + 0.2f * k), s * 0.68f + (k % 2) * s * 0.06f, s * 0.18f);
+      break;
+    default:
+      DrawFood(c, p, s);
       break;
   }
 }
@@ -728,6 +741,220 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
   if (b.tag != 0) {
     c.Circle(s * 0.8f, s * 0.21f, s * 0.12f, Solid({1, 1, 1, 0.9f}));
     c.Emoji(b.tag, s * 0.8f, s * 0.21f, s * 0.18f);
+  }
+}
+
+// ---- Dishes drawn where no emoji shows the food as it goes into a hot pot.
+
+// A leaf or stem shape along a->b: widest (w) in its middle, pointed at both ends.
+void Leaf(Canvas& c, P a, P b, float w, const Paint& paint) {
+  const float x0 = std::min(a.x, b.x) - w, x1 = std::max(a.x, b.x) + w;
+  const float y0 = std::min(a.y, b.y) - w, y1 = std::max(a.y, b.y) + w;
+  c.FillSdf(x0, y0, x1, y1,
+            [=](float x, float y) {
+              const float bx = b.x - a.x, by = b.y - a.y, len2 = bx * bx + by * by;
+              const float t = std::clamp(((x - a.x) * bx + (y - a.y) * by) / len2, 0.0f, 1.0f);
+              const float d = std::hypot(x - a.x - bx * t, y - a.y - by * t);
+              return d - w * std::sin(kPi * t) - 0.3f;
+            },
+            paint);
+}
+
+// A cube seen from a little above: top, left and right faces.
+void Cube(Canvas& c, float cx, float cy, float e, RGBA colour) {
+  const float h = e * 0.5f;
+  c.Polygon({{cx, cy - h}, {cx + e, cy - h * 0.5f}, {cx, cy}, {cx - e, cy - h * 0.5f}}, Solid(Lighten(colour, 0.25f)));
+  c.Polygon({{cx - e, cy - h * 0.5f}, {cx, cy}, {cx, cy + e}, {cx - e, cy + e - h * 0.5f}}, Solid(colour));
+  c.Polygon({{cx + e, cy - h * 0.5f}, {cx, cy}, {cx, cy + e}, {cx + e, cy + e - h * 0.5f}}, Solid(Darken(colour, 0.18f)));
+}
+
+// A round plate seen from above, for food that needs one.
+void FoodPlate(Canvas& c, float s) {
+  Ellipse(c, s * 0.5f, s * 0.6f, s * 0.36f, s * 0.22f, Solid({0, 0, 0, 0.15f}));
+  Ellipse(c, s * 0.5f, s * 0.57f, s * 0.36f, s * 0.22f, Solid(Hex(0xffffff)));
+  Ellipse(c, s * 0.5f, s * 0.57f, s * 0.27f, s * 0.15f, Solid(Hex(0xe8eef4)));
+}
+
+void DrawFood(Canvas& c, const Picture& p, float s) {
+  switch (p.look) {
+    case Look::Enoki: {  // a bundle of long ivory stems with tiny caps, tied at the root
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < 9; ++k) {
+          const float t = (k - 4) / 4.0f, top = s * (0.2f + 0.05f * std::fabs(t)), x = s * (0.5f + 0.22f * t);
+          const P root{s * (0.5f + 0.06f * t), s * 0.8f};
+          if (pass == 0) {
+            c.Line(root.x, root.y, x, top, s * 0.036f, Solid(Hex(0xc8b48a)));
+            Ellipse(c, x, top, s * 0.042f, s * 0.032f, Solid(Hex(0xa88a58)));
+          } else {
+            c.Line(root.x, root.y, x, top, s * 0.022f, Solid(Hex(0xfffaea)));
+            Ellipse(c, x, top, s * 0.03f, s * 0.022f, Solid(Hex(0xf2e2b0)));
+          }
+        }
+      }
+      c.RoundRect(s * 0.39f, s * 0.68f, s * 0.61f, s * 0.84f, s * 0.03f, Solid(Hex(0xc8a870)));
+      c.RoundRect(s * 0.38f, s * 0.7f, s * 0.62f, s * 0.76f, s * 0.01f, Solid(Hex(0x2a7ad0)));
+      break;
+    }
+    case Look::Intestine:  // cut pieces of pork intestine: pale pink tubes seen end on, on a plate
+      FoodPlate(c, s);
+      for (int k = 0; k < 5; ++k) {
+        const float x = s * (0.33f + 0.085f * k), y = s * (0.52f + (k % 2) * 0.09f);
+        c.Circle(x, y, s * 0.085f, Radial(x - s * 0.03f, y - s * 0.03f, s * 0.12f, Hex(0xfbe2d8), Hex(0xe4a894)));
+        c.Ring(x, y, s * 0.085f, s * 0.012f, Solid(Hex(0xc88470)));
+        c.Circle(x, y, s * 0.034f, Solid(Hex(0xb86a58)));
+      }
+      break;
+    case Look::Pumpkin:  // an orange pumpkin, its ribs and stalk
+      for (int k : {-2, 2, -1, 1, 0}) {
+        const float x = s * (0.5f + 0.1f * k);
+        Ellipse(c, x, s * 0.58f, s * (0.17f - 0.01f * std::abs(k)), s * 0.24f,
+                Radial(x - s * 0.05f, s * 0.5f, s * 0.3f, Hex(0xffb040), Hex(0xd86a10)));
+      }
+      c.RoundRect(s * 0.47f, s * 0.24f, s * 0.54f, s * 0.36f, s * 0.02f, Solid(Hex(0x5a7a2a)));
+      break;
+    case Look::RedSausage:  // Harbin red sausages: dark red links, one cut
+      for (int k = 0; k < 2; ++k) {
+        const float y = s * (0.42f + 0.18f * k);
+        c.Line(s * 0.24f, y, s * 0.72f, y + s * 0.04f, s * 0.13f, Vertical(y - s * 0.07f, Hex(0xd8402a), y + s * 0.08f, Hex(0x8a1a10)));
+        c.Line(s * 0.3f, y - s * 0.03f, s * 0.62f, y, s * 0.025f, Solid({1, 1, 1, 0.35f}));
+      }
+      Ellipse(c, s * 0.76f, s * 0.66f, s * 0.08f, s * 0.08f, Solid(Hex(0x9a1e14)));
+      Ellipse(c, s * 0.76f, s * 0.66f, s * 0.065f, s * 0.065f, Solid(Hex(0xe87a70)));
+      break;
+    case Look::ChineseSausage:  // cured sausage: a dark red link and slices flecked with fat
+      c.Line(s * 0.22f, s * 0.34f, s * 0.78f, s * 0.4f, s * 0.12f, Vertical(s * 0.28f, Hex(0xb02a1a), s * 0.46f, Hex(0x5a0e08)));
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.32f + 0.18f * k), y = s * (0.64f + (k % 2) * 0.04f);
+        Ellipse(c, x, y, s * 0.09f, s * 0.08f, Solid(Hex(0x6a120a)));
+        Ellipse(c, x, y, s * 0.075f, s * 0.066f, Solid(Hex(0xc8303a)));
+        for (int d = 0; d < 5; ++d)
+          c.Circle(x + s * 0.04f * std::cos(d * 1.3f + k), y + s * 0.035f * std::sin(d * 1.3f + k), s * 0.012f, Solid(Hex(0xfbeee4)));
+      }
+      break;
+    case Look::ChickenFeet:  // two chicken feet: pale yellow legs, three spread toes each, outlined
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < 2; ++k) {
+          const float x = s * (0.36f + 0.28f * k), y = s * (0.5f + 0.04f * k);
+          const float w = pass == 0 ? 0.016f : 0.0f;
+          const RGBA skin = pass == 0 ? Hex(0xb07a28) : Hex(k == 0 ? 0xf6d070 : 0xf0c460);
+          c.Line(x, s * 0.18f + k * s * 0.05f, x, y, s * (0.09f + w), Solid(skin));
+          for (int t = -1; t <= 1; ++t) {
+            const float ex = x + t * s * 0.13f, ey = y + s * (0.26f - 0.06f * std::abs(t));
+            c.Line(x, y, ex, ey, s * (0.06f + w), Solid(skin));
+          }
+        }
+      }
+      break;
+    case Look::Tripe:  // beef tripe: a dark grey sheet covered in short papillae
+      c.FillSdf(s * 0.14f, s * 0.2f, s * 0.86f, s * 0.84f,
+                [=](float x, float y) {
+                  const float r = s * (0.3f + 0.025f * std::sin(std::atan2(y - s * 0.52f, x - s * 0.5f) * 9));
+                  return std::hypot((x - s * 0.5f) / 1.15f, y - s * 0.52f) - r;
+                },
+                Radial(s * 0.4f, s * 0.42f, s * 0.42f, Hex(0x8a8278), Hex(0x4a443e)));
+      for (int k = 0; k < 60; ++k) {
+        const float a = k * 2.39996f, r = std::sqrt((k + 0.5f) / 60) * s * 0.27f;
+        c.Circle(s * 0.5f + r * 1.15f * std::cos(a), s * 0.52f + r * std::sin(a), s * 0.012f, Solid(Hex(0x2e2a26)));
+      }
+      break;
+    case Look::BambooShoot: {  // a bamboo shoot: a plump cone wrapped in brown sheaths from both sides
+      auto half = [s](float y) { return s * 0.2f * std::sqrt(std::clamp((y - s * 0.14f) / (s * 0.66f), 0.0f, 1.0f)); };
+      c.FillSdf(s * 0.28f, s * 0.14f, s * 0.72f, s * 0.82f,
+                [=](float x, float y) { return std::max(std::fabs(x - s * 0.5f) - half(y), std::max(s * 0.14f - y, y - s * 0.82f)); },
+                Vertical(s * 0.14f, Hex(0xf6eeb8), s * 0.82f, Hex(0xe8d890)));
+      for (int k = 0; k < 5; ++k) {
+        const float y = s * (0.3f + 0.11f * k), side = k % 2 ? 1.0f : -1.0f, w = half(y + s * 0.12f);
+        c.Polygon({{s * 0.5f + side * (w + s * 0.01f), y + s * 0.14f}, {s * 0.5f + side * half(y), y - s * 0.02f},
+                   {s * 0.5f - side * w * 0.5f, y + s * 0.14f}},
+                  Vertical(y, Hex(0xc08a3a), y + s * 0.14f, Hex(0x7a4a1a)));
+      }
+      c.RoundRect(s * 0.28f, s * 0.8f, s * 0.72f, s * 0.86f, s * 0.02f, Solid(Hex(0xd8c080)));
+      break;
+    }
+    case Look::QuailEggs:  // small cream eggs with brown speckles
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.34f + 0.16f * k), y = s * (k == 1 ? 0.4f : 0.6f);
+        Ellipse(c, x, y + s * 0.02f, s * 0.12f, s * 0.15f, Solid({0, 0, 0, 0.15f}));
+        Ellipse(c, x, y, s * 0.12f, s * 0.15f, Radial(x - s * 0.04f, y - s * 0.06f, s * 0.18f, Hex(0xfbf2dc), Hex(0xdcc8a0)));
+        for (int d = 0; d < 9; ++d) {
+          const float a = d * 2.2f + k, r = (0.3f + 0.07f * (d % 4)) * s * 0.1f;
+          c.Circle(x + r * std::cos(a), y + r * 1.3f * std::sin(a), s * (0.014f + 0.006f * (d % 3)), Solid(Hex(d % 2 ? 0x5a3a24 : 0x7a5a3a)));
+        }
+      }
+      break;
+    case Look::Ham:  // fanned pink slices of ham, each with its rind
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.36f + 0.14f * k), y = s * (0.44f + 0.1f * k);
+        Ellipse(c, x, y, s * 0.2f, s * 0.14f, Solid(Hex(0xc8643a)));
+        Ellipse(c, x, y, s * 0.18f, s * 0.12f, Radial(x - s * 0.05f, y - s * 0.04f, s * 0.2f, Hex(0xffb8b0), Hex(0xe87878)));
+        Ellipse(c, x + s * 0.04f, y, s * 0.05f, s * 0.03f, Solid(Hex(0xfbe4de)));
+      }
+      break;
+    case Look::Luncheon:  // a pink block of luncheon meat, two slices cut from it
+      Cube(c, s * 0.38f, s * 0.42f, s * 0.2f, Hex(0xec9a90));
+      for (int k = 0; k < 2; ++k) {
+        const float x = s * (0.6f + 0.08f * k), y = s * (0.56f + 0.1f * k);
+        c.RoundRect(x - s * 0.14f, y - s * 0.08f, x + s * 0.14f, y + s * 0.08f, s * 0.02f, Solid(Hex(0xc86a60)));
+        c.RoundRect(x - s * 0.13f, y - s * 0.07f, x + s * 0.13f, y + s * 0.06f, s * 0.02f, Solid(Hex(0xf6b0a6)));
+        for (int d = 0; d < 4; ++d) c.Circle(x - s * 0.08f + d * s * 0.05f, y - s * 0.02f + (d % 2) * s * 0.04f, s * 0.01f, Solid(Hex(0xfbded8)));
+      }
+      break;
+    case Look::TofuSheets:  // pale yellow thousand-leaf tofu: a block and slices with small holes
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.34f + 0.15f * k), y = s * (0.38f + 0.12f * k);
+        c.RoundRect(x - s * 0.16f, y - s * 0.1f, x + s * 0.16f, y + s * 0.1f, s * 0.03f, Solid(Hex(0xd8b860)));
+        c.RoundRect(x - s * 0.15f, y - s * 0.09f, x + s * 0.15f, y + s * 0.08f, s * 0.03f, Solid(Hex(0xfbeeb0)));
+        for (int d = 0; d < 6; ++d)
+          Ellipse(c, x - s * 0.1f + (d % 3) * s * 0.1f, y - s * 0.035f + (d / 3) * s * 0.07f, s * 0.018f, s * 0.012f, Solid(Hex(0xe8cc78)));
+      }
+      break;
+    case Look::TofuPuffs:  // golden fried tofu puffs
+      Cube(c, s * 0.36f, s * 0.38f, s * 0.15f, Hex(0xd8901c));
+      Cube(c, s * 0.64f, s * 0.42f, s * 0.15f, Hex(0xe09a24));
+      Cube(c, s * 0.5f, s * 0.58f, s * 0.15f, Hex(0xc8801a));
+      break;
+    case Look::CrabSticks:  // crab sticks: white with a red-orange top
+      for (int k = 0; k < 3; ++k) {
+        const float y = s * (0.34f + 0.16f * k), x0 = s * (0.2f + 0.04f * k), x1 = s * (0.74f + 0.04f * k);
+        c.RoundRect(x0, y - s * 0.06f, x1, y + s * 0.06f, s * 0.05f, Solid(Hex(0xfdf8f0)));
+        c.RoundRect(x0, y - s * 0.06f, x1, y - s * 0.005f, s * 0.04f, Solid(Hex(0xe8462a)));
+        c.RoundRectOutline(x0, y - s * 0.06f, x1, y + s * 0.06f, s * 0.05f, s * 0.008f, Solid(Hex(0xd8c8b8)));
+      }
+      break;
+    case Look::Sprouts:  // mung bean sprouts: white curved stems with yellow heads and thin tails
+      for (int k = 0; k < 9; ++k) {
+        const float t = (k - 4) / 4.0f, hx = s * (0.5f + 0.26f * t), hy = s * (0.28f + 0.06f * (k % 3));
+        const float bx = s * (0.5f + 0.12f * t + 0.05f * std::sin(k * 1.7f)), by = s * 0.78f;
+        c.Line(bx, by, hx, hy, s * 0.028f, Solid(Hex(0xf4f2e4)));
+        c.Line(bx, by, bx - s * 0.02f, by + s * 0.08f, s * 0.008f, Solid(Hex(0xd8d0b0)));
+        Ellipse(c, hx, hy, s * 0.034f, s * 0.026f, Solid(Hex(0xf2d640)));
+      }
+      break;
+    case Look::Crispy:  // crispy fried pork: golden battered strips on a plate
+      FoodPlate(c, s);
+      for (int k = 0; k < 5; ++k) {
+        const float x = s * (0.3f + 0.1f * k), y = s * (0.5f + (k % 2) * 0.1f);
+        c.Line(x - s * 0.06f, y - s * 0.08f, x + s * 0.06f, y + s * 0.06f, s * 0.09f, Radial(x - s * 0.03f, y - s * 0.04f, s * 0.14f, Hex(0xf6c45a), Hex(0xc07818)));
+        c.Circle(x, y, s * 0.012f, Solid(Hex(0xa0601a)));
+      }
+      break;
+    case Look::Rolls:  // rolled thin slices of meat, with the animal they come from
+      MeatRolls(c, s * 0.45f, s * 0.46f, s * 0.62f, Hex(p.fill));
+      BadgeAt(c, p.extra, s);
+      break;
+    case Look::Spinach:  // a bunch of dark green leaves on long stems over a pink root
+      for (int k = 0; k < 5; ++k) {
+        const float t = (k - 2) / 2.0f;
+        const P tip{s * (0.5f + 0.28f * t), s * (0.2f + 0.08f * std::fabs(t))};
+        const P mid{s * (0.5f + 0.12f * t), s * 0.55f};
+        c.Line(s * 0.5f, s * 0.8f, mid.x, mid.y, s * 0.02f, Solid(Hex(0x7ab84a)));
+        Leaf(c, mid, tip, s * 0.09f, Solid(Hex(k % 2 ? 0x2a7a2a : 0x348a30)));
+        c.Line(mid.x, mid.y, tip.x, tip.y, s * 0.008f, Solid(Hex(0x8ac85a)));
+      }
+      c.Circle(s * 0.5f, s * 0.82f, s * 0.035f, Solid(Hex(0xd85a7a)));
+      break;
+    default:
+      break;
   }
 }
 
