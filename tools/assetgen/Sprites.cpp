@@ -321,14 +321,14 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       c.Emoji(p.main, s * 0.68f, s * 0.63f, s * 0.40f, recolour);
       break;
     case Look::Sauce: {  // a round dish seen from above, the sauce inside
-      const float cx = s * 0.45f, cy = s * 0.47f, r = s * 0.3f;
+      const float cx = s * 0.4f, cy = s * 0.42f, r = s * 0.28f;
       c.Circle(cx, cy + s * 0.02f, r, Solid({0, 0, 0, 0.2f}));
       c.Circle(cx, cy, r, Radial(cx - r * 0.4f, cy - r * 0.4f, r * 1.6f, Hex(0xffffff), Hex(0xd8dde6)));
       c.Ring(cx, cy, r, s * 0.012f, Solid(Hex(0x3c78c8)));
       const RGBA sauce = Hex(p.fill);
       c.Circle(cx, cy, r * 0.74f, Radial(cx - r * 0.3f, cy - r * 0.3f, r, Lighten(sauce, 0.25f), Darken(sauce, 0.15f)));
       c.Circle(cx - r * 0.3f, cy - r * 0.3f, r * 0.12f, Solid({1, 1, 1, 0.45f}));  // shine
-      BadgeAt(c, p.extra, s);
+      c.Emoji(p.extra, s * 0.68f, s * 0.66f, s * 0.44f);  // what flavours it, large beside the dish
       break;
     }
     case Look::Can: {  // a drink can in its colours
