@@ -104,14 +104,23 @@ void DrawLabel(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int 
 
 bool WriteSheet(const SheetKind& k, int size, const std::string& file) {
   constexpr int kCols = 8, kGap = 14, kLabelH = 24;
-  const int cellW = std::max(size, 96) + kGap;
+  TTF_Init();
+  TTF_Font* font = TTF_OpenFont(platform::text::kDefaultFontFile, 15);
+  int widest = 96;  // each column as wide as the longest name
+  for (int i = 0; font != nullptr && i < k.count; ++i) {
+    int tw = 0, th = 0;
+    if (TTF_SizeUTF8(font, k.name(i).c_str(), &tw, &th) == 0) widest = std::max(widest, tw);
+  }
+  const int cellW = std::max(size, widest) + kGap;
   const int rows = (k.count + kCols - 1) / kCols;
   const int w = kCols * cellW + kGap, h = rows * (size + kLabelH + kGap) + kGap;
   SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (sheet == nullptr) return false;
+  if (sheet == nullptr) {
+    if (font != nullptr) TTF_CloseFont(font);
+    TTF_Quit();
+    return false;
+  }
   SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 255, 255, 255));  // a list cell's white
-  TTF_Init();
-  TTF_Font* font = TTF_OpenFont(platform::text::kDefaultFontFile, 15);
   for (int i = 0; i < k.count; ++i) {
     const int x = kGap + (i % kCols) * cellW, y = kGap + (i / kCols) * (size + kLabelH + kGap);
     DrawSprite(sheet, k.picture(i), x + (cellW - kGap - size) / 2, y, size);

@@ -25,7 +25,7 @@ enum class Look {
 };
 // A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
 // green pod, a dark green knot of kelp, a brown mushroom cap (red parts only).
-enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap, Sour, Cured, Purple };
+enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap, Sour, Cured, Purple, OrangeJuice, LemonJuice, Yoghurt };
 // The kind of item, which picks the tile colour.
 enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
 
@@ -123,10 +123,10 @@ const Picture kPictures[] = {
     {Kind::Drink, "cai/yinliao/xuebi", "雪碧", Look::Can, 0, U'🍋', Recolour::None, 0x2aa84a},
     {Kind::Drink, "cai/yinliao/kele", "可乐", Look::Can, 0, U'🧊', Recolour::None, 0xd82020},
     {Kind::Drink, "cai/yinliao/dounai", "豆奶", Look::Badge, U'🥛', U'🫘'},
-    {Kind::Drink, "cai/yinliao/chengzhi", "橙汁", Look::Badge, U'🧃', U'🍊'},
-    {Kind::Drink, "cai/yinliao/ningmengzhi", "柠檬汁", Look::Badge, U'🧃', U'🍋'},
+    {Kind::Drink, "cai/yinliao/chengzhi", "橙汁", Look::Badge, U'🥛', U'🍊', Recolour::OrangeJuice},
+    {Kind::Drink, "cai/yinliao/ningmengzhi", "柠檬汁", Look::Badge, U'🥛', U'🍋', Recolour::LemonJuice},
     {Kind::Drink, "cai/yinliao/yezhi", "椰汁", Look::One, U'🥥'},
-    {Kind::Drink, "cai/yinliao/suannai", "酸奶", Look::Badge, U'🥛', U'🍓'},
+    {Kind::Drink, "cai/yinliao/suannai", "酸奶", Look::Badge, U'🥛', U'🍓', Recolour::Yoghurt},
     {Kind::Drink, "cai/yinliao/kafei", "咖啡", Look::One, U'☕'},
     {Kind::Drink, "cai/yinliao/pijiu", "啤酒", Look::One, U'🍺'},
     {Kind::Drink, "cai/yinliao/yinliao", "饮料", Look::Pair, U'🥤', U'🧃'},
@@ -246,6 +246,15 @@ RGBA Recoloured(Recolour r, RGBA c) {
     }
     case Recolour::Purple:  // purple sweet potato: the red-brown skin and yellow flesh turned purple
       if (c.r > c.b + 0.1f) return {0.45f * c.r + 0.15f, 0.2f * c.g, 0.55f * c.r + 0.25f * c.g, c.a};
+      break;
+    case Recolour::OrangeJuice:  // the milk in a glass turned to juice or strawberry yoghurt
+    case Recolour::LemonJuice:
+    case Recolour::Yoghurt:
+      if (c.b < c.r - 0.04f) {
+        const RGBA juice = Hex(r == Recolour::OrangeJuice ? 0xf89a1c : (r == Recolour::LemonJuice ? 0xf4e04a : 0xffb8c8));
+        const float lum = (c.r + c.g + c.b) / 3;
+        return {juice.r * lum, juice.g * lum, juice.b * lum, c.a};
+      }
       break;
     case Recolour::Cured:  // cured meat: darker and browner
       return Mix(Darken(c, 0.25f), Hex(0x7a2a14), 0.3f);
