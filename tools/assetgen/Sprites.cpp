@@ -458,7 +458,7 @@ enum class Vessel { Steel, Copper, Brass, Clay, Stone, Paper, Shallow, Fondue };
 // What floats on the soup, drawn under the ingredients.
 enum class Garnish { None, ChilliOil, Scallion, Goji, Pepper, Milky, Grid, Skewers, Ramen, GlassNoodles, Radish, Rice };
 // Ingredients drawn instead of taken from the font (private-use code points).
-constexpr char32_t kLambRoll = 0xE000, kBeefRoll = 0xE001, kBoneStraw = 0xE002;
+constexpr char32_t kLambRoll = 0xE000, kBeefRoll = 0xE001, kBoneStraw = 0xE002, kSausageSlices = 0xE003;
 
 struct Ingredient {
   char32_t cp = 0;
@@ -514,7 +514,7 @@ const Broth kBroths[] = {
     {"瑞士巧克力火锅", Vessel::Fondue, 0x5a2a12, {}, {{U'🍓'}, {U'🍌'}}},
     {"瑞士奶酪火锅", Vessel::Fondue, 0xf2c53a, {}, {{U'🍞'}, {U'🧀'}}},
     {"泰国冰炭火锅", Vessel::Steel, 0xea7a22, {Garnish::Scallion}, {{U'🦐'}, {U'🍋'}, {U'🌶'}}, U'🧊'},
-    {"韩国部队火锅", Vessel::Shallow, 0xe2481c, {Garnish::Ramen}, {{U'🌭'}, {U'🧀'}}},
+    {"韩国部队火锅", Vessel::Shallow, 0xe2481c, {Garnish::Ramen}, {{kSausageSlices}, {U'🧀'}}},
 };
 
 float SdEllipse(float x, float y, float cx, float cy, float rx, float ry) {
@@ -548,6 +548,13 @@ void DrawIngredient(Canvas& c, const Ingredient& it, float x, float y, float h) 
     MeatRolls(c, x, y, h, Hex(0xd0706a));
   } else if (it.cp == kBeefRoll) {
     MeatRolls(c, x, y, h, Hex(0xa81822));
+  } else if (it.cp == kSausageSlices) {  // sliced sausage, pink discs with a darker skin
+    for (int k = 0; k < 4; ++k) {
+      const float sx = x + h * (-0.27f + 0.18f * k), sy = y + h * ((k % 2) ? 0.08f : -0.06f), r = h * 0.17f;
+      c.Circle(sx, sy + r * 0.15f, r, Solid({0, 0, 0, 0.2f}));
+      c.Circle(sx, sy, r, Solid(Hex(0xb83a2a)));
+      c.Circle(sx, sy, r * 0.82f, Radial(sx - r * 0.3f, sy - r * 0.3f, r, Hex(0xffb0a0), Hex(0xe87870)));
+    }
   } else if (it.cp == kBoneStraw) {  // a marrow bone with a straw in it
     c.Emoji(U'🦴', x, y, h);
     c.Line(x + h * 0.05f, y - h * 0.05f, x + h * 0.3f, y - h * 0.62f, h * 0.07f, Solid(Hex(0xe83a3a)));
