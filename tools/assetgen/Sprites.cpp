@@ -21,7 +21,7 @@ enum class Look {
   One, Badge, Pair, Trio, Sauce, Can, Bottle, Shop, Lotus, Bun, Peas, Floor, Cabinet, Fridge, AirCon,
   // Dishes drawn (DrawFood).
   Enoki, Intestine, Pumpkin, RedSausage, ChineseSausage, ChickenFeet, Tripe, BambooShoot, QuailEggs, Ham, Luncheon,
-  TofuSheets, TofuPuffs, CrabSticks, Sprouts, Crispy, Rolls, Spinach
+  TofuSheets, TofuPuffs, CrabSticks, Sprouts, Crispy, Rolls, Spinach, WaterSpinach, WinterMelon, CenturyEgg
 };
 // A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
 // green pod, a dark green knot of kelp, a brown mushroom cap (red parts only).
@@ -79,12 +79,12 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/baozi", "包子", Look::Bun, 0},
     {Kind::Dish, "cai/cai/bocai", "菠菜", Look::Spinach, 0},
     {Kind::Dish, "cai/cai/danjiao", "蛋饺", Look::Badge, U'🥟', U'🥚'},
-    {Kind::Dish, "cai/cai/donggua", "冬瓜", Look::One, U'🍈'},
+    {Kind::Dish, "cai/cai/donggua", "冬瓜", Look::WinterMelon, 0},
     {Kind::Dish, "cai/cai/doupi", "豆皮", Look::One, U'🫓'},
     {Kind::Dish, "cai/cai/hongchang", "红肠", Look::RedSausage, 0},
     {Kind::Dish, "cai/cai/huluobu", "胡萝卜", Look::One, U'🥕'},
     {Kind::Dish, "cai/cai/jizhao", "鸡爪", Look::ChickenFeet, 0},
-    {Kind::Dish, "cai/cai/kongxincai", "空心菜", Look::One, U'🎋', 0, Recolour::Kelp},
+    {Kind::Dish, "cai/cai/kongxincai", "空心菜", Look::WaterSpinach, 0},
     {Kind::Dish, "cai/cai/lajiao", "辣椒", Look::One, U'🌶'},
     {Kind::Dish, "cai/cai/luobo", "萝卜", Look::One, U'🥕', 0, Recolour::Pale},
     {Kind::Dish, "cai/cai/maodou", "毛豆", Look::Pair, U'🫛', U'🫛'},
@@ -95,7 +95,7 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/qinglajiao", "青椒", Look::One, U'🫑'},
     {Kind::Dish, "cai/cai/qiukui", "秋葵", Look::Pair, U'🌶', U'🌶', Recolour::Green},
     {Kind::Dish, "cai/cai/roujuan", "肉卷", Look::Rolls, 0, U'🐂', Recolour::None, 0xa81822},
-    {Kind::Dish, "cai/cai/songhuadan", "松花蛋", Look::One, U'🥚', 0, Recolour::Dark},
+    {Kind::Dish, "cai/cai/songhuadan", "松花蛋", Look::CenturyEgg, 0},
     {Kind::Dish, "cai/cai/sun", "笋", Look::BambooShoot, 0},
     {Kind::Dish, "cai/cai/surou", "酥肉", Look::Crispy, 0},
     {Kind::Dish, "cai/cai/tianbula", "甜不辣", Look::One, U'🍤'},
@@ -968,6 +968,36 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
         c.Line(mid.x, mid.y, tip.x, tip.y, s * 0.008f, Solid(Hex(0x8ac85a)));
       }
       c.Circle(s * 0.5f, s * 0.82f, s * 0.035f, Solid(Hex(0xd85a7a)));
+      break;
+    case Look::WaterSpinach:  // long pale hollow stems with narrow arrow-shaped leaves
+      for (int k = 0; k < 6; ++k) {
+        const float t = (k - 2.5f) / 2.5f;
+        const P top{s * (0.5f + 0.3f * t), s * (0.18f + 0.06f * std::fabs(t))};
+        const P base{s * (0.5f + 0.08f * t), s * 0.84f};
+        c.Line(base.x, base.y, top.x, top.y + s * 0.12f, s * 0.032f, Solid(Hex(0x9ccc6a)));
+        c.Line(base.x, base.y, top.x, top.y + s * 0.12f, s * 0.012f, Solid(Hex(0xd8f0b0)));
+        Leaf(c, {top.x, top.y + s * 0.16f}, top, s * 0.045f, Solid(Hex(k % 2 ? 0x3a8a2a : 0x4a9a34)));
+      }
+      break;
+    case Look::WinterMelon: {  // a thick slice of winter melon: dark green rind, white flesh, seeds
+      const float x0 = s * 0.18f, x1 = s * 0.82f, y0 = s * 0.3f, y1 = s * 0.74f;
+      c.RoundRect(x0, y0 + s * 0.03f, x1, y1 + s * 0.03f, s * 0.08f, Solid({0, 0, 0, 0.15f}));
+      c.RoundRect(x0, y0, x1, y1, s * 0.08f, Solid(Hex(0x2e6a34)));
+      c.RoundRect(x0, y0 + s * 0.06f, x1, y1, s * 0.06f, Solid(Hex(0xf4f8e4)));
+      c.RoundRect(x0 + s * 0.12f, y0 + s * 0.2f, x1 - s * 0.12f, y1 - s * 0.04f, s * 0.06f, Solid(Hex(0xe4ecc8)));
+      for (int k = 0; k < 6; ++k) Ellipse(c, s * (0.36f + 0.056f * k), s * (0.6f + 0.03f * (k % 2)), s * 0.018f, s * 0.026f, Solid(Hex(0xfbf2c8)));
+      c.Line(x0 + s * 0.06f, y0 + s * 0.02f, x1 - s * 0.06f, y0 + s * 0.02f, s * 0.012f, Solid({1, 1, 1, 0.3f}));
+      break;
+    }
+    case Look::CenturyEgg:  // a century egg cut in half: dark amber white, grey green yolk
+      for (int k = 0; k < 2; ++k) {
+        const float x = s * (0.36f + 0.28f * k), y = s * (0.5f + 0.06f * k);
+        Ellipse(c, x, y + s * 0.02f, s * 0.15f, s * 0.2f, Solid({0, 0, 0, 0.18f}));
+        Ellipse(c, x, y, s * 0.15f, s * 0.2f, Radial(x - s * 0.05f, y - s * 0.07f, s * 0.22f, Hex(0x9a6a2a), Hex(0x3a2410)));
+        Ellipse(c, x, y + s * 0.02f, s * 0.075f, s * 0.09f, Radial(x, y + s * 0.02f, s * 0.09f, Hex(0xd0a84a), Hex(0x3a4a30)));
+        Ellipse(c, x, y + s * 0.02f, s * 0.035f, s * 0.045f, Solid(Hex(0x2a3424)));
+        Ellipse(c, x - s * 0.07f, y - s * 0.1f, s * 0.025f, s * 0.04f, Solid({1, 1, 1, 0.35f}));
+      }
       break;
     default:
       break;
