@@ -108,7 +108,7 @@ float ShareThatDiffers(const std::vector<float>& a, const std::vector<float>& b)
 }
 
 // Items of one kind must not share one picture told apart only by a small badge: at the size a
-// list shows them, any two differ over a good part of the tile.
+// list shows them, any two differ over much of the tile.
 TEST(ItemPictures, AnyTwoItemsOfAKindDifferOverMuchOfTheTile) {
   for (const Kind& k : kKinds) {
     std::vector<std::vector<float>> shown;

@@ -811,7 +811,7 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       c.RoundRect(s * 0.38f, s * 0.7f, s * 0.62f, s * 0.76f, s * 0.01f, Solid(Hex(0x2a7ad0)));
       break;
     }
-    case Look::Intestine:  // cut pieces of pork intestine: pale pink tubes seen end on, on a plate
+    case Look::Intestine:  // pork intestine cut short: pale pink tubes seen end on, on a plate
       FoodPlate(c, s);
       for (int k = 0; k < 5; ++k) {
         const float x = s * (0.33f + 0.085f * k), y = s * (0.52f + (k % 2) * 0.09f);
