@@ -257,7 +257,7 @@ std::optional<sys::DateTime> LastWriteTimeUtc(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return sys::DateTime::FromTicks(sys::DateTime::kUnixEpochTicks +
-                                  static_cast<int64_t>(st.st_mtim.tv_sec) * sys::DateTime::kTicksPerSecond +
+                                  int64_t{st.st_mtim.tv_sec} * sys::DateTime::kTicksPerSecond +
                                   st.st_mtim.tv_nsec / 100);
 }
 

@@ -426,6 +426,7 @@ TEST(StoredFilesKilled, TheNextStartLoadsTheNewestWholeSaveAfterAKillAtAnyStepOf
     ASSERT_EQ(game.Data().OpenFile(0), 0);
     game.Data().CompanyM()->SetMoney(2222);
     game.Data().RecordM()->AddRecord("line of the newer save", 0);
+    game.Data().ChengJiuM()->UnlockIndex = 2;
   };
   auto save = [&] { game.Data().SaveAllData(0); };
 
@@ -435,6 +436,7 @@ TEST(StoredFilesKilled, TheNextStartLoadsTheNewestWholeSaveAfterAKillAtAnyStepOf
   // The newer text is whole on disk once its twin is written.
   const size_t slotWritten = IndexOf(steps, "write " + dir + "/mavelo_temp_0.xml") + 1;
   const size_t reportWritten = IndexOf(steps, "write " + dir + "/mavelo_resport_temp_0.xml") + 1;
+  const size_t recordWritten = IndexOf(steps, "write " + dir + "/mavelo_achieve_temp.xml") + 1;
   for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
     SCOPED_TRACE("killed before step " + std::to_string(stop) +
                  (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the save")));
@@ -450,6 +452,8 @@ TEST(StoredFilesKilled, TheNextStartLoadsTheNewestWholeSaveAfterAKillAtAnyStepOf
     std::vector<std::string> expected = {"line of the older save"};
     if (stop > reportWritten) expected.push_back("line of the newer save");
     EXPECT_EQ(lines, expected);
+    game.Data().ChengJiuM()->Open();
+    EXPECT_EQ(game.Data().ChengJiuM()->UnlockIndex, stop > recordWritten ? 2 : 0);
     for (const std::string& name : storage::ListFiles(dir)) EXPECT_EQ(name.find("temp"), std::string::npos) << name;
   }
 }
