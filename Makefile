@@ -1,7 +1,7 @@
 # The two commands of the README. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan fuzz build deps screenshots bench-process clean
+.PHONY: run test test-asan fuzz build deps screenshots format format-check bench-process clean
 
 deps:
 	@scripts/install-deps.sh
@@ -44,6 +44,14 @@ bench-process: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS) --target bench_process korsavin
 	build/dev/bench/bench_process --benchmark_counters_tabular=true $(BENCH_ARGS)
+
+# The C++ sources laid out by clang-format (.clang-format); format-check fails, naming the files,
+# when one is not.
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: deps
+	scripts/format-check.sh
 
 clean:
 	rm -rf build
