@@ -9,8 +9,8 @@
 // answered by the retry box, then the device clock.
 //
 // The bare process (bench/bare/BareWindow.cpp, SDL2 and SDL2_ttf only) opens a window of the
-// same size in a display of its own, opens the same font, presents once and waits for events. Every figure is measured over alternating windows
-// of the game and the bare process (the order swapped each time) and reported as the median:
+// same size in a display of its own, opens the same font, presents once and waits for events. Every figure is measured
+// over alternating windows of the game and the bare process (the order swapped each time) and reported as the median:
 //   BM_Process_IdleMainScreen     cpu_pct: CPU of all the game's threads, % of one core, on the
 //                                 idle main screen; bare_cpu_pct the same for the bare process;
 //                                 frames_per_s, mpixels_per_s: updates the X server received
@@ -71,7 +71,6 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 platform::render::WindowSize WindowSizeOnTheScreen() {
   return platform::render::FitPortraitWindow(kScreenWidth, kScreenHeight);
 }
-
 
 // ---- children ----
 
@@ -405,8 +404,9 @@ struct Home {
     if (!folder.ok()) return;
     // A second attempt, when the first fails, says why on stderr.
     for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
-      Child prep = Spawn({Self()}, {"KV_BENCH_CHILD=prepare", "KV_BENCH_FOLDER=" + folder.Path() + "/mavelo",
-                                    "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+      Child prep = Spawn({Self()},
+                         {"KV_BENCH_CHILD=prepare", "KV_BENCH_FOLDER=" + folder.Path() + "/mavelo",
+                          "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
                          true, attempt == 0);
       if (prep.pid <= 0) return;
       stages = ParseStages(ReadAll(prep.out));
@@ -416,17 +416,10 @@ struct Home {
     }
   }
   std::vector<std::string> Env(const std::string& display, const std::string& cache) const {
-    return {"DISPLAY=" + display,
-            "HOME=" + folder.Path(),
-            "XDG_DATA_HOME=" + folder.Path(),
-            "XDG_CACHE_HOME=" + cache,
-            "SDL_VIDEODRIVER=x11",
-            "SDL_AUDIODRIVER=dummy",
+    return {"DISPLAY=" + display, "HOME=" + folder.Path(), "XDG_DATA_HOME=" + folder.Path(), "XDG_CACHE_HOME=" + cache,
+            "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
             // The time pages are never reached: every connection is refused at once.
-            "https_proxy=http://127.0.0.1:9",
-            "HTTPS_PROXY=http://127.0.0.1:9",
-            "no_proxy=",
-            "NO_PROXY="};
+            "https_proxy=http://127.0.0.1:9", "HTTPS_PROXY=http://127.0.0.1:9", "no_proxy=", "NO_PROXY="};
   }
 };
 

@@ -25,9 +25,8 @@ int main(int, char**) {
   SDL_Renderer* r = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   if (r == nullptr || TTF_Init() != 0) return 1;
   const char* fontFile = std::getenv("KORSAVIN_FONT");
-  TTF_Font* font = TTF_OpenFont(fontFile != nullptr && *fontFile != '\0' ? fontFile
-                                                                         : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-                                32);
+  TTF_Font* font = TTF_OpenFont(
+      fontFile != nullptr && *fontFile != '\0' ? fontFile : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 32);
   if (font == nullptr) return 1;
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
