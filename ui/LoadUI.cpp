@@ -265,7 +265,7 @@ void LoadUI::StartGameClick(int index) {
   ui::PlaySound(SoundType::SoundType_btn_func);
   GameDataManager* d = ui::Data();
   if (!d) return;
-  int32_t r = d->OpenFile(index);
+  int32_t r = GameManager::Instance ? GameManager::Instance->OpenSlot(index) : d->OpenFile(index);
   if (r != 0) {
     d->NewGame();
     if (CompanyManager* c = ui::Company()) c->UpdateTodayInfo();

@@ -28,6 +28,8 @@ class GameDataFixture {
 
   GameDataManager& Data() { return *data_; }
   NetWorkTime& Time() { return *net_; }
+  // The tick driver, registered with the data; no scene root holds the queue or refreshes.
+  TurnBased& Turn() { return *turn_; }
   platform::sys::FakeClock& Clock() { return services_.clock; }
   platform::prefs::MemoryPrefs& Prefs() { return services_.prefs; }
   // The temporary data folder (removed afterwards).
