@@ -8,7 +8,7 @@
 //                 as if the loop never slept)
 //   presented     frames of the 600 that drew anything
 // The _Loop runs model the desktop loop instead: ten seconds run by the main loop on a fake
-// clock through the game's own loop piece (platform::app::SceneLoop), idling while nothing asks
+// clock through the game's own scene loop (platform::app::SceneLoop), idling while nothing asks
 // for the next frame and stepping the pulses twenty times a second, as the game's window does;
 // cpu_percent is then the share of one core the game needs there. They
 // follow twenty untimed seconds, in which the pictures first seen are decoded.
@@ -118,7 +118,7 @@ void IdleLoop(benchmark::State& state, Shown shown) {
   kvtest::Harness& h = *screen.game->h;
   SoftwareRenderer& r = screen.r;
   FullCopy& copy = screen.copy;
-  // The harness runs the scene through the game's own loop piece (hooks, activity and wake
+  // The harness runs the scene through the game's own scene loop (hooks, activity and wake
   // checks); its sleeps move the fake clock. The pulses step as in the game's window.
   platform::app::App& app = h.App();
   h.Tweens().SetAmbientFrameRate(platform::app::SceneLoop::kAmbientFrameRate);

@@ -9,7 +9,7 @@
 // sleep ends when an ambient tween in sight shows its next value.
 //
 // The game's window, the idle benchmark and the headless harness run their scene through it.
-// Phase hooks the owner adds itself run before this piece's when added first, after them when
+// Phase hooks the owner adds itself run before these when added first, after them when
 // added later (hooks of one phase run in order of addition).
 #include <cstdint>
 #include <functional>

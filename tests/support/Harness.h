@@ -10,7 +10,7 @@
 //   EXPECT_EQ(h.TextOf("FuncUI//moneytext"), "资金: ¥10");
 //   h.Advance(2.5);                    // frames of advanceStep seconds, the clock moves with them
 //
-// The scene runs through the game's own loop piece (platform::app::SceneLoop): App().Run() idles
+// The scene runs through the game's own scene loop (platform::app::SceneLoop): App().Run() idles
 // and wakes as the game's window does, its sleeps moving the fake clock.
 //
 // Everything it installs is restored when it goes away.
