@@ -11,12 +11,13 @@ namespace {
 
 using platform::app::FramePhase;
 
-// Runs the loop until `done(seconds since the start)` answers true after a frame, or until a
-// minute of fake time has gone; what the loop ran meanwhile.
+// What a run of the loop ran: frames, and fake seconds from its start to its last frame.
 struct LoopRun {
   int64_t frames = 0;
   double seconds = 0;
 };
+// Runs the loop until `done(seconds since the start)` answers true after a frame, or until a
+// minute of fake time has gone.
 template <class Done>
 LoopRun RunLoopUntil(kvtest::Harness& h, Done done) {
   platform::app::App& app = h.App();
@@ -50,12 +51,25 @@ TEST(MainLoop, TheLoadBarRunsItsTwoHundredFramesOnTime) {
   for (int i = 0; i < 10 && load.loadsate != LoadState::LoadState_ing; ++i) h.Frames(1);
   ASSERT_EQ(load.loadsate, LoadState::LoadState_ing);
   ASSERT_EQ(load.curprocess, 0);
-  const LoopRun run = RunLoopUntil(h, [&](double) { return load.curprocess >= 100; });
+  // Until two seconds after the bar is full: the slot list that follows moves by itself no more.
+  const int64_t frames0 = h.App().FrameCount();
+  int64_t framesToFull = -1;
+  double secondsToFull = 0;
+  const LoopRun run = RunLoopUntil(h, [&](double t) {
+    if (framesToFull < 0 && load.curprocess >= 100) {
+      framesToFull = h.App().FrameCount() + 1 - frames0;
+      secondsToFull = t;
+    }
+    return framesToFull >= 0 && t >= secondsToFull + 2.0;
+  });
   EXPECT_EQ(load.curprocess, 100);
   EXPECT_EQ(h.TextOf("LoadUI/bar/percent"), "100%");
-  EXPECT_NEAR(static_cast<double>(run.frames), 200.0, 1.0);
+  EXPECT_TRUE(h.IsActive("LoadUI/list"));
+  EXPECT_NEAR(static_cast<double>(framesToFull), 200.0, 1.0);
   // 200 frames at 60 a second: the loop never idled between them.
-  EXPECT_NEAR(run.seconds, 200.0 / 60.0, 0.05);
+  EXPECT_NEAR(secondsToFull, 200.0 / 60.0, 0.05);
+  // Then it idles: ten frames a second at most.
+  EXPECT_LE(run.frames - framesToFull, 22);
 }
 
 TEST(MainLoop, AnIdleMainScreenSleepsBetweenTheTicks) {
