@@ -225,8 +225,16 @@ ActionStatus BuyZSProduct(CompanyManager& c, const std::shared_ptr<ZSProductcell
 
 // ---------------------------------------------------------------- branch stores
 
+namespace {
+// Days left of the store's build in this company (0: not started or open).
+int64_t BuildDaysLeft(const CompanyManager& c, const FenDianCellInfo& store) {
+  const FenDianManager* f = c.FenDianM();
+  return f ? f->GetExpendTime(store.FenDianType) : 0;
+}
+}  // namespace
+
 ActionStatus CanBuildFenDian(const CompanyManager& c, const FenDianCellInfo& store) {
-  if (store.IsOpen || store.ExpendTime() > 0) return ActionStatus::not_now;
+  if (store.IsOpen || BuildDaysLeft(c, store) > 0) return ActionStatus::not_now;
   if (c.GetSW() < store.GetNeddSW()) return ActionStatus::not_enough_reputation;
   if (c.GetMoney() < store.GetCost()) return ActionStatus::not_enough_money;
   return ActionStatus::done;
@@ -243,7 +251,7 @@ ActionStatus BuildFenDian(CompanyManager& c, const FenDianCellInfo& store) {
 
 ActionStatus FinishFenDianNow(CompanyManager& c, const FenDianCellInfo& store) {
   FenDianManager* f = c.FenDianM();
-  const int64_t days = store.ExpendTime();
+  const int64_t days = BuildDaysLeft(c, store);
   if (!f || store.IsOpen || days < 1) return ActionStatus::not_now;
   if (ActionStatus s = PayDiamonds(c, FenDianManager::GetZSCost(days)); s != ActionStatus::done) return s;
   f->FinishExpend(store.FenDianType);

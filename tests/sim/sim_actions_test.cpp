@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/TimeCdManager.h"
+#include "core/common/CommonData.h"
 #include "sim/FenDianCellInfo.h"
 #include "sim/FenDianManager.h"
 #include "sim/PlayerActions.h"

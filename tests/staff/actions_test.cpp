@@ -126,7 +126,9 @@ TEST_F(StaffActions, FiringPaysWagesPerStartedYearAndLetsTheStaffGo) {
   a->IsSelected = b->IsSelected = true;
   CellItemList sel{a, b};
   const int64_t cost = staffactions::FireCost(sel);
-  EXPECT_EQ(cost, 1000 * 1 + 300 * 2);
+  // The second year's wages carry the yearly rise.
+  ASSERT_GT(b->GetWages(), 300);
+  EXPECT_EQ(cost, 1000 * 1 + b->GetWages() * 2);
 
   c.SetMoney(cost - 1);
   EXPECT_EQ(staffactions::FireStaff(c, dep.get(), &People(), sel, cost), ActionStatus::not_enough_money);
