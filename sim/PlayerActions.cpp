@@ -62,8 +62,9 @@ ActionStatus StatusOf(UpLvlState state) {
 // ---------------------------------------------------------------- dishes
 
 UpLvlState CaiUpLvlState(const CompanyManager& c, CaiType type, int32_t level) {
-  return UpLvlRule(level, ProduceCatalog::GetCaiConfigInfo(type).maxlvl, ProduceCatalog::GetCaiLvlLimit(c.GetStarRank()),
-                   c.GetMoney(), ProduceCatalog::GetUpLvlCaiCost(type, level));
+  return UpLvlRule(level, ProduceCatalog::GetCaiConfigInfo(type).maxlvl,
+                   ProduceCatalog::GetCaiLvlLimit(c.GetStarRank()), c.GetMoney(),
+                   ProduceCatalog::GetUpLvlCaiCost(type, level));
 }
 
 ActionStatus UnlockCai(CompanyManager& c, CaiType type) {

@@ -34,8 +34,10 @@ class Actions : public SimFixture {
   void SetRoom(ProductItemType t, int32_t lvl) {
     TempData d;
     d.SetValue(lvl);
-    if (TempData* v = pm().zhuanxiulist.Find(EnumInt(t))) *v = d;
-    else pm().zhuanxiulist.Add(EnumInt(t), d);
+    if (TempData* v = pm().zhuanxiulist.Find(EnumInt(t)))
+      *v = d;
+    else
+      pm().zhuanxiulist.Add(EnumInt(t), d);
   }
   // A task of `kind` to watch the counts of.
   TaskInfo* Watch(TaskType kind) {
