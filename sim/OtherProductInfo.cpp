@@ -107,14 +107,26 @@ std::string OtherProductInfo::Save() const {
 
 int32_t OtherProductInfo::TopLevelCap() { return ProduceCatalog::GetOtherProductLvlMax(); }
 
-bool OtherProductInfo::Open(const XmlElement& dateElm) { return Open(dateElm, TopLevelCap()); }
-
-bool OtherProductInfo::Open(const XmlElement& dateElm, int32_t levelCap) {
+bool OtherProductInfo::Open(const XmlElement& dateElm) {
   IsUnLock = true;
-  if (ReadAttributes(dateElm, levelCap)) return true;
+  if (ReadAttributes(dateElm, TopLevelCap())) return true;
   // An unusable item carries no business type, so no owner can key it by one.
   OtherProductType = ::OtherProductType::type_count;
   return false;
+}
+
+bool OtherProductInfo::Open(const XmlElement& dateElm, int32_t levelCap) {
+  IsUnLock = true;
+  if (!ReadAttributes(dateElm, levelCap)) {
+    OtherProductType = ::OtherProductType::type_count;
+    return false;
+  }
+  if (GetLevel() >= levelCap && IsUpLvling()) {
+    loadcheck::Report(FileKey(), "uplvltime", FloatText(uplvltime.GetShowValue()),
+                      "level-up at level " + std::to_string(GetLevel()) + ", past the star rank's cap, dropped");
+    uplvltime.SetValue(0.0f);
+  }
+  return true;
 }
 
 bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm, int32_t levelCap) {
@@ -152,11 +164,6 @@ bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm, int32_t levelCa
   if (!haveType) {
     Log("设施数据无效，已跳过：缺少productype");
     return false;
-  }
-  if (GetLevel() >= levelCap && IsUpLvling()) {
-    loadcheck::Report(section, "uplvltime", FloatText(uplvltime.GetShowValue()),
-                      "level-up at level " + std::to_string(GetLevel()) + ", past the star rank's cap, dropped");
-    uplvltime.SetValue(0.0f);
   }
   return true;
 }

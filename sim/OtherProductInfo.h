@@ -79,8 +79,8 @@ class OtherProductInfo : public CellDataInfo {
   // parse. The caller drops such an item; its type is then `type_count`.
   // The level is held to the cap of the top star rank.
   bool Open(const XmlElement& dateElm);
-  // The same with the level held to `levelCap`; a level-up pending on an item at that cap is
-  // dropped (it would end past it).
+  // The same with the level held to `levelCap`, the highest level of the holder's star rank; a
+  // level-up running at that level is dropped (it would end past it).
   bool Open(const XmlElement& dateElm, int32_t levelCap);
 
   // Reads the items of a business list element into `list`, keyed by type in file order.
