@@ -182,10 +182,10 @@ const char* kBusiness = "<otherproductlist>\n<otherproductinfo productype=\"0\" 
                         "uplvltime=\"{1}\" >\n</otherproductinfo>\n</otherproductlist>";
 
 std::string Business(int level, int uplvltime) {
-  std::string t = kBusiness;
-  t.replace(t.find("{0}"), 3, std::to_string(level));
-  t.replace(t.find("{1}"), 3, std::to_string(uplvltime));
-  return t;
+  std::string item = kBusiness;
+  item.replace(item.find("{0}"), 3, std::to_string(level));
+  item.replace(item.find("{1}"), 3, std::to_string(uplvltime));
+  return item;
 }
 
 OtherProductInfo* FirstBusiness(GameDataManager& d) {
@@ -438,9 +438,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "productinfo: repeated <cailist>, the first is used",
                  [](GameDataManager& d) {
-                   const ProduceCellInfo* t = Produce(d).GetProduceInfo(ProductType::type_0);
-                   EXPECT_GT(t->cailist.Count(), 0);
-                   EXPECT_EQ(t->cailist.Find(2009), nullptr);
+                   const ProduceCellInfo* table = Produce(d).GetProduceInfo(ProductType::type_0);
+                   EXPECT_GT(table->cailist.Count(), 0);
+                   EXPECT_EQ(table->cailist.Find(2009), nullptr);
                  }},
         EditCase{"queue past the rank's limit",
                  [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"50\""); },
@@ -583,15 +583,15 @@ TEST(EditedSlotEdges, ValuesAtTheEndsOfWhatTheGameMakesLoadUnchanged) {
        }},
       {"longest timers",
        [](const std::string& s) {
-         std::string t = ReplaceAfter(s, "<productinfo", "curusetime=\"", "curusetime=\"4194304\" x=\"");
-         t = ReplaceAfter(t, "<productinfo", "diancaitime=\"", "diancaitime=\"20\" y=\"");
-         return ReplaceAfter(t, "<productinfo", "yongcantime=\"", "yongcantime=\"110\" z=\"");
+         std::string edited = ReplaceAfter(s, "<productinfo", "curusetime=\"", "curusetime=\"4194304\" x=\"");
+         edited = ReplaceAfter(edited, "<productinfo", "diancaitime=\"", "diancaitime=\"20\" y=\"");
+         return ReplaceAfter(edited, "<productinfo", "yongcantime=\"", "yongcantime=\"110\" z=\"");
        },
        [](GameDataManager& d) {
-         const ProduceCellInfo* t = Produce(d).GetProduceInfo(ProductType::type_0);
-         EXPECT_EQ(t->GetCurUseTime(), 4194304);
-         EXPECT_EQ(t->GetDianCanTime(), 20);
-         EXPECT_EQ(t->GetYongCanTime(), 110);
+         const ProduceCellInfo* table = Produce(d).GetProduceInfo(ProductType::type_0);
+         EXPECT_EQ(table->GetCurUseTime(), 4194304);
+         EXPECT_EQ(table->GetDianCanTime(), 20);
+         EXPECT_EQ(table->GetYongCanTime(), 110);
        }},
       {"whole trip", [](const std::string& s) { return ReplaceAfter(s, "<lvyouprocesslist>", "v=\"2\"", "v=\"7\""); },
        [](GameDataManager& d) { EXPECT_EQ(Company(d).YuLeM()->GetLvYouProcess(YuLeType::yunnan), 7); }},
@@ -602,12 +602,12 @@ TEST(EditedSlotEdges, ValuesAtTheEndsOfWhatTheGameMakesLoadUnchanged) {
        [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->PeopleKey(), 2147483646); }},
       {"oldest, tallest, heaviest person with the last names",
        [](const std::string& s) {
-         std::string t = s;
+         std::string edited = s;
          for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
                   {"sd=\"0\"", "sd=\"495\""}, {"nd=\"0\"", "nd=\"2305\""}, {"bh=\"0\"", "bh=\"16200\""},
                   {"sg=\"0\"", "sg=\"300\""}, {"tz=\"0\"", "tz=\"1000\""}, {"grow=\"0\"", "grow=\"1\""}})
-           t = ReplaceAfter(t, "<peoplelist>", from, to);
-         return t;
+           edited = ReplaceAfter(edited, "<peoplelist>", from, to);
+         return edited;
        },
        [](GameDataManager& d) {
          const auto p = d.PeopleM()->GetPeopleInfo(1);
@@ -620,8 +620,8 @@ TEST(EditedSlotEdges, ValuesAtTheEndsOfWhatTheGameMakesLoadUnchanged) {
        }},
       {"house bought today with the last seed",
        [](const std::string& s) {
-         std::string t = ReplaceAfter(s, "<houselist>", "seed=\"", "seed=\"999999\" x=\"");
-         return ReplaceAfter(t, "<houselist>", "buytime=\"0\"", "buytime=\"1\"");
+         std::string edited = ReplaceAfter(s, "<houselist>", "seed=\"", "seed=\"999999\" x=\"");
+         return ReplaceAfter(edited, "<houselist>", "buytime=\"0\"", "buytime=\"1\"");
        },
        [](GameDataManager& d) {
          EXPECT_EQ(d.HouseM()->GetHouseInfo(1)->Seed, 999999);
