@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,17 +42,24 @@ std::shared_ptr<const FontFile> FontFile::Open(const std::string& path) {
   // must not take the pages FreeType reads from with it.
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kMaxBytes) {
     const auto want = static_cast<std::size_t>(st.st_size);
-    std::unique_ptr<unsigned char[]> bytes(new unsigned char[want]);
-    std::size_t got = 0;
-    while (got < want) {
-      const ssize_t n = ::read(fd, bytes.get() + got, want - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    if (got == want) {
-      file->bytes_ = std::move(bytes);
-      file->size_ = want;
+    // Memory of the process's own, mapped whole in one call (page by page as the read reaches
+    // it costs several times more).
+    void* p = ::mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (p != MAP_FAILED) {
+      auto* bytes = static_cast<unsigned char*>(p);
+      std::size_t got = 0;
+      while (got < want) {
+        const ssize_t n = ::read(fd, bytes + got, want - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+      if (got == want) {
+        file->bytes_ = bytes;
+        file->size_ = want;
+      } else {
+        ::munmap(p, want);
+      }
     }
   }
   ::close(fd);
@@ -60,8 +68,12 @@ std::shared_ptr<const FontFile> FontFile::Open(const std::string& path) {
   return file;
 }
 
+FontFile::~FontFile() {
+  if (bytes_ != nullptr) ::munmap(bytes_, size_);
+}
+
 TTF_Font* FontFile::OpenFace(int pixelSize, int face) const {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.get(), static_cast<int>(size_));
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes_, static_cast<int>(size_));
   if (rw == nullptr) return nullptr;
   return TTF_OpenFontIndexRW(rw, 1, pixelSize, face);  // closes rw, also on failure
 }

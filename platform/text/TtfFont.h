@@ -37,9 +37,10 @@ class FontFile {
  public:
   // Null when the file cannot be read whole (or is larger than any font: kMaxBytes).
   static std::shared_ptr<const FontFile> Open(const std::string& path);
+  ~FontFile();
   FontFile(const FontFile&) = delete;
   FontFile& operator=(const FontFile&) = delete;
-  const unsigned char* Data() const { return bytes_.get(); }
+  const unsigned char* Data() const { return bytes_; }
   std::size_t Size() const { return size_; }
   // A face at a pixel size, read from these bytes (which must outlive it); null on failure.
   TTF_Font* OpenFace(int pixelSize, int face) const;
@@ -48,7 +49,7 @@ class FontFile {
 
  private:
   FontFile() = default;
-  std::unique_ptr<unsigned char[]> bytes_;
+  unsigned char* bytes_ = nullptr;
   std::size_t size_ = 0;
 };
 
