@@ -4,6 +4,7 @@
 #include "core/common/CommonData.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
+#include "platform/sys/Random.h"
 #include "platform/tween/Tween.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/SimHooks.h"
@@ -13,8 +14,6 @@
 #include "ui/UiCommon.h"
 
 namespace {
-
-std::string T(int id) { return LgManager::GetLgById(id); }
 
 class MainScreen : public ::testing::Test {
  protected:
@@ -142,7 +141,7 @@ TEST_F(MainScreen, DoubleSpeedOfferAddsHalfAnHourUpToTwoHours) {
     g.h->Frames(2);
     EXPECT_FALSE(g.gm().popboxui->IsShowIng());
     EXPECT_NEAR(g.company().jiasutime.GetShowValue(), static_cast<float>(c.after), 0.2f);
-    EXPECT_EQ(g.h->TextOf("FuncUI//jiasubtn/text"), T(337));
+    EXPECT_EQ(g.h->TextOf("FuncUI//jiasubtn/text"), "双倍加速中");
   }
 }
 
@@ -180,7 +179,7 @@ TEST_F(MainScreen, TapBonusAdAddsAnHourCappedAtFour) {
 TEST_F(MainScreen, PartyButtonShowsTheOfflineTitleWithOneButton) {
   ASSERT_TRUE(g.h->Tap("FuncUI//bottom/jiuhui"));
   EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/title"), "离线收益");
-  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), T(231));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "");  // text 231 is empty
   EXPECT_TRUE(g.h->IsActive("PopBoxUI/plane/btnlist/0"));
   EXPECT_FALSE(g.h->IsActive("PopBoxUI/plane/btnlist/1"));
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
@@ -285,7 +284,7 @@ TEST_F(MainScreen, SeatedGroupShowsItsStepsAndTheBillPaysTheCurrentAmount) {
   EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/1/des"), "点菜(" + CommonData::TimeToStr2(table->GetCurUseTime()) + ")");
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/1/des/ing"));
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/1/no"));
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/2/des"), T(147));
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/2/des"), "用餐");
   EXPECT_FALSE(g.h->IsActive(c0 + "/notnullinfo/2/des/ing"));
   float ring = g.Fill(c0 + "/notnullinfo/1/des/ing");
   Tick();
@@ -300,7 +299,7 @@ TEST_F(MainScreen, SeatedGroupShowsItsStepsAndTheBillPaysTheCurrentAmount) {
   Tick();
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/1/finish"));
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/2/finish"));
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/3/des"), T(152));
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/3/des"), "结账");
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/3/des/ing"));
   // Base 175; star rank 0 and no business or diamond item add nothing.
   EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/statetext"), "¥175+¥0+¥0\n(点击结账)");
