@@ -212,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "producemanager cailist id 2000=\"2147483647\": out of range, 201 used",
                  [](GameDataManager& d) {
                    EXPECT_EQ(Produce(d).GetCaiLvl(CaiType::caipin_1), 201);
-                   EXPECT_GT(Produce(d).GetMeiShiScore(), 0);
+                   // The starting dishes score 47 at level 1; 土豆 at 201 scores 2 + 200 instead of 2.
+                   EXPECT_EQ(Produce(d).GetMeiShiScore(), 247);
                  }},
         EditCase{"dish level zero",
                  [](const std::string& s) {
