@@ -50,7 +50,7 @@ void TaskUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void TaskUI::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<TaskInfo> keep = FindCell<TaskInfo>(items_, item);
+  std::shared_ptr<TaskInfo> keep = FindItem(item);
   selDateInfo = keep;
   if (type != 1 || !keep) return;
   if (keep->IsFinish() && !keep->IsLingQu) {
