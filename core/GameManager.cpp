@@ -24,23 +24,11 @@ struct Never {};
 struct Always {};
 struct WhileShown {};
 
-// The list panels redraw keeping their scroll place; the main screen has nothing to keep.
-template <class P>
-void RedrawNow(P& panel) {
-  if constexpr (requires { panel.UpdateInfo(false); })
-    panel.UpdateInfo(false);
-  else
-    panel.UpdateInfo();
-}
-template <class P>
-void Redraw(Never, P&) {}
-template <class P>
-void Redraw(Always, P& panel) {
-  RedrawNow(panel);
-}
-template <class P>
-void Redraw(WhileShown, P& panel) {
-  if (panel.IsShowIng()) RedrawNow(panel);
+// The tick redraws a list panel keeping its scroll place.
+inline void Redraw(Never, UIPanel&) {}
+inline void Redraw(Always, UIPanel& panel) { panel.Refresh(false); }
+inline void Redraw(WhileShown, UIPanel& panel) {
+  if (panel.IsShowIng()) panel.Refresh(false);
 }
 }  // namespace roster
 

@@ -67,7 +67,7 @@ void DaiKuanUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
 }
 
 void DaiKuanUI::DateCellClick(CellDataInfo* dateInfo, int type) {
-  std::shared_ptr<DaiKuanCellInfo> item = FindCell<DaiKuanCellInfo>(items_, dateInfo);
+  std::shared_ptr<DaiKuanCellInfo> item = FindItem(dateInfo);
   selDateInfo = item;
   if (type != 1 || !item) return;
   if (item->GetTime() > 0) return;

@@ -10,24 +10,21 @@
 
 class DaiKuanCellInfo;
 
-class DaiKuanUI : public ListPanel<DaiKuanUI> {
+class DaiKuanUI : public ListPanel<DaiKuanUI, DaiKuanCellInfo> {
  public:
   DaiKuanUI() : ListPanel("DaiKuanUI") {}
   void Init() override;
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   // The confirmation box's handler; always closes the box.
   int BoxCallBack(int type);
   int FinishReadyLvyouCallBack(int type);
   void BackClick();
 
-  const CellItemList& Items() const { return items_; }
   ScroViewList* List() const { return dateScroList; }
 
  private:
-  friend class ListPanel<DaiKuanUI>;
+  friend class ListPanel<DaiKuanUI, DaiKuanCellInfo>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
-
-  std::shared_ptr<DaiKuanCellInfo> selDateInfo;
-  CellItemList items_;
 };

@@ -81,7 +81,7 @@ void DepListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
 }
 
 void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
-  std::shared_ptr<DepartmentInfo> d = FindCell<DepartmentInfo>(items_, dateInfo);
+  std::shared_ptr<DepartmentInfo> d = FindItem(dateInfo);
   selDateInfo = d;
   if (!d) return;
   if (type == 1) {

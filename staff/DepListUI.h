@@ -10,11 +10,12 @@
 
 class DepartmentInfo;
 
-class DepListUI : public ListPanel<DepListUI> {
+class DepListUI : public ListPanel<DepListUI, DepartmentInfo> {
  public:
   DepListUI() : ListPanel("DepListUI") {}
   void Init() override;
   void UpdateInfo(bool b);
+  void Refresh(bool reset) override { UpdateInfo(reset); }
   void DireUpdate() { UpdateInfo(false); }
   int UpgradeBoxCallBack(int type);
   int UnLockBoxCallBack(int type);
@@ -22,13 +23,8 @@ class DepListUI : public ListPanel<DepListUI> {
   int ZPFinishEvent(int type);
   void BackClick();
 
-  const CellItemList& Items() const { return items_; }
-
  private:
-  friend class ListPanel<DepListUI>;
+  friend class ListPanel<DepListUI, DepartmentInfo>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
-
-  std::shared_ptr<DepartmentInfo> selDateInfo;
-  CellItemList items_;
 };

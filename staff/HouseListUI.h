@@ -17,7 +17,7 @@ class PeopleInfo;
 
 enum class HouseNodeType : int32_t { HouseNodeType_market = 0, HouseNodeType_self = 1 };
 
-class HouseListUI : public ListPanel<HouseListUI> {
+class HouseListUI : public ListPanel<HouseListUI, HouseInfo> {
  public:
   HouseListUI() : ListPanel("HouseListUI") {}
   void Init() override;
@@ -36,7 +36,7 @@ class HouseListUI : public ListPanel<HouseListUI> {
   const std::shared_ptr<PeopleInfo>& TargetPeo() const { return targetpeo; }
 
  private:
-  friend class ListPanel<HouseListUI>;
+  friend class ListPanel<HouseListUI, HouseInfo>;
   void OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
   void DateCellClick(CellDataInfo*, int) {}
 
@@ -46,7 +46,6 @@ class HouseListUI : public ListPanel<HouseListUI> {
   platform::scene::Node* numtext = nullptr;
   ScroViewList* marketdateScroList = nullptr;
   ScroViewList* owndateScroList = nullptr;
-  std::shared_ptr<HouseInfo> selDateInfo;
   platform::scene::Node* marketNode = nullptr;
   platform::scene::Node* myhousenode = nullptr;
   platform::scene::Node* nosellhouse = nullptr;

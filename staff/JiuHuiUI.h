@@ -18,6 +18,7 @@ class JiuHuiUI : public ListPanel<JiuHuiUI> {
   JiuHuiUI() : ListPanel("JiuHuiUI") {}
   void Init() override;
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   // The party row of a star rank (ranks outside 0..16 read the fallback row).
   static JiuHuiConfig GetJiuHuiConfig(int32_t starRank);
   static int32_t GetZhuanShiByDay(int32_t day);

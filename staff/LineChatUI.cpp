@@ -37,8 +37,8 @@ void LineChatUI::Init() {
 }
 
 void LineChatUI::Show(const std::shared_ptr<CellItemList>& showlist) {
-  items_ = showlist ? showlist : std::make_shared<CellItemList>();
-  if (dateScroList) dateScroList->UpdateShow(*items_, true);
+  showlist_ = showlist ? showlist : std::make_shared<CellItemList>();
+  if (dateScroList) dateScroList->UpdateShow(*showlist_, true);
   Show();
 }
 

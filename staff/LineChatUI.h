@@ -18,10 +18,10 @@ class LineChatUI : public ListPanel<LineChatUI> {
   void SortClick(int) {}
   void BackClick();
 
-  const std::shared_ptr<CellItemList>& Items() const { return items_; }
+  const std::shared_ptr<CellItemList>& Items() const { return showlist_; }
 
  private:
   platform::scene::Node* mairutext = nullptr;
   platform::scene::Node* maichutext = nullptr;
-  std::shared_ptr<CellItemList> items_ = std::make_shared<CellItemList>();
+  std::shared_ptr<CellItemList> showlist_ = std::make_shared<CellItemList>();
 };

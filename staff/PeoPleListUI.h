@@ -38,13 +38,14 @@ struct PeopleListInfo {
   bool iscanclick = false;
 };
 
-class PeoPleListUI : public ListPanel<PeoPleListUI> {
+class PeoPleListUI : public ListPanel<PeoPleListUI, PeopleInfo> {
  public:
   PeoPleListUI();
   void Init() override;
   void Show(const PeopleListInfo& info);
   void Show() override;
   void UpdateInfo(bool b);
+  void Refresh(bool reset) override { UpdateInfo(reset); }
   void DireUpdate() { UpdateInfo(false); }
   void DirUpdateList(std::shared_ptr<CellItemList> list);
   void SortCLickEvent(int type);
@@ -58,14 +59,13 @@ class PeoPleListUI : public ListPanel<PeoPleListUI> {
   SortType CurSortType() const { return sort.type; }
 
  private:
-  friend class ListPanel<PeoPleListUI>;
+  friend class ListPanel<PeoPleListUI, PeopleInfo>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) { OnUpdateCellInfo2(cell, item); }
   void DateCellClick(CellDataInfo* item, int type);
   void UpdateSelState();
 
   platform::scene::Node* surebtn = nullptr;
   platform::scene::Node* selnumtext = nullptr;
-  std::shared_ptr<PeopleInfo> selDateInfo;
   PeopleListInfo commoninfo;
   platform::scene::Node* sortnode = nullptr;
   PeopleSort sort;

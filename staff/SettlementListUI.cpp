@@ -56,8 +56,7 @@ void SettlementListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataIn
 }
 
 void SettlementListUI::DateCellClick(CellDataInfo* dateInfo, int) {
-  for (auto& i : items_)
-    if (i.get() == dateInfo) selDateInfo = std::dynamic_pointer_cast<CellStringInfo>(i);
+  if (std::shared_ptr<CellStringInfo> keep = FindItem(dateInfo)) selDateInfo = keep;
 }
 
 void SettlementListUI::BackClick() {

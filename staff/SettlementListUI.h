@@ -9,21 +9,17 @@
 
 class CellStringInfo;
 
-class SettlementListUI : public ListPanel<SettlementListUI> {
+class SettlementListUI : public ListPanel<SettlementListUI, CellStringInfo> {
  public:
   SettlementListUI() : ListPanel("SettlementListUI") {}
   void Init() override;
   // Redraws the rows; the list keeps its place.
   void UpdateInfo(bool b);
+  void Refresh(bool reset) override { UpdateInfo(reset); }
   void BackClick();
 
-  const CellItemList& Items() const { return items_; }
-
  private:
-  friend class ListPanel<SettlementListUI>;
+  friend class ListPanel<SettlementListUI, CellStringInfo>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
-
-  std::shared_ptr<CellStringInfo> selDateInfo;
-  CellItemList items_;
 };

@@ -19,13 +19,14 @@ class PeopleInfo;
 
 enum class StaffFunType : int32_t { fire = 0, addwages = 1 };
 
-class StaffListUI : public ListPanel<StaffListUI> {
+class StaffListUI : public ListPanel<StaffListUI, PeopleInfo> {
  public:
   StaffListUI();
   void Init() override;
   void Show(std::shared_ptr<DepartmentInfo> info);
   void Show() override;
   void UpdateInfo(bool b);
+  void Refresh(bool reset) override { UpdateInfo(reset); }
   void UpdateSelState();
   void SortCLickEvent(int type);
   void FunBtnClick(int ntype);
@@ -48,7 +49,7 @@ class StaffListUI : public ListPanel<StaffListUI> {
   int64_t FireCost() const { return firecostdate.GetShowValue(); }
 
  private:
-  friend class ListPanel<StaffListUI>;
+  friend class ListPanel<StaffListUI, PeopleInfo>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) { PeoPleListUI::OnUpdateCellInfo2(cell, item); }
   void DateCellClick(CellDataInfo* item, int type);
 
@@ -56,7 +57,6 @@ class StaffListUI : public ListPanel<StaffListUI> {
   platform::scene::Node* funbtnnode = nullptr;
   platform::scene::Node* nodatenode = nullptr;
   platform::scene::Node* pingjunnode = nullptr;
-  std::shared_ptr<PeopleInfo> selDateInfo;
   CellItemList uidatelist;
   StaffFunType curfuntype = StaffFunType::fire;
   platform::scene::Node* sortnode = nullptr;

@@ -34,7 +34,7 @@ void YuLeListUI::UpdateInfo() {
 void YuLeListUI::OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
 
 void YuLeListUI::DateCellClick(CellDataInfo* dateInfo, int) {
-  std::shared_ptr<YuLeCellInfo> item = FindCell<YuLeCellInfo>(items_, dateInfo);
+  std::shared_ptr<YuLeCellInfo> item = FindItem(dateInfo);
   selDateInfo = item;
 }
 

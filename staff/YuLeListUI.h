@@ -10,22 +10,18 @@
 
 class YuLeCellInfo;
 
-class YuLeListUI : public ListPanel<YuLeListUI> {
+class YuLeListUI : public ListPanel<YuLeListUI, YuLeCellInfo> {
  public:
   YuLeListUI() : ListPanel("YuLeListUI") {}
   void Init() override;
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   void BackClick();
 
-  const CellItemList& Items() const { return items_; }
-  const std::shared_ptr<YuLeCellInfo>& Selected() const { return selDateInfo; }
-
  private:
-  friend class ListPanel<YuLeListUI>;
+  friend class ListPanel<YuLeListUI, YuLeCellInfo>;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
   void DateCellClick(CellDataInfo* dateInfo, int type);
 
-  std::shared_ptr<YuLeCellInfo> selDateInfo;
   TempData totalstaffnum;
-  CellItemList items_;
 };

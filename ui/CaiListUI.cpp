@@ -109,7 +109,7 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void CaiListUI::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<CaiInfo> keep = FindCell<CaiInfo>(items_, item);
+  std::shared_ptr<CaiInfo> keep = FindItem(item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();

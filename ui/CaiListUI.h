@@ -13,7 +13,7 @@
 
 class CaiInfo;
 
-class CaiListUI : public ListPanel<CaiListUI> {
+class CaiListUI : public ListPanel<CaiListUI, CaiInfo> {
  public:
   enum class CellShowType { type_des = 0, type_icon = 1 };
 
@@ -25,6 +25,7 @@ class CaiListUI : public ListPanel<CaiListUI> {
   using ListPanel::Show;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
+  void Refresh(bool reset) override { UpdateInfo(reset); }
   void DireUpdate() { UpdateInfo(false); }
   UpLvlState GetUpLvlBtnState(const CaiInfo& info) const;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
@@ -34,16 +35,13 @@ class CaiListUI : public ListPanel<CaiListUI> {
 
   CaiBigType CurBigType() const { return curbigType; }
   ScroViewList* CurList() const { return curshowdatelist; }
-  const CellItemList& Items() const { return items_; }
 
  private:
   ScroViewList* caidateScroList = nullptr;
   ScroViewList* guodidateScroList = nullptr;
-  std::shared_ptr<CaiInfo> selDateInfo;
   CaiBigType curbigType = CaiBigType::guodi;
   ScroViewList* curshowdatelist = nullptr;
   CellShowType curcellshowtype = CellShowType::type_des;
-  CellItemList items_;
   // Dish, unlocked, level, rank, money, description or values shown.
   ShownCells<std::tuple<int, bool, int32_t, int32_t, int64_t, int>> shown_;
 };

@@ -34,9 +34,9 @@ void CanDanListUI::Show(std::shared_ptr<ProduceCellInfo> canzuo) {
 void CanDanListUI::UpdateInfo(bool b) {
   CompanyManager* c = ui::Company();
   if (!curcanzuo || !c) return;
-  rows_.clear();
-  curcanzuo->GetCaiInfoList(rows_);
-  if (dateScroList) dateScroList->UpdateShow(rows_, b);
+  items_.clear();
+  curcanzuo->GetCaiInfoList(items_);
+  if (dateScroList) dateScroList->UpdateShow(items_, b);
   // The company name is the player's own text: its widget shows it literally.
   ui::SetText(titletext, c->GetName());
   ui::SetText(zhuohaotext, LgManager::GetKeyValue(LgManager::GetLgById(168), curcanzuo->GetName()));

@@ -16,6 +16,7 @@ class CanDanListUI : public ListPanel<CanDanListUI> {
   void Show(std::shared_ptr<ProduceCellInfo> canzuo);
   using ListPanel::Show;
   void UpdateInfo(bool b);
+  void Refresh(bool reset) override { UpdateInfo(reset); }
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo*, int) {}
   void SureClick();
@@ -27,5 +28,4 @@ class CanDanListUI : public ListPanel<CanDanListUI> {
   platform::scene::Node* peonumtext = nullptr;
   platform::scene::Node* incometext = nullptr;
   std::shared_ptr<ProduceCellInfo> curcanzuo;
-  CellItemList rows_;
 };

@@ -21,8 +21,7 @@ void ChengJiuUI::UpdateInfo() {
 }
 
 void ChengJiuUI::DateCellClick(CellDataInfo* item, int) {
-  for (auto& i : items_)
-    if (i.get() == item) selDateInfo = std::dynamic_pointer_cast<TaskInfo>(i);
+  if (std::shared_ptr<TaskInfo> keep = FindItem(item)) selDateInfo = keep;
 }
 
 void ChengJiuUI::BackClick() { BackToMain(); }

@@ -8,16 +8,13 @@
 
 class TaskInfo;
 
-class ChengJiuUI : public ListPanel<ChengJiuUI> {
+class ChengJiuUI : public ListPanel<ChengJiuUI, TaskInfo> {
  public:
   ChengJiuUI() : ListPanel("ChengJiuUI") {}
   void Init() override;
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   void OnUpdateCellInfo(ScroViewCell*, CellDataInfo*) {}
   void DateCellClick(CellDataInfo* item, int type);
   void BackClick();
-
- private:
-  std::shared_ptr<TaskInfo> selDateInfo;
-  CellItemList items_;
 };

@@ -33,9 +33,7 @@ void CommonStrListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 
 void CommonStrListUI::DateCellClick(CellDataInfo* item, int) {
   std::shared_ptr<CellStringInfo> keep;
-  if (commonStrInfo.celllist)
-    for (auto& i : *commonStrInfo.celllist)
-      if (i.get() == item) keep = std::dynamic_pointer_cast<CellStringInfo>(i);
+  if (commonStrInfo.celllist) keep = FindCell<CellStringInfo>(*commonStrInfo.celllist, item);
   if (!keep) return;
   selDateInfo = keep;
   // The handler may replace the shown info: keep it alive for the call.

@@ -22,18 +22,18 @@ struct CommonStrInfo {
   int colnum = 1;
 };
 
-class CommonStrListUI : public ListPanel<CommonStrListUI> {
+class CommonStrListUI : public ListPanel<CommonStrListUI, CellStringInfo> {
  public:
   CommonStrListUI() : ListPanel("CommonStrListUI") {}
   void Init() override;
   void Show(const CommonStrInfo& info);
   using ListPanel::Show;
   void UpdateInfo(bool isreset);
+  void Refresh(bool reset) override { UpdateInfo(reset); }
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);
   void BackClick();
 
  private:
-  std::shared_ptr<CellStringInfo> selDateInfo;
   CommonStrInfo commonStrInfo;
 };

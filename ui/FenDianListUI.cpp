@@ -88,7 +88,7 @@ void FenDianListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void FenDianListUI::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<FenDianCellInfo> keep = FindCell<FenDianCellInfo>(items_, item);
+  std::shared_ptr<FenDianCellInfo> keep = FindItem(item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();

@@ -10,22 +10,17 @@
 
 class FenDianCellInfo;
 
-class FenDianListUI : public ListPanel<FenDianListUI> {
+class FenDianListUI : public ListPanel<FenDianListUI, FenDianCellInfo> {
  public:
   FenDianListUI() : ListPanel("FenDianListUI") {}
   void Init() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);
   // The start confirmation box.
   int BoxCallBack(int type);
   int FinishReadyLvyouCallBack(int type);
   void BackClick();
-
-  const CellItemList& Items() const { return items_; }
-
- private:
-  std::shared_ptr<FenDianCellInfo> selDateInfo;
-  CellItemList items_;
 };

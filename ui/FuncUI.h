@@ -22,6 +22,7 @@ class FuncUI : public UIPanel {
   void Hide() override;
   // Redraws what the screen shows from the current data.
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   void UpdateJinShouZhi();
   void UpdateTaskPoint(bool b);
   void UpdateZhuanShiPoint(bool b);

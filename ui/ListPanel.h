@@ -1,31 +1,34 @@
 #pragma once
 // The frame of the panels that show a list drawn from the data: showing such a panel draws it
-// afresh (back at the top of the list, for the panels whose UpdateInfo takes a reset flag), and
-// InitFrame finds the parts most of them share (a title, a description, the money, count,
-// satisfaction and tip lines, the list and its back button). A panel whose handlers are private
-// names its ListPanel a friend.
+// afresh through Refresh(true) (back at the top of the list), and InitFrame finds the parts most
+// of them share (a title, a description, the money, count, satisfaction and tip lines, the list
+// and its back button). The frame also holds the items the list shows and the one last tapped,
+// an `Item`; FindItem turns a tapped cell's item back into the list's own pointer. A panel whose
+// handlers are private names its ListPanel a friend.
+#include <memory>
 #include <string>
 
+#include "core/common/CellDataInfo.h"
 #include "platform/scene/Node.h"
 #include "ui/PanelKit.h"
+#include "ui/ScroViewList.h"
 #include "ui/UIPanel.h"
 #include "ui/UiCommon.h"
 
-class ScroViewList;
-
-template <class Panel>
+template <class Panel, class Item = CellDataInfo>
 class ListPanel : public UIPanel {
  public:
   using UIPanel::UIPanel;
 
   void Show() override {
     ShowPanel();
-    Panel& self = static_cast<Panel&>(*this);
-    if constexpr (requires { self.UpdateInfo(true); })
-      self.UpdateInfo(true);
-    else if constexpr (requires { self.UpdateInfo(); })
-      self.UpdateInfo();
+    Refresh(true);
   }
+
+  // The items the list shows, in order (panels whose list goes by another name keep their own).
+  const CellItemList& Items() const { return items_; }
+  // The item last tapped; null before the first tap.
+  const std::shared_ptr<Item>& Selected() const { return selDateInfo; }
 
  protected:
   // Paths below the panel's root; an empty path: the panel has no such part.
@@ -107,4 +110,11 @@ class ListPanel : public UIPanel {
   platform::scene::Node* mydtext = nullptr;
   platform::scene::Node* tipstext = nullptr;
   ScroViewList* dateScroList = nullptr;
+  CellItemList items_;
+  std::shared_ptr<Item> selDateInfo;
+
+  // The list's own pointer to a tapped cell's `item` as an Item: null when the list does not
+  // hold it (a tap that outlived a redraw) or it is not an Item. The pointer keeps the item
+  // alive while the tap's handler redraws the list.
+  std::shared_ptr<Item> FindItem(const CellDataInfo* item) const { return FindCell<Item>(items_, item); }
 };

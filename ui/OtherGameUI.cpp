@@ -45,7 +45,7 @@ void OtherGameUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void OtherGameUI::DateCellClick(CellDataInfo* item, int) {
-  std::shared_ptr<OtherGameInfo> keep = FindCell<OtherGameInfo>(items_, item);
+  std::shared_ptr<OtherGameInfo> keep = FindItem(item);
   if (!keep) return;
   selDateInfo = keep;
   Manager()->OpenGame(*keep);

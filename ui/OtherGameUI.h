@@ -7,22 +7,19 @@
 #include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
 
-class OtherGameUI : public ListPanel<OtherGameUI> {
+class OtherGameUI : public ListPanel<OtherGameUI, OtherGameInfo> {
  public:
   OtherGameUI() : ListPanel("OtherGameUI") {}
   void Init() override;
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);
   void BackClick();
 
-  const CellItemList& Items() const { return items_; }
-
  private:
   OtherGameManager* Manager();
 
-  std::shared_ptr<OtherGameInfo> selDateInfo;
-  CellItemList items_;
   // Made here when the scene holds no manager of its own.
   std::unique_ptr<OtherGameManager> ownManager_;
 };

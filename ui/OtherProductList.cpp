@@ -102,7 +102,7 @@ void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) 
 }
 
 void OtherProductList::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<OtherProductInfo> keep = FindCell<OtherProductInfo>(items_, item);
+  std::shared_ptr<OtherProductInfo> keep = FindItem(item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();

@@ -13,22 +13,19 @@
 
 class OtherProductInfo;
 
-class OtherProductList : public ListPanel<OtherProductList> {
+class OtherProductList : public ListPanel<OtherProductList, OtherProductInfo> {
  public:
   OtherProductList() : ListPanel("OtherProductList") {}
   void Init() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   UpLvlState GetUpLvlBtnState(const OtherProductInfo& info) const;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);
   void BackClick();
 
-  const CellItemList& Items() const { return items_; }
-
  private:
-  std::shared_ptr<OtherProductInfo> selDateInfo;
-  CellItemList items_;
   // Business, usable, unlocked, level, upgrade and build seconds, rank, money, diamonds.
   ShownCells<std::tuple<int, bool, bool, int32_t, int32_t, int32_t, int32_t, int64_t, int64_t>> shown_;
 };

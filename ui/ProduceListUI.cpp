@@ -223,9 +223,7 @@ void ProduceListUI::UpdateNoNode(Node* node, int titleid, const std::string* num
 void ProduceListUI::DateCellClick(CellDataInfo* item, int type) {
   auto* t = dynamic_cast<ProduceCellInfo*>(item);
   if (!t) return;
-  std::shared_ptr<ProduceCellInfo> keep;
-  for (auto& i : items_)
-    if (i.get() == item) keep = std::static_pointer_cast<ProduceCellInfo>(i);
+  std::shared_ptr<ProduceCellInfo> keep = FindItem(item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* company = ui::Company();

@@ -16,12 +16,13 @@ class CompanyManager;
 class ProduceCellInfo;
 class ProduceManager;
 
-class ProduceListUI : public ListPanel<ProduceListUI> {
+class ProduceListUI : public ListPanel<ProduceListUI, ProduceCellInfo> {
  public:
   ProduceListUI() : ListPanel("ProduceListUI") {}
   void Init() override;
   // Rebuilds the list of cells; `b` scrolls back to the top.
   void UpdateInfo(bool b);
+  void Refresh(bool reset) override { UpdateInfo(reset); }
   void DireUpdate() { UpdateInfo(false); }
   void DirUpdateList() { UpdateInfo(false); }
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
@@ -29,7 +30,6 @@ class ProduceListUI : public ListPanel<ProduceListUI> {
   void DateCellClick(CellDataInfo* item, int type);
 
   ScroViewList* List() const { return dateScroList; }
-  const CellItemList& Items() const { return items_; }
 
  private:
   // Everything a grid cell shows, compared before it is filled again.
@@ -45,8 +45,6 @@ class ProduceListUI : public ListPanel<ProduceListUI> {
   // A node below a cell (or a step of it) by path, looked up once per pooled cell.
   platform::scene::Node* At(platform::scene::Node* base, const char* path);
 
-  std::shared_ptr<ProduceCellInfo> selDateInfo;
-  CellItemList items_;
   std::unordered_map<const platform::scene::Node*, std::vector<std::pair<const char*, platform::scene::Node*>>> lookups_;
   ShownCells<CellState> shown_;
 };

@@ -63,7 +63,7 @@ void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void RoomItemsListUI::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<RoomItemInfo> keep = FindCell<RoomItemInfo>(items_, item);
+  std::shared_ptr<RoomItemInfo> keep = FindItem(item);
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();

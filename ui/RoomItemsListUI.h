@@ -11,12 +11,13 @@
 
 class RoomItemInfo;
 
-class RoomItemsListUI : public ListPanel<RoomItemsListUI> {
+class RoomItemsListUI : public ListPanel<RoomItemsListUI, RoomItemInfo> {
  public:
   RoomItemsListUI() : ListPanel("RoomItemsListUI") {}
   void Init() override;
   // Redraws the list; with isreset the list scrolls back to its top.
   void UpdateInfo(bool isreset);
+  void Refresh(bool reset) override { UpdateInfo(reset); }
   void DireUpdate() { UpdateInfo(false); }
   UpLvlState GetUpLvlBtnState(const RoomItemInfo& info) const;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
@@ -24,11 +25,7 @@ class RoomItemsListUI : public ListPanel<RoomItemsListUI> {
   void YiJianUpLvlClick();
   void BackClick();
 
-  const CellItemList& Items() const { return items_; }
-
  private:
-  std::shared_ptr<RoomItemInfo> selDateInfo;
-  CellItemList items_;
   // Item, level, rank, money.
   ShownCells<std::tuple<int, int32_t, int32_t, int64_t>> shown_;
 };

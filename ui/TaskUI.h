@@ -8,20 +8,15 @@
 
 class TaskInfo;
 
-class TaskUI : public ListPanel<TaskUI> {
+class TaskUI : public ListPanel<TaskUI, TaskInfo> {
  public:
   TaskUI() : ListPanel("TaskUI") {}
   void Init() override;
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);
   void BackClick();
   // A daily task (ladder excluded) is finished and not claimed.
   static bool IsHaveCanLingQuTask();
-
-  const CellItemList& Items() const { return items_; }
-
- private:
-  std::shared_ptr<TaskInfo> selDateInfo;
-  CellItemList items_;
 };

@@ -30,6 +30,11 @@ class UIPanel : public IUIManager {
   // Hiding a panel deactivates its root; panels with more to do on hiding override this.
   void Hide() override { HidePanel(); }
 
+  // Draws the panel afresh from the data: on showing (with `reset`, back at the top of a list)
+  // and on the daily settlement's tick (keeping the list's place). A panel with nothing drawn
+  // from the data keeps this empty one.
+  virtual void Refresh(bool reset) { static_cast<void>(reset); }
+
  protected:
   // Activates the root and moves it to the last place among its siblings.
   void ShowPanel();

@@ -60,7 +60,7 @@ void ZSProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 }
 
 void ZSProductList::DateCellClick(CellDataInfo* item, int type) {
-  std::shared_ptr<ZSProductcellinfo> keep = FindCell<ZSProductcellinfo>(items_, item);
+  std::shared_ptr<ZSProductcellinfo> keep = FindItem(item);
   if (!keep) return;
   selDateInfo = keep;
   if (type != 1 || keep->IsUnLock) return;

@@ -10,22 +10,17 @@
 
 class ZSProductcellinfo;
 
-class ZSProductList : public ListPanel<ZSProductList> {
+class ZSProductList : public ListPanel<ZSProductList, ZSProductcellinfo> {
  public:
   ZSProductList() : ListPanel("ZSProductList") {}
   void Init() override;
   // Rebuilds the cells and the header; the list keeps its scroll position.
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   // The effect text of an item.
   std::string GetIncomeStr(const ZSProductcellinfo& info) const;
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void DateCellClick(CellDataInfo* item, int type);
   int BuyZSBoxCallBack(int type);
   void BackClick();
-
-  const CellItemList& Items() const { return items_; }
-
- private:
-  std::shared_ptr<ZSProductcellinfo> selDateInfo;
-  CellItemList items_;
 };

@@ -11,6 +11,7 @@ class ZhuanShiUI : public ListPanel<ZhuanShiUI> {
   ZhuanShiUI() : ListPanel("ZhuanShiUI") {}
   void Init() override;
   void UpdateInfo();
+  void Refresh(bool) override { UpdateInfo(); }
   void UpdateCell(platform::scene::Node* mark, int num, bool isfinish, bool ishad);
   // The claim of the step of `adsnum` ads.
   void LingQuClick(int adsnum);

@@ -57,7 +57,7 @@ TEST_F(AdsTest, SetUpMakesOneRewardedSlotAndLoadsNothing) {
 TEST_F(AdsTest, NoReadyAdAnswersLoadingAtOnceAndStartsLoading) {
   ads().PlayAds(Request());
   EXPECT_EQ(results, std::vector<AdsState>{AdsState::AdsState_loading});
-  EXPECT_EQ(Toast(), LgManager::GetLgById(4));
+  EXPECT_EQ(Toast(), "广告正在努力加载中，请稍后再试...");
   ASSERT_EQ(scene.ads.Loads().size(), 1u);
   const auto& slot = scene.ads.Loads()[0].slot;
   EXPECT_EQ(slot.rewardName, "金币");
@@ -106,7 +106,7 @@ TEST_F(AdsTest, ShowFailureAnswersPlayErrorAFrameLater) {
   EXPECT_TRUE(results.empty());
   scene.Frames(2);
   EXPECT_EQ(results, std::vector<AdsState>{AdsState::AdsState_playError});
-  EXPECT_EQ(Toast(), LgManager::GetLgById(6));
+  EXPECT_EQ(Toast(), "广告播放失败，请重新重试");
   EXPECT_EQ(Progress(0), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "core/GameEventManager.h"
 #include "core/NetWorkTime.h"
 #include "core/PanelIncludes.h"
+#include "core/PanelRoster.h"
 #include "core/TimeCdManager.h"
 #include "core/TurnBased.h"
 #include "core/common/CommonData.h"
@@ -32,13 +33,11 @@ TEST(SceneStartUp, BuildsEveryPanelInFieldOrderHiddenAndShowsConsentOnTheFirstFr
   EXPECT_EQ(GameManager::Instance, &gm);
   EXPECT_FALSE(gm.IsBeginGame);
   EXPECT_EQ(scene.root->Data().GameDay(), 1);
-  const std::vector<std::string> order = {
-      "InitSDKUI",       "LoadUI",          "FuncUI",           "PopBoxUI",       "PopBoxUI2",     "LogUI",
-      "PeoPleListUI",    "SetUI",           "ChengJiuUI",       "InputNameUI",    "MoreListUI",    "TaskUI",
-      "GuPiaoUI",        "SaiZiUI",         "PopNumBoxUI",      "LineChatUI",     "CommonStrListUI", "OtherGameUI",
-      "StaffListUI",     "AddZhiChanUI",    "JiaSuSetUI",       "ProduceListUI",  "DepListUI",     "PingJiUI",
-      "RoomItemsListUI", "SettlementListUI", "SettlementBoxUI", "ZhuanShiUI",     "YuLeListUI",    "JiuHuiUI",
-      "DaiKuanUI",       "FenDianListUI",   "OtherProductList", "ZSProductList",  "CaiListUI",     "CanDanListUI"};
+  // The canvas holds one panel per roster line, in the roster's order.
+#define KV_PANEL_NAME(Class, field, Accessor, Queue, Tick) #Class,
+  const std::vector<std::string> order = {KV_PANEL_ROSTER(KV_PANEL_NAME)};
+#undef KV_PANEL_NAME
+  ASSERT_EQ(order.size(), 36u);
   std::vector<std::string> names;
   for (auto* child : scene.canvas->Children()) {
     names.push_back(child->Name());

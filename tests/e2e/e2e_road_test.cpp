@@ -44,6 +44,7 @@ TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
     // A tap for money, then the first table unlocked with the starting money.
     const std::string table = g.TableCell(0);
     const int64_t start = g.company().GetMoney();
+    EXPECT_EQ(start, 10000);  // a new game's money
     ASSERT_TRUE(h.Tap("FuncUI//jinshouzhi"));
     EXPECT_EQ(g.company().GetMoney(), start + 10);
     ASSERT_TRUE(g.Interactable(table + "/unlocknode/unlockbtn"));
@@ -103,18 +104,22 @@ TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
     EXPECT_EQ(g.company().GetMoney(), moneyAtQuit);
     EXPECT_TRUE(g.produce().GetProduceInfo(ProductType::type_0) != nullptr);
 
-    // The offline-income box: two hours away at star rank 0 credit the cap of 60 minutes.
+    // The offline-income box: two hours away at star rank 0 credit the cap of 60 minutes, 3600 s.
+    // Income per second of one table with the 11 starting dishes at level 1: the kind averages are
+    // broth (130 + 140) / 2 = 135, sauce (10 + 10) / 2 = 10, dish (10 + 12 + 14 + 14 + 12) / 5 = 12
+    // and drink (5 + 6) / 2 = 5; a standard order of 135 + 4 x (10 + 3 x 12 + 5) = 339, no bonus
+    // at rank 0, one table, divided by 48 s: 7 per second, so 7 x 3600 = 25,200.
     const int64_t profit = g.company().GetOffLineProfit();
-    ASSERT_GT(profit, 0);
+    ASSERT_EQ(profit, 25200);
     h.Advance(1.0);
     ASSERT_TRUE(g.gm().popboxui->IsShowIng());
-    EXPECT_EQ(h.TextOf("PopBoxUI//destext"), "大大，你已经离开超过 60 分钟！\n获得离线收益：" + CommonData::MoneySplit(profit) +
-                  "\n（当前星级离线时长上限 60 分钟）\n(～星级越高离线时长上限越大哦～)");
+    EXPECT_EQ(h.TextOf("PopBoxUI//destext"), "大大，你已经离开超过 60 分钟！\n获得离线收益：¥25,200"
+                                             "\n（当前星级离线时长上限 60 分钟）\n(～星级越高离线时长上限越大哦～)");
     EXPECT_EQ(h.TextOf("PopBoxUI/plane/btnlist/0/Text"), "收入翻倍(看视频)");
     const int64_t before = g.company().GetMoney();
     ASSERT_TRUE(h.Tap("PopBoxUI/plane/btnlist/1"));
     EXPECT_FALSE(g.gm().popboxui->IsShowIng());
-    EXPECT_GE(g.company().GetMoney(), before + profit);
+    EXPECT_EQ(g.company().GetMoney(), before + 25200);
   }
 }
 

@@ -103,8 +103,15 @@ TEST_F(HourRunTest, NewGameHourMatchesTheRules) {
   // Groups arrive at 5, 15, 25, ... game seconds: 360 within the hour.
   EXPECT_EQ(arrivals, 360);
   EXPECT_EQ(seated + turnedAway + pm().GetWaitNum(), 360);
-  EXPECT_GT(bills, 50);
-  EXPECT_GT(turnedAway, 0);  // three tables cannot keep up: the queue limit is reached
+  // Every seated group has either paid or still sits at one of the tables.
+  int atTables = 0;
+  for (ProduceCellInfo* t : tables) atTables += t->HuoguoState != HuoGuoState::Null ? 1 : 0;
+  EXPECT_EQ(seated, bills + atTables);
+  // The seed fixes every draw, so the run's totals are fixed too; each bill in them was checked
+  // against the price rules above. They move only when the game draws in another order.
+  EXPECT_EQ(bills, 216);
+  EXPECT_EQ(billed, 92456);
+  EXPECT_EQ(turnedAway, 139);  // three tables cannot keep up: the queue limit is reached
   EXPECT_EQ(company->GetMoney(), 7000 + billed);
   EXPECT_EQ(company->GetZhuanShi(), 0);
 }

@@ -88,12 +88,13 @@ TEST_F(PingJiTest, LimitInfoResetClearsTheTermsAndKeepsTheBonuses) {
     EXPECT_EQ(pair.cur, 0);
     EXPECT_EQ(pair.max, 0);
   }
-  EXPECT_EQ(info.laikesudu, bonuses.laikesudu);
-  EXPECT_EQ(info.waitnum, bonuses.waitnum);
-  EXPECT_EQ(info.offlinetime, bonuses.offlinetime);
-  EXPECT_EQ(info.incomeaddrate, bonuses.incomeaddrate);
-  EXPECT_EQ(info.moneyaddrate, bonuses.moneyaddrate);
-  EXPECT_GT(info.waitnum, 0);
+  // The bonuses of rank 5: arrival 5 x 5 %, queue 5 + 3, offline 10 x 5 + 60 min, bills 10 x 5 %,
+  // rank-up reward 5 x 5 %.
+  EXPECT_EQ(info.laikesudu, 25);
+  EXPECT_EQ(info.waitnum, 8);
+  EXPECT_EQ(info.offlinetime, 110);
+  EXPECT_EQ(info.incomeaddrate, 50);
+  EXPECT_EQ(info.moneyaddrate, 25);
 }
 
 TEST_F(PingJiTest, BusinessLevelTermIsMetWhileNoBusinessIsAvailable) {

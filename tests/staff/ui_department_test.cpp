@@ -94,7 +94,7 @@ TEST_F(DepPanel, UnlockIsGatedByRankAndPaidAfterConfirmation) {
   EXPECT_EQ(g.company().GetMoney(), 1);
   ASSERT_TRUE(deps().GetDepartInfo(DepType::renliziyuan));
   EXPECT_EQ(deps().GetDepartInfo(DepType::renliziyuan)->GetLevel(), 1);
-  EXPECT_EQ(Toast(), FormatText(LgManager::GetLgById(193), DepartmentManager::GetDepName(DepType::renliziyuan)));
+  EXPECT_EQ(Toast(), "解锁「江浙火锅」");  // the department's name is the text 165
   row = Row(DepType::renliziyuan);
   EXPECT_FALSE(g.h->IsActive(row + "/unlock"));
   EXPECT_EQ(g.h->TextOf(row + "/text1"), DepartmentManager::GetDepName(DepType::renliziyuan));

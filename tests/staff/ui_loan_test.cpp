@@ -56,9 +56,9 @@ TEST_F(LoanPanel, RowsShowTermsAndReputationGate) {
   EXPECT_FALSE(g.h->IsActive(row0 + "/ing"));
   EXPECT_FALSE(g.Interactable(row1 + "/btn"));
   EXPECT_EQ(g.h->TextOf(row1 + "/btn/num"), "双倍加速");
-  EXPECT_EQ(g.h->TextOf(row1 + "/text1"), "x: " + CommonData::MoneySplit(r1.edu));
-  EXPECT_EQ(g.h->TextOf(row1 + "/text2"),
-            "x: " + CommonData::MoneySplit(r1.monthmoney) + "\n排队桌数: " + std::to_string(r1.time) + "期");
+  // Kind 1: 500,000 over 48 months of 12,000.
+  EXPECT_EQ(g.h->TextOf(row1 + "/text1"), "x: ¥500,000");
+  EXPECT_EQ(g.h->TextOf(row1 + "/text2"), "x: ¥12,000\n排队桌数: 48期");
   // A tap on the disabled button opens nothing.
   g.h->Tap(row1 + "/btn");
   EXPECT_FALSE(g.gm().popboxui->IsShowIng());
@@ -77,8 +77,7 @@ TEST_F(LoanPanel, ConfirmTakesLoanAndCreditsMoney) {
   ASSERT_TRUE(g.h->Tap(Row(3) + "/btn"));
   ASSERT_TRUE(g.gm().popboxui->IsShowIng());
   const PopBoxInfo& box = g.gm().popboxui->ShownInfo();
-  EXPECT_EQ(box.des, "是否确认申请贷款？\n贷款金额：¥2,000,000\n每月还款：" + CommonData::MoneySplit(r3.monthmoney) +
-                         "\n还款期限：" + std::to_string(r3.time) + "个月");
+  EXPECT_EQ(box.des, "是否确认申请贷款？\n贷款金额：¥2,000,000\n每月还款：¥87,800\n还款期限：24个月");
   EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/title"), "提  示");
   g.h->Tap("PopBoxUI/plane/btnlist/0");
   EXPECT_FALSE(g.gm().popboxui->IsShowIng());

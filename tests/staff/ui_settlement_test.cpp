@@ -70,7 +70,7 @@ TEST_F(Bill, PayingTakesWagesUpkeepAndDueInstalmentsOnly) {
   box().Show();
   box().onFinishevent = [&](int t) { finished = t; };
   EXPECT_EQ(box().NeedPayMoney(), bill);
-  EXPECT_EQ(g.h->TextOf("SettlementBoxUI/Panel/des1"), "¥0\n¥500\n¥3,000\n¥0\n¥700\n" + CommonData::MoneySplit(Instalment()));
+  EXPECT_EQ(g.h->TextOf("SettlementBoxUI/Panel/des1"), "¥0\n¥500\n¥3,000\n¥0\n¥700\n¥22,000");  // kind 0 instalment
   EXPECT_EQ(g.h->TextOf("SettlementBoxUI/Panel/des2"), "离线收益");
   const int32_t dueLeft = due->GetTime(), todayLeft = today->GetTime();
   g.h->Tap("SettlementBoxUI/Panel/pay");
@@ -170,8 +170,8 @@ TEST_F(Bill, DetailListRowsEndWithStars) {
   EXPECT_EQ(g.h->TextOf("SettlementListUI/Panel/title"), "月底结算列表");
   ASSERT_EQ(list.Items().size(), 3u);
   std::string front = g.CellOf("SettlementListUI/Panel/list", list.Items()[0].get());
-  EXPECT_EQ(g.h->TextOf(front + "/text1"), DepartmentManager::GetDepName(DepType::qianting) + "（Lv.1 / 1人）");
-  EXPECT_EQ(g.h->TextOf(front + "/text2"), "总薪资: ¥3,000\n维护费: ¥500\n收入: ---\n盈利: " + CommonData::MoneySplit(-2800));
+  EXPECT_EQ(g.h->TextOf(front + "/text1"), "粤系火锅（Lv.1 / 1人）");
+  EXPECT_EQ(g.h->TextOf(front + "/text2"), "总薪资: ¥3,000\n维护费: ¥500\n收入: ---\n盈利: ¥-2,800");
   std::string salesCell = g.CellOf("SettlementListUI/Panel/list", list.Items()[1].get());
   EXPECT_EQ(g.h->TextOf(salesCell + "/text2"), "总薪资: ¥0\n维护费: ¥1,000\n收入: ¥9,000\n盈利: ¥8,000");
   std::string last = g.CellOf("SettlementListUI/Panel/list", list.Items()[2].get());

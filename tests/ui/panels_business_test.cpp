@@ -1,10 +1,12 @@
 // The other-business and diamond-item panels, played through the main screen's buttons.
+#include <memory>
 #include <string>
 
 #include "core/common/CommonData.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "sim/OtherProductInfo.h"
+#include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
 #include "sim/ZSProductcellinfo.h"
 #include "tests/ui/panels_fixture.h"
@@ -37,7 +39,7 @@ TEST_F(BusinessPanel, UnlockIsGatedByRankAndMoneyThenTheBuildRuns) {
   EXPECT_EQ(h->TextOf("OtherProductList/plane/totalnum"), "收入加成：0%   已解锁: 0/13");
   std::string c = Biz(OtherProductType::qipai);
   EXPECT_EQ(h->TextOf(c + "/unlocknode/unlockbtn/text"), "点击解锁「棋牌室」");
-  EXPECT_EQ(h->TextOf(c + "/unlocknode/unlockbtn/limit"), "解锁限制:" + LgManager::GetStarRank(5));
+  EXPECT_EQ(h->TextOf(c + "/unlocknode/unlockbtn/limit"), "解锁限制:黑铁5星");
   EXPECT_FALSE(Interactable(c + "/unlocknode/unlockbtn"));
   company().SetStarRank(5);
   company().SetMoney(99999);
@@ -72,7 +74,7 @@ TEST_F(BusinessPanel, FinishingTheBuildCostsOneDiamondPerStartedMinute) {
     company().SetZhuanShi(k.diamonds + 4);
     h->Advance(0.05);
     std::string c = Biz(OtherProductType::qipai);
-    EXPECT_EQ(h->TextOf(c + "/unlocknode/like/num"), FormatText("(钻石:{0})", k.diamonds));
+    EXPECT_EQ(h->TextOf(c + "/unlocknode/like/num"), "(钻石:" + std::to_string(k.diamonds) + ")");
     ASSERT_TRUE(h->Tap(c + "/unlocknode/like"));
     EXPECT_EQ(company().GetZhuanShi(), 4);
     EXPECT_TRUE(Owned(OtherProductType::qipai)->IsCanUse());
@@ -157,7 +159,7 @@ TEST_F(BusinessPanel, DiamondsFinishARunningLevelUpAndTheRankCapsLevels) {
   h->Advance(0.2);
   std::string c = Biz(OtherProductType::qipai);
   EXPECT_FALSE(Interactable(c + "/uplvl"));
-  EXPECT_EQ(h->TextOf(c + "/uplvl/num"), "升级限制:" + LgManager::GetStarRank(6));
+  EXPECT_EQ(h->TextOf(c + "/uplvl/num"), "升级限制:青铜1星");
   ASSERT_TRUE(h->Tap("OtherProductList/plane/back"));
   EXPECT_FALSE(gm().otherproductlistui->IsShowIng());
 }
@@ -208,6 +210,8 @@ TEST_F(BusinessPanel, DiamondItemsShowEffectsAndBuyTheRobotAfterTheBox) {
 }
 
 TEST_F(BusinessPanel, OneOffItemPaysIncomeStaysBuyableAndShortDiamondsKeepTheBox) {
+  // One table with the starting dishes earns 7 a second (a standard order of 339 over 48 s).
+  produce().UnLockProduce(std::make_shared<ProduceCellInfo>(ProductType::type_0), false);
   company().SetZhuanShi(30);
   ASSERT_TRUE(h->Tap("FuncUI//yingxiao"));
   ASSERT_TRUE(h->Tap(Zs(ZSProductType::type_2) + "/buy"));
@@ -218,12 +222,11 @@ TEST_F(BusinessPanel, OneOffItemPaysIncomeStaysBuyableAndShortDiamondsKeepTheBox
   EXPECT_EQ(company().GetZhuanShi(), 29);
   company().SetZhuanShi(30);
   const int64_t money = company().GetMoney();
-  const int64_t pay = company().HandleOffLineProfitEvent(70.0f * 60.0f);
   ASSERT_TRUE(h->Tap("PopBoxUI/plane/btnlist/0"));
   EXPECT_FALSE(gm().popboxui->IsShowIng());
   EXPECT_EQ(company().GetZhuanShi(), 0);
-  EXPECT_EQ(company().GetMoney(), money + pay);
-  EXPECT_EQ(Toast(), "获得收入：" + CommonData::MoneySplit(pay));
+  EXPECT_EQ(company().GetMoney(), money + 29400);  // 70 minutes of income: 7 x 4200 s
+  EXPECT_EQ(Toast(), "获得收入：¥29,400");
   std::string c = Zs(ZSProductType::type_2);
   EXPECT_TRUE(h->IsActive(c + "/buy"));
   EXPECT_FALSE(h->IsActive(c + "/ing"));

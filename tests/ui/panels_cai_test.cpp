@@ -75,36 +75,32 @@ TEST_F(DishPanel, CellsShowLevelProfitScoreAndLockedOverlay) {
   company().SetMoney(1234);
   ASSERT_TRUE(h->Tap("FuncUI//guodi"));
   EXPECT_EQ(h->TextOf("CaiListUI/plane/money"), "资金: ¥1,234");
-  EXPECT_EQ(h->TextOf("CaiListUI/plane/myd"),
-            FormatText("已解锁: 2/38  美食评分: {0}", CommonData::SplitNum(produce().GetMeiShiScore())));
+  // The 11 starting dishes at level 1 score 47.
+  EXPECT_EQ(h->TextOf("CaiListUI/plane/myd"), "已解锁: 2/38  美食评分: 47");
   std::string c = DishCell(CaiType::guodi_bp_1);
   EXPECT_FALSE(h->IsActive(c + "/unlocknode"));
   EXPECT_EQ(h->TextOf(c + "/text1"), "老北京涮羊肉火锅");
   EXPECT_EQ(h->TextOf(c + "/lvl"), "等级: Lv.1");
   EXPECT_EQ(h->TextOf(c + "/des"), "老北京涮羊肉，正宗老北京火锅的风味，传承老北京涮羊肉的特点，采用铜锅炭火，羊肉讲究肉质细且无膻味，鲜嫩无比!");
-  EXPECT_EQ(h->TextOf(c + "/text2"),
-            FormatText("利润：{0} → <color=green>{1}</color>\n美食评分：{2} → <color=green>{3}</color>",
-                       CommonData::MoneySplit(ProduceManager::GetCaiPrice(CaiType::guodi_bp_1, 1)),
-                       CommonData::MoneySplit(ProduceManager::GetCaiPrice(CaiType::guodi_bp_1, 2)),
-                       CommonData::SplitNum(ProduceManager::GetCaiScore(CaiType::guodi_bp_1, 1)),
-                       CommonData::SplitNum(ProduceManager::GetCaiScore(CaiType::guodi_bp_1, 2))));
+  // Price 120 + 10 per level, score 10 + 7 per level above the first.
+  EXPECT_EQ(h->TextOf(c + "/text2"), "利润：¥130 → <color=green>¥140</color>\n美食评分：10 → <color=green>17</color>");
   // Locked and above the star rank: the rank it needs, button disabled.
   std::string l = DishCell(CaiType::guodi_bp_3);
   EXPECT_TRUE(h->IsActive(l + "/unlocknode"));
   EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/text"), "点击解锁「东北白肉火锅」");
-  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/limit"), "解锁限制:" + LgManager::GetStarRank(2));
+  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/limit"), "解锁限制:黑铁2星");
   EXPECT_FALSE(Interactable(l + "/unlocknode/unlockbtn"));
   // At its rank: the price, red and disabled while the money is short, plain once it is not.
   const int64_t cost = ProduceManager::GetCaiUnLockCost(CaiType::guodi_bp_3);
   company().SetStarRank(2);
   company().SetMoney(cost - 1);
   Tick();
-  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/limit"),
-            "<color=#DE3163FF>花费: " + CommonData::MoneySplit(cost) + "</color>");
+  // Broth multiplier 100 x 150, x 3 for the third row, x 3 for its rank 2: 135,000.
+  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/limit"), "<color=#DE3163FF>花费: ¥135,000</color>");
   EXPECT_FALSE(Interactable(l + "/unlocknode/unlockbtn"));
   company().SetMoney(cost);
   Tick();
-  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/limit"), "花费: " + CommonData::MoneySplit(cost));
+  EXPECT_EQ(h->TextOf(l + "/unlocknode/unlockbtn/limit"), "花费: ¥135,000");
   EXPECT_TRUE(Interactable(l + "/unlocknode/unlockbtn"));
 }
 
@@ -164,14 +160,14 @@ TEST_F(DishPanel, UpgradeButtonFollowsLevelCapsAndMoney) {
     bool rich;
     bool shown;
     bool enabled;
-    bool capText;
+    const char* text;  // of the shown button; raising 老北京涮羊肉火锅 from level 3 costs 3946
   };
   const Case cases[] = {
-      {3, 0, true, true, false, true},     // the cap of rank 0 is 3
-      {3, 1, true, true, true, false},     // rank 1 raises it to 6
-      {3, 1, false, true, false, false},   // the money decides again
-      {1000, 66, true, false, false, false},  // the highest level
-      {1000, 0, true, false, false, false},   // full level is tested before the cap
+      {3, 0, true, true, false, "升级限制:黑铁1星"},  // the cap of rank 0 is 3
+      {3, 1, true, true, true, "花费: ¥3,946"},      // rank 1 raises it to 6
+      {3, 1, false, true, false, "花费: ¥3,946"},    // the money decides again
+      {1000, 66, true, false, false, ""},            // the highest level
+      {1000, 0, true, false, false, ""},             // full level is tested before the cap
   };
   ASSERT_TRUE(h->Tap("FuncUI//guodi"));
   for (const Case& k : cases) {
@@ -185,8 +181,7 @@ TEST_F(DishPanel, UpgradeButtonFollowsLevelCapsAndMoney) {
     ASSERT_EQ(h->IsActive(b), k.shown);
     if (!k.shown) continue;
     EXPECT_EQ(Interactable(b), k.enabled);
-    EXPECT_EQ(h->TextOf(b + "/num"), k.capText ? "升级限制:" + LgManager::GetStarRank(k.rank + 1)
-                                              : "花费: " + CommonData::MoneySplit(cost));
+    EXPECT_EQ(h->TextOf(b + "/num"), k.text);
   }
 }
 
@@ -258,15 +253,14 @@ TEST_F(DishPanel, RoomItemsShowScoreCapAndUpgrade) {
   ASSERT_TRUE(gm().roomitemslistui->IsShowIng());
   EXPECT_EQ(gm().roomitemslistui->Items().size(), 13u);
   EXPECT_EQ(h->TextOf("RoomItemsListUI/plane/tips"), "（一键自动从上到下依次升级一次，资金不足则会停止）");
-  EXPECT_EQ(h->TextOf("RoomItemsListUI/plane/myd"),
-            "设施评分: " + CommonData::SplitNum(produce().GetSheShiScore()));
+  EXPECT_EQ(h->TextOf("RoomItemsListUI/plane/myd"), "设施评分: 0");  // no room item raised yet
   // Level 2 at rank 0 is the cap; level 1000 hides the button whatever the rank.
   SetRoom(ProductItemType::zhuoyi, 2);
   company().SetMoney(1'000'000'000);
   Tick();
   std::string c = RoomCell(ProductItemType::zhuoyi);
   EXPECT_FALSE(Interactable(c + "/uplvl"));
-  EXPECT_EQ(h->TextOf(c + "/uplvl/num"), "升级限制:" + LgManager::GetStarRank(1));
+  EXPECT_EQ(h->TextOf(c + "/uplvl/num"), "升级限制:黑铁1星");
   SetRoom(ProductItemType::zhuoyi, 1000);
   company().SetStarRank(66);
   Tick();
@@ -277,14 +271,12 @@ TEST_F(DishPanel, RoomItemsShowScoreCapAndUpgrade) {
   company().SetMoney(cost);
   Tick();
   c = RoomCell(ProductItemType::zhuoyi);
-  EXPECT_EQ(h->TextOf(c + "/text2"),
-            FormatText("设施评分：{0} → <color=green>{1}</color>",
-                       CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(ProductItemType::zhuoyi, 1)),
-                       CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(ProductItemType::zhuoyi, 2))));
+  // 桌椅 scores 1 + (level - 1) x 1.
+  EXPECT_EQ(h->TextOf(c + "/text2"), "设施评分：1 → <color=green>2</color>");
   ASSERT_TRUE(h->Tap(c + "/uplvl"));
   EXPECT_EQ(company().GetMoney(), 0);
   EXPECT_EQ(produce().GetZhuangXiuLvl(ProductItemType::zhuoyi), 2);
-  EXPECT_EQ(Toast(), "「" + ProduceManager::GetRoomItemName(ProductItemType::zhuoyi) + "」升级啦～");
+  EXPECT_EQ(Toast(), "「桌椅」升级啦～");
   EXPECT_EQ(Task(TaskType::task_uplvlzhuanxiu)->GetCurProcess(), 1);
   EXPECT_EQ(h->TextOf(RoomCell(ProductItemType::zhuoyi) + "/lvl"), "等级: Lv.2");
 }

@@ -28,15 +28,19 @@ TEST_F(StorePanel, BelowTheStarRankEveryStoreNamesItsRank) {
   Open();
   EXPECT_EQ(gm().fendianlistui->Items().size(), 20u);
   EXPECT_EQ(h->TextOf("FenDianListUI/plane/totalnum"), "利润: +0%  已开设: 0/20");
-  for (int i : {0, 5, 19}) {
+  struct Case {
+    int store;
+    const char* limit;  // 济南 needs rank 10, 无锡 11, 北京 14
+  };
+  for (Case k : {Case{0, "解锁限制:青铜5星"}, Case{5, "解锁限制:白银1星"}, Case{19, "解锁限制:白银4星"}}) {
+    const int i = k.store;
     SCOPED_TRACE(i);
     std::string c = Store(i);
     EXPECT_TRUE(h->IsActive(c + "/expend"));
     EXPECT_FALSE(Interactable(c + "/expend"));
     EXPECT_FALSE(h->IsActive(c + "/like"));
     EXPECT_FALSE(h->IsActive(c + "/had"));
-    int32_t need = FenDianManager::GetFenDianTempInfo(static_cast<FenDianType>(i)).unlocklimit;
-    EXPECT_EQ(h->TextOf(c + "/expend/num"), "解锁限制:" + LgManager::GetStarRank(need));
+    EXPECT_EQ(h->TextOf(c + "/expend/num"), k.limit);
   }
 }
 
@@ -47,7 +51,7 @@ TEST_F(StorePanel, ReputationAndMoneyDecideTheBuildButton) {
   Open();
   EXPECT_EQ(h->TextOf(Store(0) + "/text1"), "济南分店");
   EXPECT_EQ(h->TextOf(Store(0) + "/text2"), "利润: +50%");
-  EXPECT_EQ(h->TextOf(Store(0) + "/expend/num"), "花费: " + CommonData::MoneySplit(kJinanPrice));
+  EXPECT_EQ(h->TextOf(Store(0) + "/expend/num"), "花费: ¥800,000,000,000");
   EXPECT_TRUE(Interactable(Store(0) + "/expend"));
   EXPECT_EQ(h->TextOf(Store(1) + "/expend/num"), "修建限制：声望32000+");
   EXPECT_FALSE(Interactable(Store(1) + "/expend"));

@@ -43,11 +43,10 @@ TEST_F(RankPanel, AtRankZeroOnlyTheNextRankShowsRewardsAndProgress) {
   Open();
   EXPECT_EQ(h->TextOf("PingJiUI/plane/curlvl"), "暂无等级");
   ASSERT_EQ(gm().pingjiui->Cells().size(), 66u);
-  PingJiLimitInfo b = CommonData::InitLvlExtenInfo(1);
-  EXPECT_EQ(h->TextOf(Cell(1) + "/title"), LgManager::GetStarRank(1));
+  EXPECT_EQ(h->TextOf(Cell(1) + "/title"), "黑铁1星");
+  // The bonuses of rank 1: arrival 5 %, queue 1 + 3, offline 10 + 60 min, bills 10 %, reward 5 %.
   EXPECT_EQ(h->TextOf(Cell(1) + "/finish"),
-            FormatText("完成奖励：\n1.来客速度：+{0}% \n2.排队桌数：{1}桌\n3.离线时长：{2}分钟\n4.收益加成：{3}%\n5.总资金  ：+{4}%",
-                       b.laikesudu, b.waitnum, b.offlinetime, b.incomeaddrate, b.moneyaddrate));
+            "完成奖励：\n1.来客速度：+5% \n2.排队桌数：4桌\n3.离线时长：70分钟\n4.收益加成：10%\n5.总资金  ：+5%");
   auto terms = Terms();
   EXPECT_EQ(h->TextOf(Cell(1) + "/term_0/text"), terms[0].pingjitermlist[0].GetDes());
   for (int r : {2, 30, 66}) {
@@ -68,7 +67,7 @@ TEST_F(RankPanel, AtRankZeroOnlyTheNextRankShowsRewardsAndProgress) {
 TEST_F(RankPanel, AtTheTopRankEveryRankIsReached) {
   company().SetStarRank(66);
   Open();
-  EXPECT_EQ(h->TextOf("PingJiUI/plane/curlvl"), LgManager::GetStarRank(66));
+  EXPECT_EQ(h->TextOf("PingJiUI/plane/curlvl"), "宗师20星");
   for (int r : {1, 33, 66}) {
     SCOPED_TRACE(r);
     EXPECT_TRUE(h->Find(Cell(r) + "/finishimg")->ActiveSelf());

@@ -4,6 +4,7 @@
 #include "core/common/CommonData.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
+#include "platform/sys/Random.h"
 #include "platform/tween/Tween.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/SimHooks.h"
@@ -13,8 +14,6 @@
 #include "ui/UiCommon.h"
 
 namespace {
-
-std::string T(int id) { return LgManager::GetLgById(id); }
 
 class MainScreen : public ::testing::Test {
  protected:
@@ -29,6 +28,20 @@ class MainScreen : public ::testing::Test {
     g.produce().UnLockProduce(cell, false);
     return cell;
   }
+  // Seats a group of one guest whose every dish is the first starting one of its kind: 老北京涮羊肉火锅,
+  // 传统原味料, 3 x 土豆, 矿泉水, with the mean times (ordering 4 s, eating 11 s). At level 1 the
+  // servings cost 120 + 10, 4 + 6, 3 x (8 + 2) and 2 + 3: a base of 175.
+  void SeatOneGuest(ProduceCellInfo& table) {
+    platform::sys::ScriptedRandom script;
+    for (int i = 0; i < 1 + 1 + 1 + 3 + 1; ++i) script.PushInt(0);  // group size 1, broth, sauce, dishes, drink
+    for (int i = 0; i < 2; ++i) {
+      script.PushFloat(1.0f);  // a normal draw with a = 1 gives the mean
+      script.PushFloat(0.0f);
+    }
+    platform::sys::SetEngineRandom(&script);
+    table.RandomKeRen();
+    platform::sys::SetEngineRandom(nullptr);
+  }
   uitest::Game g{platform::sys::SystemLanguage::Other};
 };
 
@@ -42,10 +55,12 @@ TEST_F(MainScreen, HeaderAndQueueShowTheCompany) {
   EXPECT_EQ(g.h->TextOf("FuncUI//nametext"), "老王火锅");
   EXPECT_EQ(g.h->TextOf("FuncUI//moneytext"), "资金: ¥1,250");
   EXPECT_EQ(g.h->TextOf("FuncUI//zhuanshitext"), "钻石: 12,345");
-  EXPECT_EQ(g.h->TextOf("FuncUI//starrank/Text"), "等级: " + LgManager::GetStarRank(4));
+  EXPECT_EQ(g.h->TextOf("FuncUI//starrank/Text"), "等级: 黑铁4星");
   EXPECT_EQ(g.h->TextOf("FuncUI//paiduitext"), "排队桌数: 7/7");
-  EXPECT_EQ(g.h->TextOf("FuncUI//sheshi/Text"), "设施评分: " + CommonData::SplitNum(g.produce().GetSheShiScore()));
-  EXPECT_EQ(g.h->TextOf("FuncUI//meishi/Text"), "美食评分: " + CommonData::SplitNum(g.produce().GetMeiShiScore()));
+  // A new game has no room item (score 0) and its 11 starting dishes at level 1 score their initial
+  // scores: broth bases 10 + 20, sauces 1 + 1, dishes 2 + 2 + 3 + 3 + 3, drinks 1 + 1 = 47.
+  EXPECT_EQ(g.h->TextOf("FuncUI//sheshi/Text"), "设施评分: 0");
+  EXPECT_EQ(g.h->TextOf("FuncUI//meishi/Text"), "美食评分: 47");
   EXPECT_NEAR(g.Fill("FuncUI//queue/bar/fill"), g.produce().keliutimecd / g.produce().GetLaiKeCd(), 1e-5);
   EXPECT_EQ(g.h->TextOf("FuncUI//version"), "Android v0.4（ 0号存档 ）");
 }
@@ -88,9 +103,12 @@ TEST_F(MainScreen, TapAmountFollowsTheRankAndTheWholeSecondsOfBonus) {
     float bonus;
     int64_t paid;
     const char* rate;
+    const char* line;  // the base amount (rank + 1)^2 x 10, without the bonus
   };
-  const Case cases[] = {{0, 0, 10, "x1"}, {0, 0.9f, 10, "x1"}, {0, 5, 100, "x10"}, {1, 0, 40, "x1"},
-                        {10, 0, 1210, "x1"}, {66, 0, 44890, "x1"}, {66, 3600, 448900, "x10"}};
+  const Case cases[] = {{0, 0, 10, "x1", "(+ ¥10/次)"},          {0, 0.9f, 10, "x1", "(+ ¥10/次)"},
+                        {0, 5, 100, "x10", "(+ ¥10/次)"},        {1, 0, 40, "x1", "(+ ¥40/次)"},
+                        {10, 0, 1210, "x1", "(+ ¥1,210/次)"},    {66, 0, 44890, "x1", "(+ ¥44,890/次)"},
+                        {66, 3600, 448900, "x10", "(+ ¥44,890/次)"}};
   for (const Case& c : cases) {
     g.company().SetStarRank(c.rank);
     g.company().SetMoney(0);
@@ -103,8 +121,7 @@ TEST_F(MainScreen, TapAmountFollowsTheRankAndTheWholeSecondsOfBonus) {
     ASSERT_TRUE(g.h->Tap("FuncUI//jinshouzhi"));
     EXPECT_EQ(g.company().GetMoney(), c.paid) << c.rank << " " << c.bonus;
     // The amount line keeps the base amount while the bonus runs.
-    EXPECT_EQ(g.h->TextOf("FuncUI//jinshouzhi/money"),
-              FormatText(T(362), CommonData::MoneySplit((c.rank + 1) * (c.rank + 1) * 10)));
+    EXPECT_EQ(g.h->TextOf("FuncUI//jinshouzhi/money"), c.line) << c.rank << " " << c.bonus;
   }
 }
 
@@ -124,7 +141,7 @@ TEST_F(MainScreen, DoubleSpeedOfferAddsHalfAnHourUpToTwoHours) {
     g.h->Frames(2);
     EXPECT_FALSE(g.gm().popboxui->IsShowIng());
     EXPECT_NEAR(g.company().jiasutime.GetShowValue(), static_cast<float>(c.after), 0.2f);
-    EXPECT_EQ(g.h->TextOf("FuncUI//jiasubtn/text"), T(337));
+    EXPECT_EQ(g.h->TextOf("FuncUI//jiasubtn/text"), "双倍加速中");
   }
 }
 
@@ -162,7 +179,7 @@ TEST_F(MainScreen, TapBonusAdAddsAnHourCappedAtFour) {
 TEST_F(MainScreen, PartyButtonShowsTheOfflineTitleWithOneButton) {
   ASSERT_TRUE(g.h->Tap("FuncUI//bottom/jiuhui"));
   EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/title"), "离线收益");
-  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), T(231));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "");  // text 231 is empty
   EXPECT_TRUE(g.h->IsActive("PopBoxUI/plane/btnlist/0"));
   EXPECT_FALSE(g.h->IsActive("PopBoxUI/plane/btnlist/1"));
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
@@ -256,18 +273,18 @@ TEST_F(MainScreen, TableBeyondTheRankShowsItsRankLimitWhateverTheMoney) {
 
 TEST_F(MainScreen, SeatedGroupShowsItsStepsAndTheBillPaysTheCurrentAmount) {
   auto table = Own(ProductType::type_0);
-  table->RandomKeRen();
+  SeatOneGuest(*table);
   Tick();
   const std::string c0 = g.TableCell(0);
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo"));
   EXPECT_FALSE(g.h->IsActive(c0 + "/null"));
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/huoguoname"), ProduceManager::GetCaiName(table->GetGuoDi()));
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/guo/peonum"), "(" + std::to_string(table->GetPeoNum()) + "人)");
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/huoguoname"), "老北京涮羊肉火锅");
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/guo/peonum"), "(1人)");
   // Ordering: step 1 runs with its seconds.
   EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/1/des"), "点菜(" + CommonData::TimeToStr2(table->GetCurUseTime()) + ")");
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/1/des/ing"));
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/1/no"));
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/2/des"), T(147));
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/2/des"), "用餐");
   EXPECT_FALSE(g.h->IsActive(c0 + "/notnullinfo/2/des/ing"));
   float ring = g.Fill(c0 + "/notnullinfo/1/des/ing");
   Tick();
@@ -282,12 +299,10 @@ TEST_F(MainScreen, SeatedGroupShowsItsStepsAndTheBillPaysTheCurrentAmount) {
   Tick();
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/1/finish"));
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/2/finish"));
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/3/des"), T(152));
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/3/des"), "结账");
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/3/des/ing"));
-  int64_t base = table->GetBaseCaiPrice();
-  CommonStruct2 ext = g.produce().GetExtIncome(base);
-  std::string parts = CommonData::MoneySplit(base) + "+" + CommonData::MoneySplit(ext.cur) + "+" + CommonData::MoneySplit(ext.max);
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/statetext"), parts + "\n" + T(148));
+  // Base 175; star rank 0 and no business or diamond item add nothing.
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/statetext"), "¥175+¥0+¥0\n(点击结账)");
 
   // Tap: the bill opens and the table waits for it.
   g.company().SetName("<color=red>老王</color>");
@@ -296,19 +311,20 @@ TEST_F(MainScreen, SeatedGroupShowsItsStepsAndTheBillPaysTheCurrentAmount) {
   EXPECT_TRUE(table->IsHadClick);
   EXPECT_EQ(g.h->PlainTextOf("CanDanListUI/Panel/title"), "<color=red>老王</color>");
   EXPECT_EQ(g.h->TextOf("CanDanListUI/Panel/zhuohao"), "桌号: 1号餐桌");
-  EXPECT_EQ(g.h->TextOf("CanDanListUI/Panel/peonum"), "人数: " + std::to_string(table->GetPeoNum()));
+  EXPECT_EQ(g.h->TextOf("CanDanListUI/Panel/peonum"), "人数: 1");
   EXPECT_EQ(g.h->TextOf("CanDanListUI/Panel/income"),
-            FormatText("{0}：{1} = {2} + {3} + {4}\n({5})", T(176), CommonData::MoneySplit(base + ext.cur + ext.max),
-                       CommonData::MoneySplit(base), CommonData::MoneySplit(ext.cur), CommonData::MoneySplit(ext.max), T(175)));
-  EXPECT_EQ(g.h->TextOf("CanDanListUI/Panel/cailist/Viewport/Content/0/text2").empty(), false);
-  // The dishes raised meanwhile: the bill pays the amount of the moment.
+            "总收入：¥175 = ¥175 + ¥0 + ¥0\n(总收入=基础收入+等级加成+其他产业和营销加成)");
+  const std::string row = "CanDanListUI/Panel/cailist/Viewport/Content/0/";
+  EXPECT_EQ(g.h->TextOf(row + "text1"), "老北京涮羊肉火锅");
+  EXPECT_EQ(g.h->TextOf(row + "text2"), "1");
+  EXPECT_EQ(g.h->TextOf(row + "text3"), "¥130");
+  // The rank rose meanwhile: the bill pays the amount of the moment, 175 plus the rank part
+  // (long)(175 x 0.01 x 10 x 5) = 87.
   g.company().SetStarRank(5);
-  int64_t now = table->GetFinalCaiPrice();
-  EXPECT_GT(now, base);
   int64_t money = g.company().GetMoney();
   ASSERT_TRUE(g.h->Tap("CanDanListUI/Panel/sure"));
-  EXPECT_EQ(g.company().GetMoney(), money + now);
-  EXPECT_EQ(g.gm().logui->Text(), "资金 +" + CommonData::MoneySplit(now));
+  EXPECT_EQ(g.company().GetMoney(), money + 262);
+  EXPECT_EQ(g.gm().logui->Text(), "资金 +¥262");
   EXPECT_FALSE(g.gm().caidanlistui->IsShowIng());
   EXPECT_EQ(table->HuoguoState, HuoGuoState::Null);
   Tick();
@@ -317,29 +333,21 @@ TEST_F(MainScreen, SeatedGroupShowsItsStepsAndTheBillPaysTheCurrentAmount) {
 
 TEST_F(MainScreen, WaitingBillFollowsThePriceWhileTheStepStaysAndItsRingTurns) {
   auto table = Own(ProductType::type_0);
-  table->RandomKeRen();
+  SeatOneGuest(*table);
   table->HuoguoState = HuoGuoState::jiesuan;
   table->curusetime.SetValue(0);
   Tick();
   const std::string c0 = g.TableCell(0);
-  auto billText = [&] {
-    int64_t base = table->GetBaseCaiPrice();
-    CommonStruct2 ext = g.produce().GetExtIncome(base);
-    return CommonData::MoneySplit(base) + "+" + CommonData::MoneySplit(ext.cur) + "+" +
-           CommonData::MoneySplit(ext.max) + "\n" + T(148);
-  };
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/statetext"), billText());
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/statetext"), "¥175+¥0+¥0\n(点击结账)");
   // Nothing the cell shows changes, yet its running step's ring turns.
   float ring = g.Fill(c0 + "/notnullinfo/3/des/ing");
   Tick();
   EXPECT_NE(g.Fill(c0 + "/notnullinfo/3/des/ing"), ring);
-  // A dish of the order raised: the same step shows the new amount.
-  const int64_t before = table->GetBaseCaiPrice();
-  ASSERT_GT(table->cailist.Count(), 0);
+  // Every dish of the order raised to level 2: the same step shows 140 + 16 + 3 x 12 + 8 = 200.
+  ASSERT_EQ(table->cailist.Count(), 4);
   for (const auto& [dish, servings] : table->cailist) g.produce().UpLvlCai(static_cast<CaiType>(dish));
-  ASSERT_NE(table->GetBaseCaiPrice(), before);
   Tick();
-  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/statetext"), billText());
+  EXPECT_EQ(g.h->TextOf(c0 + "/notnullinfo/statetext"), "¥200+¥0+¥0\n(点击结账)");
   EXPECT_TRUE(g.h->IsActive(c0 + "/notnullinfo/3/des/ing"));
 }
 

@@ -26,8 +26,6 @@ namespace {
 using platform::sys::SystemLanguage;
 namespace fs = std::filesystem;
 
-std::string T(int id) { return LgManager::GetLgById(id); }
-
 TEST(Consent, SimplifiedChineseSystemAsksUntilAgreed) {
   uitest::Game g(SystemLanguage::ChineseSimplified);
   ASSERT_TRUE(g.h->IsActive("InitSDKUI/yonghuxieyinode"));
@@ -171,7 +169,7 @@ TEST_F(LoadScreen, FailedTimeOffersThreeRetriesThenTakesTheDeviceClock) {
   PopBoxUI& box = *g.gm().popboxui;
   for (int attempt = 1; attempt <= 3; ++attempt) {
     g.h->Frames(1);
-    ASSERT_GT(g.h->AnswerHttp(""), 0) << attempt;
+    ASSERT_EQ(g.h->AnswerHttp(""), 4) << attempt;  // the four time endpoints are asked at once
     int frames = 0;
     while (load().trynum < attempt && frames < 10) {
       g.h->Frames(1);
@@ -181,9 +179,9 @@ TEST_F(LoadScreen, FailedTimeOffersThreeRetriesThenTakesTheDeviceClock) {
     EXPECT_FALSE(box.IsShowIng());
     g.h->Frames(1);  // one frame after the failed attempt: the retry box
     ASSERT_TRUE(box.IsShowIng()) << attempt;
-    EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), T(22));
-    EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/title"), T(2));
-    EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/btnlist/0/Text"), T(23));
+    EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "网络连接失败！！\n～～请重新尝试～～");
+    EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/title"), "提  示");
+    EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/btnlist/0/Text"), "重新尝试");
     EXPECT_FALSE(g.h->IsActive("PopBoxUI/plane/btnlist/1"));
     ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
     EXPECT_FALSE(box.IsShowIng());
@@ -233,11 +231,11 @@ TEST(SlotList, OpenSlotsFollowTheRecordFileAndALockedEntryEndsTheList) {
     ASSERT_EQ(e.size(), c.entries) << c.unlockindex;
     auto* last = static_cast<FileCellInfo*>(e.back().get());
     EXPECT_EQ(!last->isUnLock, c.locked);
-    EXPECT_EQ(g.h->TextOf(g.Cell(0) + "/text1"), T(17));
+    EXPECT_EQ(g.h->TextOf(g.Cell(0) + "/text1"), "点击开始新游戏");
     EXPECT_EQ(g.h->TextOf(g.Cell(0) + "/numbg/num"), "0");
     if (c.locked) {
       EXPECT_TRUE(g.h->IsActive(g.Cell(static_cast<int>(c.entries) - 1) + "/unlocknode"));
-      EXPECT_EQ(g.h->TextOf(g.Cell(static_cast<int>(c.entries) - 1) + "/unlocknode/unlockdes"), T(14));
+      EXPECT_EQ(g.h->TextOf(g.Cell(static_cast<int>(c.entries) - 1) + "/unlocknode/unlockdes"), "点击解锁新存档位置（永久有效）");
     }
   }
 }
@@ -269,9 +267,9 @@ TEST(SlotList, NewestMarkGoesToTheLaterFileAndTiesKeepTheLowerSlot) {
     for (int i : {0, 1, 2}) EXPECT_EQ(g.h->IsActive(g.Cell(i) + "/new"), i == newest) << i << slot2Newer;
     EXPECT_FALSE(g.h->IsActive(g.Cell(1) + "/del"));
     EXPECT_TRUE(g.h->IsActive(g.Cell(2) + "/del"));
-    EXPECT_EQ(g.h->TextOf(g.Cell(2) + "/tips"), T(16));
+    EXPECT_EQ(g.h->TextOf(g.Cell(2) + "/tips"), "点击加载该存档");
     EXPECT_EQ(g.h->TextOf(g.Cell(1) + "/tips"), "");
-    EXPECT_EQ(g.h->TextOf(g.Cell(2) + "/text1").rfind(T(15) + ": ", 0), 0u);
+    EXPECT_EQ(g.h->TextOf(g.Cell(2) + "/text1").rfind("存档时间: ", 0), 0u);
   }
 }
 
@@ -282,7 +280,7 @@ TEST(SlotList, DeletingASlotAsksFirstAndThenShowsItEmpty) {
   g.FinishLoading();
   ASSERT_TRUE(g.h->Tap(g.Cell(0) + "/del"));
   EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "<color=red>是否决定删除「0」号存档？\n（该操作不可逆，请谨慎决定！）</color>");
-  EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/btnlist/0/Text"), T(8));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/btnlist/0/Text"), "确认删除");
   // Cancel keeps the file.
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/1"));
   EXPECT_TRUE(fs::exists(f.Slot(0)));
@@ -290,10 +288,10 @@ TEST(SlotList, DeletingASlotAsksFirstAndThenShowsItEmpty) {
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
   EXPECT_FALSE(g.gm().popboxui->IsShowIng());
   EXPECT_FALSE(fs::exists(f.Slot(0)));
-  EXPECT_EQ(g.h->TextOf(g.Cell(0) + "/text1"), T(17));
+  EXPECT_EQ(g.h->TextOf(g.Cell(0) + "/text1"), "点击开始新游戏");
   EXPECT_FALSE(g.h->IsActive(g.Cell(0) + "/del"));
   EXPECT_FALSE(g.h->IsActive(g.Cell(0) + "/new"));
-  EXPECT_EQ(g.gm().logui->Text(), T(9));
+  EXPECT_EQ(g.gm().logui->Text(), "删除成功");
 }
 
 TEST(SlotList, ConfirmingAnEmptySlotStartsANewGameThere) {
@@ -359,8 +357,8 @@ TEST(SlotList, AdOnTheLockedEntryOpensOneMoreSlotOnlyWhenWatched) {
     EXPECT_EQ(g.gm().loadui->Entries().size(), opened ? 3u : 2u);
     EXPECT_EQ(fs::exists(g.h->DataFolder() + "/mavelo_achieve.xml"), opened);
     if (opened) {
-      EXPECT_EQ(g.gm().logui->Text(), T(18));
-      EXPECT_EQ(g.h->TextOf(g.Cell(1) + "/text1"), T(17));
+      EXPECT_EQ(g.gm().logui->Text(), "解锁存档位成功！");
+      EXPECT_EQ(g.h->TextOf(g.Cell(1) + "/text1"), "点击开始新游戏");
     }
   }
 }
