@@ -375,6 +375,7 @@ class LayoutChecker {
 
 uitest::Visit Checker() {
   return [](uitest::Game& g, const std::string& stop) {
+    g.h->Frames(1);  // the frame the screenshot tool draws, too
     for (const std::string& p : LayoutChecker(g).Check(stop)) ADD_FAILURE() << p;
   };
 }

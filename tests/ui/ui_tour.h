@@ -416,14 +416,15 @@ inline void TourLongGame(const Visit& visit) {
   if (g.gm().popboxui->IsShowIng()) {
     visit(g, "60a_star_rank_box");
     g.h->Tap("PopBoxUI/plane/btnlist/0");
-    g.company().SetStarRank(rank);
-    g.h->Advance(0.1);
   }
+  // At the top rank no further rank is offered: the main screen stays clear of boxes.
+  g.company().SetStarRank(CommonData::GetMaxStarRank());
+  g.h->Advance(0.1);
   visit(g, "60_main_long_game");
-  g.h->Tap(g.TableCell(20));
+  g.h->Tap(g.TableCell(2));
   g.h->Advance(0.1);
   if (g.gm().caidanlistui->IsShowIng()) {
-    visit(g, "60b_bill_of_table_21");
+    visit(g, "60b_bill_at_the_top_rank");
     g.h->Tap("CanDanListUI/Panel/sure");
     g.h->Advance(2.0);
   }
@@ -435,6 +436,9 @@ inline void TourLongGame(const Visit& visit) {
       if (!g.h->Tap(s.button)) continue;
       g.h->Advance(0.3);
       visit(g, "61_" + state + "_" + s.name);
+      // The event queue runs while the diamond-item list shows: its box is answered first.
+      for (int i = 0; i < 3 && g.gm().popboxui->IsShowIng(); ++i) g.h->Tap("PopBoxUI/plane/btnlist/0");
+      g.company().SetStarRank(at);
       g.h->Tap(s.back);
     }
   };
@@ -447,9 +451,10 @@ inline void TourLongGame(const Visit& visit) {
                ProduceCatalog::GetOtherProductLvlLimit(rank));
   g.company().SetMoney(99'999'999'999'999);
   lists("rank_cap", rank);
-  // The top rank, everything at its highest level.
+  // The top rank, everything at the highest level it can reach.
   g.company().SetStarRank(CommonData::GetMaxStarRank());
-  SetAllLevels(g, 100000, OtherProductInfo::kMaxLevel, OtherProductInfo::kMaxLevel);
+  SetAllLevels(g, ProduceCatalog::GetCaiLvlMax(), ProduceCatalog::GetZhuangXiuLvlMax(),
+               ProduceCatalog::GetOtherProductLvlMax());
   g.h->Advance(0.3);
   lists("full_level", CommonData::GetMaxStarRank());
 
