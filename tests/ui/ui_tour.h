@@ -21,7 +21,10 @@
 #include "sim/TaskManager.h"
 #include "sim/ZSProductcellinfo.h"
 #include "staff/DepartmentManager.h"
+#include "staff/GuPiaoCellInfo.h"
 #include "staff/GuPiaoUI.h"
+#include "staff/LineChatUI.h"
+#include "staff/ZhaoPingManager.h"
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
 #include "staff/PeoPleListUI.h"
@@ -130,6 +133,10 @@ inline void TourMainScreen(const Visit& visit) {
   g.h->Advance(2.0);
   g.h->Tap("FuncUI//jiasubtn");
   visit(g, "16_double_speed_offer");
+  // An ad that cannot be had says so on the toast line while the offer stays open.
+  g.gm().logui->Show(LgManager::GetPlayAdsLog(AdsState::AdsState_playError), LogType::LogType_error);
+  visit(g, "16b_offer_with_ad_toast");
+  g.gm().logui->Hide();
   g.h->Tap("PopBoxUI/plane/btnlist/1");
   g.h->Tap("FuncUI//tap/double");
   visit(g, "17_tap_bonus_offer");
@@ -232,14 +239,30 @@ inline std::vector<PanelStop> PanelStops() {
        hide(&GameManager::stafflistui)},
       {"people", "",
        [](Game& g) {
+         // Candidates drawn by the recruiting itself, one channel after another.
          PeopleListInfo info;
          info.titleStr = "人才市场";
          info.iscanclick = true;
-         for (int i = 0; i < 4; ++i) info.dateInfoList->push_back(g.data().PeopleM()->GeneralPeopleInfo(true));
+         for (int i = 0; i < 4; ++i)
+           if (auto p = g.data().ZhaopinM()->RandomZhaoPinPeo(static_cast<ZhaoPinType>(i % 3), DepType::qianting))
+             info.dateInfoList->push_back(p);
          g.gm().peoplelistui->Show(info);
        },
        hide(&GameManager::peoplelistui)},
       {"stocks", "", [](Game& g) { g.gm().gupiaoui->Show(); }, hide(&GameManager::gupiaoui)},
+      {"share_prices", "",
+       [](Game& g) {
+         // Three shares with a hundred years of prices from the shares' own random walk.
+         auto list = std::make_shared<CellItemList>();
+         for (int i = 0; i < 3; ++i) {
+           auto s = std::make_shared<GuPiaoCellInfo>();
+           s->GupiaoType = static_cast<GuPiaoType>(i * 7);
+           s->TestData2();
+           list->push_back(s);
+         }
+         g.gm().linechatui->Show(list);
+       },
+       hide(&GameManager::linechatui)},
       {"dice", "", [](Game& g) { g.gm().saiziui->Show(); }, hide(&GameManager::saiziui)},
       {"month_bill", "", [](Game& g) { g.gm().selttelmentboxui->Show(); }, hide(&GameManager::selttelmentboxui)},
       {"month_bills", "", [](Game& g) { g.gm().settlementlistui->Show(); }, hide(&GameManager::settlementlistui)},
@@ -261,12 +284,10 @@ inline void TourPanels(const Visit& visit) {
       // Tasks done and ready to claim (the claim button stands out).
       g.company().TaskM()->AddTaskCount(TaskType::task_playads, 6);
       g.company().TaskM()->AddTaskCount(TaskType::task_uplvlzhuanxiu, 10);
-      for (int i = 0; i < 4; ++i) {
-        auto p = g.data().PeopleM()->GeneralPeopleInfo(true);
-        p->SetWages(2000 + 500 * i);
-        for (int a = 0; a < 5; ++a) p->SetPeoAttr(static_cast<PeoAttr>(a), 40 + 50 * ((a + i) % 5));
-        g.company().DepartmentM()->AddStaff(DepType::qianting, *p);
-      }
+      // Front-desk staff hired from the recruiting's own candidates.
+      for (int i = 0; i < 4; ++i)
+        if (auto p = g.data().ZhaopinM()->RandomZhaoPinPeo(static_cast<ZhaoPinType>(i % 3), DepType::qianting))
+          g.company().DepartmentM()->AddStaff(DepType::qianting, *p);
     } else {
       g.company().SetMoney(0);
     }
