@@ -1,7 +1,7 @@
 # The two commands of the README. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan fuzz build deps screenshots clean
+.PHONY: run test test-asan fuzz build deps screenshots format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -37,6 +37,14 @@ screenshots: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS) --target kv_screens
 	mkdir -p screens && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/dev/tests/screens/kv_screens $(CURDIR)/screens
+
+# The C++ sources laid out by clang-format (.clang-format); format-check fails, naming the files,
+# when one is not.
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: deps
+	scripts/format-check.sh
 
 clean:
 	rm -rf build

@@ -82,14 +82,14 @@ void BM_ReadDigestParse(benchmark::State& state) {
     benchmark::DoNotOptimize(valid);
     benchmark::DoNotOptimize(Walk(doc.Root()));
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Data().text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Data().text.size()));
 }
 BENCHMARK(BM_ReadDigestParse)->Unit(benchmark::kMicrosecond);
 
 void BM_DigestOnly(benchmark::State& state) {
   const std::string& text = Data().text;
   for (auto _ : state) benchmark::DoNotOptimize(platform::crypto::Md5Hex(text));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_DigestOnly)->Unit(benchmark::kMicrosecond);
 
@@ -99,7 +99,7 @@ void BM_ParseOnly(benchmark::State& state) {
     auto doc = platform::xml::Document::Parse(text);
     benchmark::DoNotOptimize(Walk(doc.Root()));
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMicrosecond);
 

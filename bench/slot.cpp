@@ -58,7 +58,7 @@ FullSlot& Slot() {
 void BM_SlotSave(benchmark::State& state) {
   FullSlot& s = Slot();
   for (auto _ : state) benchmark::DoNotOptimize(s.data.SaveFile(0));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.text.size()));
 }
 BENCHMARK(BM_SlotSave)->Unit(benchmark::kMillisecond);
 
@@ -71,7 +71,7 @@ BENCHMARK(BM_SlotText)->Unit(benchmark::kMillisecond);
 void BM_SlotLoad(benchmark::State& state) {
   FullSlot& s = Slot();
   for (auto _ : state) benchmark::DoNotOptimize(s.data.OpenFile(0));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.text.size()));
 }
 BENCHMARK(BM_SlotLoad)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +85,7 @@ void BM_ReadMd5AndParseSameBytes(benchmark::State& state) {
     auto doc = platform::xml::Document::Parse(text);
     benchmark::DoNotOptimize(doc.ok());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.text.size()));
 }
 BENCHMARK(BM_ReadMd5AndParseSameBytes)->Unit(benchmark::kMillisecond);
 

@@ -40,7 +40,7 @@ int32_t ChengJiuManager::Open() {
     Log("未监测到成就数据");
     result = -1;
   } else {
-    std::optional<std::string> text = platform::storage::ReadText(path);
+    std::optional<std::string> text = platform::storage::ReadStoredText(path);
     StoredFile::Checked c = text ? StoredFile::CheckWithTail(*text, "zorvik") : StoredFile::Checked{};
     if (!c.ok) {
       if (c.digestMismatch) {

@@ -86,15 +86,16 @@ void GameDataManager::Init() {
 }
 
 void GameDataManager::RemoveLeftovers() {
-  // A save killed half-way leaves its temporary file or an unfinished write twin next to the
-  // whole old file; nothing would ever read them.
+  // A save killed half-way leaves its temporary file, an unfinished write twin next to the
+  // whole old file (removed: nothing would ever read them), or a whole twin that missed only its
+  // rename (the newest save: it takes the file's place).
   if (platform::storage::DataFolder().empty()) return;
   platform::storage::RemoveTemporaryFiles(platform::storage::DataFolder());
   for (int32_t i = 0; i < CommonData::GetFileCount(); ++i) {
-    StoredFile::RemoveBrokenTwin(GetFilePath(i), GetFilePath_Beifen(i), "zorvik", true);
-    StoredFile::RemoveBrokenTwin(GetResportPath(i), GetResportPath_beifen(i), "zorvik", false);
+    StoredFile::SettleTwin(GetFilePath(i), GetFilePath_Beifen(i), "zorvik", true);
+    StoredFile::SettleTwin(GetResportPath(i), GetResportPath_beifen(i), "zorvik", false);
   }
-  StoredFile::RemoveBrokenTwin(GetAchievePath(), GetAchievePath_beiFen(), "zorvik", true);
+  StoredFile::SettleTwin(GetAchievePath(), GetAchievePath_beiFen(), "zorvik", true);
 }
 
 void GameDataManager::NewGame() {
@@ -204,9 +205,9 @@ int32_t GameDataManager::OpenFile(int32_t index) {
   std::string path = GetFilePath(index);
   StepTimer timer;
   // Read first: the write twin and the file's presence are looked at only when that fails.
-  std::optional<std::string> text = platform::storage::ReadText(path);
+  std::optional<std::string> text = platform::storage::ReadStoredText(path);
   if (!text && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik"))
-    text = platform::storage::ReadText(path);
+    text = platform::storage::ReadStoredText(path);
   if (!text && !platform::storage::Exists(path)) {
     Log("未监测到存档 开启新游戏");
     return -1;
@@ -270,21 +271,31 @@ int32_t GameDataManager::OpenFile(int32_t index) {
 
 int32_t GameDataManager::RefuseSlot(int32_t index, const std::string& why) {
   const std::string path = GetFilePath(index);
-  std::optional<std::string> aside = StoredFile::MoveAside(path);
-  LogError("slot file " + path + " refused (" + why + "); " +
-           (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
-  // A whole write twin is the same game a save later or earlier: it is loaded instead.
-  if (aside && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik")) {
-    Log("slot " + std::to_string(index) + ": loading its write twin instead of the refused file");
-    return OpenFile(index);
-  }
   // The report lines belong to the refused game: they go aside with it instead of being
-  // replaced by the new game's first save.
+  // replaced by the new game's first save. They go first: a kill after either move leaves a
+  // state in which nothing is lost (the slot is refused again at the next start), whereas with
+  // the slot gone first the next start would play a new game over the report file.
   const std::string report = GetResportPath(index);
-  if (platform::storage::Exists(report)) {
+  auto keepReportAside = [&report] {
+    if (!platform::storage::Exists(report)) return;
     std::optional<std::string> reportAside = StoredFile::MoveAside(report);
     LogError("report file " + report + " " +
              (reportAside ? "moved aside to " + *reportAside : std::string("could not be moved aside")));
+  };
+  // A whole write twin is the same game a save later or earlier: it is loaded instead, with the
+  // report lines left in place.
+  const std::string twin = GetFilePath_Beifen(index);
+  const bool twinWhole = StoredFile::TwinIsWhole(twin, "zorvik", true);
+  if (!twinWhole) keepReportAside();
+  std::optional<std::string> aside = StoredFile::MoveAside(path);
+  LogError("slot file " + path + " refused (" + why + "); " +
+           (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
+  if (twinWhole) {
+    if (aside && StoredFile::RecoverFromTwin(path, twin, "zorvik")) {
+      Log("slot " + std::to_string(index) + ": loading its write twin instead of the refused file");
+      return OpenFile(index);
+    }
+    keepReportAside();
   }
   LogError("a new game starts in slot " + std::to_string(index));
   return -2;

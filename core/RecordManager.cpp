@@ -40,9 +40,9 @@ bool RecordManager::Save(int32_t index) {
 void RecordManager::Open(int32_t index) {
   std::string path = GameDataManager::GetResportPath(index);
   // Read first: the write twin is looked at only when the file is not there.
-  std::optional<std::string> text = platform::storage::ReadText(path);
+  std::optional<std::string> text = platform::storage::ReadStoredText(path);
   if (!text && StoredFile::RecoverFromTwinNoDigest(path, GameDataManager::GetResportPath_beifen(index), "zorvik"))
-    text = platform::storage::ReadText(path);
+    text = platform::storage::ReadStoredText(path);
   if (!text) return;
   platform::xml::Document doc = platform::xml::Document::ParseInPlace(std::move(*text));
   if (!doc.ok() || doc.Root().Name() != "zorvik") {

@@ -65,7 +65,7 @@ bool Recover(const std::string& path, const std::string& twinPath, std::string_v
   // The twin first: it is missing on every load but one after an interrupted save, so that
   // one look settles it.
   if (!platform::storage::Exists(twinPath) || platform::storage::Exists(path)) return false;
-  if (!IsWholeFile(platform::storage::ReadText(twinPath), rootName, withDigest)) return false;
+  if (!IsWholeFile(platform::storage::ReadStoredText(twinPath), rootName, withDigest)) return false;
   if (!platform::storage::Move(twinPath, path)) return false;
   platform::sys::Log("recovered " + path + " from its write twin");
   return true;
@@ -81,16 +81,37 @@ bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPat
   return Recover(path, twinPath, rootName, false);
 }
 
-bool RemoveBrokenTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
-                      bool withDigest) {
-  // The twin first, as in Recover: it is missing at nearly every start.
-  if (!platform::storage::Exists(twinPath) || !platform::storage::Exists(path)) return false;
-  std::optional<std::string> text = platform::storage::ReadText(twinPath);
-  if (!text) return false;
-  if (IsWholeFile(std::move(text), rootName, withDigest)) return false;
-  if (!platform::storage::Delete(twinPath)) return false;
-  platform::sys::Log("removed " + twinPath + ", the unfinished write twin of " + path);
-  return true;
+bool TwinIsWhole(const std::string& twinPath, std::string_view rootName, bool withDigest) {
+  return platform::storage::Exists(twinPath) &&
+         IsWholeFile(platform::storage::ReadStoredText(twinPath), rootName, withDigest);
+}
+
+TwinOutcome SettleTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
+                       bool withDigest) {
+  // The twin first: it is missing at nearly every start.
+  if (!platform::storage::Exists(twinPath)) return TwinOutcome::kNone;
+  std::optional<std::string> text = platform::storage::ReadStoredText(twinPath);
+  if (!text) return TwinOutcome::kLeft;
+  const bool fileThere = platform::storage::Exists(path);
+  if (!IsWholeFile(std::move(text), rootName, withDigest)) {
+    if (!fileThere || !platform::storage::Delete(twinPath)) return TwinOutcome::kLeft;
+    platform::sys::Log("removed " + twinPath + ", the unfinished write twin of " + path);
+    return TwinOutcome::kRemoved;
+  }
+  // A whole twin is a save that was cut off before its rename: newer than the file beside it.
+  std::string older;
+  if (fileThere) {
+    std::optional<std::string> aside = MoveAside(path);
+    if (!aside) {
+      platform::sys::LogError("the whole write twin " + twinPath + " is left beside " + path +
+                              ", which could not be moved aside");
+      return TwinOutcome::kLeft;
+    }
+    older = "; the older file is kept as " + *aside;
+  }
+  if (!platform::storage::Move(twinPath, path)) return TwinOutcome::kLeft;
+  platform::sys::Log("took " + twinPath + " as " + path + ": a save cut off before its last step" + older);
+  return TwinOutcome::kTaken;
 }
 
 std::optional<std::string> MoveAside(const std::string& path) { return platform::storage::KeepAside(path); }

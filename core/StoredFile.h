@@ -41,12 +41,22 @@ bool RecoverFromTwin(const std::string& path, const std::string& twinPath, std::
 // Same for files without a digest: the twin must parse with the given root.
 bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPath, std::string_view rootName);
 
-// A write twin next to its file that holds no whole file (with a valid tail when `withDigest`,
-// else parsing with root `rootName`) is what a save killed while writing it left: it is
-// removed with a line. A twin without its file is left alone (it may be the only copy). True
-// when a twin was removed.
-bool RemoveBrokenTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
-                      bool withDigest);
+// What start-up does with a write twin a save left behind (a finished save leaves none):
+// - a twin that holds a whole file (a valid tail when `withDigest`, else XML with root
+//   `rootName`) is the newest save: the file at `path`, if any, is kept aside (MoveAside) and
+//   the twin moved into its place, with a line (kTaken);
+// - a twin that is not whole beside its file is what a save killed while writing it left: it
+//   is removed with a line (kRemoved);
+// - an unreadable twin, or a broken one without its file, is left alone (kLeft): it may be the
+//   only copy of the data.
+// kNone when there is no twin. Each step leaves a state that the next start settles the same
+// way, so a kill in the middle loses nothing.
+enum class TwinOutcome { kNone, kTaken, kRemoved, kLeft };
+TwinOutcome SettleTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
+                       bool withDigest);
+
+// True when `twinPath` holds a whole file in the sense of SettleTwin.
+bool TwinIsWhole(const std::string& twinPath, std::string_view rootName, bool withDigest);
 
 // Moves a refused file out of the way under a time-stamped name, keeping at most ten such
 // copies of it (platform::storage::KeepAside). Answers the new path, or nullopt when the move

@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-wqy-microhei fonts-noto-color-emoji
   python3
+  # make format, make format-check
+  clang-format
 )
 
 missing=()
@@ -31,5 +33,5 @@ else
   echo "install-deps: need root or sudo to install: ${missing[*]}" >&2
   exit 1
 fi
-"${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"

@@ -25,5 +25,18 @@ run() {
   grep -E "^Done [0-9]+ runs" "$log" || tail -n 1 "$log"
 }
 
-run slot tests/fuzz/seeds/slot
-run layout assets/ui
+# Seeds too large to keep in the tree, made from the kept ones: a played slot whose company name
+# is 200 kB long, and a layout nested 30,000 deep. The input limits let inputs of their size through.
+gen=build/fuzz/seeds
+mkdir -p "$gen/slot" "$gen/layout"
+python3 - "$gen" <<'PY'
+import sys
+gen = sys.argv[1]
+played = open("tests/fuzz/seeds/slot/played.xml", encoding="utf-8").read()
+assert 'name="山城老火锅"' in played
+open(f"{gen}/slot/long-name.xml", "w", encoding="utf-8").write(played.replace('name="山城老火锅"', 'name="' + "火" * 70000 + '"', 1))
+open(f"{gen}/layout/deep.xml", "w").write("<layout><node>" + "<node>" * 30000 + "</node>" * 30000 + "</node></layout>")
+PY
+
+run slot tests/fuzz/seeds/slot "$gen/slot" -max_len=1048576
+run layout assets/ui "$gen/layout" -max_len=524288

@@ -141,7 +141,7 @@ void TaskManager::GeneralTaskList() {
   ProduceManager* pm = company ? company->ProduceM() : nullptr;
   const int32_t s = company ? company->GetStarRank() : 0;
   const int32_t a = s + 1;
-  const int64_t c = static_cast<int32_t>(a * a);
+  const int64_t c = a * a;
   const auto money = TaskRewardType::money;
   const auto zs = TaskRewardType::zhuanshi;
 

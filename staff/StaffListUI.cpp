@@ -167,8 +167,8 @@ void StaffListUI::UpdateInfo(bool b) {
   PeopleInfo avg;
   const int32_t vals[5] = {a.nl, a.yz, a.zc, a.lx, a.jk};
   for (int i = 0; i < 5; ++i) avg.SetPeoAttr(static_cast<PeoAttr>(i), vals[i]);
-  if (Node* n = ui::Need(pingjunnode, "peoattrnode")) {
-    if (auto* card = n->GetComponent<PeoAttrNode>()) {
+  if (Node* attrs = ui::Need(pingjunnode, "peoattrnode")) {
+    if (auto* card = attrs->GetComponent<PeoAttrNode>()) {
       card->Init();
       card->UpdatePeoAttr(avg);
     }

@@ -121,7 +121,7 @@ class OrderedMap {
     }
     // std::hash of an integer is the integer itself: spread it over the high bits, which
     // pick the slot.
-    return static_cast<uint64_t>(h) * 0x9E3779B97F4A7C15ull;
+    return uint64_t{h} * 0x9E3779B97F4A7C15ull;
   }
   std::size_t SlotOf(const K& key) const {
     return static_cast<std::size_t>(Hash(key) >> (64 - std::countr_zero(slots_.size())));

@@ -295,16 +295,24 @@ class Builder {
 
   std::vector<std::string> errors;
 
-  void CollectTemplates(pugi::xml_node n) {
-    for (pugi::xml_node c : n.children()) {
-      if (c.type() != pugi::node_element) continue;
-      if (std::string_view(c.name()) == "template") {
-        std::string id = c.attribute("id").value();
-        if (id.empty()) Err(c, "template without id");
-        else templates_.emplace_back(id, c);
-      } else {
-        CollectTemplates(c);
+  // Every <template> below `top` outside another template, in document order. A walk over the
+  // tree's own links rather than a recursion: the file may nest far deeper than the build allows.
+  void CollectTemplates(pugi::xml_node top) {
+    pugi::xml_node c = top.first_child();
+    while (c) {
+      if (c.type() == pugi::node_element) {
+        if (std::string_view(c.name()) == "template") {
+          std::string id = c.attribute("id").value();
+          if (id.empty()) Err(c, "template without id");
+          else templates_.emplace_back(id, c);
+        } else if (c.first_child()) {
+          c = c.first_child();
+          continue;
+        }
       }
+      while (c != top && !c.next_sibling()) c = c.parent();
+      if (c == top) break;
+      c = c.next_sibling();
     }
   }
 

@@ -92,7 +92,7 @@ FilePrefs::FilePrefs(std::string path) : path_(std::move(path)) { Reload(); }
 void FilePrefs::Reload() {
   loading_ = true;
   Clear();
-  auto text = storage::ReadText(path_);
+  auto text = storage::ReadStoredText(path_);
   if (!text) {
     if (storage::Exists(path_)) {
       sys::LogError("settings: cannot read " + path_ + "; using defaults");

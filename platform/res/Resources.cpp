@@ -344,7 +344,7 @@ bool SourceStamp(const std::string& file, PixelHeader& h) {
   h = PixelHeader{};
   std::memcpy(h.magic, kPixelMagic, sizeof h.magic);
   h.fileSize = size;
-  h.fileTime = static_cast<int64_t>(time.time_since_epoch().count());
+  h.fileTime = int64_t{time.time_since_epoch().count()};
   h.pathBytes = static_cast<uint32_t>(file.size());
   return true;
 }

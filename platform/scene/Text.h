@@ -2,6 +2,7 @@
 // Text: UTF-8 with optional rich-text colour tags, wrapping (CJK by character, Latin by word),
 // "\n" breaks, runs of blanks kept, alignment, size, colour and overflow.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Graphic.h"
@@ -65,13 +66,15 @@ class Text : public ComponentOf<Text, Graphic> {
   // drawing ask for the same ones again and again.
   const text::TextLayout& CachedLayout(float width, bool wrap) const;
   // The lines as shown at `width`: cut with "…" when the ellipsis is on and they are too wide.
-  text::TextLayout ShownLayout(float width) const;
+  // The cut is kept until the text, its style or the width changes.
+  const text::TextLayout& ShownLayout(float width) const;
   // Whether `lay` is too wide for `width` and is shown cut with "…".
   bool Cuts(const text::TextLayout& lay, float width) const {
     return ellipsis_ && !wrap_ && lay.Width() > width + 0.01f;
   }
   struct CacheEntry {
     bool valid = false;
+    std::uint64_t stamp = 0;  // which filling of the cache this layout is
     float width = 0;
     text::TextMeasurer* measurer = nullptr;
     std::string text;
@@ -80,8 +83,19 @@ class Text : public ComponentOf<Text, Graphic> {
     float spacing = 1;
     text::TextLayout layout;
   };
+  const CacheEntry& CachedEntry(float width, bool wrap) const;
   mutable std::array<CacheEntry, 3> cache_;
   mutable std::size_t nextCache_ = 0;
+  mutable std::uint64_t lastStamp_ = 0;
+  // The last cut layout, and the full layout and width it was cut from.
+  struct CutEntry {
+    bool valid = false;
+    std::uint64_t from = 0;
+    float width = 0;
+    text::TextMeasurer* measurer = nullptr;
+    text::TextLayout layout;
+  };
+  mutable CutEntry cut_;
   std::string text_;
   float fontSize_ = 30.0f;
   TextAnchor alignment_ = TextAnchor::UpperLeft;

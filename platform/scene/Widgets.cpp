@@ -132,7 +132,7 @@ void Toggle::Set(bool on, bool notify) {
   UpdateCheckmark();
   MarkChanged();
   if (on && group_)
-    for (Toggle* t : std::vector<Toggle*>(group_->members_))
+    for (Toggle* t : std::vector<Toggle*>{group_->members_})
       if (t != this && t->isOn_) {
         t->isOn_ = false;
         t->UpdateCheckmark();

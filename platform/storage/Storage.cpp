@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
@@ -20,6 +21,11 @@ namespace {
 std::string g_folder;
 int g_failStep = 0;
 int g_failCount = 0;
+FileStepHook g_stepHook;
+
+void Step(const char* step, const std::string& path) {
+  if (g_stepHook) g_stepHook(step, path);
+}
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -56,10 +62,9 @@ bool WriteAll(int fd, std::string_view text) {
 }  // namespace
 
 namespace {
-// `$<variable>/<shortName>`, or `$HOME/<fallback>/<shortName>` when the variable is unset or
-// relative (XDG says a relative value is invalid and must be ignored).
-std::string XdgFolder(const char* variable, const char* fallback, std::string_view shortName) {
-  const char* xdg = std::getenv(variable);
+// `<xdg>/<shortName>` (`xdg` the value of an XDG variable), or `$HOME/<fallback>/<shortName>` when
+// the variable is unset or relative (XDG says a relative value is invalid and must be ignored).
+std::string XdgFolder(const char* xdg, const char* fallback, std::string_view shortName) {
   std::string base;
   if (xdg && xdg[0] == '/') {
     base = xdg;
@@ -73,11 +78,11 @@ std::string XdgFolder(const char* variable, const char* fallback, std::string_vi
 }  // namespace
 
 std::string DefaultDataFolder(std::string_view shortName) {
-  return XdgFolder("XDG_DATA_HOME", ".local/share", shortName);
+  return XdgFolder(std::getenv("XDG_DATA_HOME"), ".local/share", shortName);
 }
 
 std::string DefaultCacheFolder(std::string_view shortName) {
-  return XdgFolder("XDG_CACHE_HOME", ".cache", shortName);
+  return XdgFolder(std::getenv("XDG_CACHE_HOME"), ".cache", shortName);
 }
 
 const std::string& DataFolder() { return g_folder; }
@@ -114,19 +119,34 @@ bool SetDataFolder(const std::string& folder) {
 
 bool Exists(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> ReadText(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+// `stored`: the file is one the game wrote itself; it is read only when it is a plain file. A
+// link is not followed, and a pipe or device is not waited on (opened without blocking, then
+// refused).
+std::optional<std::string> Read(const std::string& path, bool stored) {
+  const int flags = O_RDONLY | O_CLOEXEC | (stored ? O_NOFOLLOW | O_NONBLOCK : 0);
+  const int fd = ::open(path.c_str(), flags);
   if (fd < 0) {
-    if (errno != ENOENT) sys::LogError("storage: cannot open " + path + ": " + ErrnoText());
+    if (stored && errno == ELOOP) {
+      sys::LogError("storage: " + path + " is a link; it is not followed");
+    } else if (errno != ENOENT) {
+      sys::LogError("storage: cannot open " + path + ": " + ErrnoText());
+    }
+    return std::nullopt;
+  }
+  struct stat st {};
+  const bool statOk = ::fstat(fd, &st) == 0;
+  if (stored && (!statOk || !S_ISREG(st.st_mode))) {
+    sys::LogError("storage: " + path + " is not a plain file; it is not read");
+    ::close(fd);
     return std::nullopt;
   }
   // Read straight into the answer, sized from the file (it grows if the file grows meanwhile).
   std::string out;
-  struct stat st {};
-  size_t want = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
+  size_t want = statOk && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
   size_t have = 0;
   for (;;) {
     // Grown only once the buffer is full: the spare byte of the first size lets the read that
@@ -147,32 +167,50 @@ std::optional<std::string> ReadText(const std::string& path) {
   out.resize(have);
   return out;
 }
+}  // namespace
+
+std::optional<std::string> ReadText(const std::string& path) { return Read(path, false); }
+
+std::optional<std::string> ReadStoredText(const std::string& path) { return Read(path, true); }
 
 namespace {
 // Makes a new folder entry durable. The data is already in place, so a failure is only logged.
 void SyncFolderOf(const std::string& path) {
+  Step("sync folder", path);
   const int dfd = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd < 0) return;
   if (::fsync(dfd) != 0) sys::LogError("storage: fsync of the folder failed for " + path + ": " + ErrnoText());
   ::close(dfd);
 }
 
-// Writes `text` to `tmp`, flushes it and renames it over `path`, then flushes the folder. A
+// Writes `text` to `tmp`, flushes it and renames it over `path`, then flushes the folder. `tmp`
+// is created fresh: whatever was at its name (a leftover, or a link planted there) is removed
+// first and the new file made with O_EXCL|O_NOFOLLOW, so nothing is written through a link. A
 // failure is logged as "<what> failed"; `tmp` is removed then, except that a write twin
-// (`isTwin`) is left where it is when it could not be created or renamed.
+// (`isTwin`) is left where it is when it could not be renamed.
 bool WriteAndRename(const std::string& path, const std::string& tmp, bool isTwin, std::string_view text) {
-  auto fail = [&](const char* what, int fd, bool removeTmp) {
+  auto fail = [&](const std::string& what, int fd, bool removeTmp) {
     const std::string why = ErrnoText();
     if (fd >= 0) ::close(fd);
     if (removeTmp) ::unlink(tmp.c_str());
-    sys::LogError(std::string("storage: ") + what + " failed for " + path + ": " + why);
+    sys::LogError("storage: " + what + " failed for " + path + ": " + why);
     return false;
   };
-  const int fd = InjectedFailure(1) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return fail(isTwin ? "creating the write twin" : "creating the temporary file", -1, !isTwin);
+  const char* kind = isTwin ? "the write twin" : "the temporary file";
+  Step("remove", tmp);
+  if (::unlink(tmp.c_str()) != 0 && errno != ENOENT)
+    return fail(std::string("removing the old ") + kind, -1, false);
+  Step("create", tmp);
+  const int fd = InjectedFailure(1) ? -1
+                                    : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return fail(std::string("creating ") + kind, -1, false);
+  Step("write", tmp);
   if (InjectedFailure(2) || !WriteAll(fd, text)) return fail("writing", fd, true);
+  Step("fsync", tmp);
   if (InjectedFailure(3) || ::fsync(fd) != 0) return fail("fsync", fd, true);
+  Step("close", tmp);
   if (::close(fd) != 0) return fail("closing", -1, true);
+  Step("rename", path);
   if (InjectedFailure(4) || ::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", -1, !isTwin);
   SyncFolderOf(path);
   return true;
@@ -194,6 +232,7 @@ bool ReplaceThroughTwin(const std::string& path, const std::string& twinPath, st
 }
 
 bool Delete(const std::string& path) {
+  Step("delete", path);
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
   sys::LogError("storage: cannot delete " + path + ": " + ErrnoText());
   return false;
@@ -204,6 +243,7 @@ bool Move(const std::string& from, const std::string& to) {
     sys::LogError("storage: nothing to move at " + from);
     return false;
   }
+  Step("move", from);
   if (::rename(from.c_str(), to.c_str()) != 0) {
     sys::LogError("storage: cannot move " + from + " to " + to + ": " + ErrnoText());
     return false;
@@ -216,7 +256,7 @@ std::optional<sys::DateTime> LastWriteTimeUtc(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return sys::DateTime::FromTicks(sys::DateTime::kUnixEpochTicks +
-                                  static_cast<int64_t>(st.st_mtim.tv_sec) * sys::DateTime::kTicksPerSecond +
+                                  int64_t{st.st_mtim.tv_sec} * sys::DateTime::kTicksPerSecond +
                                   st.st_mtim.tv_nsec / 100);
 }
 
@@ -230,6 +270,8 @@ void FailNextReplacesForTest(int step, int count) {
   g_failStep = step;
   g_failCount = count;
 }
+
+void SetFileStepHookForTest(FileStepHook hook) { g_stepHook = std::move(hook); }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
   std::vector<std::string> names;
@@ -280,15 +322,11 @@ std::optional<std::tuple<std::string, int64_t>> AsideOrder(std::string_view rest
 std::optional<std::string> KeepAside(const std::string& path, size_t keep) {
   std::string base = path;
   if (base.size() > 4 && base.compare(base.size() - 4, 4, ".xml") == 0) base.resize(base.size() - 4);
-  const std::string stamped = base + ".refused-" + sys::GetClock().UtcNow().Format("yyyyMMdd-HHmmss");
-  std::string target = stamped + ".xml";
-  for (int n = 2; Exists(target); ++n) target = stamped + "-" + std::to_string(n) + ".xml";
-  if (!Move(path, target)) return std::nullopt;
-
   const size_t slash = base.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : base.substr(0, slash);
   const std::string prefix = (slash == std::string::npos ? base : base.substr(slash + 1)) + ".refused";
-  std::vector<std::pair<std::tuple<std::string, int64_t>, std::string>> kept;
+  using Order = std::tuple<std::string, int64_t>;
+  std::vector<std::pair<Order, std::string>> kept;
   for (const std::string& name : ListFiles(folder)) {
     if (name.size() < prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - 4, 4, ".xml") != 0)
@@ -297,6 +335,21 @@ std::optional<std::string> KeepAside(const std::string& path, size_t keep) {
     if (order) kept.emplace_back(*order, name);
   }
   std::sort(kept.begin(), kept.end());
+
+  // The clock's stamp, or the newest kept one with the next number when the clock stands
+  // before it: the order of the names is the order of the refusals whatever the clock did.
+  Order next{sys::GetClock().UtcNow().Format("yyyyMMdd-HHmmss"), 1};
+  if (!kept.empty() && !(kept.back().first < next))
+    next = Order{std::get<0>(kept.back().first), std::get<1>(kept.back().first) + 1};
+  auto nameOf = [&](const Order& o) {
+    return base + ".refused-" + std::get<0>(o) + (std::get<1>(o) == 1 ? "" : "-" + std::to_string(std::get<1>(o))) +
+           ".xml";
+  };
+  while (Exists(nameOf(next))) next = Order{std::get<0>(next), std::get<1>(next) + 1};
+  const std::string target = nameOf(next);
+  if (!Move(path, target)) return std::nullopt;
+
+  kept.emplace_back(next, slash == std::string::npos ? target : target.substr(slash + 1));
   for (size_t i = 0; i + keep < kept.size(); ++i) {
     const std::string old = folder + "/" + kept[i].second;
     if (old == target) continue;

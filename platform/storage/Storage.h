@@ -5,6 +5,11 @@
 // owner-only (0700). Tests point the app at a temporary folder with SetDataFolder.
 // File operations take full paths (the game joins the folder and "/name" itself) and never
 // throw: failures answer false or nullopt and write a diagnostic line.
+//
+// Nothing in the data folder is followed: every file written there is created fresh (the old
+// name removed, then O_CREAT|O_EXCL|O_NOFOLLOW, mode 0600) and renamed into place, and
+// ReadStoredText refuses a link or anything else that is not a plain file.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +34,15 @@ bool SetDataFolder(const std::string& folder);
 // Creates `folder` and its missing parents with mode 0700.
 bool CreateFolder(const std::string& folder);
 
+// True when something other than a folder is at `path`: a file, or a link (not followed) or
+// other entry that is there to be refused or moved aside.
 bool Exists(const std::string& path);
-// The whole file as text (bytes as stored), or nullopt when missing or unreadable.
+// The whole file as text (bytes as stored), or nullopt when missing or unreadable. Links are
+// followed (resources and other files outside the data folder).
 std::optional<std::string> ReadText(const std::string& path);
+// The same for a file the game wrote itself: a link, a pipe or anything else that is not a plain
+// file is not opened through; it answers nullopt with a line naming what is there.
+std::optional<std::string> ReadStoredText(const std::string& path);
 // Writes the whole text, replacing the file atomically (AtomicReplace).
 bool WriteText(const std::string& path, std::string_view text);
 // Removes a file; true when it is gone afterwards (a missing file counts as removed).
@@ -60,9 +71,11 @@ std::vector<std::string> ListFiles(const std::string& folder);
 
 // Moves a file that could not be used out of the way, keeping it byte for byte:
 // "<path without .xml>.refused-<UTC yyyyMMdd-HHmmss>.xml", with "-2", "-3" ... added to the
-// stamp when that name is taken. Afterwards at most `keep` kept-aside copies of `path` remain:
-// the oldest (earliest stamp; names of an older scheme without a stamp count as oldest) are
-// removed with a line each. Answers the new path, or nullopt when the move failed.
+// stamp when that name is taken. A new copy always sorts after every kept one: when the clock
+// stands before the newest kept stamp (it was once set forward), that stamp is taken with the
+// next number. Afterwards at most `keep` kept-aside copies of `path` remain: the oldest (first
+// in that order; names of an older scheme without a stamp count as oldest) are removed with a
+// line each. Answers the new path, or nullopt when the move failed.
 std::optional<std::string> KeepAside(const std::string& path, size_t keep = 10);
 
 // Removes the temporary files that AtomicReplace leaves when the process is killed between
@@ -73,5 +86,12 @@ int RemoveTemporaryFiles(const std::string& folder);
 // Writes and fsyncs can be made to fail for tests: the next `count` calls of AtomicReplace
 // fail at `step` (1 = creating the temporary file, 2 = writing it, 3 = fsync, 4 = rename).
 void FailNextReplacesForTest(int step, int count = 1);
+
+// A test seam at every step that changes the data folder: the hook runs just before the step
+// with its name ("remove", "create", "write", "fsync", "close", "rename", "sync folder", "move",
+// "delete") and the path it acts on. A test stops the process there (a kill at that step) or
+// counts the steps. An empty function removes the hook.
+using FileStepHook = std::function<void(std::string_view step, const std::string& path)>;
+void SetFileStepHookForTest(FileStepHook hook);
 
 }  // namespace platform::storage

@@ -58,15 +58,12 @@ bool IsOpenableUrl(std::string_view url) {
 }
 
 SystemLanguage DesktopAppServices::Language() const {
-  auto get = [](const char* name) -> std::string {
-    const char* v = std::getenv(name);
-    return v && *v ? std::string(v) : std::string();
-  };
+  auto text = [](const char* v) -> std::string { return v && *v ? std::string(v) : std::string(); };
   // LANGUAGE is a priority list ("zh_TW:zh_CN:en"); it wins when a real locale is set.
-  std::string base = get("LC_ALL");
-  if (base.empty()) base = get("LC_MESSAGES");
-  if (base.empty()) base = get("LANG");
-  std::string language = get("LANGUAGE");
+  std::string base = text(std::getenv("LC_ALL"));
+  if (base.empty()) base = text(std::getenv("LC_MESSAGES"));
+  if (base.empty()) base = text(std::getenv("LANG"));
+  std::string language = text(std::getenv("LANGUAGE"));
   if (!language.empty() && base != "C" && base != "POSIX") {
     return LanguageFromLocale(language.substr(0, language.find(':')));
   }

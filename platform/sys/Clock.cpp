@@ -29,7 +29,7 @@ double SystemClock::RealtimeSinceStartup() const { return Boottime() - start_; }
 DateTime SystemClock::UtcNow() const {
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);
-  return DateTime::FromTicks(DateTime::kUnixEpochTicks + static_cast<int64_t>(ts.tv_sec) * DateTime::kTicksPerSecond +
+  return DateTime::FromTicks(DateTime::kUnixEpochTicks + int64_t{ts.tv_sec} * DateTime::kTicksPerSecond +
                              ts.tv_nsec / 100);
 }
 

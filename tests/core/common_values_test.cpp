@@ -289,10 +289,10 @@ TEST(CommonOrderedMap, AgreesWithAPlainListThroughGrowthAndRemovals) {
         ASSERT_NE(found, nullptr) << k;
         ASSERT_EQ(*found, v) << k;
       }
-      for (int32_t i = 0; i < 200; ++i) {
+      for (int32_t probe = 0; probe < 200; ++probe) {
         const bool inRef =
-            std::any_of(ref.begin(), ref.end(), [&](const auto& e) { return e.first == key(i); });
-        ASSERT_EQ(m.ContainsKey(key(i)), inRef) << key(i);
+            std::any_of(ref.begin(), ref.end(), [&](const auto& e) { return e.first == key(probe); });
+        ASSERT_EQ(m.ContainsKey(key(probe)), inRef) << key(probe);
       }
     };
     for (int32_t i = 0; i < 150; ++i) {

@@ -190,10 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "productinfo cailist id 2001=\"-100000\": below 1, skipped",
                  [](GameDataManager& d) {
-                   ProduceCellInfo* t = Produce(d).GetProduceInfo(ProductType::type_0);
-                   ASSERT_NE(t, nullptr);
-                   EXPECT_GT(t->GetBaseCaiPrice(), 0);
-                   EXPECT_GT(t->GetFinalCaiPrice(), 0);
+                   ProduceCellInfo* cell = Produce(d).GetProduceInfo(ProductType::type_0);
+                   ASSERT_NE(cell, nullptr);
+                   EXPECT_GT(cell->GetBaseCaiPrice(), 0);
+                   EXPECT_GT(cell->GetFinalCaiPrice(), 0);
                  }},
         EditCase{"guests beyond the largest group",
                  [](const std::string& s) {
@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& s) { return ReplaceAfter(s, "<productinfo", "expendtime=\"0\"", "expendtime=\"99999999\""); },
                  "productinfo expendtime=\"1E+08\": out of range",
                  [](GameDataManager& d) {
-                   ProduceCellInfo* t = Produce(d).GetProduceInfo(ProductType::type_0);
-                   EXPECT_EQ(t->GetExpendTime(), t->GetConfigInfo().unlocktime);
+                   ProduceCellInfo* cell = Produce(d).GetProduceInfo(ProductType::type_0);
+                   EXPECT_EQ(cell->GetExpendTime(), cell->GetConfigInfo().unlocktime);
                  }},
         EditCase{"task of an unknown kind",
                  [](const std::string& s) {
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "task id=\"99\": outside 0..17, skipped",
                  [](GameDataManager& d) {
-                   for (const auto& t : Company(d).TaskM()->taskList) EXPECT_LT(EnumInt(t->TaskId), 18);
+                   for (const auto& task : Company(d).TaskM()->taskList) EXPECT_LT(EnumInt(task->TaskId), 18);
                  }},
         EditCase{"negative task reward",
                  [](const std::string& s) {
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "task rewardvalue=\"-1000",
                  [](GameDataManager& d) {
-                   for (const auto& t : Company(d).TaskM()->taskList) EXPECT_GE(t->GetRewardValue(), 0);
+                   for (const auto& task : Company(d).TaskM()->taskList) EXPECT_GE(task->GetRewardValue(), 0);
                  }},
         EditCase{"negative queue length",
                  [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"-7\""); },
@@ -340,10 +340,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "taskmanager: repeated <tasklist>",
                  [](GameDataManager& d) {
                    EXPECT_EQ(static_cast<int>(Company(d).TaskM()->taskList.size()), Count(g_good, "<task "));
-                   for (const auto& t : Company(d).TaskM()->taskList) EXPECT_NE(std::to_string(t->GetRewardValue())[0], '7');
+                   for (const auto& task : Company(d).TaskM()->taskList) EXPECT_NE(std::to_string(task->GetRewardValue())[0], '7');
                  }}),
-    [](const ::testing::TestParamInfo<EditCase>& info) {
-      std::string n = info.param.name;
+    [](const ::testing::TestParamInfo<EditCase>& p) {
+      std::string n = p.param.name;
       for (char& c : n)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return n;

@@ -19,8 +19,8 @@
 class RtScene : public kvtest::TestServices {
  public:
   // `folder`: reuse a data folder (a second run of the app); empty makes a fresh one.
-  explicit RtScene(std::string folder = "", platform::prefs::MemoryPrefs* prefs = nullptr)
-      : TestServices("korsavin-rt", std::move(folder), prefs) {
+  explicit RtScene(std::string reuseFolder = "", platform::prefs::MemoryPrefs* sharedPrefs = nullptr)
+      : TestServices("korsavin-rt", std::move(reuseFolder), sharedPrefs) {
     platform::sys::SetAppServices(&app);
     platform::ads::SetAdSdk(&ads);
     platform::net::SetHttpClient(&http);

@@ -146,10 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "游戏存档被修改过", ""},
         TamperCase{"upper-case digest",
                    [](const std::string& s) {
-                     std::string t = s;
-                     size_t p = t.rfind("time=\"") + 6;
-                     for (size_t i = p; i < p + 32; ++i) t[i] = static_cast<char>(std::toupper(t[i]));
-                     return t;
+                     std::string upper = s;
+                     size_t p = upper.rfind("time=\"") + 6;
+                     for (size_t i = p; i < p + 32; ++i) upper[i] = static_cast<char>(std::toupper(upper[i]));
+                     return upper;
                    },
                    -2, "游戏存档被修改过", ""},
         TamperCase{"day 2 with a fresh digest",
@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string&) { return std::string(100, 'x'); }, -2, "", ""},
         TamperCase{"no tail attribute",
                    [](const std::string& s) { return Replace(s, "<tail  time=", "<tail  tame="); }, -2, "", ""}),
-    [](const ::testing::TestParamInfo<TamperCase>& info) {
-      std::string n = info.param.name;
+    [](const ::testing::TestParamInfo<TamperCase>& p) {
+      std::string n = p.param.name;
       for (char& c : n)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return n;

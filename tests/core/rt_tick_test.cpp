@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OfflineCase{"clock set back", 0, -500, -1},
                       OfflineCase{"no stored exit time gets the full cap", 2,
                                   std::numeric_limits<double>::quiet_NaN(), 80 * 60}),
-    [](const ::testing::TestParamInfo<OfflineCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<OfflineCase>& p) { return "case" + std::to_string(p.index); });
 
 TEST_F(TickTest, PendingOfflineEventBlocksASecondCredit) {
   GameDataManager& d = game.Data();

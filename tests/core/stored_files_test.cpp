@@ -1,20 +1,35 @@
 // Refused and left-over files on a real data folder: a refused slot takes its report file
 // aside, a whole write twin is loaded instead of a refused file, kept-aside names never
-// collide and at most ten remain per file, start-up removes the temporary files of killed
-// saves, a corrupt record file is kept aside.
+// collide and at most ten remain per file whatever the clock did, start-up removes the
+// temporary files of killed saves and takes a whole twin as the newest save, a corrupt record
+// file is kept aside, links planted in the folder are neither written nor read through, and a
+// process killed at any file step of a save or a refusal loses neither the newest whole save
+// nor a report line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ChengJiuManager.h"
 #include "core/GameDataManager.h"
 #include "core/RecordManager.h"
 #include "core/StrHadle.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
 #include "tests/support/GameDataFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace storage = platform::storage;
 using platform::sys::LogCapture;
@@ -145,15 +160,24 @@ TEST(StoredFilesStartUp, WhatKilledSavesLeftIsRemoved) {
   const std::string leftovers[] = {"/mavelo_temp_0.xml.tmp-4242", "/mavelo_achieve_temp.xml.tmp-7",
                                    "/settings.xml.tmp-12", "/mavelo_temp_3.xml", "/mavelo_resport_temp_3.xml"};
   for (const std::string& f : leftovers) ASSERT_TRUE(storage::WriteText(dir + f, slot.substr(0, 200)));
-  // Kept: other files, a twin without its file (maybe the only copy), a whole twin.
-  const std::string kept[] = {"/notes.tmp-x", "/.tmp-5", "/mavelo_temp_1.xml", "/mavelo_temp_4.xml"};
-  for (const std::string& f : kept) ASSERT_TRUE(storage::WriteText(dir + f, f == "/mavelo_temp_4.xml" ? slot : "mine"));
+  // Kept: other files, a twin without its file (maybe the only copy).
+  const std::string kept[] = {"/notes.tmp-x", "/.tmp-5", "/mavelo_temp_1.xml"};
+  for (const std::string& f : kept) ASSERT_TRUE(storage::WriteText(dir + f, "mine"));
+  // A whole twin beside its file missed only its rename: it is the newest save.
+  ASSERT_TRUE(storage::WriteText(dir + "/mavelo_4.xml", "older slot 4"));
+  ASSERT_TRUE(storage::WriteText(dir + "/mavelo_temp_4.xml", slot));
   LogCapture log;
   game.Data().Init();
   for (const std::string& f : leftovers) EXPECT_FALSE(storage::Exists(dir + f)) << f;
   for (const std::string& f : kept) EXPECT_TRUE(storage::Exists(dir + f)) << f;
   EXPECT_EQ(Read(dir + "/mavelo_3.xml"), slot);
   EXPECT_EQ(Read(dir + "/mavelo_resport_3.xml"), report);
+  EXPECT_FALSE(storage::Exists(dir + "/mavelo_temp_4.xml"));
+  EXPECT_EQ(Read(dir + "/mavelo_4.xml"), slot);
+  const std::vector<std::string> older = Aside("mavelo_4");
+  ASSERT_EQ(older.size(), 1u);
+  EXPECT_EQ(Read(dir + "/" + older[0]), "older slot 4");
+  EXPECT_TRUE(log.Contains("took " + dir + "/mavelo_temp_4.xml as " + dir + "/mavelo_4.xml"));
   EXPECT_TRUE(log.Contains("removed " + dir + "/mavelo_temp_0.xml.tmp-4242"));
   EXPECT_TRUE(log.Contains("removed " + dir + "/mavelo_temp_3.xml, the unfinished write twin of"));
 }
@@ -170,6 +194,300 @@ TEST_F(StoredFiles, ACorruptRecordOrReportFileIsKeptAside) {
   game.Data().RecordM()->Open(2);
   ASSERT_EQ(Aside("mavelo_resport_2").size(), 1u);
   EXPECT_FALSE(storage::Exists(Dir() + "/mavelo_resport_2.xml"));
+}
+
+TEST_F(StoredFiles, AClockOnceSetForwardNeverMakesTheNewestRefusalThePrunedOne) {
+  const platform::sys::DateTime now = game.Clock().UtcNow();
+  auto refuse = [&](int64_t money) {
+    SaveSlot(money);
+    Corrupt(Dir() + "/mavelo_0.xml");
+    const std::string text = Read(Dir() + "/mavelo_0.xml");
+    EXPECT_EQ(game.Data().OpenFile(0), -2);
+    return text;
+  };
+  // The player once set the clock forward by a year, then back.
+  game.Clock().SetUtcNow(now.AddSeconds(365 * 86400));
+  const std::string future = refuse(500);
+  game.Clock().SetUtcNow(now);
+  std::vector<std::string> later;
+  for (int i = 0; i < 10; ++i) {
+    game.Clock().SetUtcNow(game.Clock().UtcNow().AddSeconds(i % 2));
+    later.push_back(refuse(600 + i));
+  }
+  // The ten refusals after the one of the future stamp are the ten kept.
+  std::vector<std::string> keptTexts;
+  for (const std::string& name : Aside("mavelo_0")) keptTexts.push_back(Read(Dir() + "/" + name));
+  ASSERT_EQ(keptTexts.size(), 10u);
+  for (size_t i = 0; i < later.size(); ++i)
+    EXPECT_NE(std::find(keptTexts.begin(), keptTexts.end(), later[i]), keptTexts.end()) << "refusal " << i;
+  EXPECT_EQ(std::find(keptTexts.begin(), keptTexts.end(), future), keptTexts.end());
+  // The next one goes on from the order on disk too.
+  const std::string last = refuse(700);
+  keptTexts.clear();
+  for (const std::string& name : Aside("mavelo_0")) keptTexts.push_back(Read(Dir() + "/" + name));
+  EXPECT_NE(std::find(keptTexts.begin(), keptTexts.end(), last), keptTexts.end());
+  EXPECT_EQ(std::find(keptTexts.begin(), keptTexts.end(), later[0]), keptTexts.end());
+}
+
+// ---- Links and other entries planted in the data folder
+
+bool IsPlainFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  ::lstat(path.c_str(), &st);
+  return st.st_mode & 0777;
+}
+
+class PlantedLinks : public StoredFiles {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(outsideFolder_.ok());
+    outside_ = outsideFolder_.Path() + "/outside.txt";
+    ASSERT_TRUE(storage::WriteText(outside_, "the player's own file"));
+  }
+  void Plant(const std::string& name) { ASSERT_EQ(::symlink(outside_.c_str(), (Dir() + "/" + name).c_str()), 0) << name; }
+  kvtest::TempFolder outsideFolder_{"kv-outside"};
+  std::string outside_;
+};
+
+TEST_F(PlantedLinks, EveryWriteCreatesAFreshOwnerOnlyFileAndLeavesTheLinkTargetAlone) {
+  const std::string settings = Dir() + "/" + platform::prefs::kPrefsFileName;
+  struct Case {
+    std::string planted;  // the name a link is planted at
+    std::string written;  // the file the write leaves in place
+    std::function<void()> write;
+  } cases[] = {
+      {"mavelo_temp_0.xml", "mavelo_0.xml", [&] { ASSERT_TRUE(game.Data().SaveAllData(0)); }},
+      {"mavelo_resport_temp_0.xml", "mavelo_resport_0.xml", [&] { ASSERT_TRUE(game.Data().SaveAllData(0)); }},
+      {"mavelo_achieve_temp.xml", "mavelo_achieve.xml", [&] { ASSERT_TRUE(game.Data().SaveAllData(0)); }},
+      {"mavelo_0.xml", "mavelo_0.xml", [&] { ASSERT_TRUE(game.Data().SaveAllData(0)); }},
+      {std::string(platform::prefs::kPrefsFileName) + ".tmp-" + std::to_string(::getpid()),
+       platform::prefs::kPrefsFileName, [&] {
+         platform::prefs::FilePrefs prefs(settings);
+         prefs.SetInt("bgmset", 1);
+         ASSERT_TRUE(prefs.LastWriteOk());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    SaveSlot(100);  // the files there before
+    ASSERT_TRUE(storage::WriteText(settings, "<prefs>\n</prefs>\n"));
+    ASSERT_TRUE(storage::Delete(Dir() + "/" + c.planted));
+    Plant(c.planted);
+    c.write();
+    EXPECT_EQ(Read(outside_), "the player's own file");
+    EXPECT_TRUE(IsPlainFile(Dir() + "/" + c.written));
+    EXPECT_EQ(ModeOf(Dir() + "/" + c.written), 0600u);
+    EXPECT_FALSE(storage::Exists(Dir() + "/" + c.planted) && !IsPlainFile(Dir() + "/" + c.planted));
+  }
+  EXPECT_EQ(game.Data().OpenFile(0), 0);
+}
+
+TEST_F(PlantedLinks, AStoredFileThatIsALinkIsRefusedNotReadThrough) {
+  // Each link leads to a whole file of another game.
+  SaveSlot(4242);
+  game.Data().ChengJiuM()->UnlockIndex = 3;
+  game.Data().ChengJiuM()->Save();
+  const std::string settings = Dir() + "/" + platform::prefs::kPrefsFileName;
+  GameDataManager& d = game.Data();
+  struct Case {
+    std::string name;
+    std::string whole;
+    std::function<bool()> readThrough;  // true when the file behind the link was used
+  } cases[] = {
+      {"mavelo_0.xml", Read(Dir() + "/mavelo_0.xml"), [&] { return d.OpenFile(0) != -2 || d.CompanyM()->GetMoney() != 5; }},
+      {"mavelo_resport_1.xml", Read(Dir() + "/mavelo_resport_0.xml"),
+       [&] {
+         d.RecordM()->Open(1);
+         return !d.RecordM()->recordStrList.empty();
+       }},
+      {"mavelo_achieve.xml", Read(Dir() + "/mavelo_achieve.xml"),
+       [&] { return d.ChengJiuM()->Open() != -2 || d.ChengJiuM()->UnlockIndex != 0; }},
+      {platform::prefs::kPrefsFileName, "<prefs>\n<int key=\"bgmset\" value=\"0\"/>\n</prefs>\n",
+       [&] { return platform::prefs::FilePrefs(settings).GetInt("bgmset", 7) != 7; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    d.NewGame();
+    d.CompanyM()->SetMoney(5);
+    d.RecordM()->recordStrList.clear();
+    d.ChengJiuM()->UnlockIndex = 0;
+    ASSERT_TRUE(storage::WriteText(outside_, c.whole));
+    ASSERT_TRUE(storage::Delete(Dir() + "/" + c.name));
+    Plant(c.name);
+    LogCapture log;
+    EXPECT_FALSE(c.readThrough());
+    EXPECT_TRUE(log.Contains(Dir() + "/" + c.name + " is a link; it is not followed"));
+    EXPECT_EQ(Read(outside_), c.whole);
+  }
+  // The refused slot link went aside as a link; the next save writes a file of its own.
+  ASSERT_EQ(Aside("mavelo_0").size(), 1u);
+  d.NewGame();
+  ASSERT_TRUE(d.SaveAllData(0));
+  EXPECT_TRUE(IsPlainFile(Dir() + "/mavelo_0.xml"));
+  platform::prefs::FilePrefs prefs(settings);
+  prefs.SetInt("btnset", 1);
+  EXPECT_TRUE(IsPlainFile(settings));
+  EXPECT_EQ(Read(outside_), cases[3].whole);
+}
+
+TEST_F(StoredFiles, APipeAtTheSlotNameIsRefusedWithoutWaitingOnIt) {
+  ASSERT_EQ(::mkfifo((Dir() + "/mavelo_0.xml").c_str(), 0600), 0);
+  LogCapture log;
+  ::alarm(30);  // a read that waits on the pipe ends the test run instead of hanging it
+  EXPECT_EQ(game.Data().OpenFile(0), -2);
+  ::alarm(0);
+  EXPECT_TRUE(log.Contains(Dir() + "/mavelo_0.xml is not a plain file"));
+  EXPECT_TRUE(log.Contains("mavelo_0.xml refused (unreadable); moved aside to"));
+  EXPECT_FALSE(storage::Exists(Dir() + "/mavelo_0.xml"));
+  game.Data().NewGame();
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  EXPECT_EQ(game.Data().OpenFile(0), 0);
+}
+
+// ---- A process killed at every file step
+
+// The files of the data folder by name.
+std::map<std::string, std::string> Snapshot() {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : storage::ListFiles(storage::DataFolder()))
+    files[name] = Read(storage::DataFolder() + "/" + name);
+  return files;
+}
+
+void Restore(const std::map<std::string, std::string>& files) {
+  for (const std::string& name : storage::ListFiles(storage::DataFolder()))
+    ASSERT_TRUE(storage::Delete(storage::DataFolder() + "/" + name));
+  for (const auto& [name, text] : files) ASSERT_TRUE(storage::WriteText(storage::DataFolder() + "/" + name, text));
+}
+
+// Runs `work` in a child process that ends at once, as a kill would (no clean-up, nothing
+// flushed beyond what the steps did), just before file step `stopAt` (1 = the first). With
+// `stopAt` 0 the child runs `work` to its end. Answers the steps the child began, as
+// "<step> <path>".
+std::vector<std::string> RunKilledAt(int stopAt, const std::function<void()>& work) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    int steps = 0;
+    storage::SetFileStepHookForTest([&](std::string_view step, const std::string& path) {
+      if (++steps == stopAt) ::_exit(0);
+      const std::string line = std::string(step) + " " + path + "\n";
+      if (::write(fds[1], line.data(), line.size()) < 0) ::_exit(2);
+    });
+    work();
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child of step " << stopAt;
+  std::vector<std::string> steps;
+  for (size_t at = 0, nl; (nl = out.find('\n', at)) != std::string::npos; at = nl + 1) steps.push_back(out.substr(at, nl - at));
+  return steps;
+}
+
+// Every report line in the data folder: the report file's and its kept-aside copies'.
+std::string AllReportText() {
+  std::string all;
+  for (const std::string& name : storage::ListFiles(storage::DataFolder()))
+    if (name.rfind("mavelo_resport_0", 0) == 0) all += Read(storage::DataFolder() + "/" + name);
+  return all;
+}
+
+size_t IndexOf(const std::vector<std::string>& steps, const std::string& step) {
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (steps[i] == step) return i;
+  ADD_FAILURE() << "no step " << step;
+  return steps.size();
+}
+
+TEST(StoredFilesKilled, TheNextStartLoadsTheNewestWholeSaveAfterAKillAtAnyStepOfASave) {
+  GameDataFixture game;
+  const std::string dir = storage::DataFolder();
+  game.Data().CompanyM()->SetMoney(1111);
+  game.Data().RecordM()->AddRecord("line of the older save", 0);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  const std::map<std::string, std::string> older = Snapshot();
+  // In memory: the game a day later, with one more report line.
+  auto playOn = [&] {
+    game.Restart();
+    ASSERT_EQ(game.Data().OpenFile(0), 0);
+    game.Data().CompanyM()->SetMoney(2222);
+    game.Data().RecordM()->AddRecord("line of the newer save", 0);
+    game.Data().ChengJiuM()->UnlockIndex = 2;
+  };
+  auto save = [&] { game.Data().SaveAllData(0); };
+
+  playOn();
+  const std::vector<std::string> steps = RunKilledAt(0, save);
+  ASSERT_GE(steps.size(), 21u);
+  // The newer text is whole on disk once its twin is written.
+  const size_t slotWritten = IndexOf(steps, "write " + dir + "/mavelo_temp_0.xml") + 1;
+  const size_t reportWritten = IndexOf(steps, "write " + dir + "/mavelo_resport_temp_0.xml") + 1;
+  const size_t recordWritten = IndexOf(steps, "write " + dir + "/mavelo_achieve_temp.xml") + 1;
+  for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
+    SCOPED_TRACE("killed before step " + std::to_string(stop) +
+                 (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the save")));
+    Restore(older);
+    playOn();
+    RunKilledAt(static_cast<int>(stop), save);
+
+    game.Restart();
+    ASSERT_EQ(game.Data().OpenFile(0), 0);
+    EXPECT_EQ(game.Data().CompanyM()->GetMoney(), stop > slotWritten ? 2222 : 1111);
+    std::vector<std::string> lines;
+    for (const auto& r : game.Data().RecordM()->GetRecordStr()) lines.push_back(r.showtext);
+    std::vector<std::string> expected = {"line of the older save"};
+    if (stop > reportWritten) expected.push_back("line of the newer save");
+    EXPECT_EQ(lines, expected);
+    game.Data().ChengJiuM()->Open();
+    EXPECT_EQ(game.Data().ChengJiuM()->UnlockIndex, stop > recordWritten ? 2 : 0);
+    for (const std::string& name : storage::ListFiles(dir)) EXPECT_EQ(name.find("temp"), std::string::npos) << name;
+  }
+}
+
+TEST(StoredFilesKilled, AKillAtAnyStepOfARefusalLosesNoReportLine) {
+  GameDataFixture game;
+  game.Data().CompanyM()->SetMoney(1234);
+  game.Data().RecordM()->AddRecord("line of the refused game", 0);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  {
+    std::string slot = Read(storage::DataFolder() + "/mavelo_0.xml");
+    slot.replace(slot.find("money=\""), 7, "money=\"9");
+    ASSERT_TRUE(storage::WriteText(storage::DataFolder() + "/mavelo_0.xml", slot));
+  }
+  const std::map<std::string, std::string> before = Snapshot();
+  // What the load screen does with a slot: load it, or start a new game that is then saved.
+  auto playSlot = [&] {
+    if (game.Data().OpenFile(0) != 0) game.Data().NewGame();
+    game.Data().SaveAllData(0);
+  };
+
+  game.Restart();
+  const std::vector<std::string> steps = RunKilledAt(0, playSlot);
+  ASSERT_GE(steps.size(), 4u);
+  for (size_t stop = 1; stop <= steps.size(); ++stop) {
+    SCOPED_TRACE("killed before step " + std::to_string(stop) + ": " + steps[stop - 1]);
+    Restore(before);
+    game.Restart();
+    RunKilledAt(static_cast<int>(stop), playSlot);
+
+    game.Restart();
+    playSlot();
+    EXPECT_NE(AllReportText().find("line of the refused game"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -186,6 +186,28 @@ TEST(LayoutLoader, TotalNodeCountIsBounded) {
   }
 }
 
+// A file nested far deeper than any panel (an edited or broken layout) is built to the nesting
+// bound with one line, and templates anywhere in it are still found, without the loader's stack
+// growing with the file's depth.
+TEST(LayoutLoader, ADeeplyNestedFileIsBuiltToTheBoundWithALine) {
+  for (const int levels : {250, 200000}) {
+    SCOPED_TRACE(levels);
+    std::string xml = "<layout><template id=\"t\"><node name=\"fromTemplate\"/></template><node name=\"top\">";
+    xml += "<use template=\"t\"/>";
+    for (int i = 0; i < levels; ++i) xml += "<node>";
+    xml += "<template id=\"deep\"><node/></template>";
+    for (int i = 0; i < levels; ++i) xml += "</node>";
+    xml += "</node></layout>";
+    LoadResult r = LoadLayoutText(xml, {}, "Deep.xml");
+    ASSERT_NE(r.root, nullptr);
+    EXPECT_NE(r.root->Find("fromTemplate"), nullptr);
+    const auto nested = std::count_if(r.errors.begin(), r.errors.end(), [](const std::string& e) {
+      return e.find("Deep.xml") != std::string::npos && e.find("nodes nest more than 200 deep") != std::string::npos;
+    });
+    EXPECT_EQ(nested, 1);
+  }
+}
+
 TEST(LayoutValidation, ReportsHandlersNoNodeAnswersAndMissingPaths) {
   LoadResult r = LoadLayoutText(R"(
     <node name="FuncUI">

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/NullRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "platform/text/RichText.h"
+#include "platform/text/TextMeasurer.h"
+#include "platform/text/Utf8.h"
+#include "support/SceneDriver.h"
 
 using namespace platform::text;
 using platform::scene::Color;
@@ -187,5 +191,78 @@ TEST(TextWidget, EllipsisCutsOnlyWhatDoesNotFit) {
   EXPECT_EQ(lay.lines[0].Text(), "蜀香阁火…");
   EXPECT_EQ(lay.lines[0].runs.front().color, Color::FromRgba32(0xFF0000FF));
   EXPECT_FALSE(lay.lines[0].runs.back().color.has_value());
+  platform::text::SetCurrentMeasurer(nullptr);
+}
+
+namespace {
+
+// Counts the characters it is asked to measure, measuring as the fixed metrics do.
+class CountingMeasurer : public platform::text::TextMeasurer {
+ public:
+  float MeasureWidth(std::string_view utf8, float fontSize) override {
+    measured += platform::text::CodePointCount(utf8);
+    return fixed_.MeasureWidth(utf8, fontSize);
+  }
+  float LineHeight(float fontSize) override { return fixed_.LineHeight(fontSize); }
+  std::size_t measured = 0;
+
+ private:
+  platform::text::FixedMeasurer fixed_;
+};
+
+std::string Repeat(const std::string& unit, std::size_t n) {
+  std::string s;
+  s.reserve(unit.size() * n);
+  for (std::size_t i = 0; i < n; ++i) s += unit;
+  return s;
+}
+
+}  // namespace
+
+// A name far longer than its line (an edited save, a pasted text) is cut by measuring about what
+// it keeps, and the cut is kept while nothing changes: drawing it frame after frame measures
+// nothing again. Each case is a text of `length` characters; the first two cut mid-run.
+TEST(TextWidget, AVeryLongNameIsCutCheaplyAndOnce) {
+  kvtest::SceneDriver d;
+  CountingMeasurer counting;
+  platform::text::SetCurrentMeasurer(&counting);
+  auto* n = d.Root()->CreateChild("name");
+  n->SetSizeDelta({400, 60});
+  auto* t = n->AddComponent<platform::scene::Text>();
+  t->SetFontSize(40);
+  t->SetWrap(false);
+  t->SetEllipsis(true);
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"2,000 characters", Repeat("火", 2000), Repeat("火", 9) + "…"},
+      {"200,000 characters", Repeat("锅", 200000), Repeat("锅", 9) + "…"},
+      {"a long coloured run after a short one", "<color=red>蜀香</color>" + Repeat("阁", 5000),
+       "蜀香" + Repeat("阁", 7) + "…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t->SetText(c.text);
+    d.Frames(1);
+    const std::size_t length = platform::text::CodePointCount(t->PlainText());
+    counting.measured = 0;
+    ASSERT_EQ(t->Layout().LineTexts(), std::vector<std::string>{c.shown});
+    // The line was laid out at the first frame; the cut costs a few times the kept part.
+    EXPECT_LT(counting.measured, 200u) << "of " << length;
+    counting.measured = 0;
+    for (int i = 0; i < 10; ++i) {
+      d.Frames(1);
+      (void)t->Layout();
+    }
+    EXPECT_EQ(counting.measured, 0u);
+  }
+  // A new width cuts again from the kept full line.
+  n->SetSizeDelta({200, 60});
+  counting.measured = 0;
+  EXPECT_EQ(t->Layout().LineTexts(), std::vector<std::string>{"蜀香阁阁…"});
+  EXPECT_LT(counting.measured, 200u);
   platform::text::SetCurrentMeasurer(nullptr);
 }

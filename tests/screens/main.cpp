@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/text/TtfFont.h"
+#include "tests/screens/item_sheets.h"
 #include "tests/ui/ui_tour.h"
 
 namespace {
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_out = argv[1];
+  kvscreens::itemSheetFolder = g_out;
   std::error_code ec;
   fs::create_directories(g_out, ec);
   const int failed = RUN_ALL_TESTS();

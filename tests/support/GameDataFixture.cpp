@@ -11,6 +11,14 @@ GameDataFixture::GameDataFixture(bool initNewGame) {
   if (initNewGame) data_->Init();
 }
 
+void GameDataFixture::Restart() {
+  GameManager::SetComponents(net_.get(), turn_.get(), nullptr);
+  data_.reset();
+  data_ = std::make_unique<GameDataManager>();
+  GameManager::SetComponents(net_.get(), turn_.get(), data_.get());
+  data_->Init();
+}
+
 GameDataFixture::~GameDataFixture() {
   GameManager::SetComponents(nullptr, nullptr, nullptr);
   data_.reset();

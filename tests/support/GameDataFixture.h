@@ -27,6 +27,9 @@ class GameDataFixture {
   GameDataFixture& operator=(const GameDataFixture&) = delete;
 
   GameDataManager& Data() { return *data_; }
+  // The next start of the game on the same data folder: a new GameDataManager, run through
+  // Init (start-up's look at what the last run left), in place of the old one.
+  void Restart();
   NetWorkTime& Time() { return *net_; }
   platform::sys::FakeClock& Clock() { return services_.clock; }
   platform::prefs::MemoryPrefs& Prefs() { return services_.prefs; }

@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/res/Resources.h"
 #include "platform/scene/Image.h"
@@ -66,6 +69,67 @@ TEST(ItemPictures, EveryItemOfEveryKindHasAPictureOfItsOwn) {
       const auto [it, fresh] = seen.emplace(PixelDigest(*s), path);
       EXPECT_TRUE(fresh) << k.name << " " << path << " looks the same as " << it->second;
     }
+  }
+}
+
+// The picture as a list shows it: over the cell's white, scaled to half (about the size the
+// default window draws it), one RGB triple a pixel.
+std::vector<float> AsShown(const platform::res::Sprite& s) {
+  const SDL_Surface* px = platform::res::SpritePixels(&s);
+  std::vector<float> out;
+  if (px == nullptr) return out;
+  const auto* p = static_cast<const uint8_t*>(px->pixels);
+  for (int y = 0; y + 1 < px->h; y += 2) {
+    for (int x = 0; x + 1 < px->w; x += 2) {
+      for (int ch = 0; ch < 3; ++ch) {
+        float sum = 0;
+        for (int k = 0; k < 4; ++k) {
+          const uint8_t* q = p + (y + k / 2) * px->pitch + (x + k % 2) * 4;
+          const float a = q[3] / 255.0f;
+          sum += q[ch] * a + 255.0f * (1 - a);
+        }
+        out.push_back(sum / 4);
+      }
+    }
+  }
+  return out;
+}
+
+// The share of pixels where two shown pictures differ clearly in some channel.
+float ShareThatDiffers(const std::vector<float>& a, const std::vector<float>& b) {
+  if (a.size() != b.size() || a.empty()) return 0;
+  int differ = 0;
+  for (std::size_t i = 0; i < a.size(); i += 3) {
+    float d = 0;
+    for (int ch = 0; ch < 3; ++ch) d = std::max(d, std::fabs(a[i + ch] - b[i + ch]));
+    if (d > 48) ++differ;
+  }
+  return differ / static_cast<float>(a.size() / 3);
+}
+
+// Items of one kind must not share one picture told apart only by a small badge: at the size a
+// list shows them, any two differ over much of the tile.
+TEST(ItemPictures, AnyTwoItemsOfAKindDifferOverMuchOfTheTile) {
+  for (const Kind& k : kKinds) {
+    std::vector<std::vector<float>> shown;
+    for (int i = 0; i < k.count; ++i) {
+      const platform::res::Sprite* s = platform::res::LoadSprite(k.picture(i));
+      ASSERT_NE(s, nullptr) << k.picture(i);
+      shown.push_back(AsShown(*s));
+    }
+    float least = 1;
+    std::string pair;
+    for (int i = 0; i < k.count; ++i) {
+      for (int j = i + 1; j < k.count; ++j) {
+        const float share = ShareThatDiffers(shown[static_cast<std::size_t>(i)], shown[static_cast<std::size_t>(j)]);
+        if (share < least) {
+          least = share;
+          pair = k.picture(i) + " and " + k.picture(j);
+        }
+      }
+    }
+    // A shared picture with a badge of its own differs in about 2 % of the tile.
+    EXPECT_GE(least, 0.03f) << k.name << ": " << pair << " differ in only " << least * 100 << " % of the tile";
   }
 }
 

@@ -17,10 +17,15 @@ constexpr float kPi = 3.14159265f;
 
 // How an item's picture is made: one emoji, a main emoji with a small badge emoji, two or three
 // of them side by side, or a drawing (with emoji on it) where no emoji shows the item.
-enum class Look { One, Badge, Pair, Trio, Sauce, Can, Bottle, Shop, Lotus, Bun, Peas, Floor, Cabinet, Fridge, AirCon };
+enum class Look {
+  One, Badge, Pair, Trio, Sauce, Can, Bottle, Shop, Lotus, Bun, Peas, Floor, Cabinet, Fridge, AirCon,
+  // Dishes drawn (DrawFood).
+  Enoki, Intestine, Pumpkin, RedSausage, ChineseSausage, ChickenFeet, Tripe, BambooShoot, QuailEggs, Ham, Luncheon,
+  TofuSheets, TofuPuffs, CrabSticks, Sprouts, Crispy, Rolls, Spinach, WaterSpinach, WinterMelon, CenturyEgg
+};
 // A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
 // green pod, a dark green knot of kelp, a brown mushroom cap (red parts only).
-enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap };
+enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap, Sour, Cured, Purple, OrangeJuice, LemonJuice, Yoghurt };
 // The kind of item, which picks the tile colour.
 enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
 
@@ -38,45 +43,6 @@ struct Picture {
 // Every item's picture. Broth bases, sauces, diamond items and branch stores are numbered by
 // their place in the catalogue (from 0).
 const Picture kPictures[] = {
-    // Broth bases: a hot pot with what makes it its own.
-    {Kind::Broth, "cai/guodi/0", "老北京涮羊肉火锅", Look::Badge, U'🍲', U'🐑'},
-    {Kind::Broth, "cai/guodi/1", "内蒙肥羊火锅", Look::Badge, U'🍲', U'🐏'},
-    {Kind::Broth, "cai/guodi/2", "东北白肉火锅", Look::Badge, U'🍲', U'🥓'},
-    {Kind::Broth, "cai/guodi/3", "山东肥牛火锅", Look::Badge, U'🍲', U'🐂'},
-    {Kind::Broth, "cai/guodi/4", "羊蝎子火锅", Look::Badge, U'🍲', U'🦂'},
-    {Kind::Broth, "cai/guodi/5", "四川火锅", Look::Badge, U'🍲', U'🌶'},
-    {Kind::Broth, "cai/guodi/6", "鱼头火锅", Look::Badge, U'🍲', U'🐟'},
-    {Kind::Broth, "cai/guodi/7", "串串香火锅", Look::Badge, U'🍢', U'🌶'},
-    {Kind::Broth, "cai/guodi/8", "重庆火锅", Look::Badge, U'🍲', U'🔥'},
-    {Kind::Broth, "cai/guodi/9", "海鲜火锅", Look::Badge, U'🍲', U'🦞'},
-    {Kind::Broth, "cai/guodi/10", "粥底火锅", Look::Badge, U'🍲', U'🍚'},
-    {Kind::Broth, "cai/guodi/11", "豆捞火锅", Look::Badge, U'🍲', U'🍥'},
-    {Kind::Broth, "cai/guodi/12", "潮汕牛肉火锅", Look::Badge, U'🍲', U'🥩'},
-    {Kind::Broth, "cai/guodi/13", "猪肚鸡火锅", Look::Badge, U'🍲', U'🐔'},
-    {Kind::Broth, "cai/guodi/14", "钙骨打边炉火锅", Look::Badge, U'🍲', U'🦴'},
-    {Kind::Broth, "cai/guodi/15", "菌菇火锅", Look::Badge, U'🍲', U'🍄'},
-    {Kind::Broth, "cai/guodi/16", "腊排骨火锅", Look::Badge, U'🍲', U'🍖'},
-    {Kind::Broth, "cai/guodi/17", "黑山羊火锅", Look::Badge, U'🍲', U'🐐'},
-    {Kind::Broth, "cai/guodi/18", "滇味火锅", Look::Badge, U'🍲', U'🌺'},
-    {Kind::Broth, "cai/guodi/19", "酸汤鱼火锅", Look::Badge, U'🍲', U'🐠'},
-    {Kind::Broth, "cai/guodi/20", "菊花火锅", Look::Badge, U'🍲', U'🌼'},
-    {Kind::Broth, "cai/guodi/21", "一品锅火锅", Look::Badge, U'🍲', U'🏅'},
-    {Kind::Broth, "cai/guodi/22", "本地鸡窝火锅", Look::Badge, U'🍲', U'🐣'},
-    {Kind::Broth, "cai/guodi/23", "什锦暖锅火锅", Look::Badge, U'🥘', U'🍢'},
-    {Kind::Broth, "cai/guodi/24", "八生火锅", Look::Badge, U'🍲', U'🥬'},
-    {Kind::Broth, "cai/guodi/25", "三鲜火锅", Look::Badge, U'🍲', U'🦐'},
-    {Kind::Broth, "cai/guodi/26", "湘西狗肉火锅", Look::Badge, U'🍲', U'🐕'},
-    {Kind::Broth, "cai/guodi/27", "湖北野味火锅", Look::Badge, U'🍲', U'🦌'},
-    {Kind::Broth, "cai/guodi/28", "椰子鸡火锅", Look::Badge, U'🍲', U'🥥'},
-    {Kind::Broth, "cai/guodi/29", "韩国石头火锅", Look::Badge, U'🍲', U'🪨'},
-    {Kind::Broth, "cai/guodi/30", "日本锄禾火锅", Look::Badge, U'🍲', U'🍱'},
-    {Kind::Broth, "cai/guodi/31", "日本纸火锅", Look::Badge, U'🍲', U'📜'},
-    {Kind::Broth, "cai/guodi/32", "印度咖喱火锅", Look::Badge, U'🍛', U'🍲'},
-    {Kind::Broth, "cai/guodi/33", "意大利火锅", Look::Badge, U'🍲', U'🍝'},
-    {Kind::Broth, "cai/guodi/34", "瑞士巧克力火锅", Look::Badge, U'🫕', U'🍫'},
-    {Kind::Broth, "cai/guodi/35", "瑞士奶酪火锅", Look::Badge, U'🫕', U'🧀'},
-    {Kind::Broth, "cai/guodi/36", "泰国冰炭火锅", Look::Badge, U'🍲', U'🧊'},
-    {Kind::Broth, "cai/guodi/37", "韩国部队火锅", Look::Badge, U'🍲', U'🌭'},
     // Dipping sauces: a dish of the sauce, in its colour, with what flavours it.
     {Kind::Sauce, "cai/zhanliao/0", "传统原味料", Look::Sauce, 0, U'🥢', Recolour::None, 0xc89a5a},
     {Kind::Sauce, "cai/zhanliao/1", "红油蒜泥料", Look::Sauce, 0, U'🧄', Recolour::None, 0xd8401c},
@@ -90,35 +56,35 @@ const Picture kPictures[] = {
     {Kind::Sauce, "cai/zhanliao/9", "麻辣牛肉酱", Look::Sauce, 0, U'🐂', Recolour::None, 0x7a2010},
     // Dishes, in menu order.
     {Kind::Dish, "cai/cai/tudou", "土豆", Look::One, U'🥔'},
-    {Kind::Dish, "cai/cai/jinzhengu", "金针菇", Look::Trio, U'🍄', 0, Recolour::Pale},
+    {Kind::Dish, "cai/cai/jinzhengu", "金针菇", Look::Enoki, 0},
     {Kind::Dish, "cai/cai/haidaijie", "海带结", Look::Badge, U'🪢', U'🌊', Recolour::Kelp},
-    {Kind::Dish, "cai/cai/guihuachang", "桂花肠", Look::Badge, U'🌭', U'🌼'},
+    {Kind::Dish, "cai/cai/guihuachang", "桂花肠", Look::Intestine, 0},
     {Kind::Dish, "cai/cai/haoeryu", "耗儿鱼", Look::One, U'🐟'},
-    {Kind::Dish, "cai/cai/maodu", "毛肚", Look::Badge, U'🥩', U'🐮'},
+    {Kind::Dish, "cai/cai/maodu", "毛肚", Look::Tripe, 0},
     {Kind::Dish, "cai/cai/jiucai", "韭菜", Look::Pair, U'🌿', U'🌿'},
-    {Kind::Dish, "cai/cai/nangua", "南瓜", Look::One, U'🎃'},
+    {Kind::Dish, "cai/cai/nangua", "南瓜", Look::Pumpkin, 0},
     {Kind::Dish, "cai/cai/oupian", "藕片", Look::Lotus, 0},
-    {Kind::Dish, "cai/cai/qianyedoufu", "千叶豆腐", Look::One, U'🧈'},
+    {Kind::Dish, "cai/cai/qianyedoufu", "千叶豆腐", Look::TofuSheets, 0},
     {Kind::Dish, "cai/cai/yaxie", "鸭血", Look::Badge, U'🦆', U'🩸'},
-    {Kind::Dish, "cai/cai/huotui", "火腿", Look::One, U'🍖'},
+    {Kind::Dish, "cai/cai/huotui", "火腿", Look::Ham, 0},
     {Kind::Dish, "cai/cai/huanggua", "黄瓜", Look::One, U'🥒'},
     {Kind::Dish, "cai/cai/xianggu", "香菇", Look::One, U'🍄', 0, Recolour::BrownCap},
     {Kind::Dish, "cai/cai/yumi", "玉米", Look::One, U'🌽'},
     {Kind::Dish, "cai/cai/youtiao", "油条", Look::Pair, U'🥖', U'🥖'},
-    {Kind::Dish, "cai/cai/douya", "豆芽", Look::Pair, U'🌱', U'🌱'},
+    {Kind::Dish, "cai/cai/douya", "豆芽", Look::Sprouts, 0},
     {Kind::Dish, "cai/cai/shanyao", "山药", Look::One, U'🪵', 0, Recolour::Pale},
     {Kind::Dish, "cai/cai/youyu", "鱿鱼", Look::One, U'🦑'},
-    {Kind::Dish, "cai/cai/yudoufu", "油豆腐", Look::Pair, U'🧈', U'🧈', Recolour::Golden},
+    {Kind::Dish, "cai/cai/yudoufu", "油豆腐", Look::TofuPuffs, 0},
     {Kind::Dish, "cai/cai/baocai", "包菜", Look::One, U'🥬'},
     {Kind::Dish, "cai/cai/baozi", "包子", Look::Bun, 0},
-    {Kind::Dish, "cai/cai/bocai", "菠菜", Look::One, U'🍃'},
+    {Kind::Dish, "cai/cai/bocai", "菠菜", Look::Spinach, 0},
     {Kind::Dish, "cai/cai/danjiao", "蛋饺", Look::Badge, U'🥟', U'🥚'},
-    {Kind::Dish, "cai/cai/donggua", "冬瓜", Look::One, U'🍈'},
+    {Kind::Dish, "cai/cai/donggua", "冬瓜", Look::WinterMelon, 0},
     {Kind::Dish, "cai/cai/doupi", "豆皮", Look::One, U'🫓'},
-    {Kind::Dish, "cai/cai/hongchang", "红肠", Look::Pair, U'🌭', U'🌭'},
+    {Kind::Dish, "cai/cai/hongchang", "红肠", Look::RedSausage, 0},
     {Kind::Dish, "cai/cai/huluobu", "胡萝卜", Look::One, U'🥕'},
-    {Kind::Dish, "cai/cai/jizhao", "鸡爪", Look::Badge, U'🐾', U'🐔'},
-    {Kind::Dish, "cai/cai/kongxincai", "空心菜", Look::One, U'🎋', 0, Recolour::Kelp},
+    {Kind::Dish, "cai/cai/jizhao", "鸡爪", Look::ChickenFeet, 0},
+    {Kind::Dish, "cai/cai/kongxincai", "空心菜", Look::WaterSpinach, 0},
     {Kind::Dish, "cai/cai/lajiao", "辣椒", Look::One, U'🌶'},
     {Kind::Dish, "cai/cai/luobo", "萝卜", Look::One, U'🥕', 0, Recolour::Pale},
     {Kind::Dish, "cai/cai/maodou", "毛豆", Look::Pair, U'🫛', U'🫛'},
@@ -128,39 +94,39 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/qiezi", "茄子", Look::One, U'🍆'},
     {Kind::Dish, "cai/cai/qinglajiao", "青椒", Look::One, U'🫑'},
     {Kind::Dish, "cai/cai/qiukui", "秋葵", Look::Pair, U'🌶', U'🌶', Recolour::Green},
-    {Kind::Dish, "cai/cai/roujuan", "肉卷", Look::Badge, U'🥓', U'🐂'},
-    {Kind::Dish, "cai/cai/songhuadan", "松花蛋", Look::One, U'🥚', 0, Recolour::Dark},
-    {Kind::Dish, "cai/cai/sun", "笋", Look::One, U'🎍'},
-    {Kind::Dish, "cai/cai/surou", "酥肉", Look::One, U'🍗'},
+    {Kind::Dish, "cai/cai/roujuan", "肉卷", Look::Rolls, 0, U'🐂', Recolour::None, 0xa81822},
+    {Kind::Dish, "cai/cai/songhuadan", "松花蛋", Look::CenturyEgg, 0},
+    {Kind::Dish, "cai/cai/sun", "笋", Look::BambooShoot, 0},
+    {Kind::Dish, "cai/cai/surou", "酥肉", Look::Crispy, 0},
     {Kind::Dish, "cai/cai/tianbula", "甜不辣", Look::One, U'🍤'},
     {Kind::Dish, "cai/cai/wandou", "豌豆", Look::Peas, U'🫛'},
     {Kind::Dish, "cai/cai/wawacai", "娃娃菜", Look::Badge, U'🥬', U'👶'},
-    {Kind::Dish, "cai/cai/wucanrou", "午餐肉", Look::One, U'🥫'},
+    {Kind::Dish, "cai/cai/wucanrou", "午餐肉", Look::Luncheon, 0},
     {Kind::Dish, "cai/cai/wuhuarou", "五花肉", Look::Badge, U'🥓', U'🐷'},
     {Kind::Dish, "cai/cai/xia", "虾", Look::One, U'🦐'},
     {Kind::Dish, "cai/cai/xiajiao", "虾饺", Look::Badge, U'🥟', U'🦐'},
     {Kind::Dish, "cai/cai/xiangcai", "香菜", Look::One, U'☘'},
-    {Kind::Dish, "cai/cai/xiangchang", "香肠", Look::One, U'🌭'},
+    {Kind::Dish, "cai/cai/xiangchang", "香肠", Look::ChineseSausage, 0},
     {Kind::Dish, "cai/cai/xiaobaicai", "小白菜", Look::Pair, U'🥬', U'🥬'},
     {Kind::Dish, "cai/cai/xiaoqincai", "小青菜", Look::Badge, U'🥬', U'🌱'},
-    {Kind::Dish, "cai/cai/xiebang", "蟹棒", Look::One, U'🦀'},
+    {Kind::Dish, "cai/cai/xiebang", "蟹棒", Look::CrabSticks, 0},
     {Kind::Dish, "cai/cai/xihongshi", "西红柿", Look::One, U'🍅'},
     {Kind::Dish, "cai/cai/xilanhua", "西兰花", Look::One, U'🥦'},
     {Kind::Dish, "cai/cai/yangcong", "洋葱", Look::One, U'🧅'},
     {Kind::Dish, "cai/cai/yangrou", "羊排", Look::Badge, U'🍖', U'🐑'},
-    {Kind::Dish, "cai/cai/yangroujuan", "羊肉卷", Look::Badge, U'🥓', U'🐑'},
+    {Kind::Dish, "cai/cai/yangroujuan", "羊肉卷", Look::Rolls, 0, U'🐑', Recolour::None, 0xd0706a},
     {Kind::Dish, "cai/cai/youmaicai", "油麦菜", Look::Pair, U'🍃', U'🥬'},
-    {Kind::Dish, "cai/cai/zishu", "紫薯", Look::One, U'🍠'},
-    {Kind::Dish, "cai/cai/anchundan", "鹌鹑蛋", Look::Trio, U'🥚'},
+    {Kind::Dish, "cai/cai/zishu", "紫薯", Look::One, U'🍠', 0, Recolour::Purple},
+    {Kind::Dish, "cai/cai/anchundan", "鹌鹑蛋", Look::QuailEggs, 0},
     // Drinks; the last one is the icon of the closing row.
     {Kind::Drink, "cai/yinliao/kuangquanshui", "矿泉水", Look::Bottle, 0, U'💧'},
     {Kind::Drink, "cai/yinliao/xuebi", "雪碧", Look::Can, 0, U'🍋', Recolour::None, 0x2aa84a},
     {Kind::Drink, "cai/yinliao/kele", "可乐", Look::Can, 0, U'🧊', Recolour::None, 0xd82020},
     {Kind::Drink, "cai/yinliao/dounai", "豆奶", Look::Badge, U'🥛', U'🫘'},
-    {Kind::Drink, "cai/yinliao/chengzhi", "橙汁", Look::Badge, U'🧃', U'🍊'},
-    {Kind::Drink, "cai/yinliao/ningmengzhi", "柠檬汁", Look::Badge, U'🧃', U'🍋'},
+    {Kind::Drink, "cai/yinliao/chengzhi", "橙汁", Look::Badge, U'🥛', U'🍊', Recolour::OrangeJuice},
+    {Kind::Drink, "cai/yinliao/ningmengzhi", "柠檬汁", Look::Badge, U'🥛', U'🍋', Recolour::LemonJuice},
     {Kind::Drink, "cai/yinliao/yezhi", "椰汁", Look::One, U'🥥'},
-    {Kind::Drink, "cai/yinliao/suannai", "酸奶", Look::Badge, U'🥛', U'🍓'},
+    {Kind::Drink, "cai/yinliao/suannai", "酸奶", Look::Badge, U'🥛', U'🍓', Recolour::Yoghurt},
     {Kind::Drink, "cai/yinliao/kafei", "咖啡", Look::One, U'☕'},
     {Kind::Drink, "cai/yinliao/pijiu", "啤酒", Look::One, U'🍺'},
     {Kind::Drink, "cai/yinliao/yinliao", "饮料", Look::Pair, U'🥤', U'🧃'},
@@ -192,7 +158,7 @@ const Picture kPictures[] = {
     {Kind::Business, "sheshi/youleyuan", "游乐园", Look::Badge, U'🎢', U'🎡'},
     {Kind::Business, "sheshi/senlin", "大型森林公园", Look::Trio, U'🌲'},
     {Kind::Business, "sheshi/dianying", "影视城", Look::Badge, U'🎬', U'🎥'},
-    // Branch stores: our shop front with what its city is known for.
+    // Branch stores: our awning over what its city is known for.
     {Kind::Branch, "fendian/0", "济南分店", Look::Shop, 0, U'⛲'},
     {Kind::Branch, "fendian/1", "泉州分店", Look::Shop, 0, U'⛵'},
     {Kind::Branch, "fendian/2", "南通分店", Look::Shop, 0, U'🌉'},
@@ -274,6 +240,24 @@ RGBA Recoloured(Recolour r, RGBA c) {
         return {0.62f * k, 0.38f * k, 0.2f * k, c.a};
       }
       break;
+    case Recolour::Sour: {  // pickled cabbage: pale yellow green
+      const float lum = (c.r + c.g + c.b) / 3;
+      return {0.78f + lum * 0.2f, 0.8f + lum * 0.18f, 0.5f + lum * 0.3f, c.a};
+    }
+    case Recolour::Purple:  // purple sweet potato: the red-brown skin and yellow flesh turned purple
+      if (c.r > c.b + 0.1f) return {0.45f * c.r + 0.15f, 0.2f * c.g, 0.55f * c.r + 0.25f * c.g, c.a};
+      break;
+    case Recolour::OrangeJuice:  // the milk in a glass turned to juice or strawberry yoghurt
+    case Recolour::LemonJuice:
+    case Recolour::Yoghurt:
+      if (c.b < c.r - 0.04f) {
+        const RGBA juice = Hex(r == Recolour::OrangeJuice ? 0xf89a1c : (r == Recolour::LemonJuice ? 0xf4e04a : 0xffb8c8));
+        const float lum = (c.r + c.g + c.b) / 3;
+        return {juice.r * lum, juice.g * lum, juice.b * lum, c.a};
+      }
+      break;
+    case Recolour::Cured:  // cured meat: darker and browner
+      return Mix(Darken(c, 0.25f), Hex(0x7a2a14), 0.3f);
     case Recolour::None:
       break;
   }
@@ -323,6 +307,8 @@ void DrawCabinet(Canvas& c, float s, char32_t a, char32_t b) {
             Solid({1, 1, 1, 0.35f}));  // a glint on the glass
 }
 
+void DrawFood(Canvas& c, const Picture& p, float s);
+
 void DrawPicture(Canvas& c, const Picture& p, float s) {
   auto tint = [&p](RGBA k) { return Recoloured(p.recolour, k); };
   const std::function<RGBA(RGBA)> recolour = p.recolour == Recolour::None ? std::function<RGBA(RGBA)>() : tint;
@@ -344,14 +330,14 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       c.Emoji(p.main, s * 0.68f, s * 0.63f, s * 0.40f, recolour);
       break;
     case Look::Sauce: {  // a round dish seen from above, the sauce inside
-      const float cx = s * 0.45f, cy = s * 0.47f, r = s * 0.3f;
+      const float cx = s * 0.4f, cy = s * 0.42f, r = s * 0.28f;
       c.Circle(cx, cy + s * 0.02f, r, Solid({0, 0, 0, 0.2f}));
       c.Circle(cx, cy, r, Radial(cx - r * 0.4f, cy - r * 0.4f, r * 1.6f, Hex(0xffffff), Hex(0xd8dde6)));
       c.Ring(cx, cy, r, s * 0.012f, Solid(Hex(0x3c78c8)));
       const RGBA sauce = Hex(p.fill);
       c.Circle(cx, cy, r * 0.74f, Radial(cx - r * 0.3f, cy - r * 0.3f, r, Lighten(sauce, 0.25f), Darken(sauce, 0.15f)));
       c.Circle(cx - r * 0.3f, cy - r * 0.3f, r * 0.12f, Solid({1, 1, 1, 0.45f}));  // shine
-      BadgeAt(c, p.extra, s);
+      c.Emoji(p.extra, s * 0.68f, s * 0.66f, s * 0.44f);  // what flavours it, large beside the dish
       break;
     }
     case Look::Can: {  // a drink can in its colours
@@ -380,19 +366,17 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       BadgeAt(c, p.extra, s);
       break;
     }
-    case Look::Shop: {  // our shop front: a striped awning, a door, a hot pot in the window
-      const float x0 = s * 0.17f, x1 = s * 0.75f;
-      c.RoundRect(x0, s * 0.36f, x1, s * 0.84f, s * 0.02f, Vertical(s * 0.36f, Hex(0xfff4e4), s * 0.84f, Hex(0xe8d4b8)));
-      c.RoundRect(x0 - s * 0.03f, s * 0.16f, x1 + s * 0.03f, s * 0.26f, s * 0.02f, Solid(Hex(0xc8321e)));
+    case Look::Shop: {  // a branch store: our awning over its city's mark, large in the shop window
+      const float x0 = s * 0.16f, x1 = s * 0.84f;
+      c.RoundRect(x0 + s * 0.03f, s * 0.24f, x1 - s * 0.03f, s * 0.86f, s * 0.04f,
+                  Vertical(s * 0.24f, Hex(0xfffaf0), s * 0.86f, Hex(0xf0e2cc)));
+      c.RoundRectOutline(x0 + s * 0.03f, s * 0.24f, x1 - s * 0.03f, s * 0.86f, s * 0.04f, s * 0.012f, Solid(Hex(0xc8a880)));
+      c.RoundRect(x0, s * 0.12f, x1, s * 0.2f, s * 0.02f, Solid(Hex(0xc8321e)));
       for (int k = 0; k < 6; ++k) {  // the awning's scallops, red and white
-        const float w = (x1 - x0 + s * 0.06f) / 6, a = x0 - s * 0.03f + k * w;
-        c.RoundRect(a, s * 0.25f, a + w, s * 0.37f, w * 0.45f, Solid(k % 2 == 0 ? Hex(0xe8402a) : Hex(0xffffff)));
+        const float w = (x1 - x0) / 6, a = x0 + k * w;
+        c.RoundRect(a, s * 0.19f, a + w, s * 0.29f, w * 0.45f, Solid(k % 2 == 0 ? Hex(0xe8402a) : Hex(0xffffff)));
       }
-      c.RoundRect(x0 + s * 0.04f, s * 0.45f, x0 + s * 0.30f, s * 0.71f, s * 0.02f, Solid(Hex(0xbfe4f4)));
-      c.Emoji(U'🍲', x0 + s * 0.17f, s * 0.59f, s * 0.2f);
-      c.RoundRect(x0 + s * 0.36f, s * 0.47f, x1 - s * 0.06f, s * 0.84f, s * 0.02f, Solid(Hex(0x9a5a2a)));
-      c.Circle(x1 - s * 0.1f, s * 0.66f, s * 0.012f, Solid(Hex(0xf2c040)));
-      BadgeAt(c, p.extra, s);
+      c.Emoji(p.extra, s * 0.5f, s * 0.575f, s * 0.5f);
       break;
     }
     case Look::Lotus: {  // lotus root slices: pale discs with a ring of holes
@@ -460,11 +444,568 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       c.Circle(s * 0.78f, s * 0.32f, s * 0.018f, Solid(Hex(0x2eae5a)));
       for (int k = 0; k < 3; ++k) c.Emoji(p.main, s * (0.3f + 0.2f * k), s * 0.68f + (k % 2) * s * 0.06f, s * 0.18f);
       break;
+    default:
+      DrawFood(c, p, s);
+      break;
+  }
+}
+
+// ---- Broth bases: the pot from a little above, its soup in the broth's colour, and what makes
+// the base its own large in the soup.
+
+// What a pot is made of, and its shape.
+enum class Vessel { Steel, Copper, Brass, Clay, Stone, Paper, Shallow, Fondue };
+// What floats on the soup, drawn under the ingredients.
+enum class Garnish { None, ChilliOil, Scallion, Goji, Pepper, Milky, Grid, Skewers, Ramen, GlassNoodles, Radish, Rice };
+// Ingredients drawn instead of taken from the font (private-use code points).
+constexpr char32_t kLambRoll = 0xE000, kBeefRoll = 0xE001, kBoneStraw = 0xE002, kSausageSlices = 0xE003;
+
+struct Ingredient {
+  char32_t cp = 0;
+  Recolour recolour = Recolour::None;
+};
+
+struct Broth {
+  const char* name;
+  Vessel vessel;
+  uint32_t soup;
+  std::vector<Garnish> garnish;
+  std::vector<Ingredient> items;  // the first is the main one, drawn largest
+  char32_t tag = 0;               // what the base is named after, small in the top corner
+};
+
+// Numbered by their place in the catalogue.
+const Broth kBroths[] = {
+    {"老北京涮羊肉火锅", Vessel::Copper, 0xf1e3c0, {Garnish::Goji, Garnish::Scallion}, {{kLambRoll}, {kLambRoll}}, U'🐑'},
+    {"内蒙肥羊火锅", Vessel::Steel, 0xb5401f, {Garnish::ChilliOil}, {{kLambRoll}, {U'🌶'}}, U'🐏'},
+    {"东北白肉火锅", Vessel::Steel, 0xe6dcc4, {Garnish::GlassNoodles}, {{U'🥬', Recolour::Sour}, {U'🥓'}}},
+    {"山东肥牛火锅", Vessel::Steel, 0xe2c488, {Garnish::Scallion}, {{kBeefRoll}, {U'🥜'}}, U'🐂'},
+    {"羊蝎子火锅", Vessel::Steel, 0x8e3218, {Garnish::ChilliOil}, {{U'🦴'}, {U'🍖'}}, U'🦂'},
+    {"四川火锅", Vessel::Steel, 0xd22a16, {Garnish::ChilliOil}, {{U'🌶'}, {U'🌶'}, {U'🫚'}}},
+    {"鱼头火锅", Vessel::Clay, 0xd9642a, {Garnish::Scallion}, {{U'🐟'}, {U'🌶'}}},
+    {"串串香火锅", Vessel::Steel, 0xc8301a, {Garnish::ChilliOil, Garnish::Skewers}, {{U'🍢'}, {U'🍢'}}},
+    {"重庆火锅", Vessel::Steel, 0xb01a10, {Garnish::ChilliOil, Garnish::Grid}, {{U'🌶'}}, U'🔥'},
+    {"海鲜火锅", Vessel::Steel, 0xe8e4cc, {Garnish::Scallion}, {{U'🦞'}, {U'🦀'}, {U'🦐'}}},
+    {"粥底火锅", Vessel::Clay, 0xf8f4ea, {Garnish::Rice, Garnish::Milky}, {{U'🍚'}, {U'🦐'}}},
+    {"豆捞火锅", Vessel::Steel, 0xeee2c2, {Garnish::Scallion}, {{U'🍥'}, {U'🦐'}, {U'🍥'}}},
+    {"潮汕牛肉火锅", Vessel::Steel, 0xf0deb2, {Garnish::Radish}, {{U'🥩'}, {U'🧆'}}, U'🐂'},
+    {"猪肚鸡火锅", Vessel::Steel, 0xf4ecdc, {Garnish::Pepper, Garnish::Goji}, {{U'🍗'}, {U'🥓', Recolour::Pale}}, U'🐔'},
+    {"钙骨打边炉火锅", Vessel::Steel, 0xf7f0e2, {Garnish::Milky}, {{kBoneStraw}}},
+    {"菌菇火锅", Vessel::Clay, 0xb98440, {}, {{U'🍄', Recolour::BrownCap}, {U'🍄'}, {U'🍄', Recolour::Pale}}},
+    {"腊排骨火锅", Vessel::Steel, 0xcf9a5c, {Garnish::Scallion}, {{U'🍖', Recolour::Cured}, {U'🍅'}, {U'🌱'}}},
+    {"黑山羊火锅", Vessel::Steel, 0x7e5030, {Garnish::Scallion}, {{U'🐐', Recolour::Dark}, {U'🍖'}}},
+    {"滇味火锅", Vessel::Steel, 0xd6cd86, {}, {{U'🥬'}, {U'🍄', Recolour::BrownCap}, {U'🥓'}}, U'🌺'},
+    {"酸汤鱼火锅", Vessel::Steel, 0xe0501c, {Garnish::Scallion}, {{U'🐟'}, {U'🍅'}, {U'🍅'}}},
+    {"菊花火锅", Vessel::Steel, 0xf3ead0, {}, {{U'🌼'}, {U'🌼'}, {U'🦐'}}},
+    {"一品锅火锅", Vessel::Clay, 0xa8683a, {}, {{U'🥟', Recolour::Golden}, {U'🥟', Recolour::Golden}, {U'🧈'}}},
+    {"本地鸡窝火锅", Vessel::Steel, 0xf0c45c, {Garnish::Scallion}, {{U'🪺'}, {U'🍗'}}},
+    {"什锦暖锅火锅", Vessel::Brass, 0xeee0b8, {Garnish::Scallion}, {{U'🥟', Recolour::Golden}, {U'🍤'}}},
+    {"八生火锅", Vessel::Steel, 0xf0e6cc, {},
+     {{U'🦐'}, {U'🐟'}, {U'🥩'}, {U'🦑'}, {U'🥬'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}, {U'🦪'}}},
+    {"三鲜火锅", Vessel::Steel, 0xefe0bc, {Garnish::Scallion}, {{U'🦐'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}}},
+    {"湘西狗肉火锅", Vessel::Clay, 0x6e2612, {Garnish::ChilliOil}, {{U'🍖'}, {U'🌶'}, {U'🧄'}}},
+    {"湖北野味火锅", Vessel::Steel, 0x9c4620, {Garnish::ChilliOil}, {{U'🐇'}, {U'🍗'}}},
+    {"椰子鸡火锅", Vessel::Steel, 0xfaf5e8, {Garnish::Goji}, {{U'🥥'}, {U'🍗'}}},
+    {"韩国石头火锅", Vessel::Stone, 0xd23a18, {Garnish::ChilliOil}, {{U'🍗'}, {U'🌶'}, {U'🥩'}}},
+    {"日本锄禾火锅", Vessel::Shallow, 0x7e4822, {}, {{U'🥩'}, {U'🥚'}, {U'🍄', Recolour::BrownCap}}},
+    {"日本纸火锅", Vessel::Paper, 0xf1e8d2, {Garnish::Scallion}, {{U'🦐'}, {U'🥩'}, {U'🍄', Recolour::BrownCap}}},
+    {"印度咖喱火锅", Vessel::Steel, 0xe3a21c, {}, {{U'🍗'}, {U'🌶'}, {U'🥥'}}},
+    {"意大利火锅", Vessel::Steel, 0xf1d88a, {}, {{U'🧈'}, {U'🦐'}, {U'🧅'}}},
+    {"瑞士巧克力火锅", Vessel::Fondue, 0x5a2a12, {}, {{U'🍓'}, {U'🍌'}}},
+    {"瑞士奶酪火锅", Vessel::Fondue, 0xf2c53a, {}, {{U'🍞'}, {U'🧀'}}},
+    {"泰国冰炭火锅", Vessel::Steel, 0xea7a22, {Garnish::Scallion}, {{U'🦐'}, {U'🍋'}, {U'🌶'}}, U'🧊'},
+    {"韩国部队火锅", Vessel::Shallow, 0xe2481c, {Garnish::Ramen}, {{kSausageSlices}, {U'🧀'}}},
+};
+
+float SdEllipse(float x, float y, float cx, float cy, float rx, float ry) {
+  return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry);
+}
+
+void Ellipse(Canvas& c, float cx, float cy, float rx, float ry, const Paint& paint) {
+  c.FillSdf(cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) { return SdEllipse(x, y, cx, cy, rx, ry); },
+            paint);
+}
+
+// A roll of thin-sliced meat seen from its end: meat with thin fat wound in it.
+void MeatRoll(Canvas& c, float cx, float cy, float r, RGBA meat) {
+  c.Circle(cx, cy + r * 0.15f, r, Solid({0, 0, 0, 0.2f}));
+  c.Circle(cx, cy, r, Radial(cx - r * 0.3f, cy - r * 0.3f, r * 1.4f, Lighten(meat, 0.25f), meat));
+  c.Ring(cx, cy, r * 0.68f, r * 0.1f, Solid(Hex(0xfbe6e0)));
+  c.Ring(cx + r * 0.06f, cy, r * 0.36f, r * 0.1f, Solid(Hex(0xfbe6e0)));
+  c.Ring(cx, cy, r, r * 0.06f, Solid(Darken(meat, 0.2f)));
+}
+
+// A heap of three rolls.
+void MeatRolls(Canvas& c, float x, float y, float h, RGBA meat) {
+  const float r = h * 0.24f;
+  MeatRoll(c, x, y - h * 0.14f, r, meat);
+  MeatRoll(c, x - h * 0.22f, y + h * 0.06f, r, meat);
+  MeatRoll(c, x + h * 0.22f, y + h * 0.08f, r, meat);
+}
+
+void DrawIngredient(Canvas& c, const Ingredient& it, float x, float y, float h) {
+  if (it.cp == kLambRoll) {
+    MeatRolls(c, x, y, h, Hex(0xd0706a));
+  } else if (it.cp == kBeefRoll) {
+    MeatRolls(c, x, y, h, Hex(0xa81822));
+  } else if (it.cp == kSausageSlices) {  // sliced sausage, pink discs with a darker skin
+    for (int k = 0; k < 4; ++k) {
+      const float sx = x + h * (-0.27f + 0.18f * k), sy = y + h * ((k % 2) ? 0.08f : -0.06f), r = h * 0.17f;
+      c.Circle(sx, sy + r * 0.15f, r, Solid({0, 0, 0, 0.2f}));
+      c.Circle(sx, sy, r, Solid(Hex(0xb83a2a)));
+      c.Circle(sx, sy, r * 0.82f, Radial(sx - r * 0.3f, sy - r * 0.3f, r, Hex(0xffb0a0), Hex(0xe87870)));
+    }
+  } else if (it.cp == kBoneStraw) {  // a marrow bone with a straw in it
+    c.Emoji(U'🦴', x, y, h);
+    c.Line(x + h * 0.05f, y - h * 0.05f, x + h * 0.3f, y - h * 0.62f, h * 0.07f, Solid(Hex(0xe83a3a)));
+    c.Line(x + h * 0.3f, y - h * 0.62f, x + h * 0.42f, y - h * 0.66f, h * 0.07f, Solid(Hex(0xe83a3a)));
+  } else {
+    auto tint = [&it](RGBA k) { return Recoloured(it.recolour, k); };
+    c.Emoji(it.cp, x, y, h, it.recolour == Recolour::None ? std::function<RGBA(RGBA)>() : tint);
+  }
+}
+
+struct Metal {
+  RGBA light, dark, rim;
+};
+
+Metal MetalOf(Vessel v) {
+  switch (v) {
+    case Vessel::Copper: return {Hex(0xe08a48), Hex(0x8a3e14), Hex(0xf2b070)};
+    case Vessel::Brass: return {Hex(0xe8c060), Hex(0x8a6418), Hex(0xf6dc88)};
+    case Vessel::Clay: return {Hex(0xc89468), Hex(0x6e4424), Hex(0x8a5a34)};
+    case Vessel::Stone: return {Hex(0x5a524c), Hex(0x201a18), Hex(0x6a625c)};
+    case Vessel::Fondue: return {Hex(0xe05a3a), Hex(0x8a1e10), Hex(0xf07a5a)};
+    case Vessel::Paper:
+    case Vessel::Shallow: return {Hex(0x5a5a62), Hex(0x1e1e24), Hex(0x74747c)};
+    case Vessel::Steel: break;
+  }
+  return {Hex(0x8a8e96), Hex(0x3a3c44), Hex(0xc4c8d0)};
+}
+
+void DrawBroth(Canvas& c, const Broth& b, float s) {
+  const Metal m = MetalOf(b.vessel);
+  const bool shallow = b.vessel == Vessel::Shallow;
+  const float cx = s * 0.5f, rimY = s * (shallow ? 0.54f : 0.52f), rx = s * 0.38f, ry = s * 0.2f;
+  const float depth = s * (shallow ? 0.16f : 0.28f);
+  const float srx = rx - s * 0.035f, sry = ry - s * 0.028f;  // the soup inside the rim
+  auto soupSdf = [=](float x, float y) { return SdEllipse(x, y, cx, rimY, srx, sry); };
+  const RGBA soup = Hex(b.soup);
+
+  // Under the pot: its shadow, a board under a stone bowl, a flame under a fondue pot.
+  Ellipse(c, cx, rimY + depth * 0.95f, rx * 0.95f, s * 0.05f, Solid({0, 0, 0, 0.22f}));
+  if (b.vessel == Vessel::Stone)
+    c.RoundRect(s * 0.1f, rimY + depth * 0.55f, s * 0.9f, rimY + depth * 1.05f, s * 0.03f, Solid(Hex(0xa8703c)));
+  if (b.vessel == Vessel::Fondue) {
+    c.Line(cx - rx * 0.7f, rimY + depth * 0.6f, cx - rx * 0.8f, rimY + depth * 1.05f, s * 0.025f, Solid(Hex(0x3a3a3a)));
+    c.Line(cx + rx * 0.7f, rimY + depth * 0.6f, cx + rx * 0.8f, rimY + depth * 1.05f, s * 0.025f, Solid(Hex(0x3a3a3a)));
+    c.Emoji(U'🔥', cx, rimY + depth * 0.98f, s * 0.16f);
+  }
+  // Handles either side, or a long one on a fondue pot.
+  if (b.vessel == Vessel::Fondue) {
+    c.Line(cx + rx * 0.9f, rimY + s * 0.04f, s * 0.97f, rimY - s * 0.06f, s * 0.04f, Solid(m.dark));
+  } else if (b.vessel != Vessel::Stone && b.vessel != Vessel::Paper) {
+    for (int side : {-1, 1}) c.Ring(cx + side * (rx + s * 0.015f), rimY + s * 0.03f, s * 0.05f, s * 0.022f, Solid(m.dark));
+  }
+  // The body: the lower half of a deep ellipse, lit from the top left.
+  const float bodyDepth = b.vessel == Vessel::Fondue ? depth * 0.8f : depth;
+  c.FillSdf(cx - rx, rimY, cx + rx, rimY + bodyDepth,
+            [=](float x, float y) { return std::max(SdEllipse(x, y, cx, rimY, rx, bodyDepth), rimY - y); },
+            [=](float x, float y) {
+              const RGBA v = Mix(m.light, m.dark, std::min(1.0f, (y - rimY) / bodyDepth * 0.8f));
+              return Mix(v, m.dark, std::min(1.0f, std::fabs(x - cx + rx * 0.3f) / rx * 0.6f));
+            });
+  if (b.vessel == Vessel::Stone) {  // the grain of the stone
+    for (int k = 0; k < 14; ++k)
+      c.Circle(cx + rx * (-0.8f + 0.12f * k), rimY + depth * (0.2f + 0.45f * ((k * 7) % 5) / 5.0f), s * 0.008f,
+               Solid(Hex(0x8a827a)));
+  }
+  // The rim, or the folded paper of a paper pot, then the soup.
+  if (b.vessel == Vessel::Paper) {
+    c.Polygon({{cx - rx - s * 0.06f, rimY - s * 0.04f}, {cx - rx * 0.35f, rimY - ry - s * 0.05f},
+               {cx, rimY - ry + s * 0.01f}, {cx + rx * 0.35f, rimY - ry - s * 0.05f},
+               {cx + rx + s * 0.06f, rimY - s * 0.04f}, {cx + rx * 0.5f, rimY + ry + s * 0.04f},
+               {cx - rx * 0.5f, rimY + ry + s * 0.04f}},
+              Vertical(rimY - ry, Hex(0xffffff), rimY + ry, Hex(0xe4e0da)));
+  } else {
+    Ellipse(c, cx, rimY, rx, ry, Solid(m.rim));
+  }
+  c.FillSdf(cx - srx, rimY - sry, cx + srx, rimY + sry, soupSdf,
+            Radial(cx - srx * 0.35f, rimY - sry * 0.45f, srx * 1.3f, Lighten(soup, 0.22f), Darken(soup, 0.08f)));
+
+  // What floats on the soup, kept inside it.
+  auto dot = [&](float x, float y, float r, RGBA k) {
+    c.FillSdf(x - r, y - r, x + r, y + r, [=](float px, float py) { return std::max(std::hypot(px - x, py - y) - r, soupSdf(px, py)); },
+              Solid(k));
+  };
+  auto strand = [&](float y0, float amp, float phase, float w, RGBA k) {
+    c.FillSdf(cx - srx, rimY - sry, cx + srx, rimY + sry,
+              [=](float px, float py) {
+                const float yy = y0 + amp * std::sin(px / s * 38.0f + phase);
+                return std::max(std::fabs(py - yy) - w, soupSdf(px, py));
+              },
+              Solid(k));
+  };
+  // A fixed scatter of points over the soup (the same for every tile, so each stays as drawn).
+  auto scatter = [&](int n, int seed, const std::function<void(float, float, int)>& at) {
+    for (int k = 0; k < n; ++k) {
+      const float a = (k * 2.39996f) + seed, rr = std::sqrt((k + 0.5f) / n) * 0.9f;
+      at(cx + srx * rr * std::cos(a), rimY + sry * rr * std::sin(a), k);
+    }
+  };
+  for (Garnish g : b.garnish) {
+    switch (g) {
+      case Garnish::ChilliOil:  // red oil pools, chilli flakes and peppercorns
+        scatter(9, 1, [&](float x, float y, int) { dot(x, y, s * 0.03f, Lighten(soup, 0.35f)); });
+        scatter(14, 2, [&](float x, float y, int k) {
+          dot(x, y, s * (k % 2 ? 0.014f : 0.02f), k % 3 == 0 ? Hex(0x4a1a0a) : Hex(0xff4a20));
+        });
+        break;
+      case Garnish::Scallion:
+        scatter(10, 3, [&](float x, float y, int) {
+          dot(x, y, s * 0.018f, Hex(0x4aa83a));
+          dot(x, y, s * 0.007f, Hex(0xd8f0b0));
+        });
+        break;
+      case Garnish::Goji:
+        scatter(8, 4, [&](float x, float y, int) { dot(x, y, s * 0.016f, Hex(0xe0301a)); });
+        break;
+      case Garnish::Pepper:
+        scatter(24, 5, [&](float x, float y, int) { dot(x, y, s * 0.007f, Hex(0x2a2420)); });
+        break;
+      case Garnish::Milky:
+        scatter(12, 6, [&](float x, float y, int k) { dot(x, y, s * (0.01f + 0.006f * (k % 3)), Hex(0xffffff)); });
+        break;
+      case Garnish::Rice:
+        scatter(40, 7, [&](float x, float y, int) { dot(x, y, s * 0.008f, Hex(0xfffdf6)); });
+        break;
+      case Garnish::Grid: {  // the nine-grid of a Chongqing pot
+        const RGBA k = m.rim;
+        for (int side : {-1, 1}) {
+          const float gx = cx + side * srx / 3, gy = rimY + side * sry / 3;
+          c.FillSdf(gx - s * 0.02f, rimY - sry, gx + s * 0.02f, rimY + sry,
+                    [=](float px, float py) { return std::max(std::fabs(px - gx) - s * 0.012f, soupSdf(px, py)); }, Solid(k));
+          c.FillSdf(cx - srx, gy - s * 0.02f, cx + srx, gy + s * 0.02f,
+                    [=](float px, float py) { return std::max(std::fabs(py - gy) - s * 0.01f, soupSdf(px, py)); }, Solid(k));
+        }
+        break;
+      }
+      case Garnish::Skewers:  // bamboo sticks standing out of the pot
+        for (int k = -2; k <= 2; ++k)
+          c.Line(cx + k * s * 0.07f, rimY + s * 0.02f, cx + k * s * 0.13f, s * 0.1f, s * 0.016f, Solid(Hex(0xd8b878)));
+        break;
+      case Garnish::Ramen:
+        for (int k = 0; k < 5; ++k) strand(rimY - sry * 0.5f + k * sry * 0.22f, s * 0.012f, k * 1.7f, s * 0.007f, Hex(0xf4d25a));
+        break;
+      case Garnish::GlassNoodles:
+        for (int k = 0; k < 5; ++k) strand(rimY - sry * 0.4f + k * sry * 0.2f, s * 0.01f, k * 2.1f, s * 0.005f, Hex(0xfcfcf6, 0.9f));
+        break;
+      case Garnish::Radish:
+        scatter(6, 8, [&](float x, float y, int) {
+          dot(x, y, s * 0.05f, Hex(0xdfe8c8));
+          dot(x, y, s * 0.04f, Hex(0xfbfbf2));
+        });
+        break;
+      case Garnish::None:
+        break;
+    }
+  }
+
+  // The chimney of a charcoal pot stands in the middle, the ingredients either side of it.
+  const bool chimney = b.vessel == Vessel::Copper || b.vessel == Vessel::Brass;
+  if (chimney) {
+    const float top = s * 0.17f;
+    c.Polygon({{cx - s * 0.05f, top}, {cx + s * 0.05f, top}, {cx + s * 0.1f, rimY + s * 0.03f}, {cx - s * 0.1f, rimY + s * 0.03f}},
+              [=](float x, float) { return Mix(m.rim, m.dark, std::min(1.0f, std::fabs(x - cx + s * 0.03f) / (s * 0.1f))); });
+    Ellipse(c, cx, top, s * 0.085f, s * 0.03f, Solid(m.dark));
+    Ellipse(c, cx, top, s * 0.06f, s * 0.02f, Radial(cx, top, s * 0.06f, Hex(0xffd040), Hex(0xe04010)));
+  }
+  // The ingredients, back ones first; the first is the largest.
+  const std::size_t n = b.items.size();
+  if (n >= 6) {  // many small ones round the pot
+    for (std::size_t k = 0; k < n; ++k) {
+      const float a = kPi + k * 2 * kPi / n;
+      DrawIngredient(c, b.items[k], cx + srx * 0.62f * std::cos(a), rimY - s * 0.03f + sry * 0.7f * std::sin(a), s * 0.2f);
+    }
+  } else if (chimney) {
+    for (std::size_t k = 0; k < n && k < 2; ++k)
+      DrawIngredient(c, b.items[k], cx + (k == 0 ? -1 : 1) * srx * 0.58f, rimY - s * 0.02f, s * 0.3f);
+  } else {
+    struct Spot {
+      float x, y, h;
+    };
+    const Spot one[] = {{0.5f, -0.09f, 0.46f}};
+    const Spot two[] = {{0.42f, -0.1f, 0.42f}, {0.68f, -0.01f, 0.3f}};
+    const Spot three[] = {{0.44f, -0.11f, 0.4f}, {0.7f, -0.04f, 0.28f}, {0.3f, 0.03f, 0.24f}};
+    const Spot* spots = n == 1 ? one : (n == 2 ? two : three);
+    for (std::size_t k = 0; k < n && k < 3; ++k) {
+      const Spot& p = spots[k];
+      const float x = s * p.x, y = rimY + s * p.y;
+      if (b.vessel == Vessel::Fondue)  // on a long fork
+        c.Line(x, y, x + s * 0.22f, y - s * 0.3f, s * 0.014f, Solid(Hex(0x9aa0a8)));
+      DrawIngredient(c, b.items[k], x, y, s * p.h);
+    }
+  }
+  // The front lip of the rim, over the bottom of what is in the pot.
+  if (b.vessel != Vessel::Paper) {
+    c.FillSdf(cx - rx, rimY, cx + rx, rimY + ry,
+              [=](float x, float y) {
+                return std::max({SdEllipse(x, y, cx, rimY, rx, ry), -soupSdf(x, y), rimY + sry * 0.3f - y});
+              },
+              Solid(m.rim));
+  }
+  if (b.tag != 0) {
+    c.Circle(s * 0.8f, s * 0.21f, s * 0.12f, Solid({1, 1, 1, 0.9f}));
+    c.Emoji(b.tag, s * 0.8f, s * 0.21f, s * 0.18f);
+  }
+}
+
+// ---- Dishes drawn where no emoji shows the food as it goes into a hot pot.
+
+// A leaf or stem shape along a->b: widest (w) in its middle, pointed at both ends.
+void Leaf(Canvas& c, P a, P b, float w, const Paint& paint) {
+  const float x0 = std::min(a.x, b.x) - w, x1 = std::max(a.x, b.x) + w;
+  const float y0 = std::min(a.y, b.y) - w, y1 = std::max(a.y, b.y) + w;
+  c.FillSdf(x0, y0, x1, y1,
+            [=](float x, float y) {
+              const float bx = b.x - a.x, by = b.y - a.y, len2 = bx * bx + by * by;
+              const float t = std::clamp(((x - a.x) * bx + (y - a.y) * by) / len2, 0.0f, 1.0f);
+              const float d = std::hypot(x - a.x - bx * t, y - a.y - by * t);
+              return d - w * std::sin(kPi * t) - 0.3f;
+            },
+            paint);
+}
+
+// A cube seen from a little above: top, left and right faces.
+void Cube(Canvas& c, float cx, float cy, float e, RGBA colour) {
+  const float h = e * 0.5f;
+  c.Polygon({{cx, cy - h}, {cx + e, cy - h * 0.5f}, {cx, cy}, {cx - e, cy - h * 0.5f}}, Solid(Lighten(colour, 0.25f)));
+  c.Polygon({{cx - e, cy - h * 0.5f}, {cx, cy}, {cx, cy + e}, {cx - e, cy + e - h * 0.5f}}, Solid(colour));
+  c.Polygon({{cx + e, cy - h * 0.5f}, {cx, cy}, {cx, cy + e}, {cx + e, cy + e - h * 0.5f}}, Solid(Darken(colour, 0.18f)));
+}
+
+// A round plate seen from above, for food that needs one.
+void FoodPlate(Canvas& c, float s) {
+  Ellipse(c, s * 0.5f, s * 0.6f, s * 0.36f, s * 0.22f, Solid({0, 0, 0, 0.15f}));
+  Ellipse(c, s * 0.5f, s * 0.57f, s * 0.36f, s * 0.22f, Solid(Hex(0xffffff)));
+  Ellipse(c, s * 0.5f, s * 0.57f, s * 0.27f, s * 0.15f, Solid(Hex(0xe8eef4)));
+}
+
+void DrawFood(Canvas& c, const Picture& p, float s) {
+  switch (p.look) {
+    case Look::Enoki: {  // a bundle of long ivory stems with tiny caps, tied at the root
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < 9; ++k) {
+          const float t = (k - 4) / 4.0f, top = s * (0.2f + 0.05f * std::fabs(t)), x = s * (0.5f + 0.22f * t);
+          const P root{s * (0.5f + 0.06f * t), s * 0.8f};
+          if (pass == 0) {
+            c.Line(root.x, root.y, x, top, s * 0.036f, Solid(Hex(0xc8b48a)));
+            Ellipse(c, x, top, s * 0.042f, s * 0.032f, Solid(Hex(0xa88a58)));
+          } else {
+            c.Line(root.x, root.y, x, top, s * 0.022f, Solid(Hex(0xfffaea)));
+            Ellipse(c, x, top, s * 0.03f, s * 0.022f, Solid(Hex(0xf2e2b0)));
+          }
+        }
+      }
+      c.RoundRect(s * 0.39f, s * 0.68f, s * 0.61f, s * 0.84f, s * 0.03f, Solid(Hex(0xc8a870)));
+      c.RoundRect(s * 0.38f, s * 0.7f, s * 0.62f, s * 0.76f, s * 0.01f, Solid(Hex(0x2a7ad0)));
+      break;
+    }
+    case Look::Intestine:  // pork intestine cut short: pale pink tubes seen end on, on a plate
+      FoodPlate(c, s);
+      for (int k = 0; k < 5; ++k) {
+        const float x = s * (0.33f + 0.085f * k), y = s * (0.52f + (k % 2) * 0.09f);
+        c.Circle(x, y, s * 0.085f, Radial(x - s * 0.03f, y - s * 0.03f, s * 0.12f, Hex(0xfbe2d8), Hex(0xe4a894)));
+        c.Ring(x, y, s * 0.085f, s * 0.012f, Solid(Hex(0xc88470)));
+        c.Circle(x, y, s * 0.034f, Solid(Hex(0xb86a58)));
+      }
+      break;
+    case Look::Pumpkin:  // an orange pumpkin, its ribs and stalk
+      for (int k : {-2, 2, -1, 1, 0}) {
+        const float x = s * (0.5f + 0.1f * k);
+        Ellipse(c, x, s * 0.58f, s * (0.17f - 0.01f * std::abs(k)), s * 0.24f,
+                Radial(x - s * 0.05f, s * 0.5f, s * 0.3f, Hex(0xffb040), Hex(0xd86a10)));
+      }
+      c.RoundRect(s * 0.47f, s * 0.24f, s * 0.54f, s * 0.36f, s * 0.02f, Solid(Hex(0x5a7a2a)));
+      break;
+    case Look::RedSausage:  // Harbin red sausages: dark red links, one cut
+      for (int k = 0; k < 2; ++k) {
+        const float y = s * (0.42f + 0.18f * k);
+        c.Line(s * 0.24f, y, s * 0.72f, y + s * 0.04f, s * 0.13f, Vertical(y - s * 0.07f, Hex(0xd8402a), y + s * 0.08f, Hex(0x8a1a10)));
+        c.Line(s * 0.3f, y - s * 0.03f, s * 0.62f, y, s * 0.025f, Solid({1, 1, 1, 0.35f}));
+      }
+      Ellipse(c, s * 0.76f, s * 0.66f, s * 0.08f, s * 0.08f, Solid(Hex(0x9a1e14)));
+      Ellipse(c, s * 0.76f, s * 0.66f, s * 0.065f, s * 0.065f, Solid(Hex(0xe87a70)));
+      break;
+    case Look::ChineseSausage:  // cured sausage: a dark red link and slices flecked with fat
+      c.Line(s * 0.22f, s * 0.34f, s * 0.78f, s * 0.4f, s * 0.12f, Vertical(s * 0.28f, Hex(0xb02a1a), s * 0.46f, Hex(0x5a0e08)));
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.32f + 0.18f * k), y = s * (0.64f + (k % 2) * 0.04f);
+        Ellipse(c, x, y, s * 0.09f, s * 0.08f, Solid(Hex(0x6a120a)));
+        Ellipse(c, x, y, s * 0.075f, s * 0.066f, Solid(Hex(0xc8303a)));
+        for (int d = 0; d < 5; ++d)
+          c.Circle(x + s * 0.04f * std::cos(d * 1.3f + k), y + s * 0.035f * std::sin(d * 1.3f + k), s * 0.012f, Solid(Hex(0xfbeee4)));
+      }
+      break;
+    case Look::ChickenFeet:  // two chicken feet: pale yellow legs, three spread toes each, outlined
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < 2; ++k) {
+          const float x = s * (0.36f + 0.28f * k), y = s * (0.5f + 0.04f * k);
+          const float w = pass == 0 ? 0.016f : 0.0f;
+          const RGBA skin = pass == 0 ? Hex(0xb07a28) : Hex(k == 0 ? 0xf6d070 : 0xf0c460);
+          c.Line(x, s * 0.18f + k * s * 0.05f, x, y, s * (0.09f + w), Solid(skin));
+          for (int t = -1; t <= 1; ++t) {
+            const float ex = x + t * s * 0.13f, ey = y + s * (0.26f - 0.06f * std::abs(t));
+            c.Line(x, y, ex, ey, s * (0.06f + w), Solid(skin));
+          }
+        }
+      }
+      break;
+    case Look::Tripe:  // beef tripe: a dark grey sheet covered in short papillae
+      c.FillSdf(s * 0.14f, s * 0.2f, s * 0.86f, s * 0.84f,
+                [=](float x, float y) {
+                  const float r = s * (0.3f + 0.025f * std::sin(std::atan2(y - s * 0.52f, x - s * 0.5f) * 9));
+                  return std::hypot((x - s * 0.5f) / 1.15f, y - s * 0.52f) - r;
+                },
+                Radial(s * 0.4f, s * 0.42f, s * 0.42f, Hex(0x8a8278), Hex(0x4a443e)));
+      for (int k = 0; k < 60; ++k) {
+        const float a = k * 2.39996f, r = std::sqrt((k + 0.5f) / 60) * s * 0.27f;
+        c.Circle(s * 0.5f + r * 1.15f * std::cos(a), s * 0.52f + r * std::sin(a), s * 0.012f, Solid(Hex(0x2e2a26)));
+      }
+      break;
+    case Look::BambooShoot: {  // a bamboo shoot: a plump cone wrapped in brown sheaths from both sides
+      auto half = [s](float y) { return s * 0.2f * std::sqrt(std::clamp((y - s * 0.14f) / (s * 0.66f), 0.0f, 1.0f)); };
+      c.FillSdf(s * 0.28f, s * 0.14f, s * 0.72f, s * 0.82f,
+                [=](float x, float y) { return std::max(std::fabs(x - s * 0.5f) - half(y), std::max(s * 0.14f - y, y - s * 0.82f)); },
+                Vertical(s * 0.14f, Hex(0xf6eeb8), s * 0.82f, Hex(0xe8d890)));
+      for (int k = 0; k < 5; ++k) {
+        const float y = s * (0.3f + 0.11f * k), side = k % 2 ? 1.0f : -1.0f, w = half(y + s * 0.12f);
+        c.Polygon({{s * 0.5f + side * (w + s * 0.01f), y + s * 0.14f}, {s * 0.5f + side * half(y), y - s * 0.02f},
+                   {s * 0.5f - side * w * 0.5f, y + s * 0.14f}},
+                  Vertical(y, Hex(0xc08a3a), y + s * 0.14f, Hex(0x7a4a1a)));
+      }
+      c.RoundRect(s * 0.28f, s * 0.8f, s * 0.72f, s * 0.86f, s * 0.02f, Solid(Hex(0xd8c080)));
+      break;
+    }
+    case Look::QuailEggs:  // small cream eggs with brown speckles
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.34f + 0.16f * k), y = s * (k == 1 ? 0.4f : 0.6f);
+        Ellipse(c, x, y + s * 0.02f, s * 0.12f, s * 0.15f, Solid({0, 0, 0, 0.15f}));
+        Ellipse(c, x, y, s * 0.12f, s * 0.15f, Radial(x - s * 0.04f, y - s * 0.06f, s * 0.18f, Hex(0xfbf2dc), Hex(0xdcc8a0)));
+        for (int d = 0; d < 9; ++d) {
+          const float a = d * 2.2f + k, r = (0.3f + 0.07f * (d % 4)) * s * 0.1f;
+          c.Circle(x + r * std::cos(a), y + r * 1.3f * std::sin(a), s * (0.014f + 0.006f * (d % 3)), Solid(Hex(d % 2 ? 0x5a3a24 : 0x7a5a3a)));
+        }
+      }
+      break;
+    case Look::Ham:  // fanned pink slices of ham, each with its rind
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.36f + 0.14f * k), y = s * (0.44f + 0.1f * k);
+        Ellipse(c, x, y, s * 0.2f, s * 0.14f, Solid(Hex(0xc8643a)));
+        Ellipse(c, x, y, s * 0.18f, s * 0.12f, Radial(x - s * 0.05f, y - s * 0.04f, s * 0.2f, Hex(0xffb8b0), Hex(0xe87878)));
+        Ellipse(c, x + s * 0.04f, y, s * 0.05f, s * 0.03f, Solid(Hex(0xfbe4de)));
+      }
+      break;
+    case Look::Luncheon:  // a pink block of luncheon meat, two slices cut from it
+      Cube(c, s * 0.38f, s * 0.42f, s * 0.2f, Hex(0xec9a90));
+      for (int k = 0; k < 2; ++k) {
+        const float x = s * (0.6f + 0.08f * k), y = s * (0.56f + 0.1f * k);
+        c.RoundRect(x - s * 0.14f, y - s * 0.08f, x + s * 0.14f, y + s * 0.08f, s * 0.02f, Solid(Hex(0xc86a60)));
+        c.RoundRect(x - s * 0.13f, y - s * 0.07f, x + s * 0.13f, y + s * 0.06f, s * 0.02f, Solid(Hex(0xf6b0a6)));
+        for (int d = 0; d < 4; ++d) c.Circle(x - s * 0.08f + d * s * 0.05f, y - s * 0.02f + (d % 2) * s * 0.04f, s * 0.01f, Solid(Hex(0xfbded8)));
+      }
+      break;
+    case Look::TofuSheets:  // pale yellow thousand-leaf tofu: a block and slices with small holes
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.34f + 0.15f * k), y = s * (0.38f + 0.12f * k);
+        c.RoundRect(x - s * 0.16f, y - s * 0.1f, x + s * 0.16f, y + s * 0.1f, s * 0.03f, Solid(Hex(0xd8b860)));
+        c.RoundRect(x - s * 0.15f, y - s * 0.09f, x + s * 0.15f, y + s * 0.08f, s * 0.03f, Solid(Hex(0xfbeeb0)));
+        for (int d = 0; d < 6; ++d)
+          Ellipse(c, x - s * 0.1f + (d % 3) * s * 0.1f, y - s * 0.035f + (d / 3) * s * 0.07f, s * 0.018f, s * 0.012f, Solid(Hex(0xe8cc78)));
+      }
+      break;
+    case Look::TofuPuffs:  // golden fried tofu puffs
+      Cube(c, s * 0.36f, s * 0.38f, s * 0.15f, Hex(0xd8901c));
+      Cube(c, s * 0.64f, s * 0.42f, s * 0.15f, Hex(0xe09a24));
+      Cube(c, s * 0.5f, s * 0.58f, s * 0.15f, Hex(0xc8801a));
+      break;
+    case Look::CrabSticks:  // crab sticks: white with a red-orange top
+      for (int k = 0; k < 3; ++k) {
+        const float y = s * (0.34f + 0.16f * k), x0 = s * (0.2f + 0.04f * k), x1 = s * (0.74f + 0.04f * k);
+        c.RoundRect(x0, y - s * 0.06f, x1, y + s * 0.06f, s * 0.05f, Solid(Hex(0xfdf8f0)));
+        c.RoundRect(x0, y - s * 0.06f, x1, y - s * 0.005f, s * 0.04f, Solid(Hex(0xe8462a)));
+        c.RoundRectOutline(x0, y - s * 0.06f, x1, y + s * 0.06f, s * 0.05f, s * 0.008f, Solid(Hex(0xd8c8b8)));
+      }
+      break;
+    case Look::Sprouts:  // mung bean sprouts: white curved stems with yellow heads and thin tails
+      for (int k = 0; k < 9; ++k) {
+        const float t = (k - 4) / 4.0f, hx = s * (0.5f + 0.26f * t), hy = s * (0.28f + 0.06f * (k % 3));
+        const float bx = s * (0.5f + 0.12f * t + 0.05f * std::sin(k * 1.7f)), by = s * 0.78f;
+        c.Line(bx, by, hx, hy, s * 0.028f, Solid(Hex(0xf4f2e4)));
+        c.Line(bx, by, bx - s * 0.02f, by + s * 0.08f, s * 0.008f, Solid(Hex(0xd8d0b0)));
+        Ellipse(c, hx, hy, s * 0.034f, s * 0.026f, Solid(Hex(0xf2d640)));
+      }
+      break;
+    case Look::Crispy:  // crispy fried pork: golden battered strips on a plate
+      FoodPlate(c, s);
+      for (int k = 0; k < 5; ++k) {
+        const float x = s * (0.3f + 0.1f * k), y = s * (0.5f + (k % 2) * 0.1f);
+        c.Line(x - s * 0.06f, y - s * 0.08f, x + s * 0.06f, y + s * 0.06f, s * 0.09f, Radial(x - s * 0.03f, y - s * 0.04f, s * 0.14f, Hex(0xf6c45a), Hex(0xc07818)));
+        c.Circle(x, y, s * 0.012f, Solid(Hex(0xa0601a)));
+      }
+      break;
+    case Look::Rolls:  // rolled thin slices of meat, with the animal they come from
+      MeatRolls(c, s * 0.45f, s * 0.46f, s * 0.62f, Hex(p.fill));
+      BadgeAt(c, p.extra, s);
+      break;
+    case Look::Spinach:  // a bunch of dark green leaves on long stems over a pink root
+      for (int k = 0; k < 5; ++k) {
+        const float t = (k - 2) / 2.0f;
+        const P tip{s * (0.5f + 0.28f * t), s * (0.2f + 0.08f * std::fabs(t))};
+        const P mid{s * (0.5f + 0.12f * t), s * 0.55f};
+        c.Line(s * 0.5f, s * 0.8f, mid.x, mid.y, s * 0.02f, Solid(Hex(0x7ab84a)));
+        Leaf(c, mid, tip, s * 0.09f, Solid(Hex(k % 2 ? 0x2a7a2a : 0x348a30)));
+        c.Line(mid.x, mid.y, tip.x, tip.y, s * 0.008f, Solid(Hex(0x8ac85a)));
+      }
+      c.Circle(s * 0.5f, s * 0.82f, s * 0.035f, Solid(Hex(0xd85a7a)));
+      break;
+    case Look::WaterSpinach:  // long pale hollow stems with narrow arrow-shaped leaves
+      for (int k = 0; k < 6; ++k) {
+        const float t = (k - 2.5f) / 2.5f;
+        const P top{s * (0.5f + 0.3f * t), s * (0.18f + 0.06f * std::fabs(t))};
+        const P base{s * (0.5f + 0.08f * t), s * 0.84f};
+        c.Line(base.x, base.y, top.x, top.y + s * 0.12f, s * 0.032f, Solid(Hex(0x9ccc6a)));
+        c.Line(base.x, base.y, top.x, top.y + s * 0.12f, s * 0.012f, Solid(Hex(0xd8f0b0)));
+        Leaf(c, {top.x, top.y + s * 0.16f}, top, s * 0.045f, Solid(Hex(k % 2 ? 0x3a8a2a : 0x4a9a34)));
+      }
+      break;
+    case Look::WinterMelon: {  // a thick slice of winter melon: dark green rind, white flesh, seeds
+      const float x0 = s * 0.18f, x1 = s * 0.82f, y0 = s * 0.3f, y1 = s * 0.74f;
+      c.RoundRect(x0, y0 + s * 0.03f, x1, y1 + s * 0.03f, s * 0.08f, Solid({0, 0, 0, 0.15f}));
+      c.RoundRect(x0, y0, x1, y1, s * 0.08f, Solid(Hex(0x2e6a34)));
+      c.RoundRect(x0, y0 + s * 0.06f, x1, y1, s * 0.06f, Solid(Hex(0xf4f8e4)));
+      c.RoundRect(x0 + s * 0.12f, y0 + s * 0.2f, x1 - s * 0.12f, y1 - s * 0.04f, s * 0.06f, Solid(Hex(0xe4ecc8)));
+      for (int k = 0; k < 6; ++k) Ellipse(c, s * (0.36f + 0.056f * k), s * (0.6f + 0.03f * (k % 2)), s * 0.018f, s * 0.026f, Solid(Hex(0xfbf2c8)));
+      c.Line(x0 + s * 0.06f, y0 + s * 0.02f, x1 - s * 0.06f, y0 + s * 0.02f, s * 0.012f, Solid({1, 1, 1, 0.3f}));
+      break;
+    }
+    case Look::CenturyEgg:  // a century egg cut in half: dark amber white, grey green yolk
+      for (int k = 0; k < 2; ++k) {
+        const float x = s * (0.36f + 0.28f * k), y = s * (0.5f + 0.06f * k);
+        Ellipse(c, x, y + s * 0.02f, s * 0.15f, s * 0.2f, Solid({0, 0, 0, 0.18f}));
+        Ellipse(c, x, y, s * 0.15f, s * 0.2f, Radial(x - s * 0.05f, y - s * 0.07f, s * 0.22f, Hex(0x9a6a2a), Hex(0x3a2410)));
+        Ellipse(c, x, y + s * 0.02f, s * 0.075f, s * 0.09f, Radial(x, y + s * 0.02f, s * 0.09f, Hex(0xd0a84a), Hex(0x3a4a30)));
+        Ellipse(c, x, y + s * 0.02f, s * 0.035f, s * 0.045f, Solid(Hex(0x2a3424)));
+        Ellipse(c, x - s * 0.07f, y - s * 0.1f, s * 0.025f, s * 0.04f, Solid({1, 1, 1, 0.35f}));
+      }
+      break;
+    default:
+      break;
   }
 }
 
 // A rounded item tile: a shadow, a glossy light gradient body, a rim and the item's picture.
-void Tile(const Picture& p, RGBA base, int size = 160) {
+void Tile(const std::string& path, RGBA base, const std::function<void(Canvas&, float)>& draw, int size = 160) {
   Canvas c(size, size);
   const float m = size * 0.06f, r = size * 0.18f;
   c.Shadow(m, m + size * 0.03f, size - m, size - m + size * 0.03f, r, size * 0.06f, {0, 0, 0, 0.35f});
@@ -472,17 +1013,22 @@ void Tile(const Picture& p, RGBA base, int size = 160) {
   c.RoundRectOutline(m, m, size - m, size - m, r, size * 0.025f, Solid({1, 1, 1, 0.9f}));
   c.RoundRect(m * 1.8f, m * 1.6f, size - m * 1.8f, size * 0.42f, r * 0.8f,
               Vertical(m * 1.6f, {1, 1, 1, 0.35f}, size * 0.42f, {1, 1, 1, 0.0f}));
-  DrawPicture(c, p, static_cast<float>(size));
-  Save(c, p.path);
+  draw(c, static_cast<float>(size));
+  Save(c, path);
 }
 
 void ItemTiles() {
   int i = 0;
-  Kind last = Kind::Broth;
+  for (const Broth& b : kBroths) {
+    Tile("cai/guodi/" + std::to_string(i), TileColour(Kind::Broth, i), [&b](Canvas& c, float s) { DrawBroth(c, b, s); });
+    ++i;
+  }
+  i = 0;
+  Kind last = Kind::Sauce;
   for (const Picture& p : kPictures) {
     if (p.kind != last) i = 0;
     last = p.kind;
-    Tile(p, TileColour(p.kind, i++));
+    Tile(p.path, TileColour(p.kind, i++), [&p](Canvas& c, float s) { DrawPicture(c, p, s); });
   }
   i = 0;
   for (const Sign& it : kSigns) {

@@ -1,0 +1,2 @@
+#include <cstdlib>
+const char* Indirect(const char* name) { return std::getenv(name); }
