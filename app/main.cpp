@@ -16,6 +16,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/SimulatedAdNetworkOverlay.h"
 #include "platform/app/App.h"
+#include "platform/app/SceneLoop.h"
 #include "platform/app/SdlEventSource.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
@@ -119,54 +120,33 @@ int main(int, char**) {
     // An ad shown by the simulated network covers the whole screen until the player closes it.
     platform::ads::SceneAdOverlay adOverlay(scene.Root());
     adNetwork.SetOverlay(&adOverlay);
+    platform::app::SceneLoop loop(app, scene, platform::tween::Tweens(), *window);
+    // The on-screen keyboard / IME follows the focused input field.
     bool textInputOn = SDL_IsTextInputActive() == SDL_TRUE;
-    // Marks made by the ambient pulses alone do not keep the loop on time.
-    std::uint64_t tweenMarks = 0;
-    app.AddFrameHook(platform::app::FramePhase::Tweens, [&](double dt) {
-      const std::uint64_t before = scene.MarkCount();
-      platform::tween::Tweens().Update(static_cast<float>(dt));
-      tweenMarks = scene.MarkCount() - before;
-      scene.Update(static_cast<float>(dt));
-      // The on-screen keyboard / IME follows the focused input field.
-      if (input.WantsTextInput() != textInputOn) {
-        textInputOn = input.WantsTextInput();
-        if (textInputOn)
-          SDL_StartTextInput();
-        else
-          SDL_StopTextInput();
-      }
+    app.AddFrameHook(platform::app::FramePhase::Tweens, [&](double) {
+      if (input.WantsTextInput() == textInputOn) return;
+      textInputOn = input.WantsTextInput();
+      if (textInputOn)
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
     });
-    app.AddFrameHook(platform::app::FramePhase::Layout, [&scene](double) { scene.RebuildLayoutIfDirty(); });
-    bool drew = false;
-    std::uint64_t marksDrawn = scene.MarkCount();
     // $KORSAVIN_QUIT_AFTER_FIRST_FRAME=1 quits once the first frame is shown (start-up timing).
     const char* quitAfterFirst = std::getenv("KORSAVIN_QUIT_AFTER_FIRST_FRAME");
     const bool quitAfterFirstFrame = quitAfterFirst != nullptr && quitAfterFirst[0] == '1';
-    app.AddFrameHook(platform::app::FramePhase::Draw, [&](double) {
-      // Something other than the tweens changed since the last frame.
-      const bool otherMarks = scene.MarkCount() - marksDrawn > tweenMarks;
-      drew = false;
-      if (scene.NeedsRedraw()) {
-        scene.Draw(*window);
-        drew = scene.LastDrawPresented() && otherMarks;
-        if (scene.LastDrawPresented() && quitAfterFirstFrame) {
-          quitting = true;
-          app.RequestQuit();
-        } else if (scene.LastDrawPresented() && !panelsBuilt) {
-          panelsBuilt = true;
-          platform::net::HoldDefaultHttpClient(false);
-          platform::audio::HoldDefaultAudioDevice(false);
-          root.Game().BuildDeferredPanels();
-        }
+    loop.OnPresented([&] {
+      if (quitAfterFirstFrame) {
+        quitting = true;
+        app.RequestQuit();
+      } else if (!panelsBuilt) {
+        panelsBuilt = true;
+        platform::net::HoldDefaultHttpClient(false);
+        platform::audio::HoldDefaultAudioDevice(false);
+        root.Game().BuildDeferredPanels();
       }
-      marksDrawn = scene.MarkCount();
     });
-    // The next frame comes on time while something moves: a tween in sight, a change not yet
-    // drawn, or a frame that drew a change of its own (a scroll gliding, a field's caret).
-    app.AddActivityCheck([&] { return drew || scene.NeedsRedraw() || platform::tween::Tweens().NeedsFrame(); });
-    // Endless pulses step twenty times a second, and the loop idles in between.
-    platform::tween::Tweens().SetAmbientFrameRate(20.0f);
-    app.AddWakeCheck([] { return platform::tween::Tweens().NextAmbientFrameIn(); });
+    // Endless pulses step a few times a second, and the loop idles in between.
+    platform::tween::Tweens().SetAmbientFrameRate(platform::app::SceneLoop::kAmbientFrameRate);
     result = app.Run();
     app.RemoveLifecycle(&root);
     adNetwork.SetOverlay(nullptr);

@@ -8,8 +8,9 @@
 //                 as if the loop never slept)
 //   presented     frames of the 600 that drew anything
 // The _Loop runs model the desktop loop instead: ten seconds run by the main loop on a fake
-// clock, idling while nothing moves and stepping the pulses twenty times a second, as the
-// game's window does; cpu_percent is then the share of one core the game needs there. They
+// clock through the game's own scene loop (platform::app::SceneLoop), idling while nothing asks
+// for the next frame and stepping the pulses twenty times a second, as the game's window does;
+// cpu_percent is then the share of one core the game needs there. They
 // follow twenty untimed seconds, in which the pictures first seen are decoded.
 // _StillLoop kills the tweens, but the busy tables still change on screen every tick (step rings,
 // step seconds, the queue gauge, the double-speed clock). _CoveredLoop opens the dishes panel
@@ -23,6 +24,7 @@
 
 #include "bench/MainScreen.h"
 #include "platform/app/App.h"
+#include "platform/app/SceneLoop.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/res/Resources.h"
@@ -116,28 +118,10 @@ void IdleLoop(benchmark::State& state, Shown shown) {
   kvtest::Harness& h = *screen.game->h;
   SoftwareRenderer& r = screen.r;
   FullCopy& copy = screen.copy;
-  // The checks of the game's own loop (app/main.cpp).
+  // The harness runs the scene through the game's own scene loop (hooks, activity and wake
+  // checks); its sleeps move the fake clock. The pulses step as in the game's window.
   platform::app::App& app = h.App();
-  platform::tween::TweenManager& tweens = h.Tweens();
-  tweens.SetAmbientFrameRate(20.0f);
-  bool drew = false;
-  std::uint64_t marksDrawn = h.Scene().MarkCount(), tweenMarks = 0, beforeTweens = 0;
-  // What the tweens mark is counted apart (the harness updates the scene's components in the
-  // same step; on this screen they mark nothing).
-  h.beforeFrame = [&](float) { beforeTweens = h.Scene().MarkCount(); };
-  app.AddFrameHook(platform::app::FramePhase::Tweens, [&](double) {
-    tweenMarks = h.Scene().MarkCount() - beforeTweens;
-  });
-  int64_t seen = r.FramesDrawn();
-  app.AddFrameHook(platform::app::FramePhase::Draw, [&](double) {
-    const bool otherMarks = h.Scene().MarkCount() - marksDrawn > tweenMarks;
-    drew = r.FramesDrawn() != seen && otherMarks;
-    seen = r.FramesDrawn();
-    marksDrawn = h.Scene().MarkCount();
-  });
-  app.AddActivityCheck([&] { return drew || h.Scene().NeedsRedraw() || tweens.NeedsFrame(); });
-  app.AddWakeCheck([&] { return tweens.NextAmbientFrameIn(); });
-  app.SetSleeper([&](double s) { h.Clock().Advance(s); });
+  h.Tweens().SetAmbientFrameRate(platform::app::SceneLoop::kAmbientFrameRate);
   double cpu = 0, copyCpu = 0;
   int64_t frames = 0, presented = 0;
   for (auto _ : state) {

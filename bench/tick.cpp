@@ -67,7 +67,7 @@ struct MainScreen {
   // What the main loop runs for one tick, and the layout the refresh leaves for the next frame.
   void Tick() {
     h->Clock().Advance(0.1);
-    data->TimecdM()->UpdateTime();
+    GameManager::GetTurnBased()->RunDue();
     h->Scene().RebuildLayoutIfDirty();
   }
   void Step() { data->DailySettlement(0.1f, 0.1f); }

@@ -128,6 +128,14 @@ void GameManager::BeginGame() {
   funcui->Show();
 }
 
+int32_t GameManager::OpenSlot(int32_t index) {
+  GameDataManager* data = GetGameDataManager();
+  if (!data) return -1;
+  const int32_t r = data->OpenFile(index);
+  if (GetTurnBased()) GetTurnBased()->RunOffLineDue();
+  return r;
+}
+
 bool GameManager::SaveGame() {
   if (!IsBeginGame || !GetGameDataManager()) return false;
   return GetGameDataManager()->SaveAllData(GetGameDataManager()->CurFileIndex);
@@ -136,14 +144,6 @@ bool GameManager::SaveGame() {
 void GameManager::DailySettlement(float updatetime, float realtime) {
   if (GetGameDataManager()) GetGameDataManager()->DailySettlement(updatetime, realtime);
   UpdateInfo();
-}
-
-void GameManager::RunDailySettlement(float updatetime, float realtime) {
-  if (Instance) {
-    Instance->DailySettlement(updatetime, realtime);
-  } else if (GetGameDataManager()) {
-    GetGameDataManager()->DailySettlement(updatetime, realtime);
-  }
 }
 
 platform::sys::DateTime GameManager::CurrentTime() {

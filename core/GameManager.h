@@ -1,6 +1,7 @@
 #pragma once
 // Root of the single scene: holds every panel, runs start-up, starts and saves the running
-// slot and passes each tick down to the data.
+// slot; the tick (TurnBased) asks it which panels hold the pop-up queue and has it refresh
+// the screens.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/PanelRoster.h"
+#include "core/TurnBased.h"
 #include "core/common/DataEnum.h"
 #include "platform/sys/DateTime.h"
 
@@ -80,7 +82,7 @@ class PanelSlot {
   mutable bool built_ = false;
 };
 
-class GameManager {
+class GameManager : public TickScreens {
  public:
   // The one instance, set at creation.
   static GameManager* Instance;
@@ -104,7 +106,7 @@ class GameManager {
   // layout is loaded and its Init run at its first use instead; BuildDeferredPanels builds the
   // rest.
   explicit GameManager(platform::scene::Node* canvas = nullptr, bool deferPanels = false);
-  ~GameManager();
+  ~GameManager() override;
   GameManager(const GameManager&) = delete;
   GameManager& operator=(const GameManager&) = delete;
 
@@ -138,11 +140,17 @@ class GameManager {
   void HideAll();
   // True while a panel that holds the pop-up event queue back is showing.
   bool IsQueueHoldingPanelShowing() const;
+  // For the tick: the holding check and the refresh of the screens (UpdateInfo).
+  bool HoldsEventQueue() const override { return IsQueueHoldingPanelShowing(); }
+  void RefreshShown() override { UpdateInfo(); }
 
   // On the first frame: the consent screen.
   void OnFirstFrame();
   void FinishInitSdkEvent();
   void BeginGame();
+  // Reads slot `index` (GameDataManager::OpenFile) and runs the offline catch-up the load found
+  // due; the result is OpenFile's (0 when the slot was read).
+  int32_t OpenSlot(int32_t index);
   // Saves the running slot; false when no slot runs or the slot file could not be written.
   bool SaveGame();
   void DailySettlement(float updatetime, float realtime);
@@ -164,9 +172,6 @@ class GameManager {
   bool IsOpenVersion() const { return false; }
   platform::scene::Node* GetTransform() const { return canvas_; }
 
-  // One settlement: through the instance when there is one (so the screens refresh), else
-  // straight to the data.
-  static void RunDailySettlement(float updatetime, float realtime);
   // The current time (network time, or the fallback); MinValue without a NetWorkTime.
   static platform::sys::DateTime CurrentTime();
 

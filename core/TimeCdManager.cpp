@@ -5,8 +5,6 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/NetWorkTime.h"
-#include "core/TurnBased.h"
 #include "core/common/CommonData.h"
 #include "core/common/LoadCheck.h"
 #include "platform/sys/Clock.h"
@@ -21,18 +19,16 @@ bool IsBelowMin(float v) { return !(v >= 0.001f); }  // also drops a NaN
 
 void TimeCdManager::Init() { inittime = RealTimeNow(); }
 
-void TimeCdManager::UpdateTime() {
+float TimeCdManager::UpdateTime() {
   float now = RealTimeNow();
   curStep += now - inittime;
   inittime = now;
-  if (curStep < 0.1f) return;
+  if (curStep < 0.1f) return 0.0f;
   float t = curStep;
   HandleTimeInfo(t);
-  GameManager::RunDailySettlement(0.1f, t);
-  if (TurnBased* tb = GameManager::GetTurnBased()) {
-    tb->GameEventUpdate(0.1f);
-  }
+  // The remainder above 0.1 s is dropped, not carried.
   curStep = 0.0f;
+  return t;
 }
 
 void TimeCdManager::HandleTimeInfo(float dt) {
@@ -125,19 +121,16 @@ void TimeCdManager::HandleOffLineTimeEvent(platform::sys::DateTime newtime, plat
 void TimeCdManager::OffLineTimEvent(int32_t offlineseconds, bool islogingame) {
   GameDataManager* gdm = GameManager::GetGameDataManager();
   if (!gdm) return;
-  CompanyManager* company = gdm->CompanyM();
-  int32_t cap = CommonData::InitLvlExtenInfo(company->GetStarRank()).offlinetime;
+  int32_t cap = CommonData::InitLvlExtenInfo(gdm->CompanyM()->GetStarRank()).offlinetime;
   int32_t t = std::min(cap * 60, offlineseconds);
   platform::sys::Log("真实离线时长：" + std::to_string(t) + "秒 ； 转换后的离线：" + std::to_string(t / 60) + "分钟 ");
   if (t < 60) return;
-  if (islogingame) {
-    HandleTimeInfo(static_cast<float>(t));
-    GameManager::RunDailySettlement(0.0f, static_cast<float>(t));
-  }
-  if (!GameManager::TryAddOffLineEvent()) return;
-  company->CurTempOffLineTimeMax = cap;
-  int64_t profit = company->HandleOffLineProfitEvent(static_cast<float>(t));
-  company->SetOfflineTime(t / 60);
-  company->SetOfflineProfit(profit);
-  platform::sys::Log("离线数据： time=" + std::to_string(t / 60) + "分钟 ;money = " + std::to_string(profit) + " ");
+  if (islogingame) HandleTimeInfo(static_cast<float>(t));
+  offLineDue_ = OffLineDue{t, cap, islogingame};
+}
+
+std::optional<TimeCdManager::OffLineDue> TimeCdManager::TakeOffLineDue() {
+  std::optional<OffLineDue> due = offLineDue_;
+  offLineDue_.reset();
+  return due;
 }

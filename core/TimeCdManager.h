@@ -1,6 +1,8 @@
 #pragma once
-// The tick's real-time accumulator, the cool-down table and the stored exit time.
+// The tick's real-time accumulator, the cool-down table and the stored exit time. It counts and
+// reports what is due; TurnBased runs it (the settlement, the pop-up queue, the offline income).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/common/DataEnum.h"
@@ -11,6 +13,16 @@
 
 class TimeCdManager {
  public:
+  // A catch-up for time spent away, found due here and run by TurnBased.
+  struct OffLineDue {
+    // The credited seconds: the time away capped to the star rank's limit, at least 60.
+    int32_t seconds = 0;
+    // The star rank's offline limit in minutes.
+    int32_t capMinutes = 0;
+    // After a load the real-second timers also run down by the credited time.
+    bool afterLoad = false;
+  };
+
   // Real time gathered since the last tick, seconds.
   float curStep = 0.0f;
   // The clock's real time since start-up at the last update (the reference point).
@@ -22,8 +34,10 @@ class TimeCdManager {
   OrderedMap<int32_t, TempDataF> cdlist;
 
   void Init();
-  // Gathers real time and runs a tick once 0.1 s have gathered.
-  void UpdateTime();
+  // Gathers the real time since the last call. Once 0.1 s have gathered a tick is due: the
+  // cool-downs count down by the gathered seconds, gathering starts again and those seconds are
+  // returned for the rest of the tick. 0 while no tick is due.
+  float UpdateTime();
   // Counts every cool-down down by dt seconds.
   void HandleTimeInfo(float dt);
   void SetCd(TimeCDType type, int64_t v);
@@ -34,11 +48,19 @@ class TimeCdManager {
   std::string Save() const;
   void Open(const platform::xml::Element& dateElm);
 
+  // After a slot was read: the catch-up for the time since the stored exit time.
   void LoadFinishCallBack();
   void HandleOffLineTimeEvent(platform::sys::DateTime newtime, platform::sys::DateTime oldtime, bool islogingame);
+  // Caps the time away to the star rank's limit. A minute or more is due as a catch-up (after a
+  // load the cool-downs count down by it at once); less is nothing.
   void OffLineTimEvent(int32_t offlineseconds, bool islogingame);
+  // The catch-up found due and not yet handed over, if any; handed over once.
+  std::optional<OffLineDue> TakeOffLineDue();
   void ResetCheck() { checkTime = 0; }
 
   // Seconds from oldtime to newtime, truncated toward zero and saturated to 32 bits.
   static int32_t OffLineSeconds(platform::sys::DateTime newtime, platform::sys::DateTime oldtime);
+
+ private:
+  std::optional<OffLineDue> offLineDue_;
 };

@@ -5,8 +5,8 @@
 // seats them, and advances the businesses. It answers the income questions, the two scores
 // and the star-rank requirements, and builds the item lists the panels show.
 //
-// It never changes money, reputation or diamonds itself: the panels pay first and then call
-// it; a table that checks itself out pays through the company.
+// It never changes money, reputation or diamonds itself: the player actions (sim/PlayerActions)
+// pay first and then call it; a table that checks itself out pays through the company.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -8,6 +8,7 @@
 #include "sim/CompanyManager.h"
 #include "staff/DepartmentInfo.h"
 #include "staff/DepartmentManager.h"
+#include "staff/StaffActions.h"
 #include "staff/StaffListUI.h"
 #include "staff/StaffUiText.h"
 #include "staff/ZhaoPingManager.h"
@@ -84,7 +85,7 @@ void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
   selDateInfo = d;
   if (!d) return;
   if (type == 1) {
-    if (d->GetStaffCount() != 0 && d->uplvltime.GetShowValue() < 1) {
+    if (staffactions::CanUpgradeDepartment(*d) == ActionStatus::done) {
       int64_t cost = 0;
       int32_t days = 0;
       DepartmentManager::UpgradeCost(*d, cost, days);
@@ -106,7 +107,7 @@ void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
     if (GameManager::Instance && GameManager::Instance->stafflistui) GameManager::Instance->stafflistui->Show(d);
   } else if (type == 10) {
     DepConfigInfo row = DepartmentManager::GetDepTempInfo(d->DepType);
-    if (StarRank() >= row.unlocklvl) {
+    if (ui::Company() && staffactions::CanUnlockDepartment(*ui::Company(), *d) != ActionStatus::rank_too_low) {
       PopBoxInfo info("");
       info.des = FormatText(StaffUiText(208), d->GetName(), CommonData::MoneySplit(row.unlockcost));
       info.btnTitle[0] = StaffUiText(0);
@@ -121,15 +122,11 @@ void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
 
 int DepListUI::UpgradeBoxCallBack(int type) {
   if (type == 1) return 0;
-  if (!selDateInfo || selDateInfo->GetStaffCount() == 0) return 0;
   CompanyManager* c = ui::Company();
-  if (!c) return 0;
-  int64_t cost = 0;
-  int32_t days = 0;
-  DepartmentManager::UpgradeCost(*selDateInfo, cost, days);
-  if (!c->DeductMoney(cost, true)) return 1;
+  if (!selDateInfo || !c) return 0;
+  const ActionStatus status = staffactions::UpgradeDepartment(*c, *selDateInfo);
+  if (!panels::ShowStatus(status)) return status == ActionStatus::not_enough_money ? 1 : 0;
   Toast(StaffUiText(207));
-  selDateInfo->BeginUpgrade();
   UpdateInfo(false);
   return 0;
 }
@@ -139,9 +136,9 @@ int DepListUI::UnLockBoxCallBack(int type) {
   CompanyManager* c = ui::Company();
   DepartmentManager* deps = Deps();
   if (!c || !deps || !selDateInfo) return 0;
-  if (!c->DeductMoney(DepartmentManager::GetDepTempInfo(selDateInfo->DepType).unlockcost, true)) return 1;
+  const ActionStatus status = staffactions::UnlockDepartment(*c, selDateInfo);
+  if (!panels::ShowStatus(status)) return status == ActionStatus::not_enough_money ? 1 : 0;
   Toast(FormatText(StaffUiText(193), selDateInfo->GetName()));
-  deps->UnLockDep(selDateInfo);
   UpdateInfo(false);
   return 0;
 }
@@ -150,8 +147,7 @@ int DepListUI::ZhaoPinBoxXunWenClick(int type) {
   if (type < 0 || type > 2) return 0;
   CompanyManager* c = ui::Company();
   if (!c) return 0;
-  if (!c->DeductMoney(static_cast<int64_t>(ZhaoPingManager::GetZhaoPingCost(static_cast<ZhaoPinType>(type))), true))
-    return 1;
+  if (!panels::ShowStatus(staffactions::Recruit(*c, static_cast<ZhaoPinType>(type)))) return 1;
   PopBoxInfo info("");
   info.des = StaffUiText(78);
   info.btnTitle[0] = StaffUiText(0);

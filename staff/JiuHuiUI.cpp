@@ -10,6 +10,7 @@
 #include "core/text/LgManager.h"
 #include "platform/scene/Button.h"
 #include "sim/CompanyManager.h"
+#include "staff/StaffActions.h"
 #include "staff/StaffUiText.h"
 #include "ui/LogUI.h"
 #include "ui/PanelKit.h"
@@ -107,7 +108,7 @@ int JiuHuiUI::JuBanXunWenBoxCallBack(int type) {
   CompanyManager* c = ui::Company();
   if (!c) return 0;
   JiuHuiConfig row = GetJiuHuiInfo();
-  if (!c->DeductMoney(row.cost, true)) return 1;
+  if (!panels::ShowStatus(staffactions::HoldParty(*c, row.cost))) return 1;
   UpdateInfo();
   panels::Toast(StaffUiText(303), LogType::LogType_good);
   return 0;

@@ -14,6 +14,7 @@
 #include "staff/DepartmentInfo.h"
 #include "staff/DepartmentManager.h"
 #include "staff/SettlementListUI.h"
+#include "staff/StaffActions.h"
 #include "staff/StaffUiText.h"
 #include "ui/UiCommon.h"
 
@@ -145,16 +146,10 @@ void SettlementBoxUI::StopAutoPay() {
 bool SettlementBoxUI::PayEvent() {
   CompanyManager* c = ui::Company();
   if (!c) return false;
-  if (!c->DeductMoney(needpaymoney.GetShowValue(), true)) {
+  if (!panels::ShowStatus(staffactions::PaySettlement(*c, needpaymoney.GetShowValue(), GameDay()))) {
     if (pochannode) pochannode->SetActive(true);
     if (daikuannode) daikuannode->SetActive(true);
     return false;
-  }
-  if (DaiKuanmanager* loans = c->DaiKuanM()) {
-    CellItemList due;
-    loans->GetHaveDaiList(due, GameDay());
-    for (const auto& i : due)
-      if (auto* d = dynamic_cast<DaiKuanCellInfo*>(i.get())) d->HuanKuanEvent();
   }
   if (GameManager::Instance) GameManager::Instance->UpdateInfo();
   if (onFinishevent) {

@@ -20,6 +20,7 @@
 #include "staff/PeoAttrNode.h"
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
+#include "staff/StaffActions.h"
 #include "staff/StaffUiText.h"
 #include "ui/LogUI.h"
 #include "ui/PanelKit.h"
@@ -222,15 +223,7 @@ void StaffListUI::FunEventhandle() {
     info.des = FormatText(StaffUiText(275), name, n, AddWagesRate());
     info.onClickEvent = [this](int b) { return AddWagesFunBtnBoxClick(b); };
   } else if (curfuntype == StaffFunType::fire) {
-    int64_t cost = 0;
-    for (const auto& i : sel) {
-      auto* p = dynamic_cast<PeopleInfo*>(i.get());
-      if (!p) continue;
-      const int32_t y = CommonData::GetTimeInfo(p->GetEntryTime()).year;
-      // 64-bit wrap instead of overflow on stored extremes.
-      cost = static_cast<int64_t>(static_cast<uint64_t>(cost) +
-                                  static_cast<uint64_t>(p->GetWages()) * static_cast<uint64_t>(static_cast<int64_t>(y)));
-    }
+    const int64_t cost = staffactions::FireCost(sel);
     firecostdate.SetValue(cost);
     info.des = FormatText(StaffUiText(82), name, n, CommonData::MoneySplit(cost));
     info.onClickEvent = [this](int b) { return FireFunBtnBoxClick(b); };
@@ -245,19 +238,12 @@ void StaffListUI::FunEventhandle() {
 int StaffListUI::FireFunBtnBoxClick(int type) {
   if (type == 1) return 0;
   CompanyManager* c = Company();
-  if (!c || !c->DeductMoney(firecostdate.GetShowValue(), true)) return 1;
+  if (!c) return 1;
   CellItemList sel;
   const int32_t n = GetSelList(sel);
-  PeopleManager* people = People();
-  for (const auto& i : sel) {
-    auto p = std::dynamic_pointer_cast<PeopleInfo>(i);
-    if (!p) continue;
-    if (curdepinfo) curdepinfo->RemoveStaff(*p);
-    p->IsActive = false;
-    if (people) people->RemovePeople(p);
-  }
+  const ActionStatus status = staffactions::FireStaff(*c, curdepinfo.get(), People(), sel, firecostdate.GetShowValue());
+  if (!panels::ShowStatus(status)) return 1;
   panels::Toast(FormatText(StaffUiText(257), n), LogType::LogType_good);
-  if (curdepinfo) curdepinfo->ClearSelStaff();
   UpdateInfo(true);
   return 0;
 }
@@ -266,14 +252,7 @@ int StaffListUI::AddWagesFunBtnBoxClick(int type) {
   if (type == 1) return 0;
   CellItemList sel;
   const int32_t n = GetSelList(sel);
-  for (const auto& i : sel) {
-    auto* p = dynamic_cast<PeopleInfo*>(i.get());
-    if (!p) continue;
-    p->AddPeoAttr(PeoAttr::PeoAttr_zc, platform::sys::EngineRandom().Range(5, 10));
-    const float t = static_cast<float>(p->GetWages()) * 1.1f;
-    const int32_t w = TruncToInt32(t);
-    p->SetWages(w / 10 * 10);
-  }
+  staffactions::RaiseWages(sel);
   panels::Toast(FormatText(StaffUiText(276), n), LogType::LogType_good);
   UpdateInfo(true);
   return 0;

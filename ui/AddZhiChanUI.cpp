@@ -11,6 +11,7 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "sim/CompanyManager.h"
+#include "sim/PlayerActions.h"
 #include "sim/ProduceManager.h"
 #include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
@@ -109,12 +110,13 @@ void AddZhiChanUI::BtnClickEvent(int nType) {
   if (nType >= zichannum) return;
   const auto type = static_cast<ZiChanType>(nType);
   CompanyManager* c = ui::Company();
-  if (c && c->GetZCAdsCount(type) >= CommonData::GetAddZCLimit()) {
+  const int d = GetZCCd(type);
+  const ActionStatus status = c ? actions::CanAdTopUp(*c, type, d) : (d >= 1 ? ActionStatus::not_now : ActionStatus::done);
+  if (status == ActionStatus::at_cap) {
     panels::Toast(LgManager::GetLgById(416), LogType::LogType_error);
     return;
   }
-  const int d = GetZCCd(type);
-  if (d >= 1) {
+  if (status == ActionStatus::not_now) {
     panels::Toast(FormatText(LgManager::GetLgById(48), d), LogType::LogType_error);
     return;
   }
@@ -132,7 +134,6 @@ void AddZhiChanUI::AddZC_PlayAdsCallBack(const PalyAdsInfo& info) {
   panels::Toast(FormatText("{0}：+{1}", DataEnum::GetZiChanType(curclickzctype), CommonData::SplitStr(std::to_string(v))),
                 LogType::LogType_error);
   if (panels::GM()) panels::GM()->UpdateInfo();
-  if (CompanyManager* c = ui::Company()) c->AddZCAdsCount(curclickzctype, 1);
   Hide();
 }
 
@@ -150,13 +151,7 @@ int64_t AddZhiChanUI::GetAddZCNum(ZiChanType type) const {
 
 int64_t AddZhiChanUI::AddZC(ZiChanType type) {
   const int64_t v = GetAddZCNum(type);
-  CompanyManager* c = ui::Company();
-  if (!c) return v;
-  switch (type) {
-    case ZiChanType::zs: c->AddZhuanShi(v); break;
-    case ZiChanType::sw: c->AddSW(v); break;
-    case ZiChanType::money: c->AddMoney(v); break;
-  }
+  if (CompanyManager* c = ui::Company()) actions::AdTopUp(*c, type, v);
   return v;
 }
 

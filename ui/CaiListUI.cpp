@@ -7,8 +7,8 @@
 #include "core/text/LgManager.h"
 #include "sim/CaiInfo.h"
 #include "sim/CompanyManager.h"
+#include "sim/PlayerActions.h"
 #include "sim/ProduceManager.h"
-#include "sim/TaskManager.h"
 #include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
@@ -64,12 +64,8 @@ void CaiListUI::UpdateInfo(bool isreset) {
 
 UpLvlState CaiListUI::GetUpLvlBtnState(const CaiInfo& info) const {
   CompanyManager* c = ui::Company();
-  int32_t rank = c ? c->GetStarRank() : 0;
-  int64_t money = c ? c->GetMoney() : 0;
-  int32_t lvl = info.GetLevel();
-  return panels::UpLvlRule(lvl, ProduceManager::GetCaiConfigInfo(info.CaiType).maxlvl,
-                           ProduceManager::GetCaiLvlLimit(rank), money,
-                           ProduceManager::GetUpLvlCaiCost(info.CaiType, lvl));
+  if (!c) return UpLvlState::money_notenough;
+  return actions::CaiUpLvlState(*c, info.CaiType, info.GetLevel());
 }
 
 void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
@@ -117,39 +113,23 @@ void CaiListUI::DateCellClick(CellDataInfo* item, int type) {
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();
-  ProduceManager* p = panels::Produce();
-  if (!c || !p) return;
-  if (type == 11 && !keep->IsUnLock) {
-    if (c->GetStarRank() < ProduceManager::GetCaiConfigInfo(keep->CaiType).unlocklvl) return;
-    if (!c->DeductMoney(ProduceManager::GetCaiUnLockCost(keep->CaiType), true)) return;
-    panels::Toast(FormatText(LgManager::GetLgById(223), keep->GetName()), LogType::LogType_good);
-    p->UpLvlCai(keep->CaiType);
-    UpdateInfo(false);
-    TaskType task = TaskType::task_unlock_yinliao;
-    if (curbigType == CaiBigType::guodi) task = TaskType::task_unlock_guodi;
-    else if (curbigType == CaiBigType::zhanliao) task = TaskType::task_unlock_zhanliao;
-    else if (curbigType == CaiBigType::caipin) task = TaskType::task_unlock_cai;
-    if (TaskManager* tm = panels::Tasks()) tm->AddTaskCount(task, 1);
-  } else if (type == 1 && keep->IsUnLock) {
-    if (!c->DeductMoney(ProduceManager::GetUpLvlCaiCost(keep->CaiType, keep->GetLevel()), true)) return;
-    panels::Toast(FormatText(LgManager::GetLgById(223), keep->GetName()), LogType::LogType_good);
-    p->UpLvlCai(keep->CaiType);
-    UpdateInfo(false);
-  }
+  if (!c || !panels::Produce()) return;
+  // The cell may still be drawn from before the level, the rank or the money changed: the
+  // actions test everything again on the item as it is now.
+  ActionStatus status;
+  if (type == 11 && !keep->IsUnLock) status = actions::UnlockCai(*c, keep->CaiType);
+  else if (type == 1 && keep->IsUnLock) status = actions::UpgradeCai(*c, keep->CaiType);
+  else return;
+  if (!panels::ShowStatus(status)) return;
+  panels::Toast(FormatText(LgManager::GetLgById(223), keep->GetName()), LogType::LogType_good);
+  UpdateInfo(false);
 }
 
 void CaiListUI::YiJianUpLvlClick() {
   ui::PlaySound(SoundType::SoundType_btn);
   CompanyManager* c = ui::Company();
-  ProduceManager* p = panels::Produce();
-  if (!c || !p) return;
-  CellItemList list;
-  p->GetCaiInfoList(list, curbigType, true);
-  for (auto& i : list) {
-    auto* dish = dynamic_cast<CaiInfo*>(i.get());
-    if (!dish || GetUpLvlBtnState(*dish) != UpLvlState::canuplvl) continue;
-    if (c->DeductMoney(ProduceManager::GetUpLvlCaiCost(dish->CaiType, dish->GetLevel()), false)) p->UpLvlCai(dish->CaiType);
-  }
+  if (!c || !panels::Produce()) return;
+  actions::UpgradeAllCai(*c, curbigType);
   UpdateInfo(false);
 }
 

@@ -6,6 +6,7 @@
 #include "core/text/LgManager.h"
 #include "sim/CaiInfo.h"
 #include "sim/CompanyManager.h"
+#include "sim/PlayerActions.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
 #include "ui/LogUI.h"
@@ -60,11 +61,8 @@ void CanDanListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
 void CanDanListUI::SureClick() {
   ui::PlaySound(SoundType::SoundType_random_saizimoney);
   CompanyManager* c = ui::Company();
-  if (curcanzuo && c && curcanzuo->HuoguoState == HuoGuoState::jiesuan) {
-    int64_t money = curcanzuo->GetFinalCaiPrice();
-    c->AddMoney(money);
+  int64_t money = 0;
+  if (curcanzuo && c && actions::CheckOutTable(*c, *curcanzuo, &money) == ActionStatus::done)
     panels::Toast(FormatText("{0} +{1}", LgManager::GetLgById(26), CommonData::MoneySplit(money)), LogType::LogType_good);
-    curcanzuo->FinishJieSuan();
-  }
   Hide();
 }

@@ -7,6 +7,7 @@
 #include "sim/CompanyManager.h"
 #include "sim/FenDianCellInfo.h"
 #include "sim/FenDianManager.h"
+#include "sim/PlayerActions.h"
 #include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/PopBoxUI.h"
@@ -95,17 +96,10 @@ void FenDianListUI::DateCellClick(CellDataInfo* item, int type) {
   if (!c || !f) return;
   if (type == 2) {
     // Only a store being built has days to pay for.
-    const int64_t days = keep->ExpendTime();
-    if (keep->IsOpen || days < 1) return;
-    if (!c->DeductZhuanShi(FenDianManager::GetZSCost(days), true)) return;
-    f->FinishExpend(keep->FenDianType);
+    if (!panels::ShowStatus(actions::FinishFenDianNow(*c, *keep))) return;
     UpdateInfo();
   } else if (type == 1) {
-    if (keep->IsOpen || keep->ExpendTime() > 0 || c->GetSW() < keep->GetNeddSW()) return;
-    if (c->GetMoney() < keep->GetCost()) {
-      panels::Toast(LgManager::GetLgById(46), LogType::LogType_error);
-      return;
-    }
+    if (!panels::ShowStatus(actions::CanBuildFenDian(*c, *keep))) return;
     PopBoxInfo info("");
     info.des = FormatText(LgManager::GetLgById(331), keep->GetName(), CommonData::MoneySplit(keep->GetCost()),
                           keep->TotalNeedTime());
@@ -121,8 +115,8 @@ int FenDianListUI::BoxCallBack(int type) {
   CompanyManager* c = ui::Company();
   FenDianManager* f = Stores();
   if (!c || !f || !selDateInfo) return 0;
-  if (!c->DeductMoney(selDateInfo->GetCost(), true)) return 1;
-  f->BeginExpendFenDian(selDateInfo->FenDianType);
+  const ActionStatus status = actions::BuildFenDian(*c, *selDateInfo);
+  if (!panels::ShowStatus(status)) return status == ActionStatus::not_enough_money ? 1 : 0;
   UpdateInfo();
   return 0;
 }

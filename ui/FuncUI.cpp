@@ -16,6 +16,7 @@
 #include "platform/sys/Random.h"
 #include "platform/tween/Tween.h"
 #include "sim/CompanyManager.h"
+#include "sim/PlayerActions.h"
 #include "sim/ProduceManager.h"
 #include "sim/SimHooks.h"
 #include "sim/TaskManager.h"
@@ -224,15 +225,9 @@ void FuncUI::JinSHouZhiClick() {
   TimeCdManager* cds = Cds();
   CompanyManager* c = ui::Company();
   if (!cds || !c) return;
-  if (cds->GetCd(TimeCDType::jinshouzhi_cd) > 0.001f) return;
   int32_t rate = TruncToInt32(cds->GetCd(TimeCDType::jinshouzhi_ads)) >= 1 ? GetJinSHouZhiRate() : 1;
   int32_t amount = static_cast<int32_t>(static_cast<uint32_t>(rate) * static_cast<uint32_t>(GetJinSHouZhiMoney()));
-  c->AddMoney(amount);
-  cds->AddCd(TimeCDType::jinshouzhi_cd, 1.0f);
-  if (TaskManager* t = c->TaskM()) {
-    t->AddTaskCount(TaskType::task_jinshouzhicount, 1);
-    t->AddTaskCount(TaskType::task_jinshouzhimoney, amount);
-  }
+  if (actions::TapJinShouZhi(*c, *cds, amount) != ActionStatus::done) return;
   UpdateInfo();
 }
 

@@ -5,6 +5,7 @@
 #include "names/NameCleaning.h"
 #include "platform/scene/InputField.h"
 #include "sim/CompanyManager.h"
+#include "sim/PlayerActions.h"
 #include "sim/TaskManager.h"
 #include "ui/FuncUI.h"
 #include "ui/PanelKit.h"
@@ -61,11 +62,12 @@ void InputNameUI::BtnClickEvent(int nType) {
   // Both sides cleaned: a name that was stored cleaned and is confirmed again unchanged is
   // the same name, and costs nothing.
   if (newnamestr != GetNewStr(oldinputstr)) {
-    if (iscostzs) {
-      CompanyManager* c = ui::Company();
-      if (!c || !c->DeductZhuanShi(CostZhuanShi(), true)) return;
+    CompanyManager* c = ui::Company();
+    if (c) {
+      if (!panels::ShowStatus(actions::PayRename(*c, iscostzs, CostZhuanShi()))) return;
+    } else if (iscostzs) {
+      return;
     }
-    if (TaskManager* tm = panels::Tasks()) tm->AddTaskCount(TaskType::task_editname, 1);
     FinishEditName(0);
   } else {
     FinishEditName(1);

@@ -46,7 +46,8 @@ void LoadUI::Init() {
         r, "list", [this](ScroViewCell* c, CellDataInfo* e) { OnUpdateCellInfo(c, e); },
         [this](CellDataInfo* e, int t) { DateCellClick(e, t); });
     r->SetHandler("OtherGameClick", [this](int) { OtherGameClick(); });
-    r->AddComponent<FrameHook>([this](float) { StepFrame(); });
+    // The bar steps every frame while it runs, so the loop keeps its frames on time then.
+    r->AddComponent<FrameHook>([this](float) { StepFrame(); }, [this] { return loadsate == LoadState::LoadState_ing; });
   }
   Hide();
   ui::SetText(neicetext, FormatText(LgManager::GetLgById(25), CommonData::GetQQString()));
@@ -267,7 +268,7 @@ void LoadUI::StartGameClick(int index) {
   ui::PlaySound(SoundType::SoundType_btn_func);
   GameDataManager* d = ui::Data();
   if (!d) return;
-  int32_t r = d->OpenFile(index);
+  int32_t r = GameManager::Instance ? GameManager::Instance->OpenSlot(index) : d->OpenFile(index);
   if (r != 0) {
     d->NewGame();
     if (CompanyManager* c = ui::Company()) c->UpdateTodayInfo();

@@ -7,7 +7,7 @@
 #include "sim/CompanyManager.h"
 #include "sim/OtherProductInfo.h"
 #include "sim/ProduceManager.h"
-#include "sim/TaskManager.h"
+#include "sim/PlayerActions.h"
 #include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
@@ -34,10 +34,8 @@ void OtherProductList::UpdateInfo() {
 
 UpLvlState OtherProductList::GetUpLvlBtnState(const OtherProductInfo& info) const {
   CompanyManager* c = ui::Company();
-  int32_t rank = c ? c->GetStarRank() : 0;
-  int32_t lvl = info.GetLevel();
-  return panels::UpLvlRule(lvl, OtherProductInfo::kMaxLevel, ProduceManager::GetOtherProductLvlLimit(rank),
-                           c ? c->GetMoney() : 0, ProduceManager::GetUpLvlOtherProductCost(info.OtherProductType, lvl));
+  if (!c) return UpLvlState::money_notenough;
+  return actions::BusinessUpLvlState(*c, info);
 }
 
 void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
@@ -110,38 +108,16 @@ void OtherProductList::DateCellClick(CellDataInfo* item, int type) {
   CompanyManager* c = ui::Company();
   ProduceManager* p = panels::Produce();
   if (!c || !p) return;
-  TaskManager* tm = panels::Tasks();
+  ActionStatus status;
   switch (type) {
-    case 1:
-      if (!keep->IsCanUse() || keep->GetUpLvlTime() > 0) return;
-      if (!c->DeductMoney(keep->GetUpLvlCost(), true)) return;
-      keep->BeginUpLvl();
-      if (tm) tm->AddTaskCount(TaskType::task_uplvlotherproduct, 1);
-      break;
-    case 2: {
-      const int32_t s = keep->GetUpLvlTime();
-      if (!keep->IsCanUse() || s <= 0) return;
-      if (!c->DeductZhuanShi(ProduceManager::GetZSByTime(s), true)) return;
-      keep->FinishUpLvl();
-      break;
-    }
-    case 11:
-      if (keep->IsUnLock) return;
-      if (!c->DeductMoney(keep->GetConfiginfo().unlockmoney, true)) return;
-      panels::Toast(FormatText(LgManager::GetLgById(335), keep->GetName()), LogType::LogType_good);
-      p->UnLockOtherProduce(keep, true);
-      if (tm) tm->AddTaskCount(TaskType::task_unlockotherproduct, 1);
-      break;
-    case 12: {
-      const int32_t s = keep->GetExpendTime();
-      if (!keep->IsUnLock || s <= 0) return;
-      if (!c->DeductZhuanShi(ProduceManager::GetZSByTime(s), true)) return;
-      keep->FinishExpend();
-      break;
-    }
-    default:
-      return;
+    case 1: status = actions::UpgradeBusiness(*c, *keep); break;
+    case 2: status = actions::FinishBusinessUpgrade(*c, *keep); break;
+    case 11: status = actions::UnlockBusiness(*c, keep); break;
+    case 12: status = actions::FinishBusinessBuild(*c, *keep); break;
+    default: return;
   }
+  if (!panels::ShowStatus(status)) return;
+  if (type == 11) panels::Toast(FormatText(LgManager::GetLgById(335), keep->GetName()), LogType::LogType_good);
   UpdateInfo();
 }
 

@@ -105,10 +105,13 @@ void DrawUpLvlButton(Node* cell, const std::string& path, UpLvlState state, int6
 }
 
 UpLvlState UpLvlRule(int32_t level, int32_t maxlvl, int32_t cap, int64_t money, int64_t cost) {
-  if (level >= maxlvl) return UpLvlState::full_lvl;
-  if (level >= cap) return UpLvlState::lvl_limit;
-  if (money < cost) return UpLvlState::money_notenough;
-  return UpLvlState::canuplvl;
+  return actions::UpLvlRule(level, maxlvl, cap, money, cost);
+}
+
+bool ShowStatus(ActionStatus status) {
+  if (status == ActionStatus::not_enough_money) Toast(LgManager::GetLgById(46), LogType::LogType_error);
+  else if (status == ActionStatus::not_enough_diamonds) Toast(LgManager::GetLgById(45), LogType::LogType_error);
+  return status == ActionStatus::done;
 }
 
 }  // namespace panels

@@ -8,6 +8,7 @@
 
 #include "core/common/DataEnum.h"
 #include "platform/scene/Node.h"
+#include "sim/PlayerActions.h"
 
 class CompanyManager;
 class ProduceManager;
@@ -58,7 +59,11 @@ std::string NextValueText(const std::string& title, const std::string& cur, cons
 void DrawUpLvlButton(platform::scene::Node* cell, const std::string& path, UpLvlState state, int64_t cost,
                      int32_t starrank);
 
-// The button rule: full level first, then the rank cap, then the money.
+// The button rule: full level first, then the rank cap, then the money (actions::UpLvlRule).
 UpLvlState UpLvlRule(int32_t level, int32_t maxlvl, int32_t cap, int64_t money, int64_t cost);
+
+// The toast line of a refused action: text 46 when the money is short, 45 when the diamonds
+// are, both as error lines; nothing for the other answers. True when the action was done.
+bool ShowStatus(ActionStatus status);
 
 }  // namespace panels

@@ -14,7 +14,7 @@
 #include "sim/CompanyManager.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
-#include "sim/TaskManager.h"
+#include "sim/PlayerActions.h"
 #include "ui/CanDanListUI.h"
 #include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
@@ -45,12 +45,6 @@ void TurnRing(platform::scene::Image* img) {
   if (!img) return;
   float f = img->FillAmount() + 0.05f;
   img->SetFillAmount(f > 1.0f ? 0.0f : f);
-}
-// Diamonds to finish a building with c whole seconds left.
-int32_t FinishNowCost(int32_t c) {
-  float z = std::ceil(static_cast<float>(c) / 60.0f);
-  int32_t v = TruncToInt32(z);
-  return v < 1 ? 1 : v;
 }
 }  // namespace
 
@@ -161,7 +155,7 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
       SetShown(At(c, "unlocknode/ing"), true);
       SetShown(At(c, "unlocknode/like"), true);
       ui::SetText(At(c, "unlocknode/ing/time"), CommonData::TimeToStr(left));
-      int32_t z = FinishNowCost(left);
+      int32_t z = actions::TableFinishNowCost(left);
       ui::SetText(At(c, "unlocknode/like/num"), LgManager::GetZSCostStr(z));
       SetInteractable(At(c, "unlocknode/like"), company->GetZhuanShi() >= z);
     }
@@ -248,18 +242,11 @@ void ProduceListUI::DateCellClick(CellDataInfo* item, int type) {
     t->IsHadClick = true;
     if (GameManager::Instance && GameManager::Instance->caidanlistui) GameManager::Instance->caidanlistui->Show(keep);
   } else if (type == 11) {
-    if (t->IsUnLock) return;
-    ProductConfiginfo row = ProduceManager::GetProductConfigInfo(t->ProductType);
-    if (!company->DeductMoney(row.unlockm, true)) return;
+    if (!panels::ShowStatus(actions::UnlockTable(*company, keep))) return;
     panels::Toast(FormatText(LgManager::GetLgById(335), t->GetName()), LogType::LogType_good);
-    p->UnLockProduce(keep, true);
-    if (TaskManager* tm = company->TaskM()) tm->AddTaskCount(TaskType::task_unlockproduct, 1);
     UpdateInfo(false);
   } else if (type == 12) {
-    int32_t left = TruncToInt32(t->expendtime.GetShowValue());
-    if (!t->IsUnLock || left < 1) return;
-    if (!company->DeductZhuanShi(FinishNowCost(left), true)) return;
-    t->FinishExpend();
+    if (!panels::ShowStatus(actions::FinishTableNow(*company, *keep))) return;
     UpdateInfo(false);
   }
 }

@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "sim/CompanyManager.h"
+#include "sim/PlayerActions.h"
 #include "sim/ProduceManager.h"
 #include "sim/RoomItemInfo.h"
 #include "ui/ItemPictures.h"
@@ -14,8 +15,6 @@
 using platform::scene::Node;
 
 namespace {
-// The highest level of a room item.
-constexpr int32_t kMaxLevel = 1000;
 // The click code of a cell's upgrade button.
 constexpr int kUpLvlClick = 1;
 }  // namespace
@@ -41,10 +40,8 @@ void RoomItemsListUI::UpdateInfo(bool isreset) {
 
 UpLvlState RoomItemsListUI::GetUpLvlBtnState(const RoomItemInfo& info) const {
   CompanyManager* c = ui::Company();
-  int32_t rank = c ? c->GetStarRank() : 0;
-  int32_t lvl = info.GetLevel();
-  return panels::UpLvlRule(lvl, kMaxLevel, ProduceManager::GetZhuangXiuLvlLimit(rank),
-                           c ? c->GetMoney() : 0, ProduceManager::GetUpLvlZhuangXiuCost(info.ProductItemType, lvl));
+  if (!c) return UpLvlState::money_notenough;
+  return actions::RoomItemUpLvlState(*c, info.ProductItemType, info.GetLevel());
 }
 
 void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
@@ -70,33 +67,19 @@ void RoomItemsListUI::DateCellClick(CellDataInfo* item, int type) {
   if (!keep) return;
   selDateInfo = keep;
   CompanyManager* c = ui::Company();
-  ProduceManager* p = panels::Produce();
-  if (!c || !p || type != kUpLvlClick) return;
-  // The button may still be drawn from before the level or the rank changed: the caps are
-  // tested again on the level the item has now, which also prices the upgrade.
-  RoomItemInfo now = *keep;
-  now.level.SetValue(p->GetZhuangXiuLvl(keep->ProductItemType));
-  const UpLvlState state = GetUpLvlBtnState(now);
-  if (state == UpLvlState::lvl_limit || state == UpLvlState::full_lvl) return;
-  if (!c->DeductMoney(ProduceManager::GetUpLvlZhuangXiuCost(now.ProductItemType, now.GetLevel()), true)) return;
+  if (!c || type != kUpLvlClick) return;
+  // The button may still be drawn from before the level or the rank changed: the action tests
+  // the caps again on the level the item has now, which also prices the upgrade.
+  if (!panels::ShowStatus(actions::UpgradeRoomItem(*c, keep->ProductItemType))) return;
   panels::Toast(FormatText(LgManager::GetLgById(223), keep->GetName()), LogType::LogType_good);
-  p->UpLvlZhuangXiu(keep->ProductItemType);
   UpdateInfo(false);
 }
 
 void RoomItemsListUI::YiJianUpLvlClick() {
   ui::PlaySound(SoundType::SoundType_btn);
   CompanyManager* c = ui::Company();
-  ProduceManager* p = panels::Produce();
-  if (!c || !p) return;
-  CellItemList list;
-  p->GetZhuanXiuList(list);
-  for (auto& i : list) {
-    auto* it = dynamic_cast<RoomItemInfo*>(i.get());
-    if (!it || GetUpLvlBtnState(*it) != UpLvlState::canuplvl) continue;
-    if (c->DeductMoney(ProduceManager::GetUpLvlZhuangXiuCost(it->ProductItemType, it->GetLevel()), false))
-      p->UpLvlZhuangXiu(it->ProductItemType);
-  }
+  if (!c || !panels::Produce()) return;
+  actions::UpgradeAllRoomItems(*c);
   UpdateInfo(false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/text/LgManager.h"
 #include "platform/scene/Slider.h"
 #include "platform/sys/Log.h"
+#include "sim/PlayerActions.h"
 #include "sim/TaskInfo.h"
 #include "sim/TaskManager.h"
 #include "ui/FuncUI.h"
@@ -53,10 +54,7 @@ void TaskUI::DateCellClick(CellDataInfo* item, int type) {
   std::shared_ptr<TaskInfo> keep = FindCell<TaskInfo>(items_, item);
   selDateInfo = keep;
   if (type != 1 || !keep) return;
-  if (keep->IsFinish() && !keep->IsLingQu) {
-    keep->LingQuReward();
-    platform::sys::Log("领取任务奖励:" + keep->CellDataInfo::GetName());
-  }
+  if (actions::ClaimTask(*keep) == ActionStatus::done) platform::sys::Log("领取任务奖励:" + keep->CellDataInfo::GetName());
   UpdateInfo();
 }
 

@@ -5,8 +5,8 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "sim/CompanyManager.h"
+#include "sim/PlayerActions.h"
 #include "sim/ProduceManager.h"
-#include "sim/TaskManager.h"
 #include "sim/ZSProductcellinfo.h"
 #include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
@@ -79,18 +79,16 @@ int ZSProductList::BuyZSBoxCallBack(int type) {
   ProduceManager* p = panels::Produce();
   if (!c || !p || !selDateInfo) return 0;
   const ZSProductConfiginfo row = selDateInfo->GetConfiginfo();
-  if (!c->DeductZhuanShi(row.unlockzs, true)) return 1;
+  int64_t money = 0;
+  const ActionStatus status = actions::BuyZSProduct(*c, selDateInfo, &money);
+  if (!panels::ShowStatus(status)) return status == ActionStatus::not_enough_diamonds ? 1 : 0;
   if (selDateInfo->ZSProductType == ZSProductType::type_0) {
     panels::Toast(LgManager::GetLgById(172), LogType::LogType_good);
-    if (TaskManager* tm = panels::Tasks()) tm->AddTaskCount(TaskType::task_buyjiqiren, 1);
   } else if (row.istempeffect) {
-    const int64_t money = c->HandleOffLineProfitEvent(static_cast<float>(row.addrate * 60));
     panels::Toast(FormatText(LgManager::GetLgById(310), CommonData::MoneySplit(money)), LogType::LogType_good);
-    c->AddMoney(money);
   } else {
     panels::Toast(GetIncomeStr(*selDateInfo), LogType::LogType_good);
   }
-  p->UnLockZSProduce(selDateInfo);
   UpdateInfo();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/text/LgManager.h"
 #include "platform/scene/Image.h"
 #include "platform/sys/Log.h"
+#include "sim/PlayerActions.h"
 #include "sim/TaskInfo.h"
 #include "sim/TaskManager.h"
 #include "ui/FuncUI.h"
@@ -96,8 +97,7 @@ void ZhuanShiUI::LingQuClick(int adsnum) {
   ui::PlaySound(SoundType::SoundType_btn);
   TaskManager* tm = panels::Tasks();
   TaskInfo* t = tm ? tm->GetAdsZhuanShiTaskByAdsNum(adsnum) : nullptr;
-  if (!t || !t->IsFinish() || t->IsLingQu) return;
-  t->LingQuReward();
+  if (!t || actions::ClaimTask(*t) != ActionStatus::done) return;
   UpdateInfo();
   GameManager* gm = panels::GM();
   if (gm) gm->UpdateInfo();

@@ -240,7 +240,9 @@ void Node::SetActive(bool on) {
     RequestLayout();
   else if (parent_ && parent_->HasLayoutComponent())
     parent_->RequestLayout();
-  Root()->drawDirty_ = true;
+  Node* root = Root();
+  root->drawDirty_ = true;
+  if (on && root->scene_) root->scene_->shownSinceUpdate_ = true;
   Damage();
 }
 

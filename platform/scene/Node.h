@@ -133,6 +133,10 @@ class Component {
   // Called once per frame while the node is active in the hierarchy and the component enabled.
   virtual void Update(float /*dt*/) {}
   virtual bool WantsUpdate() const { return false; }
+  // Asked after each Update: true while the component changes by itself and wants the next
+  // frame on time (a frame hook while it steps, a scroll view gliding). Changes made by input or
+  // by timed routines need no answer: those wake the loop themselves.
+  virtual bool Moving() const { return false; }
   // Layout groups, fitters, layout elements and safe-area frames: changes to their node or to
   // its children need a layout pass (other geometry is computed when read).
   virtual bool AffectsLayout() const { return false; }

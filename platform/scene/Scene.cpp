@@ -80,6 +80,8 @@ void CollectUpdates(Node* n, std::vector<std::pair<Node*, Component*>>& out) {
 void Scene::Update(float dt) {
   std::vector<std::pair<Node*, Component*>> list;
   CollectUpdates(root_.get(), list);
+  moving_ = false;
+  shownSinceUpdate_ = false;
   int listener = 0;
   std::vector<const Node*> gone;
   if (!list.empty()) listener = AddNodeDestroyedListener([&gone](const Node* n) { gone.push_back(n); });
@@ -87,6 +89,7 @@ void Scene::Update(float dt) {
     if (std::find(gone.begin(), gone.end(), node) != gone.end()) continue;
     if (!node->ActiveInHierarchy() || !comp->Enabled()) continue;
     comp->Update(dt);
+    if (comp->Moving()) moving_ = true;
   }
   if (listener) RemoveNodeDestroyedListener(listener);
 }

@@ -54,6 +54,10 @@ class Scene {
   // Rebuilds layout when something marked it dirty.
   void RebuildLayoutIfDirty();
   bool NeedsRedraw() const;
+  // Whether the scene wants the next frame on time: a component asked for it in the last
+  // Update (Component::Moving), a node was shown since then (its components have not been
+  // asked yet), or a change is not drawn yet. Otherwise the loop may idle.
+  bool WantsNextFrame() const { return moving_ || shownSinceUpdate_ || NeedsRedraw(); }
   // The next frame redraws the whole output.
   void MarkDirty();
   // Draws the active tree in sibling order (later siblings on top) and clears the redraw flag.
@@ -91,6 +95,8 @@ class Scene {
   std::vector<PixelBox> looseDamage_;
   bool lastPresented_ = false;
   std::uint64_t marks_ = 0;
+  bool moving_ = false;
+  bool shownSinceUpdate_ = false;
   friend class Node;
   double lastPixels_ = 0;
   int screenW_;

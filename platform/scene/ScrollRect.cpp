@@ -155,6 +155,11 @@ void ScrollRect::Update(float dt) {
   }
 }
 
+bool ScrollRect::Moving() const {
+  if (!content_) return false;
+  return dragging_ || velocity_ != 0 || (movement == Movement::Elastic && Overshoot(ContentY()) != 0);
+}
+
 void ScrollRect::Fire() {
   float norm = VerticalNormalizedPosition();
   UiEvent e;

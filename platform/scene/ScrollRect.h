@@ -55,6 +55,8 @@ class ScrollRect : public ComponentOf<ScrollRect>, public PointerReceiver {
 
   bool WantsUpdate() const override { return true; }
   void Update(float dt) override;
+  // While dragged, gliding on or springing back inside its bounds.
+  bool Moving() const override;
 
   void RemapReferences(const CloneMap& map) override {
     content_ = map.Map(content_);

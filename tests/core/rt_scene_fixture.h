@@ -77,7 +77,7 @@ class RtScene : public kvtest::TestServices {
 inline int RtScene::StartSlot(int slot) {
   root->Time().UseLocalTime();
   GameDataManager& d = root->Data();
-  int r = d.OpenFile(slot);
+  int r = root->Game().OpenSlot(slot);
   if (r != 0) d.NewGame();
   root->Game().BeginGame();
   return r;

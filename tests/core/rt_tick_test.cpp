@@ -1,12 +1,19 @@
-// The tick (real-time accumulator), cool-downs, the timecdmanager section and the offline
-// catch-up, on the data side.
+// The tick (real-time accumulator, cool-downs, the steps TurnBased runs in their order), the
+// timecdmanager section and the offline catch-up, without a scene root.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/GameDataManager.h"
+#include "core/GameEvent.h"
 #include "core/GameEventManager.h"
 #include "core/TimeCdManager.h"
+#include "core/TurnBased.h"
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
 #include "sim/ProduceManager.h"
@@ -20,7 +27,12 @@ class TickTest : public GameDataTest {
   TimeCdManager& Cd() { return *game.Data().TimecdM(); }
   void Frame(double seconds) {
     game.Clock().Advance(seconds);
-    Cd().UpdateTime();
+    game.Turn().RunDue();
+  }
+  // Time away found due by the counters, then run.
+  void Away(int32_t seconds, bool afterLoad) {
+    Cd().OffLineTimEvent(seconds, afterLoad);
+    game.Turn().RunOffLineDue();
   }
 };
 }  // namespace
@@ -121,6 +133,7 @@ TEST_P(OfflineTest, LoadCreditsTheCappedTimeAway) {
 
   platform::sys::LogCapture log;
   cd.LoadFinishCallBack();
+  game.Turn().RunOffLineDue();
   bool queued = d.GameEventM()->IsHaveGameEvent(GameEventType::event_offlineProfit);
   if (c.credited < 0) {
     EXPECT_FALSE(queued) << c.name;
@@ -152,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TickTest, PendingOfflineEventBlocksASecondCredit) {
   GameDataManager& d = game.Data();
-  Cd().OffLineTimEvent(600, false);
+  Away(600, false);
   EXPECT_EQ(d.CompanyM()->GetOffLineTime(), 10);
   Cd().SetCd(TimeCDType::money_ads, 1000);
-  Cd().OffLineTimEvent(1200, false);
+  Away(1200, false);
   // No second event and no credit for this absence; without a load nothing counts down.
   EXPECT_EQ(d.GameEventM()->GetGameEventListSize(), 1);
   EXPECT_EQ(d.CompanyM()->GetOffLineTime(), 10);
@@ -168,4 +181,107 @@ TEST(OffLineSeconds, TruncatesAndSaturates) {
   EXPECT_EQ(TimeCdManager::OffLineSeconds(t0.AddSeconds(-90.9), t0), -90);
   EXPECT_EQ(TimeCdManager::OffLineSeconds(t0, DateTime::MinValue()), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(TimeCdManager::OffLineSeconds(DateTime::MinValue(), t0), std::numeric_limits<int32_t>::min());
+}
+
+namespace {
+// What the tick asks above the data, each call written down with the data's state then.
+struct TickLog {
+  std::vector<std::string> lines;
+  std::function<std::string()> state;
+  void Add(const std::string& what) { lines.push_back(what + " " + state()); }
+};
+
+class LoggingScreens : public TickScreens {
+ public:
+  explicit LoggingScreens(TickLog& log) : log_(log) {}
+  bool hold = false;
+  bool HoldsEventQueue() const override {
+    log_.Add("hold?");
+    return hold;
+  }
+  void RefreshShown() override { log_.Add("refresh"); }
+
+ private:
+  TickLog& log_;
+};
+
+// A queued event that writes down each step of the queue and never shows.
+class StepProbe : public GameEvent {
+ public:
+  explicit StepProbe(TickLog& log) : GameEvent(5.0f), log_(log) {}
+  bool Step(float dt) override {
+    log_.Add("queue " + std::to_string(dt).substr(0, 3));
+    return GameEvent::Step(dt);
+  }
+
+ private:
+  TickLog& log_;
+};
+
+class TickOrderTest : public TickTest {
+ protected:
+  void SetUp() override {
+    game.Turn().SetScreens(&screens);
+    pm = game.Data().CompanyM()->ProduceM();
+    arrival0 = pm->GetCurLaiKeTime();
+    // The cool-down shows the real time counted, the arrival timer the game step settled.
+    log.state = [this] {
+      char s[64];
+      std::snprintf(s, sizeof s, "cd=%.2f step=%.2f", Cd().GetCd(TimeCDType::money_ads),
+                    pm->GetCurLaiKeTime() - arrival0);
+      return std::string(s);
+    };
+    Cd().SetCd(TimeCDType::money_ads, 10);
+    game.Data().GameEventM()->AddGameEvent(std::make_shared<StepProbe>(log));
+  }
+  TickLog log;
+  LoggingScreens screens{log};
+  ProduceManager* pm = nullptr;
+  float arrival0 = 0;
+};
+}  // namespace
+
+TEST_F(TickOrderTest, CoolDownsThenSettlementThenTheQueueThenOneRefresh) {
+  Frame(0.05);
+  EXPECT_TRUE(log.lines.empty());
+  Frame(0.07);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"hold? cd=9.88 step=0.10", "queue 0.1 cd=9.88 step=0.10",
+                                                 "refresh cd=9.88 step=0.10"}));
+}
+
+TEST_F(TickOrderTest, AHoldingPanelStopsTheQueueButNotTheRefresh) {
+  screens.hold = true;
+  Frame(0.1);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"hold? cd=9.90 step=0.10", "refresh cd=9.90 step=0.10"}));
+}
+
+TEST_F(TickOrderTest, TimeAwaySettlesAfterALoadOnlyAndRefreshesOnce) {
+  struct Case {
+    bool afterLoad;
+    std::vector<GameEventType> queued;  // after the probe
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // After a load: the cool-downs, one settlement with game step 0 (it queues the star-rank
+      // check), the offline income, then one refresh.
+      {true,
+       {GameEventType::event_updateStar, GameEventType::event_offlineProfit},
+       {"refresh cd=0.00 step=0.00"}},
+      // Coming back: only the offline income; the next tick carries the time.
+      {false, {GameEventType::event_offlineProfit}, {}},
+  };
+  for (const Case& c : cases) {
+    GameEventManager& events = *game.Data().GameEventM();
+    events.RemoveAllEvent();
+    events.AddGameEvent(std::make_shared<StepProbe>(log));
+    Cd().SetCd(TimeCDType::money_ads, 10);
+    log.lines.clear();
+    Away(600, c.afterLoad);
+    std::vector<GameEventType> queued;
+    for (size_t i = 1; i < events.Events().size(); ++i) queued.push_back(events.Events()[i]->EventType());
+    EXPECT_EQ(queued, c.queued) << c.afterLoad;
+    EXPECT_EQ(log.lines, c.lines) << c.afterLoad;
+    EXPECT_EQ(game.Data().CompanyM()->GetOffLineTime(), 10) << c.afterLoad;
+    EXPECT_FALSE(Cd().TakeOffLineDue().has_value()) << "handed over once";
+  }
 }

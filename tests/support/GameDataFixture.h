@@ -31,6 +31,8 @@ class GameDataFixture {
   // Init (start-up's look at what the last run left), in place of the old one.
   void Restart();
   NetWorkTime& Time() { return *net_; }
+  // The tick driver, registered with the data; no scene root holds the queue or refreshes.
+  TurnBased& Turn() { return *turn_; }
   platform::sys::FakeClock& Clock() { return services_.clock; }
   platform::prefs::MemoryPrefs& Prefs() { return services_.prefs; }
   // The temporary data folder (removed afterwards).

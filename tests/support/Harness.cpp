@@ -14,17 +14,15 @@ Harness::Harness(SceneBuilder builder, HarnessOptions options)
 
   app_ = std::make_unique<platform::app::App>(clock_, events_);
   app_->SetSleeper([this](double seconds) { clock_.Advance(seconds); });
+  // The test's own hooks run where StepScene runs them: beforeFrame ahead of the tweens, onFrame
+  // after the scene's update.
   app_->AddFrameHook(platform::app::FramePhase::Tweens, [this](double dt) {
     if (beforeFrame) beforeFrame(static_cast<float>(dt));
-    Tweens().Update(static_cast<float>(dt));
-    Scene().Update(static_cast<float>(dt));
   });
+  loop_ = std::make_unique<platform::app::SceneLoop>(*app_, Scene(), Tweens(),
+                                                     [this]() -> platform::render::Renderer& { return DrawTarget(); });
   app_->AddFrameHook(platform::app::FramePhase::Tick, [this](double dt) {
     if (onFrame) onFrame(static_cast<float>(dt));
-  });
-  app_->AddFrameHook(platform::app::FramePhase::Layout, [this](double) { Scene().RebuildLayoutIfDirty(); });
-  app_->AddFrameHook(platform::app::FramePhase::Draw, [this](double) {
-    if (Scene().NeedsRedraw()) Scene().Draw(DrawTarget());
   });
   frameRunner = [this](float dt) {
     if (app_->HasQuit()) return;

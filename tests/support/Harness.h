@@ -10,6 +10,9 @@
 //   EXPECT_EQ(h.TextOf("FuncUI//moneytext"), "资金: ¥10");
 //   h.Advance(2.5);                    // frames of advanceStep seconds, the clock moves with them
 //
+// The scene runs through the game's own scene loop (platform::app::SceneLoop): App().Run() idles
+// and wakes as the game's window does, its sleeps moving the fake clock.
+//
 // Everything it installs is restored when it goes away.
 #include <functional>
 #include <memory>
@@ -17,6 +20,7 @@
 
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/app/App.h"
+#include "platform/app/SceneLoop.h"
 #include "platform/net/Http.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sys/Clock.h"
@@ -65,6 +69,7 @@ class Harness : public SceneDriver {
   platform::ads::ScriptedAdSdk& Ads() { return ads_; }
   platform::net::FakeHttpClient& Http() { return http_; }
   platform::app::App& App() { return *app_; }
+  platform::app::SceneLoop& Loop() { return *loop_; }
   platform::app::Scheduler& Scheduler() { return app_->GetScheduler(); }
   const std::string& DataFolder() const { return services_.folder; }
   BuiltScene* Built() { return built_.get(); }
@@ -86,6 +91,7 @@ class Harness : public SceneDriver {
   platform::net::FakeHttpClient http_;
   platform::app::ScriptedEventSource events_;
   std::unique_ptr<platform::app::App> app_;
+  std::unique_ptr<platform::app::SceneLoop> loop_;
   std::unique_ptr<BuiltScene> built_;
 };
 

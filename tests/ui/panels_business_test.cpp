@@ -162,6 +162,23 @@ TEST_F(BusinessPanel, DiamondsFinishARunningLevelUpAndTheRankCapsLevels) {
   EXPECT_FALSE(gm().otherproductlistui->IsShowIng());
 }
 
+TEST_F(BusinessPanel, ALevelUpTappedOnAButtonDrawnBeforeTheCapWasReachedIsRefused) {
+  OwnCardRoom();
+  OtherProductInfo* q = Owned(OtherProductType::qipai);
+  q->FinishExpend();
+  // Rank 5 caps businesses at level 6: the button is drawn at level 5, tapped at 6.
+  q->level.SetValue(5);
+  company().SetMoney(1'000'000'000'000);
+  h->Advance(0.2);
+  const std::string c = Biz(OtherProductType::qipai);
+  ASSERT_TRUE(Interactable(c + "/uplvl"));
+  q->level.SetValue(6);
+  ASSERT_TRUE(h->Tap(c + "/uplvl"));
+  EXPECT_FALSE(q->IsUpLvling());
+  EXPECT_EQ(q->GetLevel(), 6);
+  EXPECT_EQ(company().GetMoney(), 1'000'000'000'000);
+}
+
 TEST_F(BusinessPanel, DiamondItemsShowEffectsAndBuyTheRobotAfterTheBox) {
   company().TaskM()->AddTaskInfo(TaskType::task_buyjiqiren, TaskRewardType::money, 10, 1);
   company().SetZhuanShi(1234);

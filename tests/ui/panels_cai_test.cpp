@@ -204,6 +204,37 @@ TEST_F(DishPanel, UpgradeTapPaysRaisesOneLevelAndToasts) {
   EXPECT_FALSE(Interactable(DishCell(CaiType::caipin_1) + "/uplvl"));
 }
 
+TEST_F(DishPanel, UpgradeTapChecksAndPricesTheLevelTheDishHasNow) {
+  // The cell is drawn with one level, the dish has another when the button is tapped.
+  struct Case {
+    const char* what;
+    int32_t shownLevel;
+    int32_t rank;
+    int32_t levelAtTap;
+    bool upgrades;
+  } cases[] = {
+      {"rank cap reached after drawing", 1, 0, 3, false},
+      {"highest level reached after drawing", 1, 66, 1000, false},
+      {"a level higher, priced at that level", 1, 0, 2, true},
+  };
+  ASSERT_TRUE(h->Tap("FuncUI//guodi"));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    company().SetStarRank(k.rank);
+    SetCai(CaiType::guodi_bp_1, k.shownLevel);
+    const int64_t atTap = ProduceManager::GetUpLvlCaiCost(CaiType::guodi_bp_1, k.levelAtTap);
+    ASSERT_GT(atTap, ProduceManager::GetUpLvlCaiCost(CaiType::guodi_bp_1, k.shownLevel));
+    company().SetMoney(atTap);
+    Tick();
+    const std::string b = DishCell(CaiType::guodi_bp_1) + "/uplvl";
+    ASSERT_TRUE(Interactable(b));
+    SetCai(CaiType::guodi_bp_1, k.levelAtTap);
+    ASSERT_TRUE(h->Tap(b));
+    EXPECT_EQ(produce().GetCaiLvl(CaiType::guodi_bp_1), k.levelAtTap + (k.upgrades ? 1 : 0));
+    EXPECT_EQ(company().GetMoney(), k.upgrades ? 0 : atTap);
+  }
+}
+
 TEST_F(DishPanel, OneKeyUpgradeSkipsWhatItCannotPayAndRaisesEachOnce) {
   company().SetStarRank(66);
   SetCai(CaiType::guodi_bp_1, 190);
