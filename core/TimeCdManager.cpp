@@ -91,12 +91,12 @@ void TimeCdManager::Open(const platform::xml::Element& dateElm) {
       platform::sys::LogError("timecdmanager: unreadable lastExitTime \"" + *v + "\", no stored exit time");
     }
   }
+  loadcheck::FirstOnly once("timecdmanager");
   for (const platform::xml::Element child : dateElm.ChildElements()) {
-    if (child.NameView() == "cdlist") {
+    if (child.NameView() == "cdlist" && once.First("cdlist")) {
       CommonData::StringToList(child, cdlist, IdRange::Count(5));
       // Cool-downs count seconds down to 0.
       loadcheck::ClampValues("timecdmanager cdlist", cdlist, 0.0f, [](int32_t) { return 1e9f; });
-      break;
     }
   }
 }

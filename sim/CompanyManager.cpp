@@ -1,6 +1,8 @@
 #include "sim/CompanyManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -26,6 +28,28 @@ namespace {
 
 constexpr float kJiaSuMax = 7200.0f;
 constexpr float kJiaSuEpsilon = 0.001f;
+// The name box's field takes at most this many characters (code points).
+constexpr size_t kNameMostChars = 20;
+
+// The byte length of the first `most` characters of `text` (a broken byte counting as one, as
+// the name field counts it), or nullopt when the text has no more than `most`.
+std::optional<size_t> CutAfterChars(std::string_view text, size_t most) {
+  size_t at = 0;
+  for (size_t n = 0; at < text.size(); ++n) {
+    if (n == most) return at;
+    at += platform::text::DecodeUtf8At(text, at).bytes;
+  }
+  return std::nullopt;
+}
+
+// Whether `key` (month x 100 + day) names a day of the calendar; February 29 is one, as the
+// year of a stored key is not known.
+bool IsCalendarDay(int32_t key) {
+  static constexpr int32_t kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int32_t month = key / 100;
+  const int32_t day = key % 100;
+  return month >= 1 && month <= 12 && day >= 1 && day <= kDays[month - 1];
+}
 
 std::vector<CompanyManager*>& LiveCompanies() {
   static std::vector<CompanyManager*> live;
@@ -309,7 +333,16 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
         SetStarRank(loadcheck::Clamp(FileKey(), attr, *v, 0, CommonData::GetMaxStarRank()));
       }
     } else if (attr == "name") {
-      name.assign(value);
+      const std::string_view text = value.view();
+      if (const std::optional<size_t> cut = CutAfterChars(text, kNameMostChars)) {
+        // Longer than the name box lets a player type: the characters it would have taken.
+        name.assign(text.substr(0, *cut));
+        loadcheck::Report(FileKey(), attr, name + "...",
+                          std::to_string(platform::text::CodePointCount(text)) + " characters, the first " +
+                              std::to_string(kNameMostChars) + " kept");
+      } else {
+        name.assign(text);
+      }
     } else if (attr == "jiasutime") {
       const std::optional<float> v = ParseFloatText(value.c_str());
       if (!v) {
@@ -322,7 +355,7 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
       const std::optional<int32_t> v = ParseInt32(value.c_str());
       if (!v) {
         badNumber(attr, value);
-      } else if (*v == 0 || (*v / 100 >= 1 && *v / 100 <= 12 && *v % 100 >= 1 && *v % 100 <= 31)) {
+      } else if (*v == 0 || IsCalendarDay(*v)) {
         TodayDate = *v;
       } else {
         // A month x 100 + day; anything else is no date, so today's tasks are drawn afresh.

@@ -105,15 +105,31 @@ std::string OtherProductInfo::Save() const {
       FloatText(uplvltime.GetShowValue()));
 }
 
+int32_t OtherProductInfo::TopLevelCap() { return ProduceCatalog::GetOtherProductLvlMax(); }
+
 bool OtherProductInfo::Open(const XmlElement& dateElm) {
   IsUnLock = true;
-  if (ReadAttributes(dateElm)) return true;
+  if (ReadAttributes(dateElm, TopLevelCap())) return true;
   // An unusable item carries no business type, so no owner can key it by one.
   OtherProductType = ::OtherProductType::type_count;
   return false;
 }
 
-bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
+bool OtherProductInfo::Open(const XmlElement& dateElm, int32_t levelCap) {
+  IsUnLock = true;
+  if (!ReadAttributes(dateElm, levelCap)) {
+    OtherProductType = ::OtherProductType::type_count;
+    return false;
+  }
+  if (GetLevel() >= levelCap && IsUpLvling()) {
+    loadcheck::Report(FileKey(), "uplvltime", FloatText(uplvltime.GetShowValue()),
+                      "level-up at level " + std::to_string(GetLevel()) + ", past the star rank's cap, dropped");
+    uplvltime.SetValue(0.0f);
+  }
+  return true;
+}
+
+bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm, int32_t levelCap) {
   using platform::sys::Log;
   bool haveType = false;
   const std::string section = FileKey();
@@ -132,8 +148,8 @@ bool OtherProductInfo::ReadAttributes(const XmlElement& dateElm) {
         Log(FormatText("设施数据无效，已跳过：level=\"{0}\"", value));
         return false;
       }
-      // No business gets past the level cap of the top star rank.
-      level.SetValue(loadcheck::Clamp(section, name, v, 0, ProduceCatalog::GetOtherProductLvlMax()));
+      // No business gets past the level cap of the star rank.
+      level.SetValue(loadcheck::Clamp(section, name, v, 0, levelCap));
     } else if (name == "expendtime" || name == "uplvltime") {
       float v = 0.0f;
       if (!TryParseFloatText(value.c_str(), v)) {

@@ -77,18 +77,28 @@ class OtherProductInfo : public CellDataInfo {
   // Reads one item. Returns false (with a diagnostic line) when the item is unusable: no
   // type, a type outside the catalogue, a level outside 0..1000 or a number that does not
   // parse. The caller drops such an item; its type is then `type_count`.
+  // The level is held to the cap of the top star rank.
   bool Open(const XmlElement& dateElm);
+  // The same with the level held to `levelCap`, the highest level of the holder's star rank; a
+  // level-up running at that level is dropped (it would end past it).
+  bool Open(const XmlElement& dateElm, int32_t levelCap);
 
   // Reads the items of a business list element into `list`, keyed by type in file order.
-  // Unusable items are skipped; of two items with the same type the first is kept.
+  // Unusable items are skipped; of two items with the same type the first is kept. Levels are
+  // held to `levelCap` as Open does.
   // Ptr is a smart pointer to OtherProductInfo (unique or shared).
   template <class Ptr>
-  static void OpenList(const XmlElement& listElm, OrderedMap<::OtherProductType, Ptr>& list) {
+  static void OpenList(const XmlElement& listElm, OrderedMap<::OtherProductType, Ptr>& list, int32_t levelCap) {
     OpenKeyedItems<OtherProductInfo>(
-        listElm, list, [](const OtherProductInfo& info) { return info.OtherProductType; }, &LogDuplicate);
+        listElm, list, [](const OtherProductInfo& info) { return info.OtherProductType; }, &LogDuplicate, levelCap);
+  }
+  template <class Ptr>
+  static void OpenList(const XmlElement& listElm, OrderedMap<::OtherProductType, Ptr>& list) {
+    OpenList(listElm, list, TopLevelCap());
   }
 
  private:
-  bool ReadAttributes(const XmlElement& dateElm);
+  static int32_t TopLevelCap();
+  bool ReadAttributes(const XmlElement& dateElm, int32_t levelCap);
   static void LogDuplicate(::OtherProductType type);
 };

@@ -1,6 +1,7 @@
 #include "sim/ProduceCellInfo.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/common/CommonData.h"
 #include "core/common/LoadCheck.h"
@@ -19,6 +20,9 @@ constexpr float kTimerEpsilon = 0.001f;
 // dishes a guest, all of them possibly the same).
 constexpr int32_t kMaxGroup = 8;
 constexpr int64_t kMaxServings = 3 * kMaxGroup;
+// The use timer is a single-precision count of game seconds that grows by at most 0.2 s a
+// tick (double speed); from 2^22 on, such a step is lost to rounding, so it never gets past.
+constexpr int32_t kMostUseSeconds = 1 << 22;
 
 ProduceManager* Manager() {
   CompanyManager* company = CompanyManager::Current();
@@ -256,9 +260,15 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
     } else if (which == 3) {
       peonum.SetValue(loadcheck::Clamp(section, kNames.Name(3), v, 0, kMaxGroup));
     } else {
-      // Timers count seconds and never run below 0.
+      // Timers count seconds and never run below 0. The ordering and eating times are drawn
+      // within 5 and 10 times their base; the build timer is held once the table is known.
+      static const std::array<int32_t, 7> tops = [] {
+        const HotupInitInfo hot = CommonData::InitHotupInitInfo();
+        return std::array<int32_t, 7>{0, INT32_MAX, 0, 0, TruncToInt32(5.0f * hot.diancaicd),
+                                      TruncToInt32(10.0f * hot.yongcancd), kMostUseSeconds};
+      }();
       const auto n = static_cast<size_t>(which);
-      timers[n]->SetValue(static_cast<float>(loadcheck::Clamp(section, kNames.Name(n), v, 0, INT32_MAX)));
+      timers[n]->SetValue(static_cast<float>(loadcheck::Clamp(section, kNames.Name(n), v, 0, tops[n])));
     }
   }
   if (EnumInt(ProductType) >= 0 && ProductType < ::ProductType::type_count) {
@@ -266,13 +276,13 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
     const float top = static_cast<float>(GetConfigInfo().unlocktime);
     expendtime.SetValue(loadcheck::Clamp(section, "expendtime", expendtime.GetShowValue(), 0.0f, top));
   }
+  loadcheck::FirstOnly once(section);
   for (const XmlElement child : dateElm.ChildElements()) {
-    if (child.NameView() != "cailist") continue;
+    if (child.NameView() != "cailist" || !once.First("cailist")) continue;
     CommonData::StringToList(child, cailist);
     // An order holds at least one serving of each dish and at most what the largest group
     // draws of one dish.
     ProduceManager::KeepKnownDishes("productinfo cailist", cailist, 1, [](CaiType) { return kMaxServings; });
-    break;
   }
   IsHadClick = false;
 }

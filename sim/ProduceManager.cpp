@@ -521,8 +521,8 @@ void ProduceManager::Open(const XmlElement& dateElm) {
       }
     } else if (name == "waitnum") {
       if (auto v = ParseInt32(value.c_str())) {
-        // The queue never grows past the limit of the highest star rank.
-        const int32_t top = CommonData::InitLvlExtenInfo(CommonData::GetMaxStarRank()).waitnum;
+        // The queue never grows past the limit of the star rank (which never falls).
+        const int32_t top = CommonData::InitLvlExtenInfo(StarRank()).waitnum;
         waitnum.SetValue(loadcheck::Clamp(section, "waitnum", *v, 0, top));
       } else {
         platform::sys::LogError("producemanager waitnum 不是整数：" + std::string(value));
@@ -549,7 +549,9 @@ void ProduceManager::Open(const XmlElement& dateElm) {
         producelist.Add(type, std::move(cell));
       }
     } else if (name == "otherproductlist") {
-      OtherProductInfo::OpenList(child, otherproducelist);
+      // A level-up is offered below the rank's cap; one pending when the last one is granted
+      // early (OtherProductInfo::BeginUpLvl) can end one level past it.
+      OtherProductInfo::OpenList(child, otherproducelist, GetOtherProductLvlLimit(StarRank()) + 1);
     } else if (name == "zsproductlist") {
       ZSProductcellinfo::OpenList(child, zsproducelist);
     } else if (name == "cailist") {
@@ -559,8 +561,8 @@ void ProduceManager::Open(const XmlElement& dateElm) {
                       [](CaiType t) { return static_cast<int64_t>(GetCaiLvlReachable(t)); });
     } else if (name == "zhuangxiulist") {
       CommonData::StringToList(child, zhuanxiulist, IdRange::Count(kRoomItemCount));
-      loadcheck::ClampValues("producemanager zhuangxiulist", zhuanxiulist, 0,
-                             [](int32_t) { return GetZhuangXiuLvlMax(); });
+      const int32_t top = GetZhuangXiuLvlLimit(StarRank());
+      loadcheck::ClampValues("producemanager zhuangxiulist", zhuanxiulist, 0, [top](int32_t) { return top; });
     }
   }
 }

@@ -244,9 +244,20 @@ void TaskManager::Open(const XmlElement& dateElm) {
   loadcheck::FirstOnly once(FileKey());
   for (const XmlElement& child : dateElm.Children()) {
     if (child.Name() != "tasklist" || !once.First("tasklist")) continue;
+    int32_t beyond = 0;
     for (const XmlElement& item : child.Children()) {
       auto task = std::make_shared<TaskInfo>();
-      if (task->Open(item)) taskList.push_back(std::move(task));
+      if (!task->Open(item)) continue;
+      // No day's list is longer than the longest one the game draws up.
+      if (static_cast<int32_t>(taskList.size()) >= kMostTasks) {
+        ++beyond;
+        continue;
+      }
+      taskList.push_back(std::move(task));
     }
+    if (beyond > 0)
+      loadcheck::Report(FileKey(), "tasklist", kMostTasks + beyond,
+                        "tasks, more than the " + std::to_string(kMostTasks) + " of a day, the first " +
+                            std::to_string(kMostTasks) + " kept");
   }
 }

@@ -25,6 +25,10 @@ class TaskManager : public IDataManager {
 
   // Steps of the ad-watch ladder (ad counts 1 to 7).
   static constexpr int32_t adsZhuanshiSize = 7;
+  // The longest list GeneralTaskList draws up: 3 ladder steps, 2 ad tasks, 3 tiers of each of
+  // the six upgrade counts, the checkout robot, 2 table unlocks, 3 unlocks of each of the four
+  // dish kinds, 3 business unlocks, 4 tap counts, 2 tap takings and the rename.
+  static constexpr int32_t kMostTasks = 3 + 2 + 6 * 3 + 1 + 2 + 4 * 3 + 3 + 4 + 2 + 1;
 
   // Nothing: the list comes with the new calendar day.
   void Init() override {}

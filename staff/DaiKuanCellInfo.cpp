@@ -57,7 +57,9 @@ bool DaiKuanCellInfo::Open(const XmlElement& dateElm) {
     } else if (name == "time") {
       if (StaffXml::ReadInt32(kReadWhat, name, value, v)) time.SetValue(v);
     } else if (name == "beginday") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v)) BeginDay = loadcheck::Clamp(kSection, name, v, 0, INT32_MAX);
+      // The game day the loan was taken on: never later than the day the file was saved on.
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v))
+        BeginDay = loadcheck::Clamp(kSection, name, v, 0, StaffEnv::GameDay());
     } else {
       platform::sys::Log("有未读取的贷款属性：" + name);
     }

@@ -256,10 +256,10 @@ bool DepartmentInfo::Open(const XmlElement& dateElm) {
       platform::sys::Log("有未读取的部门属性：" + name);
     }
   }
+  loadcheck::FirstOnly once(kSection);
   for (const auto& child : dateElm.Children()) {
-    if (child.Name() != "stafflist") continue;
+    if (child.Name() != "stafflist" || !once.First("stafflist")) continue;
     CommonData::StringToList(child, staffList, IdRange{1});
-    break;
   }
   // Days left of an upgrade: from what the upgrade announced down to 0.
   uplvltime.SetValue(loadcheck::Clamp<int64_t>(

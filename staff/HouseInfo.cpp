@@ -16,6 +16,8 @@
 
 namespace {
 constexpr const char* kReadWhat = "房屋属性无法读取：";
+constexpr int32_t kLeastSeed = 10;
+constexpr int32_t kMostSeed = 999999;
 }
 
 std::string HouseTempInfo::GetName() const { return StaffEnv::Text(nameid); }
@@ -24,7 +26,9 @@ std::string HouseTempInfo::GetDes() const { return StaffEnv::Text(desid); }
 
 HouseInfo::HouseInfo() = default;
 
-HouseInfo::HouseInfo(int32_t hId) : HouseId(hId) { Seed = platform::sys::EngineRandom().Range(10, 1000000); }
+HouseInfo::HouseInfo(int32_t hId) : HouseId(hId) {
+  Seed = platform::sys::EngineRandom().Range(kLeastSeed, kMostSeed + 1);
+}
 
 void HouseInfo::Reset() {}
 
@@ -66,8 +70,14 @@ void HouseInfo::Open(const XmlElement& dateElm) {
         loadcheck::InRange("houseinfo", "type", t, 0, static_cast<int32_t>(::HouseType::HouseType_cout) - 1))
       HouseType = static_cast<::HouseType>(t);
   }
-  if (v[2]) StaffXml::ReadInt32(kReadWhat, "seed", *v[2], Seed);
-  if (v[3]) StaffXml::ReadInt32(kReadWhat, "buytime", *v[3], BuyTime);
+  int32_t n = 0;
+  // The price draws' seed is drawn from 10..999999 when the house is made.
+  if (v[2] && StaffXml::ReadInt32(kReadWhat, "seed", *v[2], n))
+    Seed = loadcheck::Clamp("houseinfo", "seed", n, kLeastSeed, kMostSeed);
+  // The game day of the purchase, 0 until bought.
+  if (v[3] && StaffXml::ReadInt32(kReadWhat, "buytime", *v[3], n) &&
+      loadcheck::InRange("houseinfo", "buytime", n, 0, StaffEnv::GameDay()))
+    BuyTime = n;
   if (v[4] && StaffXml::ReadInt64(kReadWhat, "buyprice", *v[4], BuyPrice))
     BuyPrice = loadcheck::Clamp<int64_t>("houseinfo", "buyprice", BuyPrice, 0, INT64_MAX);
 }

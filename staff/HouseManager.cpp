@@ -116,7 +116,11 @@ void HouseManager::Open(const XmlElement& dateElm) {
   selllist.clear();
   for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "housekey") {
-      StaffXml::ReadInt32("HouseManager属性无法读取：", name, value, __houseKey);
+      // The counter holds the last id handed out: one more must still be an id.
+      int32_t key = 0;
+      if (StaffXml::ReadInt32("HouseManager属性无法读取：", name, value, key) &&
+          loadcheck::InRange("housemanager", "housekey", key, 0, INT32_MAX - 1))
+        __houseKey = key;
     } else {
       platform::sys::Log("有未读取的HouseManager属性：" + std::string(name));
     }
@@ -128,7 +132,7 @@ void HouseManager::Open(const XmlElement& dateElm) {
       for (const XmlElement elm : child.ChildElements()) {
         auto house = std::make_shared<HouseInfo>();
         house->Open(elm);
-        if (!loadcheck::InRange("houseinfo", "id", house->HouseId, 1, INT32_MAX)) continue;
+        if (!loadcheck::InRange("houseinfo", "id", house->HouseId, 1, INT32_MAX - 1)) continue;
         if (house->HouseId > __houseKey) {
           loadcheck::Report("housemanager", "housekey", __houseKey,
                             "below stored id " + std::to_string(house->HouseId) + ", raised");

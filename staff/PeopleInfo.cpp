@@ -17,6 +17,15 @@ namespace {
 constexpr const char* kReadWhat = "人物属性无法读取：";
 constexpr std::string_view kSection = "peopleinfo";
 
+// The recruiting draws (ZhaoPingManager) give ages up to 44 years and a day of birth up to
+// 360; a person that no draw filled keeps 0.
+constexpr int32_t kMostBirthday = 44 * 360 + 360;
+// Height and weight as the draw clamps them (0 where no draw filled them), the growth factor
+// as it is drawn.
+constexpr float kMostHeight = 300.0f;
+constexpr float kMostWeight = 1000.0f;
+constexpr float kMostGrowth = 1.0f;
+
 bool IsAttr(PeoAttr type) {
   int32_t i = static_cast<int32_t>(type);
   return i >= 0 && i < static_cast<int32_t>(PeoAttr::PeoAttr_count);
@@ -150,9 +159,17 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
     const int which = kNames.Find(attr.name, next);
     switch (which) {
       case kI: StaffXml::ReadInt32(kReadWhat, attr, peoPleID_); break;
-      case kSd: StaffXml::ReadInt32(kReadWhat, attr, SurnameId); break;
+      case kSd:
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
+            loadcheck::InRange(kSection, "sd", v32, 0, StaffEnv::SurnameCount() - 1))
+          SurnameId = v32;
+        break;
+      // The given-name number is checked against the list of the person's sex once that is read.
       case kNd: StaffXml::ReadInt32(kReadWhat, attr, NameId); break;
-      case kBh: StaffXml::ReadInt32(kReadWhat, attr, birthday); break;
+      case kBh:
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32) && loadcheck::InRange(kSection, "bh", v32, 0, kMostBirthday))
+          birthday = v32;
+        break;
       case kNl:
       case kYz:
       case kZc:
@@ -164,9 +181,18 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
                      loadcheck::Clamp(kSection, kNames.Name(static_cast<size_t>(which)), v32, INT32_MIN,
                                       CommonData::PeoAttrMax()));
         break;
-      case kSg: StaffXml::ReadFloat(kReadWhat, attr, ShenGao); break;
-      case kTz: StaffXml::ReadFloat(kReadWhat, attr, TiZhong); break;
-      case kGrow: StaffXml::ReadFloat(kReadWhat, attr, GrowthFactor); break;
+      case kSg:
+        if (StaffXml::ReadFloat(kReadWhat, attr, ShenGao))
+          ShenGao = loadcheck::Clamp(kSection, "sg", ShenGao, 0.0f, kMostHeight);
+        break;
+      case kTz:
+        if (StaffXml::ReadFloat(kReadWhat, attr, TiZhong))
+          TiZhong = loadcheck::Clamp(kSection, "tz", TiZhong, 0.0f, kMostWeight);
+        break;
+      case kGrow:
+        if (StaffXml::ReadFloat(kReadWhat, attr, GrowthFactor))
+          GrowthFactor = loadcheck::Clamp(kSection, "grow", GrowthFactor, 0.0f, kMostGrowth);
+        break;
       case kWage: {
         int64_t w = 0;
         if (StaffXml::ReadInt64(kReadWhat, attr, w)) wages.SetValue(loadcheck::Clamp<int64_t>(kSection, "wage", w, 0, INT64_MAX));
@@ -182,12 +208,18 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
             loadcheck::InRange(kSection, "dep", v32, 0, static_cast<int32_t>(DepType::count) - 1))
           Deptype = static_cast<DepType>(v32);
         break;
-      case kEntime: StaffXml::ReadInt32(kReadWhat, attr, EntryTime); break;
+      case kEntime:
+        // The game day of the hiring: never later than the day the file was saved on.
+        if (StaffXml::ReadInt32(kReadWhat, attr, v32) &&
+            loadcheck::InRange(kSection, "entime", v32, INT32_MIN, StaffEnv::GameDay()))
+          EntryTime = v32;
+        break;
       case kNst: NameStr.assign(attr.value.view()); break;
       case kSex: Sex = true; break;
       default: platform::sys::Log("有未读取的人物属性：" + std::string(attr.name.view()));
     }
   }
+  if (!loadcheck::InRange(kSection, "nd", NameId, 0, StaffEnv::NameCount(Sex) - 1)) NameId = 0;
   IsActive = true;
 }
 

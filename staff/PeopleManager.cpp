@@ -96,7 +96,11 @@ void PeopleManager::Open(const XmlElement& dateElm) {
   peopleList.Clear();
   for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "pmkey") {
-      StaffXml::ReadInt32("peoplemanager属性无法读取：", name, value, __peopleKey);
+      // The counter holds the last id handed out: one more must still be an id.
+      int32_t key = 0;
+      if (StaffXml::ReadInt32("peoplemanager属性无法读取：", name, value, key) &&
+          loadcheck::InRange("peoplemanager", "pmkey", key, 0, INT32_MAX - 1))
+        __peopleKey = key;
     } else {
       platform::sys::Log("有未读取的peoplemanager属性：" + std::string(name));
     }
@@ -107,8 +111,9 @@ void PeopleManager::Open(const XmlElement& dateElm) {
     for (const XmlElement elm : list.ChildElements()) {
       auto person = std::make_shared<PeopleInfo>();
       person->Open(elm);
-      // Ids are handed out from 1 by the registry's counter.
-      if (!loadcheck::InRange("peopleinfo", "i", person->PeoPleID(), 1, INT32_MAX)) continue;
+      // Ids are handed out from 1 by the registry's counter, which must be able to go on
+      // past the highest one.
+      if (!loadcheck::InRange("peopleinfo", "i", person->PeoPleID(), 1, INT32_MAX - 1)) continue;
       // Two persons with one id cannot both be registered: the first one read stays.
       const int32_t id = person->PeoPleID();
       if (!peopleList.Add(id, std::move(person))) platform::sys::LogError("人物编号重复，已跳过：" + std::to_string(id));

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/common/CommonData.h"
 #include "core/text/LgManager.h"
+#include "names/GirlName.h"
 #include "names/PeopleName.h"
 #include "sim/CompanyManager.h"
 
@@ -57,6 +58,20 @@ std::string StaffEnv::GivenName(bool sex, int32_t nameId) { return PeopleName::G
 int32_t StaffEnv::RandomSurName() { return PeopleName::RandomSurName(); }
 
 int32_t StaffEnv::RandomName(bool sex) { return PeopleName::RandomName(sex); }
+
+// The Chinese lists, the only ones with entries (the draws of every other language give 0).
+int32_t StaffEnv::SurnameCount() {
+  return static_cast<int32_t>(PeopleName::surnameArr_cn_0.size() + PeopleName::surnameArr_cn_1.size());
+}
+
+int32_t StaffEnv::NameCount(bool sex) {
+  if (sex)
+    return static_cast<int32_t>(GirlName::girlNameArr_cn_0.size() + GirlName::girlNameArr_cn_1.size() +
+                                GirlName::girlNameArr_cn_2.size() + GirlName::girlNameArr_cn_3.size() +
+                                GirlName::girlNameArr_cn_4.size());
+  return static_cast<int32_t>(PeopleName::boyNameArr_cn_0.size() + PeopleName::boyNameArr_cn_1.size() +
+                              PeopleName::boyNameArr_cn_2.size());
+}
 
 std::string StaffEnv::Text(int32_t id) { return LgManager::GetLgById(id); }
 

@@ -34,6 +34,10 @@ struct StaffEnv {
   static std::string GivenName(bool sex, int32_t nameId);
   static int32_t RandomSurName();
   static int32_t RandomName(bool sex);
+  // The sizes of the surname list and of the given-name list of a sex (true = female) that
+  // the draws above pick from: every stored name number lies below them.
+  static int32_t SurnameCount();
+  static int32_t NameCount(bool sex);
 
   // The built-in text table.
   static std::string Text(int32_t id);

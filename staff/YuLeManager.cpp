@@ -67,11 +67,12 @@ std::string YuLeManager::Save() const {
 
 void YuLeManager::Open(const XmlElement& dateElm) {
   lvyouProcesslist.Clear();
+  loadcheck::FirstOnly once(FileKey());
   for (const auto& child : dateElm.Children()) {
-    // Each list read replaces the counters (the codec empties the map first).
-    if (child.Name() != "lvyouprocesslist") continue;
+    if (child.Name() != "lvyouprocesslist" || !once.First("lvyouprocesslist")) continue;
     CommonData::StringToList(child, lvyouProcesslist, IdRange::Count(static_cast<int32_t>(YuLeType::count)));
-    loadcheck::ClampValues("yulemanager lvyouprocesslist", lvyouProcesslist, 0, [](int32_t) { return INT64_MAX; });
-    break;
+    // A trip's progress counts its days, up to the destination's length.
+    loadcheck::ClampValues("yulemanager lvyouprocesslist", lvyouProcesslist, 0,
+                           [](int32_t id) { return GetYuLeTempInfo(static_cast<YuLeType>(id)).time; });
   }
 }

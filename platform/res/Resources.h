@@ -63,9 +63,9 @@ void ReleaseSpritePixels(const Sprite* sprite);
 // nothing is held afterwards. False when they cannot be read (logged once per sprite).
 bool ReadSpritePixels(const Sprite* sprite, void* dst, int pitch);
 
-// The kept ARGB8888 pixels of a large sprite (SetPixelCacheFolder), mapped from their file and
-// checked against their digest, held while this lives: a software renderer draws straight from
-// them. Writes stay in this process (the file never changes).
+// The kept ARGB8888 pixels of a large sprite (SetPixelCacheFolder), read whole into memory of
+// this process's own and held while this lives: a software renderer draws straight from them.
+// Nothing done to the kept file afterwards reaches them.
 class MappedPixels {
  public:
   ~MappedPixels();
@@ -73,7 +73,7 @@ class MappedPixels {
   MappedPixels& operator=(const MappedPixels&) = delete;
   void* pixels = nullptr;
   int pitch = 0;
-  bool opaque = false;  // every pixel has alpha 255 (found while checking the digest)
+  bool opaque = false;  // every pixel has alpha 255 (recorded with the copy)
 
  private:
   friend std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite);
@@ -81,16 +81,16 @@ class MappedPixels {
   void* base_ = nullptr;
   std::size_t bytes_ = 0;
 };
-// Null when the sprite has no kept copy that matches its PNG and its digest (ReadSpritePixels
-// then reports why, decodes the PNG and keeps it afresh), or holds decoded pixels.
+// Null when the sprite has no kept copy that matches its PNG (ReadSpritePixels then reports
+// why, decodes the PNG and keeps it afresh), or holds decoded pixels.
 std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite);
 
 // A folder where the pixels of large sprites are kept between runs, in the form
-// ReadSpritePixels gives ("" keeps none, the default). A full-screen PNG takes tens of
-// milliseconds to decode and about one to read back, so a start after the first shows its
-// background sooner. A kept copy is used only while its PNG has the same size and modification
-// time and its pixels match the digest kept with them; any other copy found is reported on the
-// log and replaced by a fresh decode.
+// ReadSpritePixels gives ("" keeps none, the default); set once per start (PixelCache.h). A
+// full-screen PNG takes tens of milliseconds to decode and about one to read back, so a start
+// after the first shows its background sooner. A kept copy is used only while its PNG has the
+// same size and modification time; any other copy found is reported on the log and replaced by
+// a fresh decode, and a folder that cannot be used is reported once.
 void SetPixelCacheFolder(std::string dir);
 // The clip at `path`, or null when there is none (logged once).
 const audio::AudioClip* LoadClip(std::string_view path);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -33,30 +34,46 @@ std::shared_ptr<const FontFile> FontFile::Open(const std::string& path) {
   static std::map<std::string, std::weak_ptr<const FontFile>> files;
   std::lock_guard<std::mutex> lock(mutex);
   if (auto held = files[path].lock()) return held;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
   std::shared_ptr<FontFile> file(new FontFile());
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-    void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  // Read whole, not mapped: a font file replaced or cut while the game runs (a package upgrade)
+  // must not take the pages FreeType reads from with it.
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kMaxBytes) {
+    const auto want = static_cast<std::size_t>(st.st_size);
+    // Memory of the process's own, mapped whole in one call (page by page as the read reaches
+    // it costs several times more).
+    void* p = ::mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (p != MAP_FAILED) {
-      file->data_ = static_cast<const unsigned char*>(p);
-      file->size_ = static_cast<std::size_t>(st.st_size);
-      file->mapped_ = true;
+      auto* bytes = static_cast<unsigned char*>(p);
+      std::size_t got = 0;
+      while (got < want) {
+        const ssize_t n = ::read(fd, bytes + got, want - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+      if (got == want) {
+        file->bytes_ = bytes;
+        file->size_ = want;
+      } else {
+        ::munmap(p, want);
+      }
     }
   }
   ::close(fd);
-  if (!file->mapped_) return nullptr;
+  if (file->bytes_ == nullptr) return nullptr;
   files[path] = file;
   return file;
 }
 
 FontFile::~FontFile() {
-  if (mapped_) ::munmap(const_cast<unsigned char*>(data_), size_);
+  if (bytes_ != nullptr) ::munmap(bytes_, size_);
 }
 
 TTF_Font* FontFile::OpenFace(int pixelSize, int face) const {
-  SDL_RWops* rw = SDL_RWFromConstMem(data_, static_cast<int>(size_));
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes_, static_cast<int>(size_));
   if (rw == nullptr) return nullptr;
   return TTF_OpenFontIndexRW(rw, 1, pixelSize, face);  // closes rw, also on failure
 }

@@ -30,26 +30,27 @@ namespace platform::text {
 
 inline constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-// The bytes of a font file, mapped once per path and shared by every face and size opened from
-// it: FreeType reads the font from memory (no seeks or reads per size), and only the parts it
-// touches take memory. Kept while someone holds it.
+// The bytes of a font file, read once per path into memory and shared by every face and size
+// opened from it: FreeType reads the font from memory (no seeks or reads per size), and nothing
+// done to the file afterwards reaches what it reads. Kept while someone holds it.
 class FontFile {
  public:
-  // Null when the file cannot be opened.
+  // Null when the file cannot be read whole (or is larger than any font: kMaxBytes).
   static std::shared_ptr<const FontFile> Open(const std::string& path);
   ~FontFile();
   FontFile(const FontFile&) = delete;
   FontFile& operator=(const FontFile&) = delete;
-  const unsigned char* Data() const { return data_; }
+  const unsigned char* Data() const { return bytes_; }
   std::size_t Size() const { return size_; }
   // A face at a pixel size, read from these bytes (which must outlive it); null on failure.
   TTF_Font* OpenFace(int pixelSize, int face) const;
 
+  static constexpr long long kMaxBytes = 256LL << 20;
+
  private:
   FontFile() = default;
-  const unsigned char* data_ = nullptr;
+  unsigned char* bytes_ = nullptr;
   std::size_t size_ = 0;
-  bool mapped_ = false;
 };
 
 class TtfFont : public TextMeasurer {

@@ -10,23 +10,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
 
 namespace platform::xml {
-
-namespace detail {
-// The pointer a pugixml handle holds, read from the handle itself: comparing handles and
-// testing them for null this way costs no call into the library on every step of a walk.
-template <class Handle>
-uintptr_t HandleBits(Handle h) {
-  static_assert(sizeof(Handle) == sizeof(uintptr_t) && std::is_trivially_copyable_v<Handle>);
-  return std::bit_cast<uintptr_t>(h);
-}
-}  // namespace detail
 
 // A NUL-terminated text inside the parsed document (an attribute's name or value), valid
 // while the Document lives. It is compared and parsed without measuring it first; turning it
@@ -77,7 +66,7 @@ class AttributeRange {
       ++*this;
       return old;
     }
-    bool operator==(const iterator& o) const { return detail::HandleBits(a_) == detail::HandleBits(o.a_); }
+    bool operator==(const iterator& o) const { return a_ == o.a_; }
 
    private:
     pugi::xml_attribute a_;
@@ -184,11 +173,11 @@ class ElementRange {
       ++*this;
       return old;
     }
-    bool operator==(const iterator& o) const { return detail::HandleBits(n_) == detail::HandleBits(o.n_); }
+    bool operator==(const iterator& o) const { return n_ == o.n_; }
 
    private:
     static pugi::xml_node SkipToElement(pugi::xml_node n) {
-      while (detail::HandleBits(n) != 0 && n.type() != pugi::node_element) n = n.next_sibling();
+      while (n && n.type() != pugi::node_element) n = n.next_sibling();
       return n;
     }
     pugi::xml_node n_;

@@ -7,16 +7,19 @@
 #include <ostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameDataManager.h"
 #include "core/StrHadle.h"
+#include "core/TimeCdManager.h"
 #include "core/common/DataEnum.h"
 #include "core/common/LoadCheck.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
 #include "sim/FenDianManager.h"
+#include "sim/OtherProductInfo.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
 #include "sim/TaskInfo.h"
@@ -155,6 +158,39 @@ TEST_P(EditedSlotTest, LoadsToAStateTheGameCouldMakeAndSavesBackClean) {
 }
 
 const char* kMenu = "</productlist>";  // the menu levels follow the tables
+
+std::string CaseName(const ::testing::TestParamInfo<EditCase>& info) {
+  std::string n = info.param.name;
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+}
+
+// Appends `text` to the body of the first `<name ...>` element.
+std::string AppendTo(const std::string& s, const std::string& name, const std::string& text) {
+  return ReplaceAfter(s, "<" + name, "</" + name + ">", text + "</" + name + ">");
+}
+
+std::string Repeat(const std::string& part, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += part;
+  return out;
+}
+
+const char* kTask = "<task id=\"1\" rewardtype=\"0\" rewardvalue=\"1\" maxprocess=\"777\"  />\n";
+const char* kBusiness = "<otherproductlist>\n<otherproductinfo productype=\"0\" level=\"{0}\" expendtime=\"0\"  "
+                        "uplvltime=\"{1}\" >\n</otherproductinfo>\n</otherproductlist>";
+
+std::string Business(int level, int uplvltime) {
+  std::string item = kBusiness;
+  item.replace(item.find("{0}"), 3, std::to_string(level));
+  item.replace(item.find("{1}"), 3, std::to_string(uplvltime));
+  return item;
+}
+
+OtherProductInfo* FirstBusiness(GameDataManager& d) {
+  return Produce(d).GetOtherProduceInfo(static_cast<OtherProductType>(0));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EditedSlotTest,
@@ -342,12 +378,277 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(static_cast<int>(Company(d).TaskM()->taskList.size()), Count(g_good, "<task "));
                    for (const auto& task : Company(d).TaskM()->taskList) EXPECT_NE(std::to_string(task->GetRewardValue())[0], '7');
                  }}),
-    [](const ::testing::TestParamInfo<EditCase>& p) {
-      std::string n = p.param.name;
-      for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+    CaseName);
+
+// Values of kinds the game bounds by what it draws, by the star rank the file holds (3 in
+// this slot) or by the next id it must be able to hand out.
+INSTANTIATE_TEST_SUITE_P(
+    Held, EditedSlotTest,
+    ::testing::Values(
+        EditCase{"company name longer than the name box takes",
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<companymanager", "name=\"",
+                                       "name=\"" + std::string(19, 'x') + "汤" + std::string(200000, 'y'));
+                 },
+                 "companymanager name=\"xxxxxxxxxxxxxxxxxxx汤...\": 200025 characters, the first 20 kept",
+                 [](GameDataManager& d) { EXPECT_EQ(Company(d).GetName(), std::string(19, 'x') + "汤"); }},
+        EditCase{"February 31 as today",
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<companymanager", "jiasutime=\"0\" ", "jiasutime=\"0\" todaydate=\"231\" ");
+                 },
+                 "companymanager todaydate=\"231\": not a month and day, skipped",
+                 [](GameDataManager& d) { EXPECT_EQ(Company(d).TodayDate, 0); }},
+        EditCase{"five thousand tasks",
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<tasklist>", "<task ", Repeat(kTask, 5033) + "<task ");
+                 },
+                 "tasks, more than the 48 of a day, the first 48 kept",
+                 [](GameDataManager& d) {
+                   const auto& tasks = Company(d).TaskM()->taskList;
+                   ASSERT_EQ(static_cast<int>(tasks.size()), TaskManager::kMostTasks);
+                   EXPECT_EQ(tasks.back()->GetMaxProcess(), 777);  // the first ones in the file
+                 }},
+        EditCase{"table use timer of 2^31-1 seconds",
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<productinfo", "curusetime=\"", "curusetime=\"2147483647\" x=\"");
+                 },
+                 "productinfo curusetime=\"2147483647\": out of range, 4194304 used",
+                 [](GameDataManager& d) {
+                   EXPECT_EQ(Produce(d).GetProduceInfo(ProductType::type_0)->GetCurUseTime(), 4194304);
+                 }},
+        EditCase{"ordering time past the longest draw",
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<productinfo", "diancaitime=\"", "diancaitime=\"99999\" x=\"");
+                 },
+                 "productinfo diancaitime=\"99999\": out of range, 20 used",
+                 [](GameDataManager& d) {
+                   EXPECT_EQ(Produce(d).GetProduceInfo(ProductType::type_0)->GetDianCanTime(), 20);
+                 }},
+        EditCase{"eating time past the longest draw",
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<productinfo", "yongcantime=\"", "yongcantime=\"99999\" x=\"");
+                 },
+                 "productinfo yongcantime=\"99999\": out of range, 110 used",
+                 [](GameDataManager& d) {
+                   EXPECT_EQ(Produce(d).GetProduceInfo(ProductType::type_0)->GetYongCanTime(), 110);
+                 }},
+        EditCase{"second order list of a table",
+                 [](const std::string& s) {
+                   return AppendTo(s, "productinfo", "<cailist>\n<p id=\"2009\" v=\"3\"/>\n</cailist>\n");
+                 },
+                 "productinfo: repeated <cailist>, the first is used",
+                 [](GameDataManager& d) {
+                   const ProduceCellInfo* table = Produce(d).GetProduceInfo(ProductType::type_0);
+                   EXPECT_GT(table->cailist.Count(), 0);
+                   EXPECT_EQ(table->cailist.Find(2009), nullptr);
+                 }},
+        EditCase{"queue past the rank's limit",
+                 [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"50\""); },
+                 "producemanager waitnum=\"50\": out of range, 6 used",
+                 [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetWaitNum(), 6); }},
+        EditCase{"room item past the rank's cap",
+                 [](const std::string& s) {
+                   return AppendTo(s, "producemanager", "<zhuangxiulist>\n<p id=\"0\" v=\"100\"/>\n</zhuangxiulist>");
+                 },
+                 "producemanager zhuangxiulist id 0=\"100\": out of range, 8 used",
+                 [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetZhuangXiuLvl(static_cast<ProductItemType>(0)), 8); }},
+        EditCase{"business past the rank's cap",
+                 [](const std::string& s) { return AppendTo(s, "producemanager", Business(50, 0)); },
+                 "otherproductinfo level=\"50\": out of range, 5 used",
+                 [](GameDataManager& d) {
+                   ASSERT_NE(FirstBusiness(d), nullptr);
+                   EXPECT_EQ(FirstBusiness(d)->GetLevel(), 5);
+                 }},
+        EditCase{"business level-up that would end past the cap",
+                 [](const std::string& s) { return AppendTo(s, "producemanager", Business(5, 300)); },
+                 "otherproductinfo uplvltime=\"300\": level-up at level 5, past the star rank's cap, dropped",
+                 [](GameDataManager& d) {
+                   ASSERT_NE(FirstBusiness(d), nullptr);
+                   EXPECT_EQ(FirstBusiness(d)->GetLevel(), 5);
+                   EXPECT_FALSE(FirstBusiness(d)->IsUpLvling());
+                 }},
+        EditCase{"second cool-down list",
+                 [](const std::string& s) {
+                   return AppendTo(s, "timecdmanager",
+                                   "<cdlist>\n<p id=\"0\" v=\"30\"/>\n</cdlist>\n<cdlist>\n<p id=\"0\" v=\"90\"/>\n</cdlist>\n");
+                 },
+                 "timecdmanager: repeated <cdlist>, the first is used",
+                 [](GameDataManager& d) { EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::money_ads), 30.0f); }},
+        EditCase{"loan taken on day 2^31-1",
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<daikuanlist>", "beginday=\"", "beginday=\"2147483647\" x=\"");
+                 },
+                 "daikuaninfo beginday=\"2147483647\": out of range, 1 used",
+                 [](GameDataManager& d) {
+                   EXPECT_EQ(Company(d).DaiKuanM()->GetDaiKuanInfo(DaiKuanType::type_2)->BeginDay, 1);
+                 }},
+        EditCase{"trip progress of a million days",
+                 [](const std::string& s) { return ReplaceAfter(s, "<lvyouprocesslist>", "v=\"2\"", "v=\"1000000\""); },
+                 "yulemanager lvyouprocesslist id 1=\"1000000\": out of range, 7 used",
+                 [](GameDataManager& d) { EXPECT_EQ(Company(d).YuLeM()->GetLvYouProcess(YuLeType::yunnan), 7); }},
+        EditCase{"second trip list",
+                 [](const std::string& s) {
+                   return AppendTo(s, "yulemanager", "<lvyouprocesslist>\n<p id=\"1\" v=\"5\"/>\n</lvyouprocesslist>\n");
+                 },
+                 "yulemanager: repeated <lvyouprocesslist>",
+                 [](GameDataManager& d) { EXPECT_EQ(Company(d).YuLeM()->GetLvYouProcess(YuLeType::yunnan), 2); }},
+        EditCase{"second staff list of a department",
+                 [](const std::string& s) { return ReplaceAfter(s, "<stafflist>", "</stafflist>", "</stafflist><stafflist>2</stafflist>"); },
+                 "depinfo: repeated <stafflist>",
+                 [](GameDataManager& d) {
+                   EXPECT_EQ(Company(d).DepartmentM()->GetDepartInfo(DepType::qianting)->staffList,
+                             (std::vector<int32_t>{1, 2}));
+                 }},
+        EditCase{"surname number -1",
+                 [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "sd=\"0\"", "sd=\"-1\""); },
+                 "peopleinfo sd=\"-1\": outside 0..495, skipped",
+                 [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->SurnameId, 0); }},
+        EditCase{"given-name number 2^31-1",
+                 [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "nd=\"0\"", "nd=\"2147483647\""); },
+                 "peopleinfo nd=\"2147483647\": outside 0..2305, skipped",
+                 [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->NameId, 0); }},
+        EditCase{"birthday -1",
+                 [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "bh=\"0\"", "bh=\"-1\""); },
+                 "peopleinfo bh=\"-1\": outside 0..16200, skipped",
+                 [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->GetBirthday(), 0); }},
+        EditCase{"weight -1e30",
+                 [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "tz=\"0\"", "tz=\"-1e30\""); },
+                 "peopleinfo tz=\"-1E+30\": out of range, 0 used",
+                 [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->TiZhong, 0.0f); }},
+        EditCase{"hired on a later day",
+                 [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "dep=\"", "entime=\"400\" dep=\""); },
+                 "peopleinfo entime=\"400\": outside -2147483648..1, skipped",
+                 [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->EntryTime, 0); }},
+        EditCase{"person id 2^31-1",
+                 [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "<p i=\"2\"", "<p i=\"2147483647\""); },
+                 "peopleinfo i=\"2147483647\": outside 1..2147483646, skipped",
+                 [](GameDataManager& d) {
+                   EXPECT_EQ(d.PeopleM()->GetPeopleInfo(2147483647), nullptr);
+                   EXPECT_LT(d.PeopleM()->PeopleKey(), INT32_MAX);
+                 }},
+        EditCase{"person counter 2^31-1",
+                 [](const std::string& s) { return ReplaceAfter(s, "<peoplemanager", "pmkey=\"2\"", "pmkey=\"2147483647\""); },
+                 "peoplemanager pmkey=\"2147483647\": outside 0..2147483646, skipped",
+                 [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->PeopleKey(), 2); }},
+        EditCase{"house id 2^31-1",
+                 [](const std::string& s) { return ReplaceAfter(s, "<houselist>", "id=\"1\"", "id=\"2147483647\""); },
+                 "houseinfo id=\"2147483647\": outside 1..2147483646, skipped",
+                 [](GameDataManager& d) {
+                   EXPECT_TRUE(d.HouseM()->houseList.empty());
+                   EXPECT_LT(d.HouseM()->HouseKey(), INT32_MAX);
+                 }},
+        EditCase{"house counter 2^31-1",
+                 [](const std::string& s) { return ReplaceAfter(s, "<housemanager", "housekey=\"1\"", "housekey=\"2147483647\""); },
+                 "housemanager housekey=\"2147483647\": outside 0..2147483646, skipped",
+                 [](GameDataManager& d) { EXPECT_EQ(d.HouseM()->HouseKey(), 1); }},
+        EditCase{"house seed -1",
+                 [](const std::string& s) { return ReplaceAfter(s, "<houselist>", "seed=\"", "seed=\"-1\" x=\""); },
+                 "houseinfo seed=\"-1\": out of range, 10 used",
+                 [](GameDataManager& d) { EXPECT_EQ(d.HouseM()->GetHouseInfo(1)->Seed, 10); }},
+        EditCase{"house bought on day -1",
+                 [](const std::string& s) { return ReplaceAfter(s, "<houselist>", "buytime=\"0\"", "buytime=\"-1\""); },
+                 "houseinfo buytime=\"-1\": outside 0..1, skipped",
+                 [](GameDataManager& d) { EXPECT_EQ(d.HouseM()->GetHouseInfo(1)->BuyTime, 0); }}),
+    CaseName);
+
+// The same kinds at the ends of what the game can make load as they are, without a line: the
+// bounds above are not tighter than play.
+TEST(EditedSlotEdges, ValuesAtTheEndsOfWhatTheGameMakesLoadUnchanged) {
+  const std::string twenty = "一二三四五六七八九十一二三四五六七八九十";
+  const struct {
+    const char* what;
+    std::function<std::string(const std::string&)> edit;
+    std::function<void(GameDataManager&)> check;
+  } edges[] = {
+      {"name of 20 characters",
+       [&](const std::string& s) { return ReplaceAfter(s, "<companymanager", "name=\"山城老火锅\"", "name=\"" + twenty + "\""); },
+       [&](GameDataManager& d) { EXPECT_EQ(Company(d).GetName(), twenty); }},
+      {"February 29",
+       [](const std::string& s) {
+         return ReplaceAfter(s, "<companymanager", "jiasutime=\"0\" ", "jiasutime=\"0\" todaydate=\"229\" ");
+       },
+       [](GameDataManager& d) { EXPECT_EQ(Company(d).TodayDate, 229); }},
+      {"full queue", [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"6\""); },
+       [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetWaitNum(), 6); }},
+      {"room item at the cap",
+       [](const std::string& s) {
+         return AppendTo(s, "producemanager", "<zhuangxiulist>\n<p id=\"0\" v=\"8\"/>\n</zhuangxiulist>");
+       },
+       [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetZhuangXiuLvl(static_cast<ProductItemType>(0)), 8); }},
+      {"business at the cap with a level-up running", [](const std::string& s) { return AppendTo(s, "producemanager", Business(4, 300)); },
+       [](GameDataManager& d) {
+         ASSERT_NE(FirstBusiness(d), nullptr);
+         EXPECT_EQ(FirstBusiness(d)->GetLevel(), 4);
+         EXPECT_TRUE(FirstBusiness(d)->IsUpLvling());
+       }},
+      {"longest timers",
+       [](const std::string& s) {
+         std::string edited = ReplaceAfter(s, "<productinfo", "curusetime=\"", "curusetime=\"4194304\" x=\"");
+         edited = ReplaceAfter(edited, "<productinfo", "diancaitime=\"", "diancaitime=\"20\" y=\"");
+         return ReplaceAfter(edited, "<productinfo", "yongcantime=\"", "yongcantime=\"110\" z=\"");
+       },
+       [](GameDataManager& d) {
+         const ProduceCellInfo* table = Produce(d).GetProduceInfo(ProductType::type_0);
+         EXPECT_EQ(table->GetCurUseTime(), 4194304);
+         EXPECT_EQ(table->GetDianCanTime(), 20);
+         EXPECT_EQ(table->GetYongCanTime(), 110);
+       }},
+      {"whole trip", [](const std::string& s) { return ReplaceAfter(s, "<lvyouprocesslist>", "v=\"2\"", "v=\"7\""); },
+       [](GameDataManager& d) { EXPECT_EQ(Company(d).YuLeM()->GetLvYouProcess(YuLeType::yunnan), 7); }},
+      {"last person id before the counter's end",
+       [](const std::string& s) {
+         return ReplaceAfter(s, "<peoplemanager", "pmkey=\"2\"", "pmkey=\"2147483646\"");
+       },
+       [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->PeopleKey(), 2147483646); }},
+      {"oldest, tallest, heaviest person with the last names",
+       [](const std::string& s) {
+         std::string edited = s;
+         for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+                  {"sd=\"0\"", "sd=\"495\""}, {"nd=\"0\"", "nd=\"2305\""}, {"bh=\"0\"", "bh=\"16200\""},
+                  {"sg=\"0\"", "sg=\"300\""}, {"tz=\"0\"", "tz=\"1000\""}, {"grow=\"0\"", "grow=\"1\""}})
+           edited = ReplaceAfter(edited, "<peoplelist>", from, to);
+         return edited;
+       },
+       [](GameDataManager& d) {
+         const auto p = d.PeopleM()->GetPeopleInfo(1);
+         EXPECT_EQ(p->SurnameId, 495);
+         EXPECT_EQ(p->NameId, 2305);
+         EXPECT_EQ(p->GetBirthday(), 16200);
+         EXPECT_EQ(p->ShenGao, 300.0f);
+         EXPECT_EQ(p->TiZhong, 1000.0f);
+         EXPECT_EQ(p->GrowthFactor, 1.0f);
+       }},
+      {"house bought today with the last seed",
+       [](const std::string& s) {
+         std::string edited = ReplaceAfter(s, "<houselist>", "seed=\"", "seed=\"999999\" x=\"");
+         return ReplaceAfter(edited, "<houselist>", "buytime=\"0\"", "buytime=\"1\"");
+       },
+       [](GameDataManager& d) {
+         EXPECT_EQ(d.HouseM()->GetHouseInfo(1)->Seed, 999999);
+         EXPECT_EQ(d.HouseM()->GetHouseInfo(1)->BuyTime, 1);
+       }},
+  };
+  GameDataFixture game;
+  GameDataManager& d = game.Data();
+  PlaySomething(d);
+  ASSERT_TRUE(d.SaveFile(0));
+  const std::string path = storage::DataFolder() + "/mavelo_0.xml";
+  std::string text = storage::ReadText(path).value_or("");
+  for (const auto& e : edges) {
+    const std::string edited = e.edit(text);
+    ASSERT_NE(edited, text) << e.what << ": the edit found nothing to change";
+    text = edited;
+  }
+  ASSERT_TRUE(storage::WriteText(path, WithFreshTail(text)));
+  d.NewGame();
+  LogCapture log;
+  ASSERT_EQ(d.OpenFile(0), 0);
+  for (const auto& l : log.Lines()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+  for (const auto& e : edges) {
+    SCOPED_TRACE(e.what);
+    e.check(d);
+  }
+}
 
 // More sections than the checker keeps in place: repeats are still caught on both sides of
 // that count, and each is reported with its owner.

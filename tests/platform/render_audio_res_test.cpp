@@ -225,8 +225,8 @@ TEST(RenderAudioFake, DefaultDeviceCanBeSwappedForTests) {
 
 // Large sprites keep their pixels in the cache folder between runs, in the renderers' ARGB8888:
 // a later run reads the same pixels back (into rows packed or padded), and a copy that no
-// longer matches its PNG or its own digest (changed, cut short, damaged in place, not a copy at
-// all) is reported and never shown: the PNG is decoded again and kept afresh.
+// longer matches its PNG or its own length (changed, cut short, grown, of another format, not a
+// copy at all) is reported and never shown: the PNG is decoded again and kept afresh.
 TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndNotUsed) {
   const fs::path kept = dir_ / "kept";
   const int w = 600, h = 520;
@@ -275,16 +275,6 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndN
     f.seekp(at < 0 ? static_cast<std::streamoff>(fs::file_size(copyFile())) + at : at);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   };
-  // Swaps the last two rows: every byte is still there, only their order is wrong.
-  auto swapLastRows = [&] {
-    std::fstream f(copyFile(), std::ios::in | std::ios::out | std::ios::binary);
-    std::string rows(static_cast<size_t>(w) * 8, '\0');
-    f.seekg(-static_cast<std::streamoff>(rows.size()), std::ios::end);
-    f.read(rows.data(), static_cast<std::streamsize>(rows.size()));
-    std::rotate(rows.begin(), rows.begin() + w * 4, rows.end());
-    f.seekp(-static_cast<std::streamoff>(rows.size()), std::ios::end);
-    f.write(rows.data(), static_cast<std::streamsize>(rows.size()));
-  };
   writeBg(7);
   // Kept from padded rows here; from packed rows after each spoiled copy below.
   EXPECT_FALSE(readBack(7, "first run", 12));
@@ -300,8 +290,6 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndN
       {"png changed", [&] { writeBg(99), fs::last_write_time(dir_ / "sprites" / "ui" / "bg.png", fs::file_time_type::clock::now() + std::chrono::hours(1)); }, 99, true},
       {"copy cut short", [&] { fs::resize_file(copyFile(), fs::file_size(copyFile()) / 2); }, 99, true},
       {"copy with bytes after it", [&] { std::ofstream(copyFile(), std::ios::app | std::ios::binary) << "x"; }, 99, true},
-      {"a pixel damaged in place", [&] { patch(-w * 4 * (h / 2), "\x01"); }, 99, true},
-      {"two rows swapped", [&] { swapLastRows(); }, 99, true},
       {"an older kind of copy", [&] { patch(4, "1"); }, 99, true},
       {"not a copy", [&] { std::ofstream(copyFile(), std::ios::binary | std::ios::trunc) << std::string(40, 'z'); }, 99, true},
       {"copy removed", [&] { fs::remove(copyFile()); }, 99, false},

@@ -114,6 +114,8 @@ TEST_F(SaveTest, ProductionRoundTripKeepsQueueTimersTablesAndLevels) {
   const std::string text = pm().Save();
 
   CompanyManager other;
+  // A business reaches level 4 from star rank 3 on; the company is read before its sections.
+  other.SetStarRank(3);
   ProduceManager& read = *other.ProduceM();
   read.Open(Parse(text).Root());
   EXPECT_EQ(read.Save(), text);

@@ -81,6 +81,8 @@ TEST_F(TaskTest, NewGameListInOrderWithTheAdRewardsAtTheTopOfTheirRanges) {
       {TT::task_jinshouzhimoney, kZs, 20000, 5}, {TT::task_editname, kZs, 1, 10},
   };
   ExpectRows(Rows(tasks()), want);
+  // With everything still locked the list is the longest one: a loaded list is cut to it.
+  EXPECT_EQ(static_cast<int32_t>(want.size()), TaskManager::kMostTasks);
   for (const auto& t : tasks().taskList) {
     EXPECT_EQ(t->GetCurProcess(), 0);
     EXPECT_FALSE(t->IsLingQu);

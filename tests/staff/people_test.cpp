@@ -390,15 +390,18 @@ TEST_F(PeopleTest, DailyPassMergesPersonsCreatedDuringIt) {
 }
 
 TEST_F(PeopleTest, ExtremeStoredNumbersGiveDefinedFigures) {
-  // A slot file can carry any 32-bit value; the day arithmetic wraps instead of overflowing.
+  // The loader holds ages and hiring days to what the game makes; the day arithmetic still
+  // wraps instead of overflowing at any 32-bit value.
   PeopleInfo p;
-  p.Open(Parse("<p i=\"1\" bh=\"2147483647\" entime=\"1\" wage=\"9223372036854775807\"/>"));
+  p.Open(Parse("<p i=\"1\" entime=\"1\" wage=\"9223372036854775807\"/>"));
+  p.SetAge(0, 2147483647);
   SetGameDay(3);
   EXPECT_EQ(p.GetSortAge(), -2147483647);  // 2147483647 + 2 wraps
   (void)p.GetAge();
   EXPECT_EQ(p.GetWages(), 9223372036854775807LL);  // no full year of service: the base wage
   PeopleInfo q;
-  q.Open(Parse("<p entime=\"2147483647\" wage=\"-9223372036854775808\"/>"));
+  q.Open(Parse("<p wage=\"-9223372036854775808\"/>"));
+  q.EntryTime = 2147483647;
   EXPECT_EQ(q.GetEntryTime(), 3 - 2147483647);
   EXPECT_EQ(q.GetWages(), 0);  // a negative wage is no wage the game pays
 }
