@@ -10,7 +10,9 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/Text.h"
 #include "platform/sys/Log.h"
+#include "ui/UiCommon.h"
 
 // The roster's Queue and Tick columns.
 namespace roster {
@@ -56,6 +58,7 @@ GameManager::GameManager(platform::scene::Node* canvas, bool deferPanels) : canv
   IsBeginGame = false;
   curLgType = GetSaveGamelg();
   LgManager::InitAllLg();
+  platform::scene::Text::SetRunShade(&ui::TagShade);
   HandleScreenInfo();
   if (GetNetWorkTime()) GetNetWorkTime()->Init();
   if (GetTurnBased()) GetTurnBased()->Init();

@@ -171,6 +171,12 @@ void FuncUI::UpdateJinShouZhi() {
   if (jinshouzhiimg) jinshouzhiimg->SetFillAmount(cds->GetCd(TimeCDType::jinshouzhi_cd));
   ui::SetText(jinshouzhimoneytext, FormatText(LgManager::GetLgById(362), CommonData::MoneySplit(GetJinSHouZhiMoney())));
   int32_t b = TruncToInt32(cds->GetCd(TimeCDType::jinshouzhi_ads));
+  // The ten-times label and its ad mark sit above the clock while one runs and in the middle of
+  // the button otherwise.
+  if (Node* r = Root()) {
+    if (Node* label = r->Find("main/tap/double/label")) label->SetAnchoredPosition({92.0f, b <= 0 ? -53.0f : -20.0f});
+    if (Node* ad = r->Find("main/tap/double/ad")) ad->SetAnchoredPosition({18.0f, b <= 0 ? -53.0f : -22.0f});
+  }
   if (b <= 0) {
     ui::SetText(jinshouzhitimetext, "");
     ui::SetText(jinshouzhiratetext, "x1");

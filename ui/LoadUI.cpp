@@ -192,6 +192,8 @@ void LoadUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   ui::SetActive(c, "new", false);
   ui::SetActive(c, "del", false);
   ui::SetText(c, "numbg/num", std::to_string(e->IndexNum));
+  // A new slot's one line sits in the middle of the row, a saved slot's date above its tip.
+  if (Node* line = c->Find("text1")) line->SetAnchoredPosition({170.0f, e->isNull ? -53.0f : -26.0f});
   if (e->isNull) {
     ui::SetText(c, "text1", LgManager::GetLgById(17));
     ui::SetText(c, "tips", "");

@@ -34,6 +34,12 @@ void SetInteractable(Node* n, bool on) {
 void SetShown(Node* n, bool on) {
   if (n && n->ActiveSelf() != on) n->SetActive(on);
 }
+// A table's build button: greyed, it is drawn pale and its line dark; else white on orange.
+void SetBuildButton(Node* btn, bool on) {
+  SetInteractable(btn, on);
+  if (auto* t = ui::TextAt(btn ? btn->Find("limit") : nullptr))
+    t->SetColor(on ? platform::scene::Color::White() : platform::scene::Color::FromRgba32(0x4A3424FFu));
+}
 // The progress ring of a running step turns a little with each refresh.
 void TurnRing(platform::scene::Image* img) {
   if (!img) return;
@@ -136,13 +142,13 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
       ProductConfiginfo row = ProduceManager::GetProductConfigInfo(t->ProductType);
       if (company->GetStarRank() < row.unlocklvl) {
         ui::SetText(At(c, "unlocknode/unlockbtn/limit"), FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(row.unlocklvl)));
-        SetInteractable(At(c, "unlocknode/unlockbtn"), false);
+        SetBuildButton(At(c, "unlocknode/unlockbtn"), false);
       } else {
         std::string cost = LgManager::GetKeyValue(LgManager::GetLgById(44), CommonData::MoneySplit(row.unlockm));
         bool afford = company->GetMoney() >= row.unlockm;
         if (!afford) cost = FormatText("<color=#DE3163FF>{0}</color>", cost);
         ui::SetText(At(c, "unlocknode/unlockbtn/limit"), cost);
-        SetInteractable(At(c, "unlocknode/unlockbtn"), afford);
+        SetBuildButton(At(c, "unlocknode/unlockbtn"), afford);
       }
     } else {
       SetShown(At(c, "unlocknode/unlockbtn"), false);

@@ -6,6 +6,7 @@
 
 #include "core/common/DataEnum.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Types.h"
 
 namespace platform::scene {
 class Text;
@@ -34,5 +35,12 @@ GameDataManager* Data();
 // Player-typed text that can sit inside a rich-text string without ever acting as markup: a
 // zero-width space after every "<" keeps any "<color=...>" in it from being read as a tag.
 std::string LiteralInRichText(std::string_view typed);
+
+// The shade a colour set inside a text is drawn in. The tags of the game's texts name bright
+// colours ("red", "green", the price red #DE3163) that read poorly both on the light panels and
+// on the buttons: inside a dark text (on a light ground) each is drawn in a darker shade of
+// itself, inside a light text (on a button) in a pale one, both reading at 4.5:1 there. Other
+// colours stay as they are.
+platform::scene::Color TagShade(platform::scene::Color tagged, platform::scene::Color widget);
 
 }  // namespace ui

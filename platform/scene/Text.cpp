@@ -164,6 +164,17 @@ text::TextLayout Text::Layout() const { return ShownLayout(GetNode() ? GetNode()
 
 std::string Text::PlainText() const { return text::PlainText(text_, rich_); }
 
+namespace {
+Text::RunShade g_runShade = nullptr;
+}  // namespace
+
+void Text::SetRunShade(RunShade shade) { g_runShade = shade; }
+
+Color Text::RunColor(const text::LineRun& run) const {
+  if (!run.color) return GetColor();
+  return g_runShade ? g_runShade(*run.color, GetColor()) : *run.color;
+}
+
 void Text::Draw(DrawContext& ctx) {
   Node* n = GetNode();
   if (!n || text_.empty()) return;
@@ -185,7 +196,7 @@ void Text::Draw(DrawContext& ctx) {
     float left = r.x + (r.width - line.width * sx) * ax;
     for (const text::LineRun& run : line.runs) {
       if (run.text.empty()) continue;
-      Color c = run.color ? *run.color : base;
+      Color c = run.color ? RunColor(run) : base;
       c = c * Tint();
       if (c.a <= 0.0f) continue;
       ctx.renderer->DrawText(run.text, fontPx, ToRgba8(c), ctx.PixelX(left + run.x * sx), ctx.PixelY(lineTop));

@@ -40,6 +40,7 @@ TEST(Screens, StartScreens) { uitest::TourStartScreens(Shooter()); }
 TEST(Screens, MainScreenAndBoxes) { uitest::TourMainScreen(Shooter()); }
 TEST(Screens, EveryPanel) { uitest::TourPanels(Shooter()); }
 TEST(Screens, ItemPanelsFullOfItems) { uitest::TourItemPictures(Shooter()); }
+TEST(Screens, LongGame) { uitest::TourLongGame(Shooter()); }
 
 // Thumbnails of every shot in rows, each with its name below it.
 bool WriteContactSheet(const std::string& path) {

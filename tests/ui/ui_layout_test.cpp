@@ -20,6 +20,7 @@
 #include "platform/scene/Text.h"
 #include "platform/scene/Toggle.h"
 #include "tests/ui/ui_tour.h"
+#include "ui/PanelKit.h"
 #include "ui/ScroViewList.h"
 
 namespace {
@@ -80,12 +81,6 @@ bool Tappable(const Node* n) {
     if (r && c->Enabled() && r->AcceptsPress() && !r->AcceptsDrag()) return true;
   }
   return false;
-}
-
-bool Interactable(const Node* n) {
-  for (const Node* p = n; p; p = p->Parent())
-    if (auto* b = p->GetComponent<platform::scene::Button>(); b && !b->Interactable()) return false;
-  return true;
 }
 
 // Money, diamonds, costs and timers: one line holding a price or a clock.
@@ -247,17 +242,28 @@ class LayoutChecker {
 
     CheckClockClear(panel, t, plain, inkBox(t, r, widest, tall));
 
-    if (!Interactable(n)) return;  // a greyed control need not read strongly
-    Rect ink = Intersect(inkBox(t, r, widest, tall), shown);
-    if (Area(ink) <= 0.0f) return;
-    Color bg = Behind(sw, ink);
-    // The widget's own colour; colour tags inside the game's texts (a red warning) are theirs.
-    for (Color c : {base}) {
-      Color shownC{c.r * c.a + bg.r * (1 - c.a), c.g * c.a + bg.g * (1 - c.a), c.b * c.a + bg.b * (1 - c.a), 1};
-      float k = Contrast(shownC, bg);
-      if (k + 1e-3f < kMinContrast) {
-        fig << "text \"" << quoted << "\" contrast " << k << " : 1 (text " << Hex(shownC) << " on "
-            << Hex(bg) << "), needs " << kMinContrast;
+    // Every run in the colour it is drawn in (a tagged warning, a price in red, the rest in the
+    // widget's colour) against what lies behind that run.
+    const platform::scene::Vec2 k = n->WorldScale();
+    const Rect block = inkBox(t, r, widest, tall);
+    const float ax = static_cast<float>(static_cast<int>(t.Alignment()) % 3) * 0.5f;
+    for (std::size_t i = 0; i < used; ++i) {
+      const platform::text::Line& line = lay.lines[i];
+      const float top = block.yMax() - lay.lineHeight * k.y * static_cast<float>(i);
+      const float left = r.x + (r.width - line.width * k.x) * ax;
+      for (const platform::text::LineRun& run : line.runs) {
+        if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+        Rect at{left + run.x * k.x, top - lay.lineHeight * k.y, run.width * k.x, lay.lineHeight * k.y};
+        Rect ink = Intersect(Intersect(at, r), shown);
+        if (Area(ink) <= 0.0f) continue;
+        const Color c = t.RunColor(run) * t.Tint();
+        if (c.a < 0.05f) continue;
+        const Color bg = Behind(sw, ink);
+        const Color drawn{c.r * c.a + bg.r * (1 - c.a), c.g * c.a + bg.g * (1 - c.a), c.b * c.a + bg.b * (1 - c.a), 1};
+        const float ratio = Contrast(drawn, bg);
+        if (ratio + 1e-3f >= kMinContrast) continue;
+        fig << "text \"" << quoted << "\"" << (run.color ? " run \"" + run.text + "\"" : std::string())
+            << " contrast " << ratio << " : 1 (text " << Hex(drawn) << " on " << Hex(bg) << "), needs " << kMinContrast;
         Report(panel, n, fig.str());
         fig.str("");
       }
@@ -369,6 +375,7 @@ class LayoutChecker {
 
 uitest::Visit Checker() {
   return [](uitest::Game& g, const std::string& stop) {
+    g.h->Frames(1);  // the frame the screenshot tool draws, too
     for (const std::string& p : LayoutChecker(g).Check(stop)) ADD_FAILURE() << p;
   };
 }
@@ -377,10 +384,12 @@ TEST(LayoutCheck, StartScreens) { uitest::TourStartScreens(Checker()); }
 TEST(LayoutCheck, MainScreenAndBoxes) { uitest::TourMainScreen(Checker()); }
 TEST(LayoutCheck, EveryPanel) { uitest::TourPanels(Checker()); }
 TEST(LayoutCheck, ItemPanelsFullOfItems) { uitest::TourItemPictures(Checker()); }
+TEST(LayoutCheck, LongGame) { uitest::TourLongGame(Checker()); }
 
 // The checker itself finds what it is meant to find: a small text, a text too wide for its
-// rect, a faint text, two controls on top of each other, a badge off its card and a clock over
-// a picture.
+// rect, a faint text, a faint coloured run inside a text, a greyed button's cap text too wide
+// and too pale, two controls on top of each other, a badge off its card and a clock over a
+// picture.
 TEST(LayoutCheck, FindsEachKindOfFault) {
   uitest::Game g(platform::sys::SystemLanguage::Other);
   g.StartSlot(0);
@@ -431,6 +440,36 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   ct->SetFontSize(36);
   ct->SetColor(Color{0, 0, 0, 1});
   ct->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
+  // A coloured run too faint on the white ground, inside a text that otherwise reads well.
+  {
+    Node* n = panel->CreateChild("tagged");
+    n->SetSizeDelta({600, 80});
+    n->SetAnchoredPosition({0, 0});
+    auto* t = n->AddComponent<Text>();
+    t->SetText("火锅<color=#FF8080>招牌菜</color>");
+    t->SetFontSize(40);
+    t->SetWrap(false);
+    t->SetColor(Color{0, 0, 0, 1});
+  }
+  // An upgrade button greyed at the rank cap, drawn by the lists' own code: the cap text is
+  // wider than the button and pale on its grey.
+  {
+    Node* cell = panel->CreateChild("capcell");
+    cell->SetSizeDelta({600, 120});
+    cell->SetAnchoredPosition({0, -200});
+    Node* b = cell->CreateChild("uplvl");
+    b->SetSizeDelta({250, 96});
+    b->AddComponent<platform::scene::Image>()->SetColor(Color::FromRgba32(0x767676FF));
+    b->AddComponent<platform::scene::Button>();
+    Node* num = b->CreateChild("num");
+    num->SetSizeDelta({244, 44});
+    auto* t = num->AddComponent<Text>();
+    t->SetFontSize(36);
+    t->SetWrap(false);
+    t->SetColor(Color::FromRgba32(0xFFF4C0FF));
+    t->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
+    panels::DrawUpLvlButton(cell, "uplvl", UpLvlState::lvl_limit, 1000, CommonData::GetMaxStarRank() - 1);
+  }
   std::vector<std::string> found = LayoutChecker(g).Check("probe");
   auto has = [&](const std::string& node, const std::string& what) {
     for (const std::string& p : found)
@@ -446,6 +485,11 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   EXPECT_TRUE(has("card/badge", "sticks out of its card"));
   EXPECT_FALSE(has("card/pic", "sticks out"));
   EXPECT_TRUE(has("card/clock", "lies over the picture Probe/card/pic"));
+  EXPECT_TRUE(has("tagged", "run \"招牌菜\" contrast"));
+  EXPECT_FALSE(has("tagged", "text \"火锅招牌菜\" contrast"));  // the rest of the text, in the widget's black, reads
+  EXPECT_TRUE(has("capcell/uplvl/num", "\"升级限制:宗师20星\" needs"));
+  EXPECT_TRUE(has("capcell/uplvl/num", "rect 244 x 44"));
+  EXPECT_TRUE(has("capcell/uplvl/num", "contrast"));  // greyed, yet it tells what the upgrade waits for
   for (const std::string& p : found) EXPECT_NE(p.find("panel Probe"), std::string::npos) << p;
 }
 

@@ -3,12 +3,17 @@
 // by tapping (the few panels that no button opens are shown directly). At each stop the visitor
 // is called with the game and the stop's name; the layout check looks at the screen there and
 // the screenshot tool draws it.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "core/ChengJiuManager.h"
+#include "core/common/CommonData.h"
 #include "core/GameEventManager.h"
+#include "core/text/LgManager.h"
+#include "platform/text/Utf8.h"
+#include "sim/FenDianManager.h"
 #include "sim/OtherProductInfo.h"
 #include "sim/ProduceCatalog.h"
 #include "sim/ProduceCellInfo.h"
@@ -16,6 +21,10 @@
 #include "sim/TaskManager.h"
 #include "sim/ZSProductcellinfo.h"
 #include "staff/DepartmentManager.h"
+#include "staff/GuPiaoCellInfo.h"
+#include "staff/GuPiaoUI.h"
+#include "staff/LineChatUI.h"
+#include "staff/ZhaoPingManager.h"
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
 #include "staff/PeoPleListUI.h"
@@ -124,6 +133,10 @@ inline void TourMainScreen(const Visit& visit) {
   g.h->Advance(2.0);
   g.h->Tap("FuncUI//jiasubtn");
   visit(g, "16_double_speed_offer");
+  // An ad that cannot be had says so on the toast line while the offer stays open.
+  g.gm().logui->Show(LgManager::GetPlayAdsLog(AdsState::AdsState_playError), LogType::LogType_error);
+  visit(g, "16b_offer_with_ad_toast");
+  g.gm().logui->Hide();
   g.h->Tap("PopBoxUI/plane/btnlist/1");
   g.h->Tap("FuncUI//tap/double");
   visit(g, "17_tap_bonus_offer");
@@ -226,14 +239,30 @@ inline std::vector<PanelStop> PanelStops() {
        hide(&GameManager::stafflistui)},
       {"people", "",
        [](Game& g) {
+         // Candidates drawn by the recruiting itself, one channel after another.
          PeopleListInfo info;
          info.titleStr = "人才市场";
          info.iscanclick = true;
-         for (int i = 0; i < 4; ++i) info.dateInfoList->push_back(g.data().PeopleM()->GeneralPeopleInfo(true));
+         for (int i = 0; i < 4; ++i)
+           if (auto p = g.data().ZhaopinM()->RandomZhaoPinPeo(static_cast<ZhaoPinType>(i % 3), DepType::qianting))
+             info.dateInfoList->push_back(p);
          g.gm().peoplelistui->Show(info);
        },
        hide(&GameManager::peoplelistui)},
       {"stocks", "", [](Game& g) { g.gm().gupiaoui->Show(); }, hide(&GameManager::gupiaoui)},
+      {"share_prices", "",
+       [](Game& g) {
+         // Three shares with a hundred years of prices from the shares' own random walk.
+         auto list = std::make_shared<CellItemList>();
+         for (int i = 0; i < 3; ++i) {
+           auto s = std::make_shared<GuPiaoCellInfo>();
+           s->GupiaoType = static_cast<GuPiaoType>(i * 7);
+           s->TestData2();
+           list->push_back(s);
+         }
+         g.gm().linechatui->Show(list);
+       },
+       hide(&GameManager::linechatui)},
       {"dice", "", [](Game& g) { g.gm().saiziui->Show(); }, hide(&GameManager::saiziui)},
       {"month_bill", "", [](Game& g) { g.gm().selttelmentboxui->Show(); }, hide(&GameManager::selttelmentboxui)},
       {"month_bills", "", [](Game& g) { g.gm().settlementlistui->Show(); }, hide(&GameManager::settlementlistui)},
@@ -255,12 +284,10 @@ inline void TourPanels(const Visit& visit) {
       // Tasks done and ready to claim (the claim button stands out).
       g.company().TaskM()->AddTaskCount(TaskType::task_playads, 6);
       g.company().TaskM()->AddTaskCount(TaskType::task_uplvlzhuanxiu, 10);
-      for (int i = 0; i < 4; ++i) {
-        auto p = g.data().PeopleM()->GeneralPeopleInfo(true);
-        p->SetWages(2000 + 500 * i);
-        for (int a = 0; a < 5; ++a) p->SetPeoAttr(static_cast<PeoAttr>(a), 40 + 50 * ((a + i) % 5));
-        g.company().DepartmentM()->AddStaff(DepType::qianting, *p);
-      }
+      // Front-desk staff hired from the recruiting's own candidates.
+      for (int i = 0; i < 4; ++i)
+        if (auto p = g.data().ZhaopinM()->RandomZhaoPinPeo(static_cast<ZhaoPinType>(i % 3), DepType::qianting))
+          g.company().DepartmentM()->AddStaff(DepType::qianting, *p);
     } else {
       g.company().SetMoney(0);
     }
@@ -319,6 +346,169 @@ inline void TourItemPictures(const Visit& visit) {
     visit(g, s.name);
     if (!g.h->Tap(s.back)) return;
   }
+}
+
+// The item lists of a long game: the panels that show them, with their back buttons.
+struct ItemListStop {
+  const char* button;
+  const char* back;
+  const char* name;
+};
+inline const ItemListStop kItemLists[] = {
+    {"FuncUI//guodi", "CaiListUI/plane/back", "broth"},
+    {"FuncUI//zhanliao", "CaiListUI/plane/back", "sauces"},
+    {"FuncUI//caipin", "CaiListUI/plane/back", "dishes"},
+    {"FuncUI//yinliao", "CaiListUI/plane/back", "drinks"},
+    {"FuncUI//zhuangxiu", "RoomItemsListUI/plane/back", "room_items"},
+    {"FuncUI//chanye", "OtherProductList/plane/back", "businesses"},
+    {"FuncUI//yingxiao", "ZSProductList/plane/back", "diamond_items"},
+    {"FuncUI//fendian", "FenDianListUI/plane/back", "branch_stores"},
+};
+
+// Every dish, room item and business owned at `level` (dishes no higher than their own top).
+inline void SetAllLevels(Game& g, int32_t dishLevel, int32_t roomLevel, int32_t businessLevel) {
+  const int counts[4] = {38, 10, 63, 10};
+  for (int kind = 0; kind < 4; ++kind)
+    for (int i = 0; i < counts[kind]; ++i) {
+      const auto type = static_cast<CaiType>(kind * ProduceCatalog::kCaiTypeMode + i);
+      const int32_t lvl = std::min(dishLevel, ProduceCatalog::GetCaiConfigInfo(type).maxlvl);
+      if (TempData* t = g.produce().cailist.Find(EnumInt(type))) {
+        t->SetValue(lvl);
+      } else {
+        TempData v;
+        v.SetValue(lvl);
+        g.produce().cailist.Add(EnumInt(type), v);
+      }
+    }
+  for (int i = 0; i < EnumInt(ProductItemType::count); ++i) {
+    if (TempData* t = g.produce().zhuanxiulist.Find(i)) {
+      t->SetValue(roomLevel);
+    } else {
+      TempData v;
+      v.SetValue(roomLevel);
+      g.produce().zhuanxiulist.Add(i, v);
+    }
+  }
+  for (int i = 0; i < EnumInt(OtherProductType::type_count); ++i) {
+    const auto type = static_cast<OtherProductType>(i);
+    if (!g.produce().GetOtherProduceInfo(type))
+      g.produce().UnLockOtherProduce(std::make_shared<OtherProductInfo>(type), false);
+    g.produce().GetOtherProduceInfo(type)->level.SetValue(businessLevel);
+  }
+}
+
+// The states a long game reaches: the main screen with all 21 tables busy, the longest money,
+// diamond and name texts; every item list at the rank cap (one rank below the top, so the cap
+// names the longest rank) and at full level; the branch stores with their highest prices; and
+// the boxes at their longest texts.
+inline void TourLongGame(const Visit& visit) {
+  Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
+  g.StartSlot(0);
+  const int32_t rank = CommonData::GetMaxStarRank() - 1;
+  g.company().SetStarRank(rank);
+  g.company().SetMoney(99'999'999'999'999);  // the longest money text: 14 digits, below the unit words
+  g.company().SetZhuanShi(999'999'999'999);
+  g.company().SetName("蜀香阁麻辣火锅老字号连锁总店旗舰店重庆");  // as long as the name box takes
+  g.company().AddJiaSuTime(7200);
+  g.cds().SetCd(TimeCDType::jinshouzhi_ads, 23 * 3600 + 59 * 60 + 59);
+  for (int i = 0; i < EnumInt(ProductType::type_count); ++i) {
+    const auto type = static_cast<ProductType>(i);
+    if (!g.produce().GetProduceInfo(type))
+      g.produce().UnLockProduce(std::make_shared<ProduceCellInfo>(type), false);
+    ProduceCellInfo* t = g.produce().GetProduceInfo(type);
+    t->FinishExpend();
+    t->RandomKeRen();
+    if (i % 3 == 1) t->HuoguoState = HuoGuoState::yongcan;
+    if (i % 3 == 2) t->HuoguoState = HuoGuoState::jiesuan;
+  }
+  for (int i = 0; i < EnumInt(ZSProductType::type_count); ++i) {
+    const auto type = static_cast<ZSProductType>(i);
+    g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(type));
+  }
+  for (int i = 0; i < EnumInt(FenDianType::count); ++i) {
+    g.company().FenDianM()->BeginExpendFenDian(static_cast<FenDianType>(i));
+    if (i % 2 == 0) g.company().FenDianM()->FinishExpend(static_cast<FenDianType>(i));
+  }
+  g.produce().SetWaitNum(CommonData::InitLvlExtenInfo(rank).waitnum);
+  SetAllLevels(g, ProduceCatalog::GetCaiLvlLimit(rank), ProduceCatalog::GetZhuangXiuLvlLimit(rank),
+               ProduceCatalog::GetOtherProductLvlLimit(rank));
+  g.h->Advance(0.3);
+  // Everything the next rank asks for is there: its box comes up first, naming the top rank.
+  if (g.gm().popboxui->IsShowIng()) {
+    visit(g, "60a_star_rank_box");
+    g.h->Tap("PopBoxUI/plane/btnlist/0");
+  }
+  // At the top rank no further rank is offered: the main screen stays clear of boxes.
+  g.company().SetStarRank(CommonData::GetMaxStarRank());
+  g.h->Advance(0.1);
+  visit(g, "60_main_long_game");
+  g.h->Tap(g.TableCell(2));
+  g.h->Advance(0.1);
+  if (g.gm().caidanlistui->IsShowIng()) {
+    visit(g, "60b_bill_at_the_top_rank");
+    g.h->Tap("CanDanListUI/Panel/sure");
+    g.h->Advance(2.0);
+  }
+  auto lists = [&](const std::string& state, int32_t at) {
+    for (const ItemListStop& s : kItemLists) {
+      // The star-rank box comes up again on the main screen: taken, and the rank set back.
+      for (int i = 0; i < 3 && g.gm().popboxui->IsShowIng(); ++i) g.h->Tap("PopBoxUI/plane/btnlist/0");
+      g.company().SetStarRank(at);
+      if (!g.h->Tap(s.button)) continue;
+      g.h->Advance(0.3);
+      visit(g, "61_" + state + "_" + s.name);
+      // The event queue runs while the diamond-item list shows: its box is answered first.
+      for (int i = 0; i < 3 && g.gm().popboxui->IsShowIng(); ++i) g.h->Tap("PopBoxUI/plane/btnlist/0");
+      g.company().SetStarRank(at);
+      g.h->Tap(s.back);
+    }
+  };
+  // One level below the caps with little money: the highest prices the buttons show.
+  SetAllLevels(g, ProduceCatalog::GetCaiLvlLimit(rank) - 1, ProduceCatalog::GetZhuangXiuLvlLimit(rank) - 1,
+               ProduceCatalog::GetOtherProductLvlLimit(rank) - 1);
+  g.company().SetMoney(1234);
+  lists("top_prices", rank);
+  SetAllLevels(g, ProduceCatalog::GetCaiLvlLimit(rank), ProduceCatalog::GetZhuangXiuLvlLimit(rank),
+               ProduceCatalog::GetOtherProductLvlLimit(rank));
+  g.company().SetMoney(99'999'999'999'999);
+  lists("rank_cap", rank);
+  // The top rank, everything at the highest level it can reach.
+  g.company().SetStarRank(CommonData::GetMaxStarRank());
+  SetAllLevels(g, ProduceCatalog::GetCaiLvlMax(), ProduceCatalog::GetZhuangXiuLvlMax(),
+               ProduceCatalog::GetOtherProductLvlMax());
+  g.h->Advance(0.3);
+  lists("full_level", CommonData::GetMaxStarRank());
+
+  // The boxes at the longest texts of the text table.
+  std::string longest;
+  for (const std::string& t : LgManager::commonLg)
+    if (t.find('{') == std::string::npos && platform::text::CodePointCount(t) > platform::text::CodePointCount(longest))
+      longest = t;
+  PopBoxInfo one("提示");
+  one.des = longest;
+  one.btnTitle[0] = "确  定";
+  one.btnTitle[1] = "取  消";
+  g.gm().popboxui->Show(one);
+  visit(g, "62_box_longest_text");
+  g.gm().popboxui->Hide();
+  PopBoxInfo2 three("调整部门");
+  for (int i = 0; i < 3; ++i) {
+    three.btnTitle[i] = "扩建部门";
+    three.btnDes[i] = LgManager::GetKeyValue(LgManager::GetLgById(44), CommonData::MoneySplit(999'999'999'999'999'999));
+  }
+  g.gm().popboxui2->Show(three);
+  visit(g, "62b_choice_box_longest_prices");
+  g.h->Tap("PopBoxUI2/plane/close");
+  PoNumBoxInfo num("买入股票");
+  num.des = "选择买入的数量";
+  num.btnTitle[0] = "确  定";
+  num.btnTitle[1] = "取  消";
+  num.SetMinNum(0);
+  num.SetMaxNum(GuPiaoUI::GetSingleGuPiaoMax());
+  num.SetCurNum(GuPiaoUI::GetSingleGuPiaoMax());
+  g.gm().popnumboxui->Show(num);
+  visit(g, "62c_number_box_largest");
+  g.gm().popnumboxui->Hide();
 }
 
 }  // namespace uitest

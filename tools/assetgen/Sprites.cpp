@@ -1141,7 +1141,7 @@ void Interface() {
   };
   const Btn buttons[] = {{"ui/btn", 0xffffff}, {"ui/btn_red", 0xbf3a26}, {"ui/btn_green", 0x1a6b3b},
                          {"ui/btn_yellow", 0xf2b430}, {"ui/btn_blue", 0x2563c0}, {"ui/btn_orange", 0xa64e08},
-                         {"ui/btn_gray", 0x767676}};
+                         {"ui/btn_gray", 0x555555}};
   for (const Btn& b : buttons) {
     const RGBA base = Hex(b.rgb);
     Box(b.name, 96, 30, {1, 1, 1, 0.35f}, base, Lighten(base, 0.45f), 6, 34);
