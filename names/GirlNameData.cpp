@@ -1,5 +1,8 @@
 #include "names/GirlName.h"
 
+// The tables keep the rows they were written in, not the formatter's.
+// clang-format off
+
 // The five lists of female given names, read as one sequence in this order. A stored
 // person keeps a position in that sequence, so entries are never moved, added or removed.
 // A few entries carry a space (ideographic or plain) that is part of the name.
@@ -280,4 +283,4 @@ constexpr std::array<std::string_view, 760> GirlName::girlNameArr_cn_4 = {{
     "宵致", "朋琇", "肠肠", "颐珺", "吉梨", "梨谷", "梨红", "梨寰", "玥欢", "林郁", "林泽", "林娅", "峡妇", "梅妇", "妇凯", "施妇",
     "妇修", "灿子", "子君", "子魅", "子同", "森筱", "森琉", "美茹",
 }};
-
+// clang-format on

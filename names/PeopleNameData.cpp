@@ -1,5 +1,8 @@
 #include "names/PeopleName.h"
 
+// The tables keep the rows they were written in, not the formatter's.
+// clang-format off
+
 // Surnames in the order of the Hundred Family Surnames rhyme, and male given names.
 // A stored person keeps positions in these lists, so entries are never moved, added or removed.
 
@@ -189,3 +192,4 @@ constexpr std::array<std::string_view, 745> PeopleName::boyNameArr_cn_2 = {{
     "栋", "志", "霖", "全", "铭", "涛", "天", "晨", "子", "浩", "成", "胜", "锋", "政", "功", "义",
     "榕", "伯", "达", "兴", "昌", "群", "冠", "军", "力",
 }};
+// clang-format on

@@ -1,5 +1,8 @@
 #include "names/WordFilter.h"
 
+// The tables keep the rows they were written in, not the formatter's.
+// clang-format off
+
 // The filtered-word list, used in this order. It was put together from several lists,
 // so words repeat and a few entries are empty; both are kept as they stand, since the
 // order decides which spans a text loses when words overlap. A one-character entry masks that
@@ -208,3 +211,4 @@ constexpr std::array<std::u16string_view, 2384> WordFilter::s_filters = {{
     u"收保护费", u"欺诈", u"傻鼻", u"低价猎枪", u"曹拟吗", u"代办器官", u"正规求购发票", u"艹屄", u"日妮娘", u"煞鼻子", u"啥鼻儿", u"卖毒品",
     u"靠你奶奶", u"刻章", u"浪货", u"靠你奶奶", u"傻鼻", u"正规求购发票", u"煞鼻子", u"靠你奶奶",
 }};
+// clang-format on
