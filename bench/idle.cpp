@@ -15,9 +15,8 @@
 // _StillLoop kills the tweens, but the busy tables still change on screen every tick (step rings,
 // step seconds, the queue gauge, the double-speed clock). _CoveredLoop opens the dishes panel
 // over the busy screen: the tables keep ticking underneath, and nothing visible changes.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -26,8 +25,8 @@
 #include "platform/app/App.h"
 #include "platform/app/SceneLoop.h"
 #include "platform/render/SdlRenderer.h"
-#include "platform/tween/Tween.h"
 #include "platform/res/Resources.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // Save-file input: read a slot-sized document from disk, take the MD5 of all but its tail,
 // parse it as XML and walk its elements; beside the digest alone and the parse alone.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstdio>

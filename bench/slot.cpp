@@ -10,17 +10,17 @@
 #include <memory>
 #include <string>
 
+#include "bench/Paired.h"
+#include "benchsupport/GameDataFill.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/NetWorkTime.h"
-#include "bench/Paired.h"
 #include "core/StoredFile.h"
 #include "core/TurnBased.h"
 #include "platform/crypto/Md5.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 #include "platform/xml/Xml.h"
-#include "benchsupport/GameDataFill.h"
 
 namespace {
 

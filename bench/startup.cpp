@@ -8,10 +8,9 @@
 //   BM_MainScreenMemory    rss_ratio: resident memory of a process on the main screen of a full
 //                          slot, drawn at the window's size / the bare process after presenting
 // The children are this program run again with $KV_BENCH_CHILD set (see RunChildIfAsked).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,9 +25,9 @@
 #include <vector>
 
 #include "benchsupport/MainScreen.h"
+#include "benchsupport/TempFolder.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/text/TtfFont.h"
-#include "benchsupport/TempFolder.h"
 
 extern char** environ;
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/Paired.h"
+#include "benchsupport/GameDataFill.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/TimeCdManager.h"
@@ -19,7 +20,6 @@
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
 #include "support/Harness.h"
-#include "benchsupport/GameDataFill.h"
 #include "ui/LoadUI.h"
 #include "ui/ProduceListUI.h"
 

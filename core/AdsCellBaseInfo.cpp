@@ -95,8 +95,7 @@ class AdsCellInfo_Mediation::RewardAdInteractionListener : public ads::RewardedS
   std::shared_ptr<Handle> adsCellInfo;
 };
 
-AdsCellInfo_Mediation::AdsCellInfo_Mediation(AdsType _type, std::string _adsId)
-    : handle_(std::make_shared<Handle>()) {
+AdsCellInfo_Mediation::AdsCellInfo_Mediation(AdsType _type, std::string _adsId) : handle_(std::make_shared<Handle>()) {
   type = _type;
   adsId = std::move(_adsId);
   handle_->cell = this;

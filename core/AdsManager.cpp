@@ -73,11 +73,8 @@ void AdsManager::PlayAds(PalyAdsInfo info) {
 
 void AdsManager::AdsLoadPlayEvent(AdsCellBaseInfo*, AdsState state) {
   switch (state) {
-    case AdsState::AdsState_loadOk:
-      break;
-    case AdsState::AdsState_loading:
-      Log("！！！！加载广告中");
-      break;
+    case AdsState::AdsState_loadOk: break;
+    case AdsState::AdsState_loading: Log("！！！！加载广告中"); break;
     case AdsState::AdsState_playOk:
       palyAdsInfo.isPlayOk = true;
       palyAdsInfo.asdState = AdsState::AdsState_playOk;

@@ -161,9 +161,10 @@ std::string GameDataManager::GetAchievePath_beiFen() { return HandlePath("/" + G
 // ---- Writing
 
 std::string GameDataManager::SaveFileHeader() {
-  return "<zorvik 官方QQ群=\"" + CommonData::GetQQString() + "\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" version=\"" +
-         CommonData::GetGameVersion() + "\" day=\"" + std::to_string(GameDay()) + "\" gameinitseed=\"" +
-         std::to_string(GetGameInitSeed()) + "\" gamename=\"" + GetGameName() + "\" >";
+  return "<zorvik 官方QQ群=\"" + CommonData::GetQQString() +
+         "\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" version=\"" + CommonData::GetGameVersion() + "\" day=\"" +
+         std::to_string(GameDay()) + "\" gameinitseed=\"" + std::to_string(GetGameInitSeed()) + "\" gamename=\"" +
+         GetGameName() + "\" >";
 }
 
 std::string GameDataManager::SaveFileText() {
@@ -331,8 +332,8 @@ void GameDataManager::OpenAllFileHeader(std::vector<std::shared_ptr<CellDataInfo
 
 void GameDataManager::DelFilebyIndex(int32_t index) {
   // The twins go too, or a deleted slot would come back from its twin.
-  for (const std::string& p : {GetFilePath(index), GetFilePath_Beifen(index), GetResportPath(index),
-                               GetResportPath_beifen(index)}) {
+  for (const std::string& p :
+       {GetFilePath(index), GetFilePath_Beifen(index), GetResportPath(index), GetResportPath_beifen(index)}) {
     if (platform::storage::Exists(p)) platform::storage::Delete(p);
   }
 }

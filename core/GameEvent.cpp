@@ -168,8 +168,9 @@ int HaoPingEvent::BoxClick(int type) {
     if (CompanyManager* company = Company()) company->AddMoney(r);
     UpdateScreens();
     if (GameManager::Instance && GameManager::Instance->setui) GameManager::Instance->setui->HaoPingEvent2();
-    panels::Toast(FormatText("{0}：+{1}", DataEnum::GetZiChanType(ZiChanType::money), CommonData::SplitStr(std::to_string(r))),
-                  LogType::LogType_good);
+    panels::Toast(
+        FormatText("{0}：+{1}", DataEnum::GetZiChanType(ZiChanType::money), CommonData::SplitStr(std::to_string(r))),
+        LogType::LogType_good);
   }
   Stop();
   return 0;

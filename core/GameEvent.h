@@ -56,7 +56,10 @@ class GameUpgradeTips : public GameEvent {
   TempData addmoney;
 
  private:
-  void Setup() { eventType_ = GameEventType::event_updateStar; priority_ = EventPriority::low; }
+  void Setup() {
+    eventType_ = GameEventType::event_updateStar;
+    priority_ = EventPriority::low;
+  }
 };
 
 // The offline income: pays the profit, or twice the profit after a rewarded ad.
@@ -69,7 +72,10 @@ class OffLineProfit : public GameEvent {
   void PlayAdsCallBack(const PalyAdsInfo& info);
 
  private:
-  void Setup() { eventType_ = GameEventType::event_offlineProfit; priority_ = EventPriority::low; }
+  void Setup() {
+    eventType_ = GameEventType::event_offlineProfit;
+    priority_ = EventPriority::low;
+  }
   // Pays `times` × the offline profit once and closes the event.
   void Pay(int64_t times);
 };
@@ -84,5 +90,8 @@ class HaoPingEvent : public GameEvent {
   int64_t GetMoney() const;
 
  private:
-  void Setup() { eventType_ = GameEventType::event_haoping; priority_ = EventPriority::very_low; }
+  void Setup() {
+    eventType_ = GameEventType::event_haoping;
+    priority_ = EventPriority::very_low;
+  }
 };

@@ -37,10 +37,10 @@ inline void Redraw(WhileShown, UIPanel& panel) {
 GameManager::GameManager(platform::scene::Node* canvas, bool deferPanels) : canvas_(canvas) {
   // Deferred panels are made now and built at first use (PanelSlot); the others are built
   // here, all layouts first and every Init last, as the start-up sequence wants.
-#define KV_PANEL_CREATE(Class, field, Accessor, Queue, Tick) \
-  {                                                          \
-    auto made = std::make_unique<::Class>();                 \
-    UIPanel* base = made.get();                              \
+#define KV_PANEL_CREATE(Class, field, Accessor, Queue, Tick)         \
+  {                                                                  \
+    auto made = std::make_unique<::Class>();                         \
+    UIPanel* base = made.get();                                      \
     field.Make(std::move(made), base, deferPanels ? this : nullptr); \
   }
   KV_PANEL_ROSTER(KV_PANEL_CREATE)

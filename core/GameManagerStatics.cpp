@@ -27,4 +27,3 @@ DeviceInfo& GameManager::Device() {
   static DeviceInfo info;
   return info;
 }
-

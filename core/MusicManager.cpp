@@ -7,7 +7,9 @@
 MusicManager* MusicManager::Instance = nullptr;
 
 namespace {
-bool GetFlag(const std::string& key, int32_t fallback) { return platform::prefs::GetPrefs().GetInt(key, fallback) != 0; }
+bool GetFlag(const std::string& key, int32_t fallback) {
+  return platform::prefs::GetPrefs().GetInt(key, fallback) != 0;
+}
 void SetFlag(const std::string& key, bool b) { platform::prefs::GetPrefs().SetInt(key, b ? 1 : 0); }
 
 const char* ClipPath(SoundType type) {

@@ -40,12 +40,16 @@ void NetWorkTime::GetNetworkTime(const std::string& url) {
     std::function<void()> next;
     if (!res.Ok()) {
       Log("server time orror : " + (res.error.empty() ? "HTTP " + std::to_string(res.status) : res.error));
-      next = [weak] { if (auto a = weak.lock()) (*a)->OnNetWorkTimeDelEvent(-1); };
+      next = [weak] {
+        if (auto a = weak.lock()) (*a)->OnNetWorkTimeDelEvent(-1);
+      };
     } else {
       std::optional<std::string> date = res.Header("DATE");
       if (!date || date->empty()) {
         Log("DATE is null");
-        next = [weak] { if (auto a = weak.lock()) (*a)->OnNetWorkTimeDelEvent(-1); };
+        next = [weak] {
+          if (auto a = weak.lock()) (*a)->OnNetWorkTimeDelEvent(-1);
+        };
       } else {
         DateTime dt = GMT2Local(*date);
         Log("url:" + url + " ; gmtdate:" + *date + " ; beijin:" + dt.ToInvariantString());
@@ -92,8 +96,8 @@ DateTime NetWorkTime::GMT2Local(const std::string& gmtIn) {
   if (upper.find("GMT") != std::string::npos) pattern = Pattern::Rfc1123;
   std::string error;
   if (pattern != Pattern::None) {
-    std::optional<DateTime> utc = pattern == Pattern::Rfc1123 ? DateTime::ParseRfc1123(gmt, &error)
-                                                              : DateTime::ParseNumericOffset(gmt, &error);
+    std::optional<DateTime> utc =
+        pattern == Pattern::Rfc1123 ? DateTime::ParseRfc1123(gmt, &error) : DateTime::ParseNumericOffset(gmt, &error);
     if (!utc) {
       LogError("GMT2Local catch");
       return r;

@@ -33,8 +33,8 @@ std::string RecordManager::SaveText() const {
 }
 
 bool RecordManager::Save(int32_t index) {
-  return StoredFile::WriteWithTwin(GameDataManager::GetResportPath(index), GameDataManager::GetResportPath_beifen(index),
-                                   SaveText());
+  return StoredFile::WriteWithTwin(GameDataManager::GetResportPath(index),
+                                   GameDataManager::GetResportPath_beifen(index), SaveText());
 }
 
 void RecordManager::Open(int32_t index) {

@@ -15,7 +15,9 @@ bool WriteWithTwin(const std::string& path, const std::string& twinPath, std::st
   return true;
 }
 
-Checked CheckWithTail(const std::string& text, std::string_view rootName) { return CheckWithTail(std::string(text), rootName); }
+Checked CheckWithTail(const std::string& text, std::string_view rootName) {
+  return CheckWithTail(std::string(text), rootName);
+}
 
 Checked CheckWithTail(std::string&& text, std::string_view rootName) {
   Checked c;

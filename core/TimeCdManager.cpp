@@ -101,9 +101,7 @@ void TimeCdManager::Open(const platform::xml::Element& dateElm) {
   }
 }
 
-void TimeCdManager::LoadFinishCallBack() {
-  HandleOffLineTimeEvent(GameManager::CurrentTime(), lastExitTime, true);
-}
+void TimeCdManager::LoadFinishCallBack() { HandleOffLineTimeEvent(GameManager::CurrentTime(), lastExitTime, true); }
 
 int32_t TimeCdManager::OffLineSeconds(platform::sys::DateTime newtime, platform::sys::DateTime oldtime) {
   double s = std::trunc(newtime.SecondsSince(oldtime));

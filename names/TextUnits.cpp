@@ -4,8 +4,7 @@ namespace names {
 
 bool IsWhiteSpaceUnit(char16_t u) {
   return (u >= 0x0009 && u <= 0x000D) || u == 0x0020 || u == 0x0085 || u == 0x00A0 || u == 0x1680 ||
-         (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F ||
-         u == 0x3000;
+         (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
 }
 
 char16_t UpperUnit(char16_t u) {
@@ -16,8 +15,7 @@ char16_t UpperUnit(char16_t u) {
   if (u >= 0x0100 && u <= 0x017F) {
     if (u == 0x0131) return 0x0049;
     if (u == 0x017F) return 0x0053;
-    const bool oddLower = (u >= 0x0100 && u <= 0x012F) || (u >= 0x0132 && u <= 0x0137) ||
-                          (u >= 0x014A && u <= 0x0177);
+    const bool oddLower = (u >= 0x0100 && u <= 0x012F) || (u >= 0x0132 && u <= 0x0137) || (u >= 0x014A && u <= 0x0177);
     const bool evenLower = (u >= 0x0139 && u <= 0x0148) || (u >= 0x0179 && u <= 0x017E);
     if (oddLower && (u & 1)) return static_cast<char16_t>(u - 1);
     if (evenLower && !(u & 1)) return static_cast<char16_t>(u - 1);

@@ -119,8 +119,7 @@ bool WordFilter::FilterWith(std::span<const std::u16string_view> words, std::str
                             std::string_view replace_str) {
   const std::u16string units = names::ToUtf16(content);
   std::u16string result;
-  const bool matched =
-      FilterUnits(words, units, result, filter_deep, check_only, bTrim, names::ToUtf16(replace_str));
+  const bool matched = FilterUnits(words, units, result, filter_deep, check_only, bTrim, names::ToUtf16(replace_str));
   if (!matched && !bTrim) {
     // Nothing changed: hand the text back byte for byte.
     result_str.assign(content);

@@ -25,9 +25,8 @@ class WordFilter {
                      bool bTrim, std::string_view replace_str);
 
   // The same over another list.
-  static bool FilterWith(std::span<const std::u16string_view> words, std::string_view content,
-                         std::string& result_str, int32_t filter_deep, bool check_only, bool bTrim,
-                         std::string_view replace_str);
+  static bool FilterWith(std::span<const std::u16string_view> words, std::string_view content, std::string& result_str,
+                         int32_t filter_deep, bool check_only, bool bTrim, std::string_view replace_str);
 
   // The same on UTF-16 units.
   static bool FilterUnits(std::span<const std::u16string_view> words, std::u16string_view content,

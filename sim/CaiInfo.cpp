@@ -16,17 +16,13 @@ int32_t CaiInfo::GetLevel() const { return static_cast<int32_t>(level.GetShowVal
 
 int64_t CaiInfo::GetPrice() const { return ProduceCatalog::GetCaiPrice(CaiType, GetLevel()); }
 
-int64_t CaiInfo::GetUpLvlCost() const {
-  return ProduceCatalog::GetUpLvlCaiCost(CaiType, GetLevel());
-}
+int64_t CaiInfo::GetUpLvlCost() const { return ProduceCatalog::GetUpLvlCaiCost(CaiType, GetLevel()); }
 
 int64_t CaiInfo::UnLockCost() const { return ProduceCatalog::GetCaiUnLockCost(CaiType); }
 
 int32_t CaiInfo::GetUnLockLvl() const { return GetCaiConfiginfo().unlocklvl; }
 
-CaiConfiginfo CaiInfo::GetCaiConfiginfo() const {
-  return ProduceCatalog::GetCaiConfigInfo(CaiType);
-}
+CaiConfiginfo CaiInfo::GetCaiConfiginfo() const { return ProduceCatalog::GetCaiConfigInfo(CaiType); }
 
 std::string CaiInfo::GetName() const { return GetCaiConfiginfo().name; }
 
@@ -35,19 +31,14 @@ std::string CaiInfo::GetDes() const { return LgManager::GetLgById(GetCaiConfigin
 std::string CaiInfo::GetIcon() const {
   const std::string icon = GetCaiConfiginfo().icon;
   switch (GetCaiBigType()) {
-    case CaiBigType::caipin:
-      return "cai/cai/" + icon;
-    case CaiBigType::yinliao:
-      return "cai/yinliao/" + icon;
-    default:
-      return icon;
+    case CaiBigType::caipin: return "cai/cai/" + icon;
+    case CaiBigType::yinliao: return "cai/yinliao/" + icon;
+    default: return icon;
   }
 }
 
 HuoGuoType CaiInfo::GetHuoGuoType() const { return GetCaiConfiginfo().huoGuoType; }
 
-std::string CaiInfo::GetHuoGuoTypeName() const {
-  return ProduceCatalog::GetGuoDiTypeStr(GetHuoGuoType());
-}
+std::string CaiInfo::GetHuoGuoTypeName() const { return ProduceCatalog::GetGuoDiTypeStr(GetHuoGuoType()); }
 
 CaiBigType CaiInfo::GetCaiBigType() const { return ProduceCatalog::GetCaiBigType(CaiType); }

@@ -21,20 +21,38 @@ struct CaiConfiginfo {
 
   CaiConfiginfo() = default;
   // Dishes and drinks.
-  CaiConfiginfo(CaiType, std::string name_, std::string icon_, int32_t unlocklvl_,
-                int32_t maxlvl_, int32_t initprice_, int32_t initscore_)
-      : huoGuoType(HuoGuoType::count), name(std::move(name_)), desid(0), icon(std::move(icon_)),
-        unlocklvl(unlocklvl_), maxlvl(maxlvl_), initprice(initprice_), initscore(initscore_) {}
+  CaiConfiginfo(CaiType, std::string name_, std::string icon_, int32_t unlocklvl_, int32_t maxlvl_, int32_t initprice_,
+                int32_t initscore_)
+      : huoGuoType(HuoGuoType::count),
+        name(std::move(name_)),
+        desid(0),
+        icon(std::move(icon_)),
+        unlocklvl(unlocklvl_),
+        maxlvl(maxlvl_),
+        initprice(initprice_),
+        initscore(initscore_) {}
   // Broth bases.
-  CaiConfiginfo(CaiType, HuoGuoType huoGuoType_, std::string name_, int32_t desid_,
-                int32_t unlocklvl_, int32_t maxlvl_, int32_t initprice_, int32_t initscore_)
-      : huoGuoType(huoGuoType_), name(std::move(name_)), desid(desid_), icon(),
-        unlocklvl(unlocklvl_), maxlvl(maxlvl_), initprice(initprice_), initscore(initscore_) {}
-  // Dipping sauces.
-  CaiConfiginfo(CaiType, std::string name_, int32_t desid_, int32_t unlocklvl_, int32_t maxlvl_,
+  CaiConfiginfo(CaiType, HuoGuoType huoGuoType_, std::string name_, int32_t desid_, int32_t unlocklvl_, int32_t maxlvl_,
                 int32_t initprice_, int32_t initscore_)
-      : huoGuoType(HuoGuoType::count), name(std::move(name_)), desid(desid_), icon(),
-        unlocklvl(unlocklvl_), maxlvl(maxlvl_), initprice(initprice_), initscore(initscore_) {}
+      : huoGuoType(huoGuoType_),
+        name(std::move(name_)),
+        desid(desid_),
+        icon(),
+        unlocklvl(unlocklvl_),
+        maxlvl(maxlvl_),
+        initprice(initprice_),
+        initscore(initscore_) {}
+  // Dipping sauces.
+  CaiConfiginfo(CaiType, std::string name_, int32_t desid_, int32_t unlocklvl_, int32_t maxlvl_, int32_t initprice_,
+                int32_t initscore_)
+      : huoGuoType(HuoGuoType::count),
+        name(std::move(name_)),
+        desid(desid_),
+        icon(),
+        unlocklvl(unlocklvl_),
+        maxlvl(maxlvl_),
+        initprice(initprice_),
+        initscore(initscore_) {}
 };
 
 // One dining table.
@@ -56,8 +74,7 @@ struct ProductItemConfigInfo {
   std::string icon;       // icon name, under "jiaju/"
 
   ProductItemConfigInfo() = default;
-  ProductItemConfigInfo(ProductItemType, int32_t nameid_, int32_t initcost_, int32_t initscore_,
-                        std::string icon_)
+  ProductItemConfigInfo(ProductItemType, int32_t nameid_, int32_t initcost_, int32_t initscore_, std::string icon_)
       : nameid(nameid_), initcost(initcost_), initscore(initscore_), icon(std::move(icon_)) {}
 };
 
@@ -71,11 +88,14 @@ struct OtherProductConfiginfo {
   std::string icon;         // icon name, under "sheshi/"
 
   OtherProductConfiginfo() = default;
-  OtherProductConfiginfo(OtherProductType, std::string namestr_, int64_t unlockmoney_,
-                         int32_t initrate_, int32_t unlocklvl_, int32_t unlocktime_,
-                         std::string icon_)
-      : namestr(std::move(namestr_)), unlockmoney(unlockmoney_), initrate(initrate_),
-        unlocklvl(unlocklvl_), unlocktime(unlocktime_), icon(std::move(icon_)) {}
+  OtherProductConfiginfo(OtherProductType, std::string namestr_, int64_t unlockmoney_, int32_t initrate_,
+                         int32_t unlocklvl_, int32_t unlocktime_, std::string icon_)
+      : namestr(std::move(namestr_)),
+        unlockmoney(unlockmoney_),
+        initrate(initrate_),
+        unlocklvl(unlocklvl_),
+        unlocktime(unlocktime_),
+        icon(std::move(icon_)) {}
 };
 
 // One diamond-bought marketing item.
@@ -86,24 +106,26 @@ struct ZSProductConfiginfo {
   bool istempeffect = false;  // one-off item, never recorded as owned
 
   ZSProductConfiginfo() = default;
-  ZSProductConfiginfo(ZSProductType, std::string namestr_, int64_t unlockzs_, int32_t addrate_,
-                      bool istempeffect_)
-      : namestr(std::move(namestr_)), unlockzs(unlockzs_), addrate(addrate_),
-        istempeffect(istempeffect_) {}
+  ZSProductConfiginfo(ZSProductType, std::string namestr_, int64_t unlockzs_, int32_t addrate_, bool istempeffect_)
+      : namestr(std::move(namestr_)), unlockzs(unlockzs_), addrate(addrate_), istempeffect(istempeffect_) {}
 };
 
 // One branch store.
 struct FenDianConfiginfo {
-  std::string namestr;    // display name
-  int64_t money = 0;      // price in units of 100,000,000,000
-  int64_t needsw = 0;     // reputation needed to start (not spent)
-  int32_t addrate = 0;    // profit percentage shown for the open store
-  int32_t needtime = 0;   // build time in days
+  std::string namestr;      // display name
+  int64_t money = 0;        // price in units of 100,000,000,000
+  int64_t needsw = 0;       // reputation needed to start (not spent)
+  int32_t addrate = 0;      // profit percentage shown for the open store
+  int32_t needtime = 0;     // build time in days
   int32_t unlocklimit = 0;  // star rank needed to start
 
   FenDianConfiginfo() = default;
-  FenDianConfiginfo(FenDianType, std::string namestr_, int64_t money_, int64_t needsw_,
-                    int32_t addrate_, int32_t needtime_, int32_t unlocklimit_)
-      : namestr(std::move(namestr_)), money(money_), needsw(needsw_), addrate(addrate_),
-        needtime(needtime_), unlocklimit(unlocklimit_) {}
+  FenDianConfiginfo(FenDianType, std::string namestr_, int64_t money_, int64_t needsw_, int32_t addrate_,
+                    int32_t needtime_, int32_t unlocklimit_)
+      : namestr(std::move(namestr_)),
+        money(money_),
+        needsw(needsw_),
+        addrate(addrate_),
+        needtime(needtime_),
+        unlocklimit(unlocklimit_) {}
 };

@@ -7,8 +7,8 @@
 
 #include "core/GameManager.h"
 #include "core/common/CommonData.h"
-#include "core/common/LoadCheck.h"
 #include "core/common/FloatText.h"
+#include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
@@ -161,8 +161,7 @@ int32_t CompanyManager::GetJiaSuTime() {
 }
 
 void CompanyManager::AddJiaSuTime(int64_t v) {
-  const int64_t total = static_cast<int64_t>(static_cast<uint64_t>(v) +
-                                             static_cast<uint64_t>(GetJiaSuTime()));
+  const int64_t total = static_cast<int64_t>(static_cast<uint64_t>(v) + static_cast<uint64_t>(GetJiaSuTime()));
   jiasutime.SetValue(std::min(static_cast<float>(total), kJiaSuMax));
 }
 
@@ -189,9 +188,7 @@ void CompanyManager::SetOfflineProfit(int64_t profit) { offlienprofit.SetValue(p
 int32_t CompanyManager::GetOffLineTime() const { return static_cast<int32_t>(offlinetime.GetShowValue()); }
 int64_t CompanyManager::GetOffLineProfit() const { return offlienprofit.GetShowValue(); }
 
-bool CompanyManager::IsHaveOffLineProfit() const {
-  return GetOffLineTime() > 0 && GetOffLineProfit() > 0;
-}
+bool CompanyManager::IsHaveOffLineProfit() const { return GetOffLineTime() > 0 && GetOffLineProfit() > 0; }
 
 void CompanyManager::ResetOffLineInfo() {
   offlinetime.SetValue(0);
@@ -276,10 +273,9 @@ std::string CompanyManager::Save() const {
   const float js = jiasutime.GetShowValue();
   const int32_t jiasuSeconds = js < kJiaSuEpsilon ? 0 : TruncToInt32(js);
   std::string text = "<" + FileKey();
-  text += FormatText(
-      " money=\"{0}\" sw=\"{1}\" zs=\"{2}\" lvl=\"{3}\"  name=\"{4}\"  jiasutime=\"{5}\" ",
-      GetMoney(), GetSW(), GetZhuanShi(), GetStarRank(), XmlSafeText(names::ReplaceMarkupChars(SimHooks::CleanName(name))),
-      jiasuSeconds);
+  text += FormatText(" money=\"{0}\" sw=\"{1}\" zs=\"{2}\" lvl=\"{3}\"  name=\"{4}\"  jiasutime=\"{5}\" ", GetMoney(),
+                     GetSW(), GetZhuanShi(), GetStarRank(),
+                     XmlSafeText(names::ReplaceMarkupChars(SimHooks::CleanName(name))), jiasuSeconds);
   if (TodayDate != 0) text += FormatText("todaydate=\"{0}\" ", TodayDate);
   text += ">\n";
   for (const std::string& list : {CommonData::ListToString("zcadscountlist", zichanadscountlist),
@@ -287,12 +283,9 @@ std::string CompanyManager::Save() const {
     if (!list.empty()) text += list + "\n";
   }
   const std::string sections[] = {
-      departmentM ? departmentM->Save() : std::string(),
-      yuleM ? yuleM->Save() : std::string(),
-      daikuanM ? daikuanM->Save() : std::string(),
-      taskM ? taskM->Save() : std::string(),
-      fendianM ? fendianM->Save() : std::string(),
-      produceM ? produceM->Save() : std::string(),
+      departmentM ? departmentM->Save() : std::string(), yuleM ? yuleM->Save() : std::string(),
+      daikuanM ? daikuanM->Save() : std::string(),       taskM ? taskM->Save() : std::string(),
+      fendianM ? fendianM->Save() : std::string(),       produceM ? produceM->Save() : std::string(),
   };
   for (const std::string& section : sections) {
     if (!section.empty()) text += section + "\n";
@@ -378,8 +371,7 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
     } else if (key == "pingjirecordlist") {
       // The game day on which each star rank (1 to 66) was reached.
       CommonData::StringToList(child, pingjiRocordList, IdRange{1, CommonData::GetMaxStarRank() + 1});
-      loadcheck::ClampValues("companymanager pingjirecordlist", pingjiRocordList, 0,
-                             [](int32_t) { return INT32_MAX; });
+      loadcheck::ClampValues("companymanager pingjirecordlist", pingjiRocordList, 0, [](int32_t) { return INT32_MAX; });
     } else if (key == "departmentmanager") {
       if (departmentM) departmentM->Open(child);
     } else if (yuleM && key == yuleM->FileKey()) {

@@ -17,9 +17,7 @@ int32_t FenDianCellInfo::UnLockLvl() const { return GetFenDianTempInfo().unlockl
 
 int32_t FenDianCellInfo::TotalNeedTime() const { return GetFenDianTempInfo().needtime; }
 
-int64_t FenDianCellInfo::GetCost() const {
-  return GetFenDianTempInfo().money * FenDianManager::kMoneyUnit;
-}
+int64_t FenDianCellInfo::GetCost() const { return GetFenDianTempInfo().money * FenDianManager::kMoneyUnit; }
 
 int64_t FenDianCellInfo::GetNeddSW() const { return GetFenDianTempInfo().needsw; }
 

@@ -42,9 +42,7 @@ FenDianConfiginfo FenDianManager::GetFenDianTempInfo(FenDianType id) {
   return (i >= 0 && i < kRows) ? kFenDian[i] : kFenDian[kRows - 1];
 }
 
-std::string FenDianManager::GetFenDianName(FenDianType type) {
-  return GetFenDianTempInfo(type).namestr;
-}
+std::string FenDianManager::GetFenDianName(FenDianType type) { return GetFenDianTempInfo(type).namestr; }
 
 int64_t FenDianManager::GetZSCost(int64_t day) {
   const float x = std::ceil(static_cast<float>(day) / 20.0f);

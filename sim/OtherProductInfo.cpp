@@ -36,9 +36,7 @@ int32_t OtherProductInfo::GetAddRate() const {
   return ProduceCatalog::GetOtherProductAddRate(OtherProductType, GetLevel());
 }
 
-void OtherProductInfo::BeginExpend() {
-  expendtime.SetValue(static_cast<float>(GetConfiginfo().unlocktime));
-}
+void OtherProductInfo::BeginExpend() { expendtime.SetValue(static_cast<float>(GetConfiginfo().unlocktime)); }
 
 void OtherProductInfo::FinishExpend() { expendtime.SetValue(0.0f); }
 
@@ -99,10 +97,9 @@ std::string OtherProductInfo::GetIcon() const { return "sheshi/" + GetConfiginfo
 int32_t OtherProductInfo::GetUnLockLvl() const { return GetConfiginfo().unlocklvl; }
 
 std::string OtherProductInfo::Save() const {
-  return FormatText(
-      "<{0} productype=\"{1}\" level=\"{2}\" expendtime=\"{3}\"  uplvltime=\"{4}\" >\n</{0}>",
-      FileKey(), EnumInt(OtherProductType), GetLevel(), FloatText(expendtime.GetShowValue()),
-      FloatText(uplvltime.GetShowValue()));
+  return FormatText("<{0} productype=\"{1}\" level=\"{2}\" expendtime=\"{3}\"  uplvltime=\"{4}\" >\n</{0}>", FileKey(),
+                    EnumInt(OtherProductType), GetLevel(), FloatText(expendtime.GetShowValue()),
+                    FloatText(uplvltime.GetShowValue()));
 }
 
 int32_t OtherProductInfo::TopLevelCap() { return ProduceCatalog::GetOtherProductLvlMax(); }

@@ -12,23 +12,18 @@ std::string PingJiTerm::GetDes() const {
     case PingJiTermType::unlockotherproduct:
       return FormatText(LgManager::GetLgById(193),
                         ProduceManager::GetOtherProductName(static_cast<OtherProductType>(data.max)));
-    case PingJiTermType::otherproductlvl:
-      return FormatText(LgManager::GetLgById(196), data.max);
+    case PingJiTermType::otherproductlvl: return FormatText(LgManager::GetLgById(196), data.max);
     case PingJiTermType::foodscore:
-      return FormatText(LgManager::GetLgById(194), CommonData::SplitNum(data.cur),
-                        CommonData::SplitNum(data.max));
+      return FormatText(LgManager::GetLgById(194), CommonData::SplitNum(data.cur), CommonData::SplitNum(data.max));
     case PingJiTermType::roomscore:
-      return FormatText(LgManager::GetLgById(195), CommonData::SplitNum(data.cur),
-                        CommonData::SplitNum(data.max));
+      return FormatText(LgManager::GetLgById(195), CommonData::SplitNum(data.cur), CommonData::SplitNum(data.max));
     case PingJiTermType::tablenum:
-      return FormatText(LgManager::GetLgById(197), CommonData::SplitNum(data.cur),
-                        CommonData::SplitNum(data.max));
+      return FormatText(LgManager::GetLgById(197), CommonData::SplitNum(data.cur), CommonData::SplitNum(data.max));
   }
   return "xxxxx";
 }
 
-void PingJiTermRules::GetPingJiTermsList(const ProduceManager& pm, int32_t lvl,
-                                         std::vector<PingJiTerms>& list) {
+void PingJiTermRules::GetPingJiTermsList(const ProduceManager& pm, int32_t lvl, std::vector<PingJiTerms>& list) {
   const PingJiLimitInfo info = pm.GetPingJiLimitInfo(lvl);
   PingJiTerms terms;
   terms.InitInfo();

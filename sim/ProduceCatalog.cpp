@@ -148,28 +148,17 @@ const CaiConfiginfo kYinLiao[] = {
     {CaiType::yinliao_end, "饮料end", "yinliao", 0, 1000, 1, 1},
 };
 const ProductConfiginfo kProduct[] = {
-    {ProductType::type_0, 0, 500, 5},
-    {ProductType::type_1, 0, 1000, 10},
-    {ProductType::type_2, 0, 1500, 20},
-    {ProductType::type_3, 1, 2500, 30},
-    {ProductType::type_4, 2, 8500, 60},
-    {ProductType::type_5, 3, 10000, 120},
-    {ProductType::type_6, 4, 30000, 300},
-    {ProductType::type_7, 5, 50000, 600},
-    {ProductType::type_8, 6, 70000, 900},
-    {ProductType::type_9, 7, 100000, 1200},
-    {ProductType::type_10, 8, 150000, 1800},
-    {ProductType::type_11, 9, 200000, 2400},
-    {ProductType::type_12, 10, 270000, 3000},
-    {ProductType::type_13, 11, 300000, 3600},
-    {ProductType::type_14, 12, 400000, 7200},
-    {ProductType::type_15, 13, 500000, 14400},
-    {ProductType::type_16, 14, 800000, 21600},
-    {ProductType::type_17, 15, 1000000, 28800},
-    {ProductType::type_18, 16, 2000000, 36000},
-    {ProductType::type_19, 17, 3000000, 43200},
-    {ProductType::type_20, 18, 5000000, 50400},
-    {ProductType::type_count, 0, 500, 10},
+    {ProductType::type_0, 0, 500, 5},           {ProductType::type_1, 0, 1000, 10},
+    {ProductType::type_2, 0, 1500, 20},         {ProductType::type_3, 1, 2500, 30},
+    {ProductType::type_4, 2, 8500, 60},         {ProductType::type_5, 3, 10000, 120},
+    {ProductType::type_6, 4, 30000, 300},       {ProductType::type_7, 5, 50000, 600},
+    {ProductType::type_8, 6, 70000, 900},       {ProductType::type_9, 7, 100000, 1200},
+    {ProductType::type_10, 8, 150000, 1800},    {ProductType::type_11, 9, 200000, 2400},
+    {ProductType::type_12, 10, 270000, 3000},   {ProductType::type_13, 11, 300000, 3600},
+    {ProductType::type_14, 12, 400000, 7200},   {ProductType::type_15, 13, 500000, 14400},
+    {ProductType::type_16, 14, 800000, 21600},  {ProductType::type_17, 15, 1000000, 28800},
+    {ProductType::type_18, 16, 2000000, 36000}, {ProductType::type_19, 17, 3000000, 43200},
+    {ProductType::type_20, 18, 5000000, 50400}, {ProductType::type_count, 0, 500, 10},
 };
 const ProductItemConfigInfo kRoomItem[] = {
     {ProductItemType::zhuoyi, 208, 1000, 1, "canzhuoyi"},
@@ -264,9 +253,7 @@ int64_t Mul64(int64_t a, int64_t b) {
   return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
 
-float Linear(float x1, float x2, float y1, float y2, float x) {
-  return CommonData::LinearFunc(x1, x2, y1, y2, x);
-}
+float Linear(float x1, float x2, float y1, float y2, float x) { return CommonData::LinearFunc(x1, x2, y1, y2, x); }
 
 // The steeper stretch of a level-up cost: from level `from` on, the cost factor is the line
 // through (from, d0) and (from + 1, d1), and the growth `c` is scaled by the line through
@@ -289,12 +276,9 @@ const CaiConfiginfo& ProduceCatalog::GetCaiConfigInfo(CaiType type) {
   const int32_t kind = v / kCaiTypeMode;
   const int32_t index = v - kCaiTypeMode * kind;
   switch (kind) {
-    case 0:
-      return RowAt(kGuoDi, index);
-    case 1:
-      return RowAt(kZhanLiao, index);
-    case 2:
-      return RowAt(kCaiPin, index);
+    case 0: return RowAt(kGuoDi, index);
+    case 1: return RowAt(kZhanLiao, index);
+    case 2: return RowAt(kCaiPin, index);
     default:
       // Every other kind reads the drink table; only kind 3 has rows there.
       return kind == 3 ? RowAt(kYinLiao, index) : RowAt(kYinLiao, -1);
@@ -318,9 +302,7 @@ int32_t ProduceCatalog::GetCaiLvlReachable(CaiType type) {
   return std::min(GetCaiConfigInfo(type).maxlvl, GetCaiLvlMax());
 }
 
-ProductConfiginfo ProduceCatalog::GetProductConfigInfo(ProductType type) {
-  return RowAt(kProduct, EnumInt(type));
-}
+ProductConfiginfo ProduceCatalog::GetProductConfigInfo(ProductType type) { return RowAt(kProduct, EnumInt(type)); }
 
 ProductItemConfigInfo ProduceCatalog::GetRoomItemTempInfo(ProductItemType type) {
   return RowAt(kRoomItem, EnumInt(type));
@@ -334,9 +316,7 @@ ZSProductConfiginfo ProduceCatalog::GetZSProductConfigInfo(ZSProductType type) {
   return RowAt(kZSProduct, EnumInt(type));
 }
 
-CaiBigType ProduceCatalog::GetCaiBigType(CaiType type) {
-  return static_cast<CaiBigType>(EnumInt(type) / kCaiTypeMode);
-}
+CaiBigType ProduceCatalog::GetCaiBigType(CaiType type) { return static_cast<CaiBigType>(EnumInt(type) / kCaiTypeMode); }
 
 // ---- Menu items
 
@@ -414,8 +394,7 @@ std::string ProduceCatalog::GetOtherProductName(OtherProductType type) {
 int64_t ProduceCatalog::SimIncome(int32_t h) {
   const PingJiLimitInfo ext = CommonData::InitLvlExtenInfo(h);
   const HotupInitInfo hot = CommonData::InitHotupInitInfo();
-  const float cd =
-      std::max(1.0f, (static_cast<float>(ext.laikesudu) * -0.01f + 1.0f) * hot.laikecd);
+  const float cd = std::max(1.0f, (static_cast<float>(ext.laikesudu) * -0.01f + 1.0f) * hot.laikecd);
   const int32_t lvl = GetCaiLvlLimit(h);
   // One broth base, and for four guests one sauce, three dishes and one drink each; the broth
   // base counts four times in this estimate.
@@ -430,16 +409,16 @@ int64_t ProduceCatalog::SimIncome(int32_t h) {
     const OtherProductConfiginfo row = GetOtherProductConfigInfo(static_cast<OtherProductType>(i));
     if (row.unlocklvl < h) other = Add32(other, Add32(cap, row.initrate));
   }
-  const int64_t x = TruncToInt64(
-      (static_cast<float>(Add32(ext.incomeaddrate, other)) * 0.01f + 1.0f) * static_cast<float>(p));
+  const int64_t x =
+      TruncToInt64((static_cast<float>(Add32(ext.incomeaddrate, other)) * 0.01f + 1.0f) * static_cast<float>(p));
   const int64_t result = TruncToInt64(static_cast<float>(x) / cd);
   // The dish panel evaluates this many times a second: debug level only, and the text is
   // built only when someone reads it.
   if (platform::sys::DebugLogging()) {
-    platform::sys::LogDebug(FormatText(
-        "详细数据:星级:{0} , 每桌收入：{1} , 收入加成:(星级加成){2}%+(设施加成){3}% "
-        "->每桌实际收入:{4} , 来客cd:{5},每秒钟收入:¥{6}",
-        h, p, ext.incomeaddrate, other, x, cd, result));
+    platform::sys::LogDebug(
+        FormatText("详细数据:星级:{0} , 每桌收入：{1} , 收入加成:(星级加成){2}%+(设施加成){3}% "
+                   "->每桌实际收入:{4} , 来客cd:{5},每秒钟收入:¥{6}",
+                   h, p, ext.incomeaddrate, other, x, cd, result));
   }
   return result;
 }
@@ -450,23 +429,15 @@ int32_t ProduceCatalog::GetZSByTime(int32_t seconds) {
 
 int32_t ProduceCatalog::GetCaiLvlLimit(int32_t starrank) { return Add32(Mul32(3, starrank), 3); }
 
-int32_t ProduceCatalog::GetZhuangXiuLvlLimit(int32_t starrank) {
-  return Add32(Mul32(2, starrank), 2);
-}
+int32_t ProduceCatalog::GetZhuangXiuLvlLimit(int32_t starrank) { return Add32(Mul32(2, starrank), 2); }
 
-int32_t ProduceCatalog::GetOtherProductLvlLimit(int32_t starrank) {
-  return starrank < 1 ? 0 : Add32(starrank, 1);
-}
+int32_t ProduceCatalog::GetOtherProductLvlLimit(int32_t starrank) { return starrank < 1 ? 0 : Add32(starrank, 1); }
 
 int32_t ProduceCatalog::GetCaiLvlMax() { return GetCaiLvlLimit(CommonData::GetMaxStarRank()); }
 
-int32_t ProduceCatalog::GetZhuangXiuLvlMax() {
-  return GetZhuangXiuLvlLimit(CommonData::GetMaxStarRank());
-}
+int32_t ProduceCatalog::GetZhuangXiuLvlMax() { return GetZhuangXiuLvlLimit(CommonData::GetMaxStarRank()); }
 
-int32_t ProduceCatalog::GetOtherProductLvlMax() {
-  return GetOtherProductLvlLimit(CommonData::GetMaxStarRank());
-}
+int32_t ProduceCatalog::GetOtherProductLvlMax() { return GetOtherProductLvlLimit(CommonData::GetMaxStarRank()); }
 
 int32_t ProduceCatalog::GetHotelLvlByCaiLvl(int32_t level) {
   const float lf = static_cast<float>(level);
@@ -478,9 +449,7 @@ int32_t ProduceCatalog::GetHotelLvlByZhuangxiuLvl(int32_t level) {
   return TruncToInt32(std::max(1.0f, (std::ceil(lf * 0.5f) - 1.0f) + 1.0f));
 }
 
-int32_t ProduceCatalog::GetHotelLvlByOtherProductLvl(int32_t level) {
-  return std::max(1, Sub32(level, 1));
-}
+int32_t ProduceCatalog::GetHotelLvlByOtherProductLvl(int32_t level) { return std::max(1, Sub32(level, 1)); }
 
 // ---- Names
 
@@ -498,6 +467,4 @@ std::string ProduceCatalog::GetCaiBigTypeName(CaiBigType type) {
   return LgManager::GetLgById(Add32(156, EnumInt(type)));
 }
 
-std::string ProduceCatalog::GetGuoDiTypeStr(HuoGuoType type) {
-  return LgManager::GetLgById(Add32(161, EnumInt(type)));
-}
+std::string ProduceCatalog::GetGuoDiTypeStr(HuoGuoType type) { return LgManager::GetLgById(Add32(161, EnumInt(type))); }

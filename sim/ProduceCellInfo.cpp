@@ -42,9 +42,7 @@ bool DrawDish(const std::vector<CaiType>& unlocked, CaiType& out) {
 
 }  // namespace
 
-bool ProduceCellInfo::IsCanUse() const {
-  return IsUnLock && TruncToInt32(expendtime.GetShowValue()) <= 0;
-}
+bool ProduceCellInfo::IsCanUse() const { return IsUnLock && TruncToInt32(expendtime.GetShowValue()) <= 0; }
 
 bool ProduceCellInfo::IsCanRuZuo() const { return IsCanUse() && HuoguoState == HuoGuoState::Null; }
 
@@ -133,8 +131,7 @@ void ProduceCellInfo::DailySettlement(float updatetime, float realtime) {
       }
       break;
     }
-    case HuoGuoState::Null:
-      break;
+    case HuoGuoState::Null: break;
   }
 }
 
@@ -201,9 +198,7 @@ void ProduceCellInfo::UnLockEvent() {
   expendtime.SetValue(0.0f);
 }
 
-void ProduceCellInfo::BeginExpend() {
-  expendtime.SetValue(static_cast<float>(GetConfigInfo().unlocktime));
-}
+void ProduceCellInfo::BeginExpend() { expendtime.SetValue(static_cast<float>(GetConfigInfo().unlocktime)); }
 
 int32_t ProduceCellInfo::GetExpendTime() const { return TruncToInt32(expendtime.GetShowValue()); }
 int32_t ProduceCellInfo::GetDianCanTime() const { return TruncToInt32(diancaitime.GetShowValue()); }
@@ -213,9 +208,7 @@ int32_t ProduceCellInfo::GetPeoNum() const { return static_cast<int32_t>(peonum.
 int32_t ProduceCellInfo::GetunLockLvl() const { return GetConfigInfo().unlocklvl; }
 int64_t ProduceCellInfo::UnLockCost() const { return GetConfigInfo().unlockm; }
 
-ProductConfiginfo ProduceCellInfo::GetConfigInfo() const {
-  return ProduceManager::GetProductConfigInfo(ProductType);
-}
+ProductConfiginfo ProduceCellInfo::GetConfigInfo() const { return ProduceManager::GetProductConfigInfo(ProductType); }
 
 std::string ProduceCellInfo::GetName() const { return ProduceManager::GetProductName(ProductType); }
 
@@ -223,8 +216,8 @@ std::string ProduceCellInfo::Save() const {
   std::string text = FormatText(
       "<{0} producttype=\"{1}\" expendtime=\"{2}\" huoguostate=\"{3}\"  peonum=\"{4}\" "
       "diancaitime=\"{5}\" yongcantime=\"{6}\" curusetime=\"{7}\"   >\n",
-      FileKey(), EnumInt(ProductType), GetExpendTime(), EnumInt(HuoguoState), GetPeoNum(),
-      GetDianCanTime(), GetYongCanTime(), GetCurUseTime());
+      FileKey(), EnumInt(ProductType), GetExpendTime(), EnumInt(HuoguoState), GetPeoNum(), GetDianCanTime(),
+      GetYongCanTime(), GetCurUseTime());
   text += CommonData::ListToString("cailist", cailist);
   text += "</" + FileKey() + ">";
   return text;
@@ -234,8 +227,8 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
   IsUnLock = true;
   const std::string section = FileKey();
   // The attribute names in the order Save writes them; the four timers by their place there.
-  static constexpr platform::xml::NameTable kNames({"producttype", "expendtime", "huoguostate", "peonum",
-                                                   "diancaitime", "yongcantime", "curusetime"});
+  static constexpr platform::xml::NameTable kNames(
+      {"producttype", "expendtime", "huoguostate", "peonum", "diancaitime", "yongcantime", "curusetime"});
   TempDataF* const timers[] = {nullptr, &expendtime, nullptr, nullptr, &diancaitime, &yongcantime, &curusetime};
   size_t next = 0;
   for (const auto [name, value] : dateElm.AttributeViews()) {
@@ -246,7 +239,8 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
     }
     int32_t v = 0;
     if (!TryParseInt32(value.c_str(), v)) {
-      platform::sys::LogError("餐桌属性不是整数：" + std::string(name.view()) + "=\"" + std::string(value.view()) + "\"");
+      platform::sys::LogError("餐桌属性不是整数：" + std::string(name.view()) + "=\"" + std::string(value.view()) +
+                              "\"");
       continue;
     }
     if (which == 0) {
@@ -264,8 +258,13 @@ void ProduceCellInfo::Open(const XmlElement& dateElm) {
       // within 5 and 10 times their base; the build timer is held once the table is known.
       static const std::array<int32_t, 7> tops = [] {
         const HotupInitInfo hot = CommonData::InitHotupInitInfo();
-        return std::array<int32_t, 7>{0, INT32_MAX, 0, 0, TruncToInt32(5.0f * hot.diancaicd),
-                                      TruncToInt32(10.0f * hot.yongcancd), kMostUseSeconds};
+        return std::array<int32_t, 7>{0,
+                                      INT32_MAX,
+                                      0,
+                                      0,
+                                      TruncToInt32(5.0f * hot.diancaicd),
+                                      TruncToInt32(10.0f * hot.yongcancd),
+                                      kMostUseSeconds};
       }();
       const auto n = static_cast<size_t>(which);
       timers[n]->SetValue(static_cast<float>(loadcheck::Clamp(section, kNames.Name(n), v, 0, tops[n])));

@@ -43,8 +43,7 @@ std::vector<CaiType> AllCaiOfKind(CaiBigType bigtype) {
       first = 2000;
       end = EnumInt(CaiType::caiping_end);
       break;
-    default:
-      break;
+    default: break;
   }
   std::vector<CaiType> out;
   for (int32_t v = first; v < end; ++v) out.push_back(static_cast<CaiType>(v));
@@ -67,9 +66,7 @@ uint64_t U(int64_t v) { return static_cast<uint64_t>(v); }
 ProduceManager::ProduceManager(CompanyManager* company) : company_(company) {}
 ProduceManager::~ProduceManager() = default;
 
-CompanyManager* ProduceManager::Company() const {
-  return company_ ? company_ : CompanyManager::Current();
-}
+CompanyManager* ProduceManager::Company() const { return company_ ? company_ : CompanyManager::Current(); }
 
 int32_t ProduceManager::StarRank() const {
   const CompanyManager* company = Company();
@@ -86,10 +83,10 @@ void ProduceManager::Init() {
   zhuanxiulist.Clear();
   waitnum.SetValue(0);
   cailist.Clear();
-  static const CaiType kStarting[] = {
-      CaiType::guodi_bp_1, CaiType::guodi_bp_2, CaiType::zhanliao_1, CaiType::zhanliao_2,
-      CaiType::caipin_1,   CaiType::caipin_2,   CaiType::caipin_3,   CaiType::caipin_4,
-      CaiType::caipin_5,   CaiType::yinliao_1,  CaiType::yinliao_2};
+  static const CaiType kStarting[] = {CaiType::guodi_bp_1, CaiType::guodi_bp_2, CaiType::zhanliao_1,
+                                      CaiType::zhanliao_2, CaiType::caipin_1,   CaiType::caipin_2,
+                                      CaiType::caipin_3,   CaiType::caipin_4,   CaiType::caipin_5,
+                                      CaiType::yinliao_1,  CaiType::yinliao_2};
   for (CaiType t : kStarting) {
     TempData lvl;
     lvl.SetValue(1);
@@ -235,8 +232,7 @@ std::vector<CaiType> ProduceManager::GetUnLockCaiTypes(CaiBigType bigtype) const
 int64_t ProduceManager::ReallySecondIncome() const {
   if (producelist.empty()) return 0;
   int64_t avg[4] = {0, 0, 0, 0};
-  const CaiBigType kinds[4] = {CaiBigType::guodi, CaiBigType::zhanliao, CaiBigType::caipin,
-                               CaiBigType::yinliao};
+  const CaiBigType kinds[4] = {CaiBigType::guodi, CaiBigType::zhanliao, CaiBigType::caipin, CaiBigType::yinliao};
   for (int k = 0; k < 4; ++k) {
     const std::vector<CaiType> unlocked = GetUnLockCaiTypes(kinds[k]);
     if (unlocked.empty()) continue;
@@ -244,32 +240,28 @@ int64_t ProduceManager::ReallySecondIncome() const {
     for (CaiType t : unlocked) sum += U(GetCaiPrice(t, GetCaiLvl(t)));
     avg[k] = static_cast<int64_t>(sum) / static_cast<int64_t>(unlocked.size());
   }
-  const int64_t standard = static_cast<int64_t>(
-      U(avg[0]) + U(4) * (U(avg[1]) + U(3) * U(avg[2]) + U(avg[3])));
+  const int64_t standard = static_cast<int64_t>(U(avg[0]) + U(4) * (U(avg[1]) + U(3) * U(avg[2]) + U(avg[3])));
 
   const int32_t rank = StarRank();
   const PingJiLimitInfo ext = CommonData::InitLvlExtenInfo(rank);
   const int32_t bonus = ext.incomeaddrate + GetOtherProductAddRate() + GetZSProductAddRate();
-  const int64_t withBonus =
-      TruncToInt64((static_cast<float>(bonus) * 0.01f + 1.0f) * static_cast<float>(standard));
+  const int64_t withBonus = TruncToInt64((static_cast<float>(bonus) * 0.01f + 1.0f) * static_cast<float>(standard));
   const int32_t count = producelist.Count();
   const float factor = CommonData::LinearFunc(1.0f, 2.0f, 1.0f, 2.0f, static_cast<float>(count));
   const int64_t allTables = TruncToInt64(factor * static_cast<float>(withBonus));
 
   const HotupInitInfo hot = CommonData::InitHotupInitInfo();
-  const float arrival =
-      std::max(1.0f, (1.0f - static_cast<float>(ext.laikesudu) * 0.01f) * hot.laikecd);
-  const float service =
-      hot.jiezhancd + (hot.diancaicd * 6.0f * 0.5f + hot.yongcancd * 6.0f * 0.5f);
+  const float arrival = std::max(1.0f, (1.0f - static_cast<float>(ext.laikesudu) * 0.01f) * hot.laikecd);
+  const float service = hot.jiezhancd + (hot.diancaicd * 6.0f * 0.5f + hot.yongcancd * 6.0f * 0.5f);
   const float divisor = std::max(arrival, service);
   const int64_t result = TruncToInt64(static_cast<float>(allTables) / divisor);
 
   // A developer's line, written only with debug logging on (it is not even formatted otherwise).
   if (platform::sys::DebugLogging()) {
-    platform::sys::LogDebug(FormatText(
-        "每桌收入: {0}= 加成({1})后收入{2} 餐桌({3})加成({4}) 后的收入{5}  每秒收入{6}   "
-        "锅底:{7} 蘸料：{8} 菜品：{9} 饮料：{10}",
-        standard, bonus, withBonus, count, factor, allTables, result, avg[0], avg[1], avg[2], avg[3]));
+    platform::sys::LogDebug(
+        FormatText("每桌收入: {0}= 加成({1})后收入{2} 餐桌({3})加成({4}) 后的收入{5}  每秒收入{6}   "
+                   "锅底:{7} 蘸料：{8} 菜品：{9} 饮料：{10}",
+                   standard, bonus, withBonus, count, factor, allTables, result, avg[0], avg[1], avg[2], avg[3]));
   }
   return result;
 }
@@ -362,8 +354,8 @@ int32_t ProduceManager::GetZSProduceList(std::vector<std::shared_ptr<CellDataInf
   return zsproducelist.Count();
 }
 
-int32_t ProduceManager::GetCaiInfoList(std::vector<std::shared_ptr<CellDataInfo>>& list,
-                                       CaiBigType bigtype, bool isfiter) const {
+int32_t ProduceManager::GetCaiInfoList(std::vector<std::shared_ptr<CellDataInfo>>& list, CaiBigType bigtype,
+                                       bool isfiter) const {
   int32_t unlocked = 0;
   for (CaiType t : AllCaiOfKind(bigtype)) {
     const int32_t lvl = GetCaiLvl(t);
@@ -448,9 +440,8 @@ int32_t ProduceManager::GetCanUnLockCaiNum() const { return kTableCount - produc
 // ---------------------------------------------------------------- slot section
 
 std::string ProduceManager::Save() const {
-  std::string text = FormatText("<{0} producensize=\"{1}\"  keliucd=\"{2}\"  waitnum=\"{3}\">\n",
-                                FileKey(), producelist.Count(), FloatText(keliutimecd),
-                                waitnum.GetShowValue());
+  std::string text = FormatText("<{0} producensize=\"{1}\"  keliucd=\"{2}\"  waitnum=\"{3}\">\n", FileKey(),
+                                producelist.Count(), FloatText(keliutimecd), waitnum.GetShowValue());
   if (!producelist.empty()) {
     text += "<productlist>";
     for (const auto& [type, cell] : producelist) {

@@ -98,8 +98,7 @@ class ProduceManager : public ProduceCatalog, public IDataManager {
   int32_t GetProduceList(std::vector<std::shared_ptr<CellDataInfo>>& list) const;
   int32_t GetOtherProduceList(std::vector<std::shared_ptr<CellDataInfo>>& list) const;
   int32_t GetZSProduceList(std::vector<std::shared_ptr<CellDataInfo>>& list) const;
-  int32_t GetCaiInfoList(std::vector<std::shared_ptr<CellDataInfo>>& list, CaiBigType bigtype,
-                         bool isfiter) const;
+  int32_t GetCaiInfoList(std::vector<std::shared_ptr<CellDataInfo>>& list, CaiBigType bigtype, bool isfiter) const;
   int32_t GetZhuanXiuList(std::vector<std::shared_ptr<CellDataInfo>>& list) const;
 
   // ---- Star-rank requirements

@@ -10,9 +10,7 @@ int64_t RoomItemInfo::GetUpLvlCost() const {
   return ProduceCatalog::GetUpLvlZhuangXiuCost(ProductItemType, GetLevel());
 }
 
-std::string RoomItemInfo::GetName() const {
-  return ProduceCatalog::GetRoomItemName(ProductItemType);
-}
+std::string RoomItemInfo::GetName() const { return ProduceCatalog::GetRoomItemName(ProductItemType); }
 
 std::string RoomItemInfo::GetIcon() const {
   return "jiaju/" + ProduceCatalog::GetRoomItemTempInfo(ProductItemType).icon;

@@ -31,9 +31,7 @@ std::string TaskInfo::GetDes() const {
   return FormatText(LgManager::GetLgById(GetTaskTempInfo().desid), GetMaxProcess());
 }
 
-std::string TaskInfo::GetRewardStr() const {
-  return TaskManager::GetTaskRewardName(RewardType, GetRewardValue());
-}
+std::string TaskInfo::GetRewardStr() const { return TaskManager::GetTaskRewardName(RewardType, GetRewardValue()); }
 
 void TaskInfo::LingQuReward() {
   TaskManager::LingQuReward(RewardType, GetRewardValue());
@@ -41,9 +39,8 @@ void TaskInfo::LingQuReward() {
 }
 
 std::string TaskInfo::Save() const {
-  std::string text = FormatText(
-      "<task id=\"{0}\" rewardtype=\"{1}\" rewardvalue=\"{2}\" maxprocess=\"{3}\" ",
-      EnumInt(TaskId), EnumInt(RewardType), GetRewardValue(), GetMaxProcess());
+  std::string text = FormatText("<task id=\"{0}\" rewardtype=\"{1}\" rewardvalue=\"{2}\" maxprocess=\"{3}\" ",
+                                EnumInt(TaskId), EnumInt(RewardType), GetRewardValue(), GetMaxProcess());
   if (GetCurProcess() > 0) text += FormatText("curprocess=\"{0}\" ", GetCurProcess());
   if (IsLingQu) text += FormatText("islingqu=\"{0}\" ", 1);
   return FormatText("{0} />", text);
@@ -56,8 +53,8 @@ bool TaskInfo::Open(const XmlElement& dateElm) {
       IsLingQu = true;
       continue;
     }
-    const bool known = name == "id" || name == "rewardtype" || name == "rewardvalue" ||
-                       name == "maxprocess" || name == "curprocess";
+    const bool known =
+        name == "id" || name == "rewardtype" || name == "rewardvalue" || name == "maxprocess" || name == "curprocess";
     if (!known) {
       platform::sys::Log("TaskInfo not readdata:" + name);
       continue;

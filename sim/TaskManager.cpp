@@ -17,15 +17,24 @@ namespace {
 
 // Text of every task kind, indexed by the kind (the last row closes the table).
 const TaskTempInfo kTaskTempInfo[] = {
-    {TaskType::taks_adszhuanshi, 253},       {TaskType::task_playads, 254},
-    {TaskType::task_uplvlzhuanxiu, 255},     {TaskType::task_uplvlguodi, 256},
-    {TaskType::task_uplvlzhanliao, 257},     {TaskType::task_uplvlcai, 258},
-    {TaskType::task_uplvlyinliao, 259},      {TaskType::task_uplvlotherproduct, 260},
-    {TaskType::task_buyjiqiren, 261},        {TaskType::task_unlockproduct, 262},
-    {TaskType::task_unlock_guodi, 263},      {TaskType::task_unlock_zhanliao, 266},
-    {TaskType::task_unlock_cai, 417},        {TaskType::task_unlock_yinliao, 418},
-    {TaskType::task_unlockotherproduct, 419}, {TaskType::task_jinshouzhicount, 264},
-    {TaskType::task_jinshouzhimoney, 265},   {TaskType::task_editname, 267},
+    {TaskType::taks_adszhuanshi, 253},
+    {TaskType::task_playads, 254},
+    {TaskType::task_uplvlzhuanxiu, 255},
+    {TaskType::task_uplvlguodi, 256},
+    {TaskType::task_uplvlzhanliao, 257},
+    {TaskType::task_uplvlcai, 258},
+    {TaskType::task_uplvlyinliao, 259},
+    {TaskType::task_uplvlotherproduct, 260},
+    {TaskType::task_buyjiqiren, 261},
+    {TaskType::task_unlockproduct, 262},
+    {TaskType::task_unlock_guodi, 263},
+    {TaskType::task_unlock_zhanliao, 266},
+    {TaskType::task_unlock_cai, 417},
+    {TaskType::task_unlock_yinliao, 418},
+    {TaskType::task_unlockotherproduct, 419},
+    {TaskType::task_jinshouzhicount, 264},
+    {TaskType::task_jinshouzhimoney, 265},
+    {TaskType::task_editname, 267},
     {TaskType::task_count, 0},
 };
 
@@ -40,8 +49,8 @@ const TaskRewardTempInfo kRewardTempInfo[] = {
 const int32_t kLadder[TaskManager::adsZhuanshiSize] = {0, 5, 0, 10, 0, 0, 20};
 
 int32_t ClampToInt32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -49,9 +58,7 @@ int32_t ClampToInt32(int64_t v) {
 TaskManager::TaskManager(CompanyManager* company) : company_(company) {}
 TaskManager::~TaskManager() = default;
 
-CompanyManager* TaskManager::Company() const {
-  return company_ ? company_ : CompanyManager::Current();
-}
+CompanyManager* TaskManager::Company() const { return company_ ? company_ : CompanyManager::Current(); }
 
 TaskTempInfo TaskManager::GetTaskTempInfo(TaskType type) {
   const int32_t i = EnumInt(type);
@@ -68,12 +75,9 @@ TaskRewardTempInfo TaskManager::GetTaskRewardTempInfo(TaskRewardType type) {
 std::string TaskManager::GetTaskRewardName(TaskRewardType type, int64_t v) {
   const TaskRewardTempInfo row = GetTaskRewardTempInfo(type);
   switch (type) {
-    case TaskRewardType::money:
-      return row.GetDes(CommonData::MoneySplit(v));
-    case TaskRewardType::doublejiasu:
-      return row.GetDes(CommonData::TimeToStr(ClampToInt32(v)));
-    default:
-      return row.GetDes(v);
+    case TaskRewardType::money: return row.GetDes(CommonData::MoneySplit(v));
+    case TaskRewardType::doublejiasu: return row.GetDes(CommonData::TimeToStr(ClampToInt32(v)));
+    default: return row.GetDes(v);
   }
 }
 
@@ -95,8 +99,8 @@ int32_t TaskManager::GetZhuanShiConfig(int32_t adsnum) {
   return kLadder[adsnum - 1];
 }
 
-std::shared_ptr<TaskInfo> TaskManager::CreateOneCell(TaskType kind, TaskRewardType rewardkind,
-                                                     int64_t reward, int64_t target) {
+std::shared_ptr<TaskInfo> TaskManager::CreateOneCell(TaskType kind, TaskRewardType rewardkind, int64_t reward,
+                                                     int64_t target) {
   auto task = std::make_shared<TaskInfo>();
   task->TaskId = kind;
   task->RewardType = rewardkind;
@@ -107,8 +111,7 @@ std::shared_ptr<TaskInfo> TaskManager::CreateOneCell(TaskType kind, TaskRewardTy
   return task;
 }
 
-void TaskManager::AddTaskInfo(TaskType kind, TaskRewardType rewardkind, int64_t reward,
-                              int64_t target) {
+void TaskManager::AddTaskInfo(TaskType kind, TaskRewardType rewardkind, int64_t reward, int64_t target) {
   taskList.push_back(CreateOneCell(kind, rewardkind, reward, target));
 }
 

@@ -39,8 +39,8 @@ class TaskManager : public IDataManager {
   void NewDay() { GeneralTaskList(); }
   // Draws up a new list at the current star rank and production state.
   void GeneralTaskList();
-  static std::shared_ptr<TaskInfo> CreateOneCell(TaskType kind, TaskRewardType rewardkind,
-                                                 int64_t reward, int64_t target);
+  static std::shared_ptr<TaskInfo> CreateOneCell(TaskType kind, TaskRewardType rewardkind, int64_t reward,
+                                                 int64_t target);
   void AddTaskInfo(TaskType kind, TaskRewardType rewardkind, int64_t reward, int64_t target);
   // Diamonds of ladder step `adsnum` (0 outside 1..7).
   static int32_t GetZhuanShiConfig(int32_t adsnum);

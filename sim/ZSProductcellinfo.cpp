@@ -57,8 +57,7 @@ bool ZSProductcellinfo::ReadAttributes(const XmlElement& dateElm) {
   }
   if (IsTempEffect()) {
     // One-off items pay out at purchase and are never held.
-    Log(FormatText("zsproduct数据无效，已跳过：一次性道具productype=\"{0}\"",
-                   EnumInt(ZSProductType)));
+    Log(FormatText("zsproduct数据无效，已跳过：一次性道具productype=\"{0}\"", EnumInt(ZSProductType)));
     return false;
   }
   return true;

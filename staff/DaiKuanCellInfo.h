@@ -10,9 +10,29 @@
 
 // The 22 loan kinds; `count` names the catalogue's closing row.
 enum class DaiKuanType : int32_t {
-  type_0 = 0, type_1, type_2, type_3, type_4, type_5, type_6, type_7, type_8, type_9, type_10,
-  type_11, type_12, type_13, type_14, type_15, type_16, type_17, type_18, type_19, type_20,
-  type_21, count = 22,
+  type_0 = 0,
+  type_1,
+  type_2,
+  type_3,
+  type_4,
+  type_5,
+  type_6,
+  type_7,
+  type_8,
+  type_9,
+  type_10,
+  type_11,
+  type_12,
+  type_13,
+  type_14,
+  type_15,
+  type_16,
+  type_17,
+  type_18,
+  type_19,
+  type_20,
+  type_21,
+  count = 22,
 };
 
 // One row of the loan catalogue.

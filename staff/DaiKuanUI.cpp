@@ -37,7 +37,8 @@ void DaiKuanUI::UpdateInfo() {
   items_ = std::move(list);
   if (dateScroList) dateScroList->UpdateShow(items_, false);
   ui::SetText(moneytext, panels::MoneyLine());
-  ui::SetText(totalnumtext, LgManager::GetKeyValue(StaffUiText(312), FormatText("{0}/{1}", running, static_cast<int32_t>(items_.size()))));
+  ui::SetText(totalnumtext, LgManager::GetKeyValue(
+                                StaffUiText(312), FormatText("{0}/{1}", running, static_cast<int32_t>(items_.size()))));
 }
 
 void DaiKuanUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {

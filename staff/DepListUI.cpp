@@ -100,7 +100,8 @@ void DepListUI::DateCellClick(CellDataInfo* dateInfo, int type) {
     }
   } else if (type == 2) {
     PopBoxInfo2 info(FormatText("{0}-{1}", d->GetName(), StaffUiText(60)));
-    for (int i = 0; i < 3; ++i) info.btnTitle[static_cast<std::size_t>(i)] = ZhaoPingManager::GetZhaoPinName(static_cast<ZhaoPinType>(i));
+    for (int i = 0; i < 3; ++i)
+      info.btnTitle[static_cast<std::size_t>(i)] = ZhaoPingManager::GetZhaoPinName(static_cast<ZhaoPinType>(i));
     info.onClickEvent = [this](int b) { return ZhaoPinBoxXunWenClick(b); };
     if (GameManager::Instance && GameManager::Instance->popboxui2) GameManager::Instance->popboxui2->Show(info);
   } else if (type == 3) {

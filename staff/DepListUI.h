@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/common/CellDataInfo.h"
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class DepartmentInfo;
 

@@ -245,7 +245,8 @@ bool DepartmentInfo::Open(const XmlElement& dateElm) {
       if (!loadcheck::InRange(kSection, name, v32, 0, static_cast<int32_t>(::DepType::count) - 1)) return false;
       DepType = static_cast<::DepType>(v32);
     } else if (name == "level") {
-      if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) level.SetValue(loadcheck::Clamp(kSection, name, v32, 1, kMaxLevel));
+      if (StaffXml::ReadInt32(kReadWhat, name, value, v32))
+        level.SetValue(loadcheck::Clamp(kSection, name, v32, 1, kMaxLevel));
     } else if (name == "uplvltime") {
       if (StaffXml::ReadInt32(kReadWhat, name, value, v32)) uplvltime.SetValue(v32);
     } else if (name == "weihu" || name == "income") {
@@ -262,9 +263,9 @@ bool DepartmentInfo::Open(const XmlElement& dateElm) {
     CommonData::StringToList(child, staffList, IdRange{1});
   }
   // Days left of an upgrade: from what the upgrade announced down to 0.
-  uplvltime.SetValue(loadcheck::Clamp<int64_t>(
-      kSection, "uplvltime", uplvltime.GetShowValue(), 0,
-      DepartmentManager::GetUpgradeTime(DepType, GetLevel(), GetStaffCount())));
+  uplvltime.SetValue(
+      loadcheck::Clamp<int64_t>(kSection, "uplvltime", uplvltime.GetShowValue(), 0,
+                                DepartmentManager::GetUpgradeTime(DepType, GetLevel(), GetStaffCount())));
   return true;
 }
 

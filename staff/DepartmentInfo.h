@@ -22,10 +22,10 @@ class DepartmentInfo : public CellDataInfo, public std::enable_shared_from_this<
 
   ::DepType DepType = ::DepType::qianting;
   bool IsUnLock = false;
-  TempData level;       // 1 when unlocked, +1 per finished upgrade
-  TempData uplvltime;   // days left of the running upgrade; 0 = none
-  TempData weihucost;   // upkeep of the current month
-  TempData income;      // income of the current month
+  TempData level;                  // 1 when unlocked, +1 per finished upgrade
+  TempData uplvltime;              // days left of the running upgrade; 0 = none
+  TempData weihucost;              // upkeep of the current month
+  TempData income;                 // income of the current month
   std::vector<int32_t> staffList;  // person ids, in joining order (may repeat, may be stale)
 
   int32_t GetLevel() const;

@@ -77,8 +77,8 @@ void DepartmentManager::UpgradeCost(const DepartmentInfo& depinfo, int64_t& cost
   // (U x L) x U in 32 bits, wrapping as the integer product does.
   int32_t luu = MulWrap32(MulWrap32(U, L), U);
   float p = a * static_cast<float>(luu);
-  float q = (a + (m + 3.0f)) * ((((m + 5.0f) * static_cast<float>(U)) + static_cast<float>(B + 3000)) *
-                                static_cast<float>(N));
+  float q = (a + (m + 3.0f)) *
+            ((((m + 5.0f) * static_cast<float>(U)) + static_cast<float>(B + 3000)) * static_cast<float>(N));
   float f = p + q;
   int64_t c = TruncToInt64(f) / 1000 * 1000;
   cost = c > 1000 ? c : 1000;
@@ -95,8 +95,8 @@ int64_t DepartmentManager::GetWeiHuCostByLvl(const DepartmentInfo& depinfo, bool
   const float l1 = static_cast<float>(L) - 1.0f;
   float base = isaddbase ? (l1 * ((F + 1.0f) - 1.0f) + 1.0f) * W : 0.0f;
   float perstaff = l1 * ((F * 5.0f + 1.0f) * 20.0f - 10.0f) + 10.0f;
-  int64_t r = TruncToInt64((base + perstaff * static_cast<float>(N)) *
-                           (static_cast<float>(AddWrap32(S, 1)) * 0.15f + 1.0f));
+  int64_t r =
+      TruncToInt64((base + perstaff * static_cast<float>(N)) * (static_cast<float>(AddWrap32(S, 1)) * 0.15f + 1.0f));
   if (L >= 10) return TruncToInt64(static_cast<float>(r) * 1.25f);
   return r;
 }

@@ -12,9 +12,26 @@
 
 enum class GuPiaoType : int32_t {
   GuPiao_error = -1,
-  GuPiao_001 = 0, GuPiao_002, GuPiao_003, GuPiao_004, GuPiao_005, GuPiao_006, GuPiao_007,
-  GuPiao_008, GuPiao_009, GuPiao_010, GuPiao_011, GuPiao_012, GuPiao_013, GuPiao_014, GuPiao_015,
-  GuPiao_016, GuPiao_017, GuPiao_018, GuPiao_019, GuPiao_020,
+  GuPiao_001 = 0,
+  GuPiao_002,
+  GuPiao_003,
+  GuPiao_004,
+  GuPiao_005,
+  GuPiao_006,
+  GuPiao_007,
+  GuPiao_008,
+  GuPiao_009,
+  GuPiao_010,
+  GuPiao_011,
+  GuPiao_012,
+  GuPiao_013,
+  GuPiao_014,
+  GuPiao_015,
+  GuPiao_016,
+  GuPiao_017,
+  GuPiao_018,
+  GuPiao_019,
+  GuPiao_020,
   GeneType_count = 20,
 };
 
@@ -53,9 +70,9 @@ class GuPiaoCellInfo : public CellDataInfo {
   static constexpr int32_t maxdatacount = 100;
   std::vector<GuPiaoPriceInfo> historydatalist;  // oldest first
   ::GuPiaoType GupiaoType = ::GuPiaoType::GuPiao_001;
-  TempData havenum;          // shares held
-  float sellrate = 0.0f;     // current relative price
-  float buyrate = 0.0f;      // average relative price paid
+  TempData havenum;       // shares held
+  float sellrate = 0.0f;  // current relative price
+  float buyrate = 0.0f;   // average relative price paid
   bool IsOpen = false;
 
   GuPiaoInfoStruct GetConfigInfo() const;

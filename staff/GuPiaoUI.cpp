@@ -71,7 +71,9 @@ void GuPiaoUI::ShiChangGuPiaoClick(CellDataInfo* item, int type) {
   GuPiaoClick(item, type, GuPiaoOpeType::GuPiaoOpeType_buy);
 }
 
-void GuPiaoUI::OwnGuPiaoClick(CellDataInfo* item, int type) { GuPiaoClick(item, type, GuPiaoOpeType::GuPiaoOpeType_sell); }
+void GuPiaoUI::OwnGuPiaoClick(CellDataInfo* item, int type) {
+  GuPiaoClick(item, type, GuPiaoOpeType::GuPiaoOpeType_sell);
+}
 
 void GuPiaoUI::GuPiaoClick(CellDataInfo* item, int, GuPiaoOpeType) {
   curgupiaocellinfo = Find(item);
@@ -115,12 +117,9 @@ int GuPiaoUI::AddGPNumCallBack(int type) {
       if (AdsManager::Instance) AdsManager::Instance->PlayAds(info);
       return 1;
     }
-    case 1:
-      return (GameManager::Instance && GameManager::Instance->CostMoneyAndTili(1111, 0, false)) ? 1 : 0;
-    case 2:
-      return 0;
-    default:
-      return 1;
+    case 1: return (GameManager::Instance && GameManager::Instance->CostMoneyAndTili(1111, 0, false)) ? 1 : 0;
+    case 2: return 0;
+    default: return 1;
   }
 }
 

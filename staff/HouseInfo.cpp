@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kReadWhat = "房屋属性无法读取：";
 constexpr int32_t kLeastSeed = 10;
 constexpr int32_t kMostSeed = 999999;
-}
+}  // namespace
 
 std::string HouseTempInfo::GetName() const { return StaffEnv::Text(nameid); }
 

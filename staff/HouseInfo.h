@@ -9,9 +9,25 @@
 
 // The eighteen house kinds; `HouseType_cout` closes the list.
 enum class HouseType : int32_t {
-  HouseType_1 = 0, HouseType_2, HouseType_3, HouseType_4, HouseType_5, HouseType_6, HouseType_7,
-  HouseType_8, HouseType_9, HouseType_10, HouseType_11, HouseType_12, HouseType_13, HouseType_14,
-  HouseType_15, HouseType_16, HouseType_17, HouseType_18, HouseType_cout = 18,
+  HouseType_1 = 0,
+  HouseType_2,
+  HouseType_3,
+  HouseType_4,
+  HouseType_5,
+  HouseType_6,
+  HouseType_7,
+  HouseType_8,
+  HouseType_9,
+  HouseType_10,
+  HouseType_11,
+  HouseType_12,
+  HouseType_13,
+  HouseType_14,
+  HouseType_15,
+  HouseType_16,
+  HouseType_17,
+  HouseType_18,
+  HouseType_cout = 18,
 };
 
 // One row of the house catalogue.
@@ -24,8 +40,8 @@ struct HouseTempInfo {
 
   HouseType houseid = HouseType::HouseType_1;
   int32_t nameid = 0;
-  int64_t price = 0;  // base price in units of 10,000 money
-  int32_t peonum = 0; // people the house holds
+  int64_t price = 0;   // base price in units of 10,000 money
+  int32_t peonum = 0;  // people the house holds
   int32_t desid = 0;
 };
 

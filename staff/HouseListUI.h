@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 namespace platform::scene {
 class Toggle;

@@ -140,7 +140,8 @@ void HouseManager::Open(const XmlElement& dateElm) {
         }
         // Of two houses with one id the first one read stays.
         const int32_t id = house->HouseId;
-        if (!houseList.Add(id, std::move(house))) platform::sys::LogError("房屋编号重复，已跳过：" + std::to_string(id));
+        if (!houseList.Add(id, std::move(house)))
+          platform::sys::LogError("房屋编号重复，已跳过：" + std::to_string(id));
       }
     } else if (child.NameView() == "selllist") {
       CommonData::StringToList(child, selllist);

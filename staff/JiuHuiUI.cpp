@@ -26,9 +26,9 @@ struct Row {
   int32_t time;
 };
 constexpr Row kParties[17] = {
-    {1, 5, 90},          {5, 12, 120},         {20, 20, 160},        {50, 30, 200},         {80, 40, 250},
-    {120, 50, 300},      {180, 60, 350},       {280, 70, 420},       {400, 80, 500},        {1000, 100, 650},
-    {5000, 200, 700},    {50000, 300, 850},    {100000, 400, 1000},  {300000, 500, 1300},   {600000, 600, 1600},
+    {1, 5, 90},          {5, 12, 120},         {20, 20, 160},       {50, 30, 200},       {80, 40, 250},
+    {120, 50, 300},      {180, 60, 350},       {280, 70, 420},      {400, 80, 500},      {1000, 100, 650},
+    {5000, 200, 700},    {50000, 300, 850},    {100000, 400, 1000}, {300000, 500, 1300}, {600000, 600, 1600},
     {800000, 700, 2000}, {1000000, 800, 2500},
 };
 }  // namespace
@@ -77,10 +77,11 @@ void JiuHuiUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;
   ui::SetText(moneytext, panels::MoneyLine());
-  ui::SetText(swtext, LgManager::GetKeyValue(
-                          DataEnum::GetZiChanType(ZiChanType::sw),
-                          FormatText("{0}/{1}", CommonData::SplitStr(std::to_string(c->GetSW())),
-                                     CommonData::SplitStr(std::to_string(CommonData::GetSWLvlLimit(c->GetStarRank()))))));
+  ui::SetText(swtext,
+              LgManager::GetKeyValue(
+                  DataEnum::GetZiChanType(ZiChanType::sw),
+                  FormatText("{0}/{1}", CommonData::SplitStr(std::to_string(c->GetSW())),
+                             CommonData::SplitStr(std::to_string(CommonData::GetSWLvlLimit(c->GetStarRank()))))));
   ui::SetText(zhuanshitext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::zs),
                                                    CommonData::SplitStr(std::to_string(c->GetZhuanShi()))));
   JiuHuiConfig row = GetJiuHuiInfo();

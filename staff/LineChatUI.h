@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/common/CellDataInfo.h"
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class LineChatUI : public ListPanel<LineChatUI> {
  public:

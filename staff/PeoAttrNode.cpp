@@ -46,8 +46,8 @@ void PeoAttrNode::UpdateInfo(std::shared_ptr<RadarMap::Points> points) {
   if (chart) chart->Clear();
   for (std::size_t i = 0; i < 5 && i < points->size(); ++i) {
     if (!peoAttrTextarr[i]) continue;
-    peoAttrTextarr[i]->SetText(FormatText("{0}({1})", DataEnum::PeoAttrName(static_cast<PeoAttr>(i)),
-                                          TruncToInt32((*points)[i].x)));
+    peoAttrTextarr[i]->SetText(
+        FormatText("{0}({1})", DataEnum::PeoAttrName(static_cast<PeoAttr>(i)), TruncToInt32((*points)[i].x)));
   }
   if (chart) chart->AddDatas(std::move(points));
 }

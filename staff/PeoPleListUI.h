@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/common/CellDataInfo.h"
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class PeopleInfo;
 

@@ -49,9 +49,7 @@ void PeopleInfo::SetAge(int32_t age, int32_t shengri) { birthday = AddWrap32(Mul
 
 int32_t PeopleInfo::GetEntryTime() const { return Wrap32(static_cast<int64_t>(StaffEnv::GameDay()) - EntryTime); }
 
-int32_t PeopleInfo::GetAge() const {
-  return CommonData::GetTimeInfo(GetSortAge()).year - 1;
-}
+int32_t PeopleInfo::GetAge() const { return CommonData::GetTimeInfo(GetSortAge()).year - 1; }
 
 int32_t PeopleInfo::GetSortAge() const { return AddWrap32(birthday, EntryTime > 0 ? GetEntryTime() : 0); }
 
@@ -151,7 +149,7 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
   // The attribute names in the order Save writes them.
   enum Name { kI, kSd, kNd, kBh, kNl, kYz, kZc, kLx, kJk, kSg, kTz, kGrow, kWage, kXueli, kDep, kEntime, kNst, kSex };
   static constexpr platform::xml::NameTable kNames({"i", "sd", "nd", "bh", "nl", "yz", "zc", "lx", "jk", "sg", "tz",
-                                                   "grow", "wage", "xueli", "dep", "entime", "nst", "sex"});
+                                                    "grow", "wage", "xueli", "dep", "entime", "nst", "sex"});
   static_assert(kNames.Name(kNl) == "nl" && kNames.Name(kSex) == "sex");
   size_t next = 0;
   for (const platform::xml::AttributeText attr : dateElm.AttributeViews()) {
@@ -195,7 +193,8 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
         break;
       case kWage: {
         int64_t w = 0;
-        if (StaffXml::ReadInt64(kReadWhat, attr, w)) wages.SetValue(loadcheck::Clamp<int64_t>(kSection, "wage", w, 0, INT64_MAX));
+        if (StaffXml::ReadInt64(kReadWhat, attr, w))
+          wages.SetValue(loadcheck::Clamp<int64_t>(kSection, "wage", w, 0, INT64_MAX));
         break;
       }
       case kXueli:

@@ -23,16 +23,16 @@ class PeopleInfo : public CellDataInfo {
   // and the reader.
   int32_t PeoPleID() const { return peoPleID_; }
 
-  int32_t SurnameId = 0;       // index into the surname list
-  int32_t NameId = 0;          // index into the given-name list of the person's sex
-  std::string NameStr;         // custom given name; empty = the generated one
-  bool Sex = false;            // true = female
-  int32_t EntryTime = 0;       // game day of hiring; 0 or less = not hired
-  float ShenGao = 0.0f;        // height, cm
-  float TiZhong = 0.0f;        // weight, kg
-  float GrowthFactor = 0.0f;   // training multiplier
+  int32_t SurnameId = 0;      // index into the surname list
+  int32_t NameId = 0;         // index into the given-name list of the person's sex
+  std::string NameStr;        // custom given name; empty = the generated one
+  bool Sex = false;           // true = female
+  int32_t EntryTime = 0;      // game day of hiring; 0 or less = not hired
+  float ShenGao = 0.0f;       // height, cm
+  float TiZhong = 0.0f;       // weight, kg
+  float GrowthFactor = 0.0f;  // training multiplier
   XueLiType XueLi = XueLiType::xiaoxue;
-  bool IsActive = false;       // only active persons are written to the save file
+  bool IsActive = false;  // only active persons are written to the save file
   DepType Deptype = DepType::qianting;
 
   // Age and service.

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <utility>
 
-#include "core/text/Format.h"
 #include "core/common/LoadCheck.h"
+#include "core/text/Format.h"
 #include "platform/sys/Log.h"
 #include "staff/StaffXml.h"
 
@@ -116,7 +116,8 @@ void PeopleManager::Open(const XmlElement& dateElm) {
       if (!loadcheck::InRange("peopleinfo", "i", person->PeoPleID(), 1, INT32_MAX - 1)) continue;
       // Two persons with one id cannot both be registered: the first one read stays.
       const int32_t id = person->PeoPleID();
-      if (!peopleList.Add(id, std::move(person))) platform::sys::LogError("人物编号重复，已跳过：" + std::to_string(id));
+      if (!peopleList.Add(id, std::move(person)))
+        platform::sys::LogError("人物编号重复，已跳过：" + std::to_string(id));
     }
   }
   // The counter has handed out every stored id; a lower one would give a new person an old id.

@@ -45,5 +45,5 @@ class PeopleManager : public IDataManager {
 
   int32_t __peopleKey = 0;  // the last id handed out ("pmkey")
   bool isUpdateIng = false;
-  int64_t updatetime = 0;   // milliseconds spent in daily passes this game year
+  int64_t updatetime = 0;  // milliseconds spent in daily passes this game year
 };

@@ -141,9 +141,8 @@ void RegisterStaffUiComponents() {
     m->radius = a.Int("radius", m->radius);
     return m;
   });
-  reg.Register("PeoAttrNode", [](const Attributes&) -> std::unique_ptr<Component> {
-    return std::make_unique<PeoAttrNode>();
-  });
+  reg.Register("PeoAttrNode",
+               [](const Attributes&) -> std::unique_ptr<Component> { return std::make_unique<PeoAttrNode>(); });
   reg.Register("LineChat", [](const Attributes& a) -> std::unique_ptr<Component> {
     auto m = std::make_unique<LineChat>();
     m->width = a.Float("width", m->width);

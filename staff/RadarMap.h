@@ -16,7 +16,7 @@ class RadarMap : public platform::scene::ComponentOf<RadarMap, platform::scene::
 
   RadarMap() = default;
 
-  float bglineWidth = 2.0f;   // half-thickness of the spokes and the outer ring
+  float bglineWidth = 2.0f;  // half-thickness of the spokes and the outer ring
   float datalineWidth = 3.0f;
   platform::scene::Color axleColor = platform::scene::Color::White();
   platform::scene::Color bglineColor = platform::scene::Color::Black();

@@ -57,7 +57,8 @@ void SaiZiUI::Init() {
 
 void SaiZiUI::Show() {
   SetSelPoint(curindex);
-  ui::SetText(destext, FormatText(StaffUiText(432), CommonData::MoneySplit(MinMoney()), CommonData::MoneySplit(MaxMoney())));
+  ui::SetText(destext,
+              FormatText(StaffUiText(432), CommonData::MoneySplit(MinMoney()), CommonData::MoneySplit(MaxMoney())));
   ShowPanel();
   SetDuBoState(DuBoState::DuBoState_ready);
 }

@@ -82,7 +82,9 @@ void SettlementBoxUI::UpdateInfo() {
   CompanyManager* c = ui::Company();
   if (!c) return;
   int64_t u = 0, in = 0, w = 0, l = 0;
-  auto add = [](int64_t& a, int64_t b) { a = static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); };
+  auto add = [](int64_t& a, int64_t b) {
+    a = static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+  };
   if (DepartmentManager* deps = c->DepartmentM()) {
     CellItemList list;
     deps->GetDepList(list, true);

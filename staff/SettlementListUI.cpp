@@ -30,9 +30,12 @@ void SettlementListUI::UpdateInfo(bool) {
     if (!d) continue;
     const int64_t w = d->GetTotalWages(), u = d->GetWeiHuCost(), i = d->GetIncome();
     auto row = std::make_shared<CellStringInfo>();
-    row->Title = FormatText("{0}（Lv.{1} / {2}）", d->GetName(), d->GetLevel(), FormatText(StaffUiText(225), d->GetStaffCount()));
-    const bool earns = d->DepType == DepType::yingxiao || d->DepType == DepType::canyin || d->DepType == DepType::kangle;
-    const int64_t profit = static_cast<int64_t>(static_cast<uint64_t>(i) - static_cast<uint64_t>(w) - static_cast<uint64_t>(u));
+    row->Title = FormatText("{0}（Lv.{1} / {2}）", d->GetName(), d->GetLevel(),
+                            FormatText(StaffUiText(225), d->GetStaffCount()));
+    const bool earns =
+        d->DepType == DepType::yingxiao || d->DepType == DepType::canyin || d->DepType == DepType::kangle;
+    const int64_t profit =
+        static_cast<int64_t>(static_cast<uint64_t>(i) - static_cast<uint64_t>(w) - static_cast<uint64_t>(u));
     row->Title2 = FormatText("{0}\n{1}\n{2}\n{3}", LgManager::GetKeyValue(188, CommonData::MoneySplit(w)),
                              LgManager::GetKeyValue(227, CommonData::MoneySplit(u)),
                              LgManager::GetKeyValue(228, earns ? CommonData::MoneySplit(i) : std::string("---")),

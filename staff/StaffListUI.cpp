@@ -48,20 +48,13 @@ int ComparePeople(const PeopleInfo& x, const PeopleInfo& y, SortType t) {
     case SortType::yz:
     case SortType::zc:
     case SortType::lx:
-    case SortType::jk:
-      return Cmp(x.GetPeoAttr(static_cast<PeoAttr>(t)), y.GetPeoAttr(static_cast<PeoAttr>(t)));
-    case SortType::age:
-      return Cmp(x.GetSortAge(), y.GetSortAge());
-    case SortType::workday:
-      return Cmp(x.EntryTime, y.EntryTime);
-    case SortType::wages:
-      return Cmp(x.GetWages(), y.GetWages());
-    case SortType::shengao:
-      return CmpFloat(x.ShenGao, y.ShenGao);
-    case SortType::xueli:
-      return Cmp(static_cast<int32_t>(x.XueLi), static_cast<int32_t>(y.XueLi));
-    default:
-      return Cmp(x.PeoPleID(), y.PeoPleID());
+    case SortType::jk: return Cmp(x.GetPeoAttr(static_cast<PeoAttr>(t)), y.GetPeoAttr(static_cast<PeoAttr>(t)));
+    case SortType::age: return Cmp(x.GetSortAge(), y.GetSortAge());
+    case SortType::workday: return Cmp(x.EntryTime, y.EntryTime);
+    case SortType::wages: return Cmp(x.GetWages(), y.GetWages());
+    case SortType::shengao: return CmpFloat(x.ShenGao, y.ShenGao);
+    case SortType::xueli: return Cmp(static_cast<int32_t>(x.XueLi), static_cast<int32_t>(y.XueLi));
+    default: return Cmp(x.PeoPleID(), y.PeoPleID());
   }
 }
 

@@ -11,8 +11,8 @@
 #include "core/common/CellDataInfo.h"
 #include "core/common/TempData.h"
 #include "staff/PeoPleListUI.h"
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class DepartmentInfo;
 class PeopleInfo;

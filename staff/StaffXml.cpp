@@ -18,8 +18,7 @@ void LogBad(std::string_view what, std::string_view name, std::string_view text)
 
 }  // namespace
 
-bool StaffXml::ReadInt32(std::string_view what, std::string_view name, std::string_view text,
-                         int32_t& target) {
+bool StaffXml::ReadInt32(std::string_view what, std::string_view name, std::string_view text, int32_t& target) {
   auto v = ::ParseInt32(text);
   if (!v) {
     LogBad(what, name, text);
@@ -29,8 +28,7 @@ bool StaffXml::ReadInt32(std::string_view what, std::string_view name, std::stri
   return true;
 }
 
-bool StaffXml::ReadInt64(std::string_view what, std::string_view name, std::string_view text,
-                         int64_t& target) {
+bool StaffXml::ReadInt64(std::string_view what, std::string_view name, std::string_view text, int64_t& target) {
   auto v = ::ParseInt64(text);
   if (!v) {
     LogBad(what, name, text);
@@ -40,8 +38,7 @@ bool StaffXml::ReadInt64(std::string_view what, std::string_view name, std::stri
   return true;
 }
 
-bool StaffXml::ReadFloat(std::string_view what, std::string_view name, std::string_view text,
-                         float& target) {
+bool StaffXml::ReadFloat(std::string_view what, std::string_view name, std::string_view text, float& target) {
   auto v = ParseFloatText(text);
   if (!v) {
     LogBad(what, name, text);

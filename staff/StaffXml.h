@@ -14,12 +14,9 @@ struct StaffXml {
   // Parses `text` strictly (core/common/NumConv.h, FloatText.h) into `target` when it is a
   // valid number; otherwise logs "<what> <attribute name>: <text>" and leaves `target`
   // unchanged. Returns whether it parsed.
-  static bool ReadInt32(std::string_view what, std::string_view name, std::string_view text,
-                        int32_t& target);
-  static bool ReadInt64(std::string_view what, std::string_view name, std::string_view text,
-                        int64_t& target);
-  static bool ReadFloat(std::string_view what, std::string_view name, std::string_view text,
-                        float& target);
+  static bool ReadInt32(std::string_view what, std::string_view name, std::string_view text, int32_t& target);
+  static bool ReadInt64(std::string_view what, std::string_view name, std::string_view text, int64_t& target);
+  static bool ReadFloat(std::string_view what, std::string_view name, std::string_view text, float& target);
   // The same on an attribute read in place (its name and value as the line shows them).
   // Inline: a slot load reads hundreds of them, nearly all good.
   static bool ReadInt32(std::string_view what, platform::xml::AttributeText attr, int32_t& target) {

@@ -5,8 +5,8 @@
 
 #include "core/common/CellDataInfo.h"
 #include "core/common/TempData.h"
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class YuLeCellInfo;
 

@@ -32,7 +32,9 @@ int32_t BaseCost(ZhaoPinType type) {
 ZhaoPingManager::ZhaoPingManager() = default;
 ZhaoPingManager::~ZhaoPingManager() = default;
 
-std::string ZhaoPingManager::GetZhaoPinName(ZhaoPinType type) { return StaffEnv::Text(61 + static_cast<int32_t>(type)); }
+std::string ZhaoPingManager::GetZhaoPinName(ZhaoPinType type) {
+  return StaffEnv::Text(61 + static_cast<int32_t>(type));
+}
 
 std::string ZhaoPingManager::GetZhaoPinDes(ZhaoPinType type) { return StaffEnv::Text(64 + static_cast<int32_t>(type)); }
 

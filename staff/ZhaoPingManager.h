@@ -12,9 +12,9 @@
 class PeopleInfo;
 
 enum class ZhaoPinType : int32_t {
-  zp_chuandan = 0,     // leaflets at the market
-  zp_wangluo = 1,      // online posting
-  zp_zhaopinhui = 2,   // large job fair
+  zp_chuandan = 0,    // leaflets at the market
+  zp_wangluo = 1,     // online posting
+  zp_zhaopinhui = 2,  // large job fair
   zp_count = 3,
 };
 

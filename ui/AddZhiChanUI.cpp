@@ -25,9 +25,18 @@ TimeCdManager* Cds() {
 }
 bool CdOf(ZiChanType type, TimeCDType& kind, float& seconds) {
   switch (type) {
-    case ZiChanType::money: kind = TimeCDType::money_ads; seconds = 120; return true;
-    case ZiChanType::sw: kind = TimeCDType::shengwang_ads; seconds = 180; return true;
-    case ZiChanType::zs: kind = TimeCDType::zhuanshi_ads; seconds = 150; return true;
+    case ZiChanType::money:
+      kind = TimeCDType::money_ads;
+      seconds = 120;
+      return true;
+    case ZiChanType::sw:
+      kind = TimeCDType::shengwang_ads;
+      seconds = 180;
+      return true;
+    case ZiChanType::zs:
+      kind = TimeCDType::zhuanshi_ads;
+      seconds = 150;
+      return true;
   }
   return false;
 }
@@ -40,7 +49,8 @@ void AddZhiChanUI::Init() {
   if (r && r->Find("plane")) {
     titletext = ui::Need(r, "plane/title");
     versionText = ui::Need(r, "plane/version");
-    for (int i = 0; i < zichannum; ++i) funcBtn[static_cast<std::size_t>(i)] = ui::Need(r, FormatText("plane/sellist/{0}", i));
+    for (int i = 0; i < zichannum; ++i)
+      funcBtn[static_cast<std::size_t>(i)] = ui::Need(r, FormatText("plane/sellist/{0}", i));
     r->SetHandler("BtnClickEvent", [this](int t) { BtnClickEvent(t); });
     r->SetHandler("CloseClick", [this](int) { CloseClick(); });
   }
@@ -55,7 +65,8 @@ void AddZhiChanUI::Show() {
   // (2r + 5) minutes of income, cut down to a multiple of 50r + 50, at least 1,000; wrapping
   // 64-bit arithmetic keeps an absurd income from being undefined.
   const uint64_t k = static_cast<uint64_t>(50 * rank + 50);
-  const int64_t minutes = static_cast<int64_t>(static_cast<uint64_t>(2 * rank + 5) * static_cast<uint64_t>(income) * 60u);
+  const int64_t minutes =
+      static_cast<int64_t>(static_cast<uint64_t>(2 * rank + 5) * static_cast<uint64_t>(income) * 60u);
   int64_t m = static_cast<int64_t>(static_cast<uint64_t>(minutes / static_cast<int64_t>(k)) * k);
   addmoney.SetValue(m > 1000 ? m : 1000);
   ui::SetText(versionText, CommonData::GetGameVersion());
@@ -89,14 +100,18 @@ void AddZhiChanUI::UpdateInfo() {
     Node* b = funcBtn[static_cast<std::size_t>(i)];
     if (!b) continue;
     const auto type = static_cast<ZiChanType>(i);
-    ui::SetText(b, "Text", FormatText("{0}：x{1}", DataEnum::GetZiChanType(type),
-                                      CommonData::SplitStr(std::to_string(GetAddZCNum(type)))));
+    ui::SetText(b, "Text",
+                FormatText("{0}：x{1}", DataEnum::GetZiChanType(type),
+                           CommonData::SplitStr(std::to_string(GetAddZCNum(type)))));
     const int32_t count = c ? c->GetZCAdsCount(type) : 0;
     const int d = GetZCCd(type);
     std::string state;
-    if (count >= limit) state = LgManager::GetLgById(416);
-    else if (d <= 0) state = LgManager::GetLgById(49);
-    else state = FormatText(LgManager::GetLgById(48), d);
+    if (count >= limit)
+      state = LgManager::GetLgById(416);
+    else if (d <= 0)
+      state = LgManager::GetLgById(49);
+    else
+      state = FormatText(LgManager::GetLgById(48), d);
     ui::SetText(b, "tips", FormatText("{0} {1}", state, FormatText("({0}/{1})", count, limit)));
   }
 }
@@ -111,7 +126,8 @@ void AddZhiChanUI::BtnClickEvent(int nType) {
   const auto type = static_cast<ZiChanType>(nType);
   CompanyManager* c = ui::Company();
   const int d = GetZCCd(type);
-  const ActionStatus status = c ? actions::CanAdTopUp(*c, type, d) : (d >= 1 ? ActionStatus::not_now : ActionStatus::done);
+  const ActionStatus status =
+      c ? actions::CanAdTopUp(*c, type, d) : (d >= 1 ? ActionStatus::not_now : ActionStatus::done);
   if (status == ActionStatus::at_cap) {
     panels::Toast(LgManager::GetLgById(416), LogType::LogType_error);
     return;
@@ -131,8 +147,9 @@ void AddZhiChanUI::AddZC_PlayAdsCallBack(const PalyAdsInfo& info) {
   if (info.asdState != AdsState::AdsState_playOk) return;
   const int64_t v = AddZC(curclickzctype);
   AddZCCD(curclickzctype);
-  panels::Toast(FormatText("{0}：+{1}", DataEnum::GetZiChanType(curclickzctype), CommonData::SplitStr(std::to_string(v))),
-                LogType::LogType_error);
+  panels::Toast(
+      FormatText("{0}：+{1}", DataEnum::GetZiChanType(curclickzctype), CommonData::SplitStr(std::to_string(v))),
+      LogType::LogType_error);
   if (panels::GM()) panels::GM()->UpdateInfo();
   Hide();
 }

@@ -97,15 +97,16 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   ui::SetActive(n, "unlocknode", false);
   ui::SetText(n, "text1", dish->GetName());
   if (curcellshowtype == CellShowType::type_des) ui::SetText(n, "des", dish->GetDes());
-  const std::string profit =
-      panels::NextValueText(LgManager::GetLgById(328), CommonData::MoneySplit(ProduceManager::GetCaiPrice(dish->CaiType, lvl)),
-                            CommonData::MoneySplit(ProduceManager::GetCaiPrice(dish->CaiType, lvl + 1)));
-  const std::string score =
-      panels::NextValueText(LgManager::GetLgById(155), CommonData::SplitNum(ProduceManager::GetCaiScore(dish->CaiType, lvl)),
-                            CommonData::SplitNum(ProduceManager::GetCaiScore(dish->CaiType, lvl + 1)));
+  const std::string profit = panels::NextValueText(
+      LgManager::GetLgById(328), CommonData::MoneySplit(ProduceManager::GetCaiPrice(dish->CaiType, lvl)),
+      CommonData::MoneySplit(ProduceManager::GetCaiPrice(dish->CaiType, lvl + 1)));
+  const std::string score = panels::NextValueText(
+      LgManager::GetLgById(155), CommonData::SplitNum(ProduceManager::GetCaiScore(dish->CaiType, lvl)),
+      CommonData::SplitNum(ProduceManager::GetCaiScore(dish->CaiType, lvl + 1)));
   ui::SetText(n, "text2", FormatText("{0}\n{1}", profit, score));
   ui::SetText(n, "lvl", LgManager::GetKeyValue(LgManager::GetLgById(184), LgManager::GetLvlStr(lvl)));
-  panels::DrawUpLvlButton(n, "uplvl", GetUpLvlBtnState(*dish), ProduceManager::GetUpLvlCaiCost(dish->CaiType, lvl), rank);
+  panels::DrawUpLvlButton(n, "uplvl", GetUpLvlBtnState(*dish), ProduceManager::GetUpLvlCaiCost(dish->CaiType, lvl),
+                          rank);
 }
 
 void CaiListUI::DateCellClick(CellDataInfo* item, int type) {
@@ -117,9 +118,12 @@ void CaiListUI::DateCellClick(CellDataInfo* item, int type) {
   // The cell may still be drawn from before the level, the rank or the money changed: the
   // actions test everything again on the item as it is now.
   ActionStatus status;
-  if (type == 11 && !keep->IsUnLock) status = actions::UnlockCai(*c, keep->CaiType);
-  else if (type == 1 && keep->IsUnLock) status = actions::UpgradeCai(*c, keep->CaiType);
-  else return;
+  if (type == 11 && !keep->IsUnLock)
+    status = actions::UnlockCai(*c, keep->CaiType);
+  else if (type == 1 && keep->IsUnLock)
+    status = actions::UpgradeCai(*c, keep->CaiType);
+  else
+    return;
   if (!panels::ShowStatus(status)) return;
   panels::Toast(FormatText(LgManager::GetLgById(223), keep->GetName()), LogType::LogType_good);
   UpdateInfo(false);

@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "core/common/DataEnum.h"
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class CaiInfo;
 

@@ -43,10 +43,10 @@ void CanDanListUI::UpdateInfo(bool b) {
   ui::SetText(peonumtext, LgManager::GetKeyValue(LgManager::GetLgById(181), std::to_string(curcanzuo->GetPeoNum())));
   int64_t base = curcanzuo->GetBaseCaiPrice();
   CommonStruct2 ext = c->ProduceM()->GetExtIncome(base);
-  ui::SetText(incometext, FormatText("{0}：{1} = {2} + {3} + {4}\n({5})", LgManager::GetLgById(176),
-                                     CommonData::MoneySplit(base + ext.cur + ext.max), CommonData::MoneySplit(base),
-                                     CommonData::MoneySplit(ext.cur), CommonData::MoneySplit(ext.max),
-                                     LgManager::GetLgById(175)));
+  ui::SetText(incometext,
+              FormatText("{0}：{1} = {2} + {3} + {4}\n({5})", LgManager::GetLgById(176),
+                         CommonData::MoneySplit(base + ext.cur + ext.max), CommonData::MoneySplit(base),
+                         CommonData::MoneySplit(ext.cur), CommonData::MoneySplit(ext.max), LgManager::GetLgById(175)));
 }
 
 void CanDanListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
@@ -63,6 +63,7 @@ void CanDanListUI::SureClick() {
   CompanyManager* c = ui::Company();
   int64_t money = 0;
   if (curcanzuo && c && actions::CheckOutTable(*c, *curcanzuo, &money) == ActionStatus::done)
-    panels::Toast(FormatText("{0} +{1}", LgManager::GetLgById(26), CommonData::MoneySplit(money)), LogType::LogType_good);
+    panels::Toast(FormatText("{0} +{1}", LgManager::GetLgById(26), CommonData::MoneySplit(money)),
+                  LogType::LogType_good);
   Hide();
 }

@@ -4,8 +4,8 @@
 // queue waits.
 #include <memory>
 
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class ProduceCellInfo;
 

@@ -3,8 +3,8 @@
 // achievements, so the list is empty and the count reads 0 of 0.
 #include <memory>
 
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class TaskInfo;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ui/CellStringInfo.h"
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 // Returns 0 to close the chooser, anything else to leave it open.
 using CommonStrListDel = std::function<int(CellStringInfo* celldata)>;

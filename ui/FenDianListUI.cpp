@@ -71,8 +71,9 @@ void FenDianListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
     ui::SetText(n, "ing/time", FormatText(LgManager::GetLgById(117), days));
     ui::SetActive(n, "expend", false);
     ui::SetActive(n, "like", true);
-    ui::SetText(n, "like/num", LgManager::GetKeyValue(LgManager::GetLgById(43),
-                                                      CommonData::SplitStr(std::to_string(FenDianManager::GetZSCost(days)))));
+    ui::SetText(n, "like/num",
+                LgManager::GetKeyValue(LgManager::GetLgById(43),
+                                       CommonData::SplitStr(std::to_string(FenDianManager::GetZSCost(days)))));
   } else {
     if (c->GetSW() < s->GetNeddSW()) {
       ui::SetText(n, "expend/num", FormatText(LgManager::GetLgById(330), s->GetNeddSW()));

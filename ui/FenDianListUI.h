@@ -5,8 +5,8 @@
 // with diamonds.
 #include <memory>
 
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class FenDianCellInfo;
 

@@ -133,12 +133,16 @@ void FuncUI::UpdateInfo() {
   ui::SetText(nametext, c->GetName());
   ui::SetText(starranktext, LgManager::GetKeyValue(LgManager::GetLgById(90), LgManager::GetStarRank(rank)));
   ui::SetText(moneytext, panels::MoneyLine());
-  ui::SetText(zhuanshitext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::zs), CommonData::SplitStr(std::to_string(c->GetZhuanShi()))));
+  ui::SetText(zhuanshitext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::zs),
+                                                   CommonData::SplitStr(std::to_string(c->GetZhuanShi()))));
   if (auto* t = ui::TextAt(nametext)) t->SetColor(platform::scene::Color{18 / 255.0f, 26 / 255.0f, 45 / 255.0f, 1.0f});
-  ui::SetText(sheshiscoretext, LgManager::GetKeyValue(LgManager::GetLgById(154), CommonData::SplitNum(p->GetSheShiScore())));
-  ui::SetText(meishiscoretext, LgManager::GetKeyValue(LgManager::GetLgById(155), CommonData::SplitNum(p->GetMeiShiScore())));
-  ui::SetText(paiduitext, LgManager::GetKeyValue(LgManager::GetLgById(306),
-                                                 FormatText("{0}/{1}", p->GetWaitNum(), CommonData::InitLvlExtenInfo(rank).waitnum)));
+  ui::SetText(sheshiscoretext,
+              LgManager::GetKeyValue(LgManager::GetLgById(154), CommonData::SplitNum(p->GetSheShiScore())));
+  ui::SetText(meishiscoretext,
+              LgManager::GetKeyValue(LgManager::GetLgById(155), CommonData::SplitNum(p->GetMeiShiScore())));
+  ui::SetText(paiduitext, LgManager::GetKeyValue(
+                              LgManager::GetLgById(306),
+                              FormatText("{0}/{1}", p->GetWaitNum(), CommonData::InitLvlExtenInfo(rank).waitnum)));
   if (paiduprocessimg) {
     float cd = p->GetLaiKeCd();
     paiduprocessimg->SetFillAmount(cd > 0.0f ? p->keliutimecd / cd : 0.0f);
@@ -197,11 +201,7 @@ void FuncUI::UpdateXiaoYuanDian(Node* btnnode, bool isshow, const std::string& k
   if (!red) return;
   red->SetActive(isshow);
   red->SetLocalScale(1.0f);
-  tweens.CreateSequence()
-      .AppendScale(red, 0.8f, 1.0f)
-      .AppendScale(red, 1.0f, 1.0f)
-      .SetLoops(999999999)
-      .SetId(killid);
+  tweens.CreateSequence().AppendScale(red, 0.8f, 1.0f).AppendScale(red, 1.0f, 1.0f).SetLoops(999999999).SetId(killid);
 }
 
 void FuncUI::UpdateImgBg() {

@@ -54,7 +54,8 @@ class ListPanel : public UIPanel {
 
   // The people lists' layout: the list, its title and its head count under "Panel".
   static FramePaths PeopleFrame() {
-    return {.probe = "Panel", .list = "Panel/list", .listNeeded = true, .title = "Panel/title", .count = "Panel/totalnum"};
+    return {
+        .probe = "Panel", .list = "Panel/list", .listNeeded = true, .title = "Panel/title", .count = "Panel/totalnum"};
   }
 
   // The upgrade panels' layout: the list, with the title, money, satisfaction and tip lines
@@ -89,8 +90,7 @@ class ListPanel : public UIPanel {
     mydtext = part(paths.myd);
     tipstext = part(paths.tips);
     if (!paths.list.empty()) dateScroList = BindCells(r, paths.list, paths.listNeeded);
-    if constexpr (requires { self.BackClick(); })
-      r->SetHandler("BackClick", [&self](int) { self.BackClick(); });
+    if constexpr (requires { self.BackClick(); }) r->SetHandler("BackClick", [&self](int) { self.BackClick(); });
     return r;
   }
 

@@ -81,8 +81,7 @@ void LoadUI::SetLoadState(LoadState s) {
       SetProcess(0);
       HandleData();
       break;
-    case LoadState::LoadState_ing:
-      break;
+    case LoadState::LoadState_ing: break;
     case LoadState::LoadState_finish:
       SetProcess(100);
       if (filelistnode) filelistnode->SetActive(true);

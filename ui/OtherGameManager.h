@@ -9,7 +9,10 @@
 
 struct OtherGameConfig {
   OtherGameConfig(std::string appid_, std::string tapid_, std::string name_, std::string typedes_, std::string des_)
-      : appid(std::move(appid_)), tapid(std::move(tapid_)), name(std::move(name_)), typedes(std::move(typedes_)),
+      : appid(std::move(appid_)),
+        tapid(std::move(tapid_)),
+        name(std::move(name_)),
+        typedes(std::move(typedes_)),
         des(std::move(des_)) {}
   std::string appid;    // app-store id; names the icon
   std::string tapid;    // game-store page id

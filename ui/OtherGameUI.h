@@ -3,9 +3,9 @@
 // tagline, icon); tapping a row opens its game-store page in the system browser.
 #include <memory>
 
+#include "ui/ListPanel.h"
 #include "ui/OtherGameManager.h"
 #include "ui/ScroViewList.h"
-#include "ui/ListPanel.h"
 
 class OtherGameUI : public ListPanel<OtherGameUI, OtherGameInfo> {
  public:

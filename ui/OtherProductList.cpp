@@ -6,8 +6,8 @@
 #include "core/text/LgManager.h"
 #include "sim/CompanyManager.h"
 #include "sim/OtherProductInfo.h"
-#include "sim/ProduceManager.h"
 #include "sim/PlayerActions.h"
+#include "sim/ProduceManager.h"
 #include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
 #include "ui/UiCommon.h"
@@ -44,9 +44,9 @@ void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) 
   CompanyManager* c = ui::Company();
   if (!op || !n || !c) return;
   const int64_t zs = c->GetZhuanShi();
-  if (!shown_.Changed(cell, {static_cast<int>(op->OtherProductType), op->IsCanUse(), op->IsUnLock, op->GetLevel(),
-                             op->GetUpLvlTime(), op->IsUnLock ? op->GetExpendTime() : 0, c->GetStarRank(),
-                             c->GetMoney(), zs}))
+  if (!shown_.Changed(
+          cell, {static_cast<int>(op->OtherProductType), op->IsCanUse(), op->IsUnLock, op->GetLevel(),
+                 op->GetUpLvlTime(), op->IsUnLock ? op->GetExpendTime() : 0, c->GetStarRank(), c->GetMoney(), zs}))
     return;
   ui::SetPicture(n, "icon", op->GetIcon());
   if (op->IsCanUse()) {
@@ -92,7 +92,8 @@ void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) 
   ui::SetText(n, "unlocknode/unlockbtn/text", FormatText(LgManager::GetLgById(352), op->GetName()));
   const OtherProductConfiginfo row = op->GetConfiginfo();
   if (c->GetStarRank() < row.unlocklvl) {
-    ui::SetText(n, "unlocknode/unlockbtn/limit", FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(row.unlocklvl)));
+    ui::SetText(n, "unlocknode/unlockbtn/limit",
+                FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(row.unlocklvl)));
     panels::SetInteractable(n, "unlocknode/unlockbtn", false);
   } else {
     const bool afford = c->GetMoney() >= row.unlockmoney;

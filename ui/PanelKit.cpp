@@ -56,7 +56,8 @@ ScroViewList* BindList(Node* root, const std::string& path, std::function<void(S
   return BindNeededList(root, path, std::move(fill), std::move(click));
 }
 
-ScroViewList* BindNeededList(Node* root, const std::string& path, std::function<void(ScroViewCell*, CellDataInfo*)> fill,
+ScroViewList* BindNeededList(Node* root, const std::string& path,
+                             std::function<void(ScroViewCell*, CellDataInfo*)> fill,
                              std::function<void(CellDataInfo*, int)> click) {
   Node* n = root ? ui::Need(root, path) : nullptr;
   ScroViewList* l = n ? n->GetComponent<ScroViewList>() : nullptr;
@@ -69,7 +70,8 @@ ScroViewList* BindNeededList(Node* root, const std::string& path, std::function<
 
 std::string MoneyLine() {
   CompanyManager* c = ui::Company();
-  return LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money), CommonData::MoneySplit(c ? c->GetMoney() : 0));
+  return LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::money),
+                                CommonData::MoneySplit(c ? c->GetMoney() : 0));
 }
 
 std::string CostText(int64_t cost, bool affordable) {
@@ -98,9 +100,7 @@ void DrawUpLvlButton(Node* cell, const std::string& path, UpLvlState state, int6
       if (b) b->SetInteractable(false);
       ui::SetText(btn, "num", FormatText(LgManager::GetLgById(139), LgManager::GetStarRank(starrank + 1)));
       break;
-    case UpLvlState::full_lvl:
-      btn->SetActive(false);
-      break;
+    case UpLvlState::full_lvl: btn->SetActive(false); break;
   }
 }
 
@@ -109,8 +109,10 @@ UpLvlState UpLvlRule(int32_t level, int32_t maxlvl, int32_t cap, int64_t money, 
 }
 
 bool ShowStatus(ActionStatus status) {
-  if (status == ActionStatus::not_enough_money) Toast(LgManager::GetLgById(46), LogType::LogType_error);
-  else if (status == ActionStatus::not_enough_diamonds) Toast(LgManager::GetLgById(45), LogType::LogType_error);
+  if (status == ActionStatus::not_enough_money)
+    Toast(LgManager::GetLgById(46), LogType::LogType_error);
+  else if (status == ActionStatus::not_enough_diamonds)
+    Toast(LgManager::GetLgById(45), LogType::LogType_error);
   return status == ActionStatus::done;
 }
 

@@ -93,8 +93,9 @@ void PingJiUI::Paint() {
       ui::SetText(cell, "finish", LgManager::GetLgById(143));
     } else {
       PingJiLimitInfo bonus = CommonData::InitLvlExtenInfo(r);
-      ui::SetText(cell, "finish", FormatText(LgManager::GetLgById(415), bonus.laikesudu, bonus.waitnum, bonus.offlinetime,
-                                             bonus.incomeaddrate, bonus.moneyaddrate));
+      ui::SetText(cell, "finish",
+                  FormatText(LgManager::GetLgById(415), bonus.laikesudu, bonus.waitnum, bonus.offlinetime,
+                             bonus.incomeaddrate, bonus.moneyaddrate));
     }
     if (static_cast<std::size_t>(r - 1) >= terms.size()) continue;
     const auto& list = terms[static_cast<std::size_t>(r - 1)].pingjitermlist;
@@ -117,7 +118,8 @@ void PingJiUI::Paint() {
   }
   if (barnode) {
     float h = 0.0f;
-    if (s >= 1 && static_cast<std::size_t>(s - 1) < lvlYuanNodelist.size() && lvlYuanNodelist[static_cast<std::size_t>(s - 1)])
+    if (s >= 1 && static_cast<std::size_t>(s - 1) < lvlYuanNodelist.size() &&
+        lvlYuanNodelist[static_cast<std::size_t>(s - 1)])
       h = -lvlYuanNodelist[static_cast<std::size_t>(s - 1)]->AnchoredPosition().y;
     barnode->SetHeight(h);
   }

@@ -85,7 +85,8 @@ void PopBoxUI::FitToContent(int shownButtons) {
   const int columns = std::max(1, btngrid->Columns(shownButtons));
   const int rows = (shownButtons + columns - 1) / columns;
   const float buttons =
-      rows > 0 ? static_cast<float>(rows) * btngrid->CellSize().y + static_cast<float>(rows - 1) * btngrid->spacing.y : 0.0f;
+      rows > 0 ? static_cast<float>(rows) * btngrid->CellSize().y + static_cast<float>(rows - 1) * btngrid->spacing.y
+               : 0.0f;
   const float des = std::clamp(text->PreferredHeight(scrollRect->Width()) + 20.0f, kMinDescription, kMaxDescription);
   scrollRect->SetHeight(des);
   btngrid->GetNode()->SetHeight(buttons);

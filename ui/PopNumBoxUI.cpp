@@ -21,8 +21,9 @@ void PopNumBoxUI::Init() {
     if (Node* n = ui::Need(r, "plane/input")) inputfield = n->GetComponent<platform::scene::InputField>();
     if (Node* n = ui::Need(r, "plane/slider")) numslider = n->GetComponent<platform::scene::Slider>();
     r->SetHandler("BtnClickEvent", [this](int i) { BtnClickEvent(i); });
-    r->SetHandler("OnSliderValueChange",
-                  platform::scene::Handler([this](const platform::scene::UiEvent& e) { OnSliderValueChange(e.value); }));
+    r->SetHandler("OnSliderValueChange", platform::scene::Handler([this](const platform::scene::UiEvent& e) {
+                    OnSliderValueChange(e.value);
+                  }));
     r->SetHandler("EndInputNumEvent", [this](int) { EndInputNumEvent(); });
   }
   Hide();

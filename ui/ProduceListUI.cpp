@@ -12,9 +12,9 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
 #include "sim/CompanyManager.h"
+#include "sim/PlayerActions.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
-#include "sim/PlayerActions.h"
 #include "ui/CanDanListUI.h"
 #include "ui/ItemPictures.h"
 #include "ui/PanelKit.h"
@@ -79,8 +79,7 @@ Node* ProduceListUI::At(Node* base, const char* path) {
   return n;
 }
 
-ProduceListUI::CellState ProduceListUI::StateOf(const ProduceCellInfo& t, CompanyManager& company,
-                                                ProduceManager& p) {
+ProduceListUI::CellState ProduceListUI::StateOf(const ProduceCellInfo& t, CompanyManager& company, ProduceManager& p) {
   CellState k;
   k.item = &t;
   k.type = static_cast<int>(t.ProductType);
@@ -141,7 +140,8 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
       SetShown(At(c, "unlocknode/like"), false);
       ProductConfiginfo row = ProduceManager::GetProductConfigInfo(t->ProductType);
       if (company->GetStarRank() < row.unlocklvl) {
-        ui::SetText(At(c, "unlocknode/unlockbtn/limit"), FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(row.unlocklvl)));
+        ui::SetText(At(c, "unlocknode/unlockbtn/limit"),
+                    FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(row.unlocklvl)));
         SetBuildButton(At(c, "unlocknode/unlockbtn"), false);
       } else {
         std::string cost = LgManager::GetKeyValue(LgManager::GetLgById(44), CommonData::MoneySplit(row.unlockm));
@@ -163,7 +163,8 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   }
   SetShown(At(c, "unlocknode"), false);
   ui::SetText(At(c, "notnullinfo/huoguoname"), ProduceManager::GetCaiName(t->GetGuoDi()));
-  ui::SetText(At(c, "notnullinfo/guo/peonum"), FormatText("({0})", FormatText(LgManager::GetLgById(225), t->GetPeoNum())));
+  ui::SetText(At(c, "notnullinfo/guo/peonum"),
+              FormatText("({0})", FormatText(LgManager::GetLgById(225), t->GetPeoNum())));
   if (t->HuoguoState == HuoGuoState::Null) {
     SetShown(At(c, "notnullinfo"), false);
     SetShown(At(c, "null"), true);
@@ -199,12 +200,11 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
       std::string parts = FormatText("{0}+{1}+{2}", CommonData::MoneySplit(base), CommonData::MoneySplit(ext.cur),
                                      CommonData::MoneySplit(ext.max));
       std::string tail = (p->IsBuyAutoJieSuan() && !t->IsHadClick) ? FormatText(LgManager::GetLgById(302), cur)
-                                                                    : LgManager::GetLgById(148);
+                                                                   : LgManager::GetLgById(148);
       state = FormatText("{0}\n{1}", parts, tail);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   ui::SetText(At(c, "notnullinfo/statetext"), state);
 }

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class CompanyManager;
 class ProduceCellInfo;
@@ -45,6 +45,7 @@ class ProduceListUI : public ListPanel<ProduceListUI, ProduceCellInfo> {
   // A node below a cell (or a step of it) by path, looked up once per pooled cell.
   platform::scene::Node* At(platform::scene::Node* base, const char* path);
 
-  std::unordered_map<const platform::scene::Node*, std::vector<std::pair<const char*, platform::scene::Node*>>> lookups_;
+  std::unordered_map<const platform::scene::Node*, std::vector<std::pair<const char*, platform::scene::Node*>>>
+      lookups_;
   ShownCells<CellState> shown_;
 };

@@ -79,9 +79,7 @@ void ReportList::UpdateReport() {
   UpdateScroView(_contentRect ? _contentRect->AnchoredPosition().y : 0.0f);
 }
 
-void ReportList::OnScrollRectValueChange() {
-  UpdateScroView(_contentRect ? _contentRect->AnchoredPosition().y : 0.0f);
-}
+void ReportList::OnScrollRectValueChange() { UpdateScroView(_contentRect ? _contentRect->AnchoredPosition().y : 0.0f); }
 
 void ReportList::HideAllCell() {
   for (Text* t : cellList)

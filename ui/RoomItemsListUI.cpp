@@ -53,10 +53,11 @@ void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!shown_.Changed(cell, {static_cast<int>(it->ProductItemType), lvl, c->GetStarRank(), c->GetMoney()})) return;
   ui::SetPicture(n, "icon", it->GetIcon());
   ui::SetText(n, "text1", it->GetName());
-  ui::SetText(n, "text2",
-              panels::NextValueText(LgManager::GetLgById(154),
-                                    CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(it->ProductItemType, lvl)),
-                                    CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(it->ProductItemType, lvl + 1))));
+  ui::SetText(
+      n, "text2",
+      panels::NextValueText(LgManager::GetLgById(154),
+                            CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(it->ProductItemType, lvl)),
+                            CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(it->ProductItemType, lvl + 1))));
   ui::SetText(n, "lvl", LgManager::GetKeyValue(LgManager::GetLgById(184), LgManager::GetLvlStr(lvl)));
   panels::DrawUpLvlButton(n, "uplvl", GetUpLvlBtnState(*it),
                           ProduceManager::GetUpLvlZhuangXiuCost(it->ProductItemType, lvl), c->GetStarRank());

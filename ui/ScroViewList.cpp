@@ -55,7 +55,8 @@ ScroViewCell* ScroViewList::TemplateCell() {
   if (!template_ && GetNode()) {
     Node* n = templatePath_.empty() ? nullptr : GetNode()->Require(templatePath_);
     if (n) template_ = n->GetComponent<ScroViewCell>();
-    if (n && !template_) platform::scene::ReportLookupFailure("template cell " + n->PathFromRoot() + " has no ScroViewCell");
+    if (n && !template_)
+      platform::scene::ReportLookupFailure("template cell " + n->PathFromRoot() + " has no ScroViewCell");
     if (template_ && template_->GetNode()->ActiveSelf()) template_->GetNode()->SetActive(false);
   }
   return template_;
@@ -205,9 +206,10 @@ void RegisterUiComponents() {
   if (done) return;
   done = true;
   auto& reg = platform::layout::ComponentRegistry::Default();
-  reg.Register("ScroViewList", [](const platform::layout::Attributes& a) -> std::unique_ptr<platform::scene::Component> {
-    return std::make_unique<ScroViewList>(a.String("template"));
-  });
+  reg.Register("ScroViewList",
+               [](const platform::layout::Attributes& a) -> std::unique_ptr<platform::scene::Component> {
+                 return std::make_unique<ScroViewList>(a.String("template"));
+               });
   reg.Register("ScroViewCell", [](const platform::layout::Attributes&) -> std::unique_ptr<platform::scene::Component> {
     return std::make_unique<ScroViewCell>();
   });

@@ -54,7 +54,8 @@ void TaskUI::DateCellClick(CellDataInfo* item, int type) {
   std::shared_ptr<TaskInfo> keep = FindItem(item);
   selDateInfo = keep;
   if (type != 1 || !keep) return;
-  if (actions::ClaimTask(*keep) == ActionStatus::done) platform::sys::Log("领取任务奖励:" + keep->CellDataInfo::GetName());
+  if (actions::ClaimTask(*keep) == ActionStatus::done)
+    platform::sys::Log("领取任务奖励:" + keep->CellDataInfo::GetName());
   UpdateInfo();
 }
 

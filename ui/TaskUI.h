@@ -3,8 +3,8 @@
 // button for each finished task.
 #include <memory>
 
-#include "ui/ScroViewList.h"
 #include "ui/ListPanel.h"
+#include "ui/ScroViewList.h"
 
 class TaskInfo;
 

@@ -66,8 +66,7 @@ void ZhuanShiUI::UpdateInfo() {
   }
   const int64_t b = std::min<int64_t>(7, ads);
   platform::sys::Log(FormatText("curadsnum = {0}", b));
-  if (barnode)
-    barnode->SetHeight(b > 0 ? linelength * static_cast<float>(b - 1) / 6.0f : 0.0f);
+  if (barnode) barnode->SetHeight(b > 0 ? linelength * static_cast<float>(b - 1) / 6.0f : 0.0f);
 }
 
 void ZhuanShiUI::UpdateCell(Node* mark, int num, bool isfinish, bool ishad) {

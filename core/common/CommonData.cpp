@@ -20,9 +20,7 @@ using platform::sys::EngineRandom;
 using platform::sys::LogError;
 
 // Saturates an intermediate 64-bit result into 32 bits.
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
+int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // Reference heights (cm) at age 0 and age 18 for the four height levels; the rows between
 // follow a growth curve (share of the growth from birth to 18 reached at each age).
@@ -30,9 +28,8 @@ constexpr float kBoy0[4] = {48.0f, 49.5f, 50.9f, 52.8f};
 constexpr float kBoy18[4] = {163.5f, 168.6f, 174.7f, 180.7f};
 constexpr float kGirl0[4] = {47.5f, 49.0f, 50.5f, 52.0f};
 constexpr float kGirl18[4] = {151.5f, 156.9f, 162.6f, 168.5f};
-constexpr float kGrowth[19] = {0.0f,  0.24f, 0.34f, 0.41f, 0.47f, 0.52f, 0.57f,
-                               0.61f, 0.65f, 0.69f, 0.73f, 0.77f, 0.82f, 0.87f,
-                               0.92f, 0.955f, 0.978f, 0.993f, 1.0f};
+constexpr float kGrowth[19] = {0.0f,  0.24f, 0.34f, 0.41f, 0.47f, 0.52f,  0.57f,  0.61f,  0.65f, 0.69f,
+                               0.73f, 0.77f, 0.82f, 0.87f, 0.92f, 0.955f, 0.978f, 0.993f, 1.0f};
 
 struct HeightTables {
   float boy[19][4];
@@ -154,7 +151,7 @@ std::string CommonData::GetGameVersion() {
 }
 
 int32_t CommonData::GetSWLvlLimit(int32_t hotelLvl) {
-  static const int32_t table[17] = {25,    120,   200,   450,   700,    1400,   2800,   5000,  8000,
+  static const int32_t table[17] = {25,    120,   200,   450,   700,   1400,   2800,   5000,  8000,
                                     16666, 28888, 38888, 68888, 88888, 128888, 158888, 200000};
   if (hotelLvl < 0) return 0;
   if (hotelLvl >= 17) return 99999;
@@ -208,9 +205,7 @@ TimeInfo CommonData::GetTimeInfo(int32_t day) {
 
 int32_t CommonData::GetTimeMonthEnd(const TimeInfo& info) { return info.totalDay - info.day + 30; }
 
-int32_t CommonData::GetTimeYearEnd(const TimeInfo& info) {
-  return info.totalDay - 30 * info.month - info.day + 390;
-}
+int32_t CommonData::GetTimeYearEnd(const TimeInfo& info) { return info.totalDay - 30 * info.month - info.day + 390; }
 
 int32_t CommonData::RandomBirthday() { return EngineRandom().Range(1, 361); }
 
@@ -256,13 +251,9 @@ std::string CommonData::MoneySplit(int64_t money) { return MoneySplit(std::to_st
 
 // ---- Random draws
 
-int32_t CommonData::SeedFromTicks(int64_t ticks) {
-  return static_cast<int32_t>(ticks % 300'000'000LL);
-}
+int32_t CommonData::SeedFromTicks(int64_t ticks) { return static_cast<int32_t>(ticks % 300'000'000LL); }
 
-void CommonData::ResetRandSeed() {
-  EngineRandom().Seed(SeedFromTicks(platform::sys::GetClock().LocalNow().Ticks()));
-}
+void CommonData::ResetRandSeed() { EngineRandom().Seed(SeedFromTicks(platform::sys::GetClock().LocalNow().Ticks())); }
 
 float CommonData::NormalRand(float u, float d) {
   if (d <= 0.0f) return u;
@@ -421,8 +412,8 @@ bool CommonData::StringToList(const XmlElement& element, std::span<float> values
   const auto pieces = SplitComma(text);
   for (size_t i = 0; i < pieces.size(); ++i) {
     if (i >= values.size()) {
-      LogError("array <" + key + ">: " + std::to_string(pieces.size() - values.size()) +
-               " pieces beyond its " + std::to_string(values.size()) + " places ignored");
+      LogError("array <" + key + ">: " + std::to_string(pieces.size() - values.size()) + " pieces beyond its " +
+               std::to_string(values.size()) + " places ignored");
       clean = false;
       break;
     }

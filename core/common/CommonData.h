@@ -135,8 +135,7 @@ class CommonData {
   //
   // Integer list: "<key>3,5,8</key>". The reader clears the list first.
   static std::string ListToString(std::string_view key, const std::vector<int32_t>& values);
-  static bool StringToList(const XmlElement& element, std::vector<int32_t>& values,
-                           IdRange ids = {});
+  static bool StringToList(const XmlElement& element, std::vector<int32_t>& values, IdRange ids = {});
   // Fixed-length float array: "<key>0.5,120</key>". The reader does not clear; piece i goes
   // to place i; pieces beyond the array are ignored.
   static std::string ListToString(std::string_view key, std::span<const float> values);
@@ -144,11 +143,9 @@ class CommonData {
   // Maps by 32-bit id: "<key>\n<p id=\"3\" v=\"5\"/>\n</key>\n". The reader clears the map
   // first; of repeated ids the first is kept.
   static std::string ListToString(std::string_view key, const OrderedMap<int32_t, TempData>& map);
-  static bool StringToList(const XmlElement& element, OrderedMap<int32_t, TempData>& map,
-                           IdRange ids = {});
+  static bool StringToList(const XmlElement& element, OrderedMap<int32_t, TempData>& map, IdRange ids = {});
   static std::string ListToString(std::string_view key, const OrderedMap<int32_t, TempDataF>& map);
-  static bool StringToList(const XmlElement& element, OrderedMap<int32_t, TempDataF>& map,
-                           IdRange ids = {});
+  static bool StringToList(const XmlElement& element, OrderedMap<int32_t, TempDataF>& map, IdRange ids = {});
 
   // ---- Application
   // Asks the application to quit (the main loop runs its quit path).

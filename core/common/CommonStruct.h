@@ -80,8 +80,7 @@ struct Data_3 {
 
 // First and last (month, day) of a zodiac range.
 struct XingZuoTime {
-  XingZuoTime(int32_t m0, int32_t d0, int32_t m1, int32_t d1)
-      : month0(m0), day0(d0), month1(m1), day1(d1) {}
+  XingZuoTime(int32_t m0, int32_t d0, int32_t m1, int32_t d1) : month0(m0), day0(d0), month1(m1), day1(d1) {}
   int32_t month0;
   int32_t day0;
   int32_t month1;

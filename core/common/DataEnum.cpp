@@ -9,18 +9,16 @@
 const std::string DataEnum::unkonwstr = "unKonw";
 
 const std::vector<std::string>& DataEnum::placename_cn() {
-  static const std::vector<std::string> table{
-      "河北", "山西", "辽宁", "吉林", "黑龙江", "江苏", "浙江", "安徽", "福建", "江西",
-      "山东", "河南", "湖北", "湖南", "广东", "海南", "四川", "贵州", "云南", "陕西",
-      "甘肃", "青海", "台湾", "北京", "天津", "上海", "重庆", "unKonw"};
+  static const std::vector<std::string> table{"河北", "山西", "辽宁", "吉林", "黑龙江", "江苏", "浙江",
+                                              "安徽", "福建", "江西", "山东", "河南",   "湖北", "湖南",
+                                              "广东", "海南", "四川", "贵州", "云南",   "陕西", "甘肃",
+                                              "青海", "台湾", "北京", "天津", "上海",   "重庆", "unKonw"};
   return table;
 }
 
 const std::vector<LgTempInfo>& DataEnum::lgtempinfoarr() {
-  static const std::vector<LgTempInfo> table{{LgType::cn, "简体中文"},
-                                             {LgType::en, "English"},
-                                             {LgType::t_cn, "繁體中文"},
-                                             {LgType::count, "xxx"}};
+  static const std::vector<LgTempInfo> table{
+      {LgType::cn, "简体中文"}, {LgType::en, "English"}, {LgType::t_cn, "繁體中文"}, {LgType::count, "xxx"}};
   return table;
 }
 
@@ -36,8 +34,8 @@ std::string DataEnum::GetZiChanType(ZiChanType type) {
 std::string DataEnum::PeoAttrName(PeoAttr ptype) { return LgManager::GetLgById(94 + EnumInt(ptype)); }
 
 std::string DataEnum::PeoAttrChange(const PeoAttrInfo& attrinfo) {
-  return FormatText("「{0}」", LgManager::GetNumChangeStr(
-                                     PeoAttrName(static_cast<PeoAttr>(attrinfo.peoAttr)), attrinfo.num));
+  return FormatText("「{0}」",
+                    LgManager::GetNumChangeStr(PeoAttrName(static_cast<PeoAttr>(attrinfo.peoAttr)), attrinfo.num));
 }
 
 std::string DataEnum::PeoAttrChange(const std::vector<PeoAttrInfo>& infoList) {
@@ -60,10 +58,9 @@ std::string DataEnum::PlaceName(PlaceType type) {
 }
 
 XingZuo DataEnum::GetXingZuo(int32_t day) {
-  static const XingZuoTime ranges[11] = {
-      {1, 21, 2, 19},  {2, 20, 3, 20},   {3, 21, 4, 20},   {4, 21, 5, 21},
-      {5, 22, 6, 21},  {6, 22, 7, 23},   {7, 24, 8, 23},   {8, 24, 9, 23},
-      {9, 24, 10, 23}, {10, 24, 11, 22}, {11, 23, 12, 21}};
+  static const XingZuoTime ranges[11] = {{1, 21, 2, 19},  {2, 20, 3, 20},   {3, 21, 4, 20},  {4, 21, 5, 21},
+                                         {5, 22, 6, 21},  {6, 22, 7, 23},   {7, 24, 8, 23},  {8, 24, 9, 23},
+                                         {9, 24, 10, 23}, {10, 24, 11, 22}, {11, 23, 12, 21}};
   const int32_t d = day % 360;
   for (int i = 0; i < 11; ++i) {
     const int32_t first = 30 * ranges[i].month0 + ranges[i].day0 - 30;
@@ -76,10 +73,10 @@ XingZuo DataEnum::GetXingZuo(int32_t day) {
 std::string DataEnum::XingZuoName(XingZuo ptype) { return LgManager::GetLgById(619 + EnumInt(ptype)); }
 
 std::string DataEnum::GetXZFile(XingZuo type) {
-  static const char* const files[12] = {
-      "xingzuo/shuipingzuo", "xingzuo/shuangyuzuo", "xingzuo/baiyangzuo", "xingzuo/jinniuzuo",
-      "xingzuo/shuangzizuo", "xingzuo/juxiezuo",    "xingzuo/shizizuo",   "xingzuo/chunvzuo",
-      "xingzuo/tianpingzuo", "xingzuo/tianxiezuo",  "xingzuo/sheshouzuo", "xingzuo/mojiezuo"};
+  static const char* const files[12] = {"xingzuo/shuipingzuo", "xingzuo/shuangyuzuo", "xingzuo/baiyangzuo",
+                                        "xingzuo/jinniuzuo",   "xingzuo/shuangzizuo", "xingzuo/juxiezuo",
+                                        "xingzuo/shizizuo",    "xingzuo/chunvzuo",    "xingzuo/tianpingzuo",
+                                        "xingzuo/tianxiezuo",  "xingzuo/sheshouzuo",  "xingzuo/mojiezuo"};
   const int32_t i = EnumInt(type);
   if (i < 0 || i > 11) return "";
   return files[i];

@@ -364,12 +364,7 @@ enum class XueLiType : int32_t {
 };
 
 // Blood groups.
-enum class BloodType : int32_t {
-  BloodType_A = 0,
-  BloodType_B = 1,
-  BloodType_AB = 2,
-  BloodType_O = 3
-};
+enum class BloodType : int32_t { BloodType_A = 0, BloodType_B = 1, BloodType_AB = 2, BloodType_O = 3 };
 
 // A province or city of origin.
 enum class PlaceType : int32_t {

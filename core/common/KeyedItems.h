@@ -11,8 +11,8 @@
 // follow the element in each Open call.
 // Ptr is a smart pointer to Info (unique or shared).
 template <class Info, class K, class Ptr, class KeyOf, class OnDuplicate, class... OpenArgs>
-void OpenKeyedItems(const XmlElement& listElm, OrderedMap<K, Ptr>& list, KeyOf keyOf,
-                    OnDuplicate onDuplicate, const OpenArgs&... openArgs) {
+void OpenKeyedItems(const XmlElement& listElm, OrderedMap<K, Ptr>& list, KeyOf keyOf, OnDuplicate onDuplicate,
+                    const OpenArgs&... openArgs) {
   for (const XmlElement child : listElm.ChildElements()) {
     Ptr info(new Info());
     if (!info->Open(child, openArgs...)) continue;

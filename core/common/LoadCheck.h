@@ -16,8 +16,7 @@
 namespace loadcheck {
 
 // Writes "<section> <attribute>=\"<value>\": <what>" as an error line.
-void Report(std::string_view section, std::string_view attribute, std::string_view value,
-            std::string_view what);
+void Report(std::string_view section, std::string_view attribute, std::string_view value, std::string_view what);
 void Report(std::string_view section, std::string_view attribute, int64_t value, std::string_view what);
 
 // The "skipped" line of a value outside lo..hi; always false.

@@ -22,8 +22,7 @@ constexpr Int SaturatingTrunc(Real v) {
   // The limits as the floating type: the lower limit of a signed type is a power of two and
   // exact; the upper limit + 1 is a power of two and exact, so compare against that.
   constexpr Real lowLimit = static_cast<Real>(std::numeric_limits<Int>::min());
-  constexpr Real highLimitPlusOne =
-      static_cast<Real>(std::numeric_limits<Int>::max() / 2 + 1) * static_cast<Real>(2);
+  constexpr Real highLimitPlusOne = static_cast<Real>(std::numeric_limits<Int>::max() / 2 + 1) * static_cast<Real>(2);
   if (v <= lowLimit) return std::numeric_limits<Int>::min();
   if (v >= highLimitPlusOne) return std::numeric_limits<Int>::max();
   return static_cast<Int>(v);  // in range: the cast truncates toward zero

@@ -17,4 +17,3 @@ void TempData::AddValue(int64_t addv) {
 void TempData::LimitValue() {
   if (GetShowValue() <= -100000000000LL) SetValue(INT64_MAX);
 }
-

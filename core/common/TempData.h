@@ -59,9 +59,7 @@ class TempData {
   void LimitValue();
 
   // Holders compare by their shown values.
-  friend bool operator==(const TempData& a, const TempData& b) {
-    return a.GetShowValue() == b.GetShowValue();
-  }
+  friend bool operator==(const TempData& a, const TempData& b) { return a.GetShowValue() == b.GetShowValue(); }
 
  private:
   uint64_t masked_ = 0;
@@ -85,9 +83,7 @@ class TempDataF {
   void ResetValue() { SetValue(0.0f); }
 
   // Holders compare by their shown values (bit patterns equal or float-equal).
-  friend bool operator==(const TempDataF& a, const TempDataF& b) {
-    return a.GetShowValue() == b.GetShowValue();
-  }
+  friend bool operator==(const TempDataF& a, const TempDataF& b) { return a.GetShowValue() == b.GetShowValue(); }
 
  private:
   uint32_t masked_ = 0;

@@ -47,8 +47,7 @@ std::string GroupDigits(const std::string& intDigits) {
 }
 
 // Joins sign, integer digits and decimals; a result that rounded to zero carries no sign.
-std::string JoinFixed(bool negative, std::string intDigits, const std::string& fracDigits,
-                      bool grouped) {
+std::string JoinFixed(bool negative, std::string intDigits, const std::string& fracDigits, bool grouped) {
   bool allZero = true;
   for (char c : intDigits) allZero = allZero && c == '0';
   for (char c : fracDigits) allZero = allZero && c == '0';
@@ -64,8 +63,7 @@ std::string JoinFixed(bool negative, std::string intDigits, const std::string& f
 
 // Fixed-point text of an integer magnitude with `decimals` zero decimals.
 std::string FixedOfInteger(bool negative, uint64_t magnitude, int decimals, bool grouped) {
-  return JoinFixed(negative, std::to_string(magnitude), std::string(static_cast<size_t>(decimals), '0'),
-                   grouped);
+  return JoinFixed(negative, std::to_string(magnitude), std::string(static_cast<size_t>(decimals), '0'), grouped);
 }
 
 // Fixed-point text of a floating value: first its `sig` significant digits (as the number
@@ -130,16 +128,14 @@ std::string FixedOfReal(double v, int sig, int decimals, bool grouped) {
 std::string FormatArg::Render(std::string_view partText) const {
   const FormatPart part = ParseFormatPart(partText);
   switch (kind_) {
-    case Kind::Text:
-      return std::string(s_);
-    case Kind::Bool:
-      return i_ ? "True" : "False";
+    case Kind::Text: return std::string(s_);
+    case Kind::Bool: return i_ ? "True" : "False";
     case Kind::Int:
     case Kind::UInt: {
       const bool negative = kind_ == Kind::Int && i_ < 0;
       const uint64_t magnitude = kind_ == Kind::UInt ? u_
-                                 : negative ? 0 - static_cast<uint64_t>(i_)
-                                            : static_cast<uint64_t>(i_);
+                                 : negative          ? 0 - static_cast<uint64_t>(i_)
+                                                     : static_cast<uint64_t>(i_);
       if (part.valid && part.letter == 'D') {
         std::string d = std::to_string(magnitude);
         if (part.precision > 0 && d.size() < static_cast<size_t>(part.precision)) {
@@ -148,8 +144,7 @@ std::string FormatArg::Render(std::string_view partText) const {
         return negative ? "-" + d : d;
       }
       if (part.valid && (part.letter == 'F' || part.letter == 'N')) {
-        return FixedOfInteger(negative, magnitude, part.precision < 0 ? 2 : part.precision,
-                              part.letter == 'N');
+        return FixedOfInteger(negative, magnitude, part.precision < 0 ? 2 : part.precision, part.letter == 'N');
       }
       return negative ? "-" + std::to_string(magnitude) : std::to_string(magnitude);
     }

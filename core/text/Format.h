@@ -20,11 +20,11 @@ class FormatArg {
  public:
   enum class Kind { Int, UInt, Float, Double, Bool, Text };
 
-  template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
-                                          std::is_signed_v<T>, int> = 0>
+  template <class T,
+            std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>, int> = 0>
   FormatArg(T v) : kind_(Kind::Int), i_(static_cast<int64_t>(v)) {}
-  template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
-                                          std::is_unsigned_v<T>, int> = 0>
+  template <class T,
+            std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>, int> = 0>
   FormatArg(T v) : kind_(Kind::UInt), u_(static_cast<uint64_t>(v)) {}
   template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
   FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}

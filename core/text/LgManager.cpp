@@ -79,13 +79,9 @@ std::string LgManager::GetKeyValue(const std::string& keystr, const std::string&
   return FormatText(GetLgById(24), keystr, v);
 }
 
-std::string LgManager::GetKeyValue(int32_t lgid, const std::string& v) {
-  return GetKeyValue(GetLgById(lgid), v);
-}
+std::string LgManager::GetKeyValue(int32_t lgid, const std::string& v) { return GetKeyValue(GetLgById(lgid), v); }
 
-std::string LgManager::GetKeyValue(int32_t lgid, int32_t v) {
-  return FormatText(GetLgById(24), GetLgById(lgid), v);
-}
+std::string LgManager::GetKeyValue(int32_t lgid, int32_t v) { return FormatText(GetLgById(24), GetLgById(lgid), v); }
 
 std::string LgManager::GetNumChangeStr(const std::string& keystr, int64_t v) {
   if (v >= 0) return FormatText("{0} +{1}", keystr, v);
@@ -156,9 +152,7 @@ std::string LgManager::RadomTimestr(const TimeInfo& info) {
   return FormatText("{0} {1:D2}:{2:D2}:{3:D2}", GetGameDayStr(info), hour, minute, second);
 }
 
-std::string LgManager::GetAge(int32_t day, int32_t age) {
-  return FormatText(GetLgById(18), GetGameDayStr(day), age);
-}
+std::string LgManager::GetAge(int32_t day, int32_t age) { return FormatText(GetLgById(18), GetGameDayStr(day), age); }
 
 std::string LgManager::ZhiShiShuiPingDuStr(int32_t v) { return GetNumChangeStr(GetLgById(23), v); }
 

@@ -13,11 +13,11 @@ class LgManager {
  public:
   LgManager() = delete;
 
-  static const std::string unKnowStr;  // "???"
-  static std::vector<std::string> commonLg;    // 421 texts, ids 0..420
-  static std::vector<std::string> eventLg;     // empty
-  static std::vector<std::string> bingNameLg;  // 58 causes of death
-  static std::vector<std::string> simsnameLg;  // 74 restaurant names
+  static const std::string unKnowStr;                // "???"
+  static std::vector<std::string> commonLg;          // 421 texts, ids 0..420
+  static std::vector<std::string> eventLg;           // empty
+  static std::vector<std::string> bingNameLg;        // 58 causes of death
+  static std::vector<std::string> simsnameLg;        // 74 restaurant names
   static const std::vector<std::string>& strunit();  // 256 power-of-ten unit words
 
   // Builds commonLg, eventLg, bingNameLg and simsnameLg (start-up; running it again is harmless).

@@ -89,7 +89,7 @@ void SimulatedAdNetwork::ShowRewarded(const std::string& slotId, const ShowOptio
   auto it = std::find_if(cached_.begin(), cached_.end(), [&](const Cached& c) { return c.slotId == slotId; });
   if (show_.active || it == cached_.end() || settings_.failShow) {
     const int code = show_.active ? 40002 : (it == cached_.end() ? 40001 : 40003);
-    const std::string message = show_.active ? "another ad is showing"
+    const std::string message = show_.active          ? "another ad is showing"
                                 : it == cached_.end() ? "no ad loaded for this slot"
                                                       : "simulated show failure";
     // A failed show uses up the loaded ad, as a real network does.

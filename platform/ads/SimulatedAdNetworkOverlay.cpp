@@ -31,8 +31,8 @@ scene::Text* AddLabel(Node* n, const std::string& text, float size, Color color)
   return t;
 }
 
-Node* AddButton(Node* parent, const char* name, const char* label, const char* sprite, Vec2 anchor, Vec2 pos,
-                Vec2 size, AdOverlay* overlay) {
+Node* AddButton(Node* parent, const char* name, const char* label, const char* sprite, Vec2 anchor, Vec2 pos, Vec2 size,
+                AdOverlay* overlay) {
   Node* b = parent->CreateChild(name);
   b->SetAnchors(anchor, anchor);
   b->SetAnchoredPosition(pos);

@@ -43,8 +43,9 @@ void App::RemoveLifecycle(Lifecycle* listener) {
 void App::AddFrameHook(FramePhase phase, FrameHook hook) {
   if (!hook) return;
   // Kept sorted by phase, in order of addition within a phase.
-  auto at = std::upper_bound(hooks_.begin(), hooks_.end(), phase,
-                             [](FramePhase p, const auto& h) { return static_cast<int>(p) < static_cast<int>(h.first); });
+  auto at = std::upper_bound(hooks_.begin(), hooks_.end(), phase, [](FramePhase p, const auto& h) {
+    return static_cast<int>(p) < static_cast<int>(h.first);
+  });
   hooks_.insert(at, {phase, std::move(hook)});
 }
 
@@ -116,9 +117,7 @@ void App::HandleEvent(AppEvent e) {
       background_ = false;
       for (Lifecycle* l : listeners) l->OnReturn();
       break;
-    case AppEvent::Quit:
-      Quit();
-      break;
+    case AppEvent::Quit: Quit(); break;
   }
 }
 

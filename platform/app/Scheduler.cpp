@@ -1,8 +1,8 @@
 #include "platform/app/Scheduler.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 namespace platform::app {
 

@@ -34,8 +34,7 @@ class Scheduler {
   // At the first Step (from the next one on) at which `ready()` answers true.
   RoutineHandle When(std::function<bool()> ready, Callback cb);
   // At the first Step at which `request` is done; `cb` gets the finished request.
-  RoutineHandle WhenDone(std::shared_ptr<net::HttpRequest> request,
-                         std::function<void(const net::HttpRequest&)> cb);
+  RoutineHandle WhenDone(std::shared_ptr<net::HttpRequest> request, std::function<void(const net::HttpRequest&)> cb);
 
   // Stops a routine; false when it has already run or was never scheduled.
   bool Cancel(RoutineHandle handle);

@@ -2,9 +2,9 @@
 // Events from SDL: window minimised or hidden = background, restored or shown again = return,
 // window closed or SDL_QUIT = quit (the mobile SDL app events map the same way). Every other
 // event goes to the input listener, on the main loop, in arrival order.
-#include <functional>
-
 #include <SDL.h>
+
+#include <functional>
 
 #include "platform/app/App.h"
 

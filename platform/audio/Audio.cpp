@@ -242,9 +242,7 @@ void SetDefaultAudioDevice(AudioDevice* device) { g_installed = device; }
 
 AudioSource::AudioSource(AudioDevice* device) : device_(device) {}
 
-AudioDevice& AudioSource::Device() const {
-  return device_ != nullptr ? *device_ : DefaultAudioDevice();
-}
+AudioDevice& AudioSource::Device() const { return device_ != nullptr ? *device_ : DefaultAudioDevice(); }
 
 void AudioSource::Play() {
   AudioDevice& d = Device();

@@ -188,12 +188,8 @@ bool InputSystem::HandleSdlEvent(const SDL_Event& ev) {
       Wheel(static_cast<float>(mx) * pointerScaleX, static_cast<float>(my) * pointerScaleY, dy);
       return true;
     }
-    case SDL_TEXTINPUT:
-      TextInput(ev.text.text);
-      return true;
-    case SDL_TEXTEDITING:
-      TextEditing(ev.edit.text);
-      return true;
+    case SDL_TEXTINPUT: TextInput(ev.text.text); return true;
+    case SDL_TEXTEDITING: TextEditing(ev.edit.text); return true;
     case SDL_KEYDOWN:
       switch (ev.key.keysym.sym) {
         case SDLK_BACKSPACE: KeyDown(Key::Backspace); return true;
@@ -206,8 +202,7 @@ bool InputSystem::HandleSdlEvent(const SDL_Event& ev) {
         case SDLK_KP_ENTER: KeyDown(Key::Enter); return true;
         default: return false;
       }
-    default:
-      return false;
+    default: return false;
   }
 }
 

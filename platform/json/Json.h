@@ -2,12 +2,11 @@
 // A small JSON writer over nlohmann::ordered_json: objects keep their keys in the order they
 // were set, so the text is the same on every run.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace platform::json {
 

@@ -1,11 +1,10 @@
 #include "platform/layout/Layout.h"
 
-#include <pugixml.hpp>
-
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "platform/res/Resources.h"
@@ -68,7 +67,8 @@ bool ParseFloat(std::string_view s, float& out) {
   // Plain decimals (nearly every value) without a copy; anything else (a '+', hex, a number out
   // of range) as strtof reads it.
   float fast = 0;
-  if (auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), fast); ec == std::errc() && p == s.data() + s.size()) {
+  if (auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), fast);
+      ec == std::errc() && p == s.data() + s.size()) {
     if (!std::isfinite(fast)) return false;
     out = fast;
     return true;
@@ -197,8 +197,8 @@ bool IsNodeKind(std::string_view n) {
 
 int ParseAlignment(const Attributes& a, std::string_view name, int fallback) {
   return ReadAs(a, name, fallback, "an alignment", [](std::string_view v) -> std::optional<int> {
-    static const char* kNames[] = {"upperleft", "uppercenter", "upperright", "middleleft", "middlecenter",
-                                   "middleright", "lowerleft", "lowercenter", "lowerright"};
+    static const char* kNames[] = {"upperleft",   "uppercenter", "upperright",  "middleleft", "middlecenter",
+                                   "middleright", "lowerleft",   "lowercenter", "lowerright"};
     std::string l = Lower(Trim(v));
     if (l == "center") return 4;
     for (int i = 0; i < 9; ++i)
@@ -233,28 +233,41 @@ void ConfigureImage(Image& img, const Attributes& a) {
   img.SetSprite(a.String("sprite", img.SpritePath()));
   if (auto t = a.Get("type")) {
     std::string l = Lower(*t);
-    if (l == "simple") img.SetType(Image::Type::Simple);
-    else if (l == "sliced") img.SetType(Image::Type::Sliced);
-    else if (l == "filled") img.SetType(Image::Type::Filled);
-    else a.Error("type=\"" + *t + "\" is not simple, sliced or filled");
+    if (l == "simple")
+      img.SetType(Image::Type::Simple);
+    else if (l == "sliced")
+      img.SetType(Image::Type::Sliced);
+    else if (l == "filled")
+      img.SetType(Image::Type::Filled);
+    else
+      a.Error("type=\"" + *t + "\" is not simple, sliced or filled");
   }
   if (auto f = a.Get("fill")) {
     std::string l = Lower(*f);
     img.SetType(Image::Type::Filled);
-    if (l == "horizontal") img.SetFillMethod(Image::FillMethod::Horizontal);
-    else if (l == "vertical") img.SetFillMethod(Image::FillMethod::Vertical);
-    else if (l == "radial360") img.SetFillMethod(Image::FillMethod::Radial360);
-    else a.Error("fill=\"" + *f + "\" is not horizontal, vertical or radial360");
+    if (l == "horizontal")
+      img.SetFillMethod(Image::FillMethod::Horizontal);
+    else if (l == "vertical")
+      img.SetFillMethod(Image::FillMethod::Vertical);
+    else if (l == "radial360")
+      img.SetFillMethod(Image::FillMethod::Radial360);
+    else
+      a.Error("fill=\"" + *f + "\" is not horizontal, vertical or radial360");
     if (img.GetFillMethod() == Image::FillMethod::Vertical) img.SetFillOrigin(Image::FillOrigin::Bottom);
     if (img.GetFillMethod() == Image::FillMethod::Radial360) img.SetFillOrigin(Image::FillOrigin::Bottom);
   }
   if (auto o = a.Get("origin")) {
     std::string l = Lower(*o);
-    if (l == "left") img.SetFillOrigin(Image::FillOrigin::Left);
-    else if (l == "right") img.SetFillOrigin(Image::FillOrigin::Right);
-    else if (l == "bottom") img.SetFillOrigin(Image::FillOrigin::Bottom);
-    else if (l == "top") img.SetFillOrigin(Image::FillOrigin::Top);
-    else a.Error("origin=\"" + *o + "\" is not left, right, bottom or top");
+    if (l == "left")
+      img.SetFillOrigin(Image::FillOrigin::Left);
+    else if (l == "right")
+      img.SetFillOrigin(Image::FillOrigin::Right);
+    else if (l == "bottom")
+      img.SetFillOrigin(Image::FillOrigin::Bottom);
+    else if (l == "top")
+      img.SetFillOrigin(Image::FillOrigin::Top);
+    else
+      a.Error("origin=\"" + *o + "\" is not left, right, bottom or top");
   }
   img.SetFillClockwise(a.Bool("clockwise", img.FillClockwise()));
   img.SetFillAmount(a.Float("amount", img.FillAmount()));
@@ -303,8 +316,10 @@ class Builder {
       if (c.type() == pugi::node_element) {
         if (std::string_view(c.name()) == "template") {
           std::string id = c.attribute("id").value();
-          if (id.empty()) Err(c, "template without id");
-          else templates_.emplace_back(id, c);
+          if (id.empty())
+            Err(c, "template without id");
+          else
+            templates_.emplace_back(id, c);
         } else if (c.first_child()) {
           c = c.first_child();
           continue;
@@ -373,9 +388,9 @@ class Builder {
     return v;
   }
 
-  std::vector<std::pair<std::string, std::string>> AttrsOf(pugi::xml_node el,
-                                                           const std::vector<std::pair<std::string, std::string>>& vars,
-                                                           const std::vector<std::pair<std::string, std::string>>& overrides) {
+  std::vector<std::pair<std::string, std::string>> AttrsOf(
+      pugi::xml_node el, const std::vector<std::pair<std::string, std::string>>& vars,
+      const std::vector<std::pair<std::string, std::string>>& overrides) {
     std::vector<std::pair<std::string, std::string>> out;
     for (pugi::xml_attribute a : el.attributes()) out.emplace_back(a.name(), Subst(a.value(), vars));
     for (auto& [k, v] : overrides) {
@@ -504,10 +519,14 @@ class Builder {
         if (ch.type() != pugi::node_element) continue;
         std::string nm = ch.name();
         scene::Vec2 off = step * static_cast<float>(k);
-        if (IsNodeKind(nm)) BuildChildInto(n, ch, v, {}, off);
-        else if (nm == "use") Use(ch, n, v, off);
-        else if (nm == "repeat") Repeat(ch, n, v);
-        else Err(ch, "only nodes can be repeated");
+        if (IsNodeKind(nm))
+          BuildChildInto(n, ch, v, {}, off);
+        else if (nm == "use")
+          Use(ch, n, v, off);
+        else if (nm == "repeat")
+          Repeat(ch, n, v);
+        else
+          Err(ch, "only nodes can be repeated");
       }
     }
   }
@@ -545,17 +564,28 @@ class Builder {
   void AddComponentElement(pugi::xml_node c, Node& n, const std::vector<std::pair<std::string, std::string>>& vars) {
     std::string type = c.name();
     Attributes a(AttrsOf(c, vars, {}), &errors, Where(c));
-    if (type == "Image") ConfigureImage(*n.AddComponent<Image>(), a);
-    else if (type == "Text") ConfigureText(*n.AddComponent<scene::Text>(), a);
-    else if (type == "Mesh") ConfigureGraphic(*n.AddComponent<Mesh>(), a);
-    else if (type == "Button") ConfigureButton(*n.AddComponent<Button>(), a, n, c);
-    else if (type == "Toggle") ConfigureToggle(*n.AddComponent<Toggle>(), a, n, c);
-    else if (type == "Slider") ConfigureSlider(*n.AddComponent<Slider>(), a, n, c);
-    else if (type == "InputField") ConfigureInput(*n.AddComponent<InputField>(), a, n, c);
-    else if (type == "ScrollRect") ConfigureScroll(*n.AddComponent<ScrollRect>(), a, n, c);
-    else if (type == "ToggleGroup") n.AddComponent<ToggleGroup>()->allowSwitchOff = a.Bool("allowSwitchOff", false);
-    else if (type == "RectMask") n.AddComponent<RectMask>();
-    else if (type == "SafeArea") n.AddComponent<SafeArea>();
+    if (type == "Image")
+      ConfigureImage(*n.AddComponent<Image>(), a);
+    else if (type == "Text")
+      ConfigureText(*n.AddComponent<scene::Text>(), a);
+    else if (type == "Mesh")
+      ConfigureGraphic(*n.AddComponent<Mesh>(), a);
+    else if (type == "Button")
+      ConfigureButton(*n.AddComponent<Button>(), a, n, c);
+    else if (type == "Toggle")
+      ConfigureToggle(*n.AddComponent<Toggle>(), a, n, c);
+    else if (type == "Slider")
+      ConfigureSlider(*n.AddComponent<Slider>(), a, n, c);
+    else if (type == "InputField")
+      ConfigureInput(*n.AddComponent<InputField>(), a, n, c);
+    else if (type == "ScrollRect")
+      ConfigureScroll(*n.AddComponent<ScrollRect>(), a, n, c);
+    else if (type == "ToggleGroup")
+      n.AddComponent<ToggleGroup>()->allowSwitchOff = a.Bool("allowSwitchOff", false);
+    else if (type == "RectMask")
+      n.AddComponent<RectMask>();
+    else if (type == "SafeArea")
+      n.AddComponent<SafeArea>();
     else if (type == "ContentSizeFitter") {
       auto* f = n.AddComponent<ContentSizeFitter>();
       f->fitHeight = a.Bool("height", true);
@@ -581,22 +611,33 @@ class Builder {
       g->spacing = a.Vec2("spacing", {0, 0});
       g->childAlignment = ParseAlignment(a, "align", 0);
       std::string corner = Lower(a.String("corner", "upperleft"));
-      if (corner == "upperleft") g->startCorner = GridLayout::Corner::UpperLeft;
-      else if (corner == "upperright") g->startCorner = GridLayout::Corner::UpperRight;
-      else if (corner == "lowerleft") g->startCorner = GridLayout::Corner::LowerLeft;
-      else if (corner == "lowerright") g->startCorner = GridLayout::Corner::LowerRight;
-      else a.Error("corner=\"" + corner + "\" is not a corner");
+      if (corner == "upperleft")
+        g->startCorner = GridLayout::Corner::UpperLeft;
+      else if (corner == "upperright")
+        g->startCorner = GridLayout::Corner::UpperRight;
+      else if (corner == "lowerleft")
+        g->startCorner = GridLayout::Corner::LowerLeft;
+      else if (corner == "lowerright")
+        g->startCorner = GridLayout::Corner::LowerRight;
+      else
+        a.Error("corner=\"" + corner + "\" is not a corner");
       std::string cons = Lower(a.String("constraint", "flexible"));
-      if (cons == "flexible") g->constraint = GridLayout::Constraint::Flexible;
-      else if (cons == "columns") g->constraint = GridLayout::Constraint::FixedColumnCount;
-      else if (cons == "rows") g->constraint = GridLayout::Constraint::FixedRowCount;
-      else a.Error("constraint=\"" + cons + "\" is not flexible, columns or rows");
+      if (cons == "flexible")
+        g->constraint = GridLayout::Constraint::Flexible;
+      else if (cons == "columns")
+        g->constraint = GridLayout::Constraint::FixedColumnCount;
+      else if (cons == "rows")
+        g->constraint = GridLayout::Constraint::FixedRowCount;
+      else
+        a.Error("constraint=\"" + cons + "\" is not flexible, columns or rows");
       g->constraintCount = a.Int("count", 2);
       g->SetEnabled(a.Bool("enabled", true));
     } else if (const ComponentFactory* f = registry_->Find(type)) {
       auto comp = (*f)(a);
-      if (comp) n.AttachComponent(std::move(comp));
-      else Err(c, "factory of '" + type + "' made nothing");
+      if (comp)
+        n.AttachComponent(std::move(comp));
+      else
+        Err(c, "factory of '" + type + "' made nothing");
     } else {
       if (!opt_.allowUnknownComponents) Err(c, "unknown component '" + type + "'");
       for (auto& at : a.All()) a.Get(at.first);  // not reported one by one
@@ -633,14 +674,18 @@ class Builder {
     fixups_.push_back({self, [this, self, &t, check, group, el] {
                          std::string path = check ? *check : "Checkmark";
                          if (Node* c = check ? ResolvePath(*self, path, el, "checkmark") : self->Find(path)) {
-                           if (auto* g = c->GetComponent<Graphic>()) t.SetCheckmark(g);
-                           else Err(el, "checkmark has no graphic");
+                           if (auto* g = c->GetComponent<Graphic>())
+                             t.SetCheckmark(g);
+                           else
+                             Err(el, "checkmark has no graphic");
                          }
                          if (group) {
                            Node* base = self->Parent() ? self->Parent() : self;
                            if (Node* g = ResolvePath(*base, *group, el, "group")) {
-                             if (auto* tg = g->GetComponent<ToggleGroup>()) t.SetGroup(tg);
-                             else Err(el, "group node has no ToggleGroup");
+                             if (auto* tg = g->GetComponent<ToggleGroup>())
+                               t.SetGroup(tg);
+                             else
+                               Err(el, "group node has no ToggleGroup");
                            }
                          }
                        }});
@@ -664,8 +709,10 @@ class Builder {
 
   void ConfigureInput(InputField& f, const Attributes& a, Node& n, pugi::xml_node el) {
     std::string ct = Lower(a.String("contentType", "standard"));
-    if (ct == "integer") f.SetContentType(InputField::ContentType::IntegerNumber);
-    else if (ct != "standard") a.Error("contentType=\"" + ct + "\" is not standard or integer");
+    if (ct == "integer")
+      f.SetContentType(InputField::ContentType::IntegerNumber);
+    else if (ct != "standard")
+      a.Error("contentType=\"" + ct + "\" is not standard or integer");
     f.SetCharacterLimit(a.Int("limit", 0));
     f.SetInteractable(a.Bool("interactable", true));
     if (auto eb = ReadBinding(a, "onendedit")) f.AddEndEditBinding(eb->handler, eb->arg);
@@ -702,10 +749,14 @@ class Builder {
 
   void ConfigureScroll(ScrollRect& s, const Attributes& a, Node& n, pugi::xml_node el) {
     std::string mv = Lower(a.String("movement", "elastic"));
-    if (mv == "elastic") s.movement = ScrollRect::Movement::Elastic;
-    else if (mv == "clamped") s.movement = ScrollRect::Movement::Clamped;
-    else if (mv == "unrestricted") s.movement = ScrollRect::Movement::Unrestricted;
-    else a.Error("movement=\"" + mv + "\" is not elastic, clamped or unrestricted");
+    if (mv == "elastic")
+      s.movement = ScrollRect::Movement::Elastic;
+    else if (mv == "clamped")
+      s.movement = ScrollRect::Movement::Clamped;
+    else if (mv == "unrestricted")
+      s.movement = ScrollRect::Movement::Unrestricted;
+    else
+      a.Error("movement=\"" + mv + "\" is not elastic, clamped or unrestricted");
     s.elasticity = a.Float("elasticity", s.elasticity);
     s.inertia = a.Bool("inertia", s.inertia);
     s.decelerationRate = a.Float("deceleration", s.decelerationRate);
@@ -756,7 +807,8 @@ LoadResult LoadLayoutText(std::string_view xml, const LoadOptions& options, std:
   pugi::xml_document doc;
   pugi::xml_parse_result pr = doc.load_buffer(xml.data(), xml.size());
   if (!pr) {
-    r.errors.push_back(std::string(sourceName) + ": XML error at offset " + std::to_string(pr.offset) + ": " + pr.description());
+    r.errors.push_back(std::string(sourceName) + ": XML error at offset " + std::to_string(pr.offset) + ": " +
+                       pr.description());
     return r;
   }
   pugi::xml_node top = doc.document_element();
@@ -769,8 +821,10 @@ LoadResult LoadLayoutText(std::string_view xml, const LoadOptions& options, std:
         b.errors.push_back(std::string(sourceName) + ": <" + c.name() + "> is not a node");
         continue;
       }
-      if (rootEl) b.errors.push_back(std::string(sourceName) + ": a layout holds one root node");
-      else rootEl = c;
+      if (rootEl)
+        b.errors.push_back(std::string(sourceName) + ": a layout holds one root node");
+      else
+        rootEl = c;
     }
   } else if (IsNodeKind(top.name())) {
     rootEl = top;

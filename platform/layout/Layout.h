@@ -81,7 +81,8 @@ struct LoadResult {
 };
 
 // Builds a tree from layout text. The document's root element is the tree's root node.
-LoadResult LoadLayoutText(std::string_view xml, const LoadOptions& options = {}, std::string_view sourceName = "layout");
+LoadResult LoadLayoutText(std::string_view xml, const LoadOptions& options = {},
+                          std::string_view sourceName = "layout");
 LoadResult LoadLayoutFile(const std::string& path, const LoadOptions& options = {});
 
 // The folder that holds the panel layouts (default: the source tree's assets/ui).

@@ -29,8 +29,8 @@ enum class HttpOutcome {
 
 struct HttpResponse {
   HttpOutcome outcome = HttpOutcome::Pending;
-  int64_t status = 0;        // HTTP status, 0 without an answer
-  std::string error;         // what went wrong, empty on success
+  int64_t status = 0;               // HTTP status, 0 without an answer
+  std::string error;                // what went wrong, empty on success
   std::vector<HttpHeader> headers;  // of the final answer (after redirects), in order
 
   bool Ok() const { return outcome == HttpOutcome::Success; }

@@ -145,8 +145,7 @@ void FilePrefs::Changed() {
     if (e.isInt) {
       out += "<int key=\"" + AttributeText(e.key) + "\" value=\"" + std::to_string(e.intValue) + "\"/>\n";
     } else {
-      out += "<text key=\"" + AttributeText(e.key) + "\" value=\"" + AttributeText(e.textValue) +
-             "\"/>\n";
+      out += "<text key=\"" + AttributeText(e.key) + "\" value=\"" + AttributeText(e.textValue) + "\"/>\n";
     }
   }
   out += "</prefs>\n";

@@ -94,9 +94,17 @@ void NullRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const 
 }
 
 void NullRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) {
-  Command c{Kind::Geometry, {}, {}, {}, sprite ? sprite->path : std::string(), {}, 0,
-            std::vector<Vertex>(vertices.begin(), vertices.end()), std::vector<int>(indices.begin(), indices.end()),
-            clipOn_, clip_};
+  Command c{Kind::Geometry,
+            {},
+            {},
+            {},
+            sprite ? sprite->path : std::string(),
+            {},
+            0,
+            std::vector<Vertex>(vertices.begin(), vertices.end()),
+            std::vector<int>(indices.begin(), indices.end()),
+            clipOn_,
+            clip_};
   frame_.push_back(std::move(c));
 }
 

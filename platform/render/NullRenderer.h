@@ -17,15 +17,15 @@ class NullRenderer : public Renderer {
   enum class Kind { FillRect, Sprite, Geometry, Text };
   struct Command {
     Kind kind;
-    PixelRect dst;          // FillRect, Sprite; Text: x, y of its top-left corner
-    PixelRect src;          // Sprite
-    Rgba8 color;            // fill colour, tint, text colour
-    std::string sprite;     // path of the sprite drawn (Sprite, Geometry with a sprite)
-    std::string text;       // Text
-    float fontSize = 0;     // Text
+    PixelRect dst;                 // FillRect, Sprite; Text: x, y of its top-left corner
+    PixelRect src;                 // Sprite
+    Rgba8 color;                   // fill colour, tint, text colour
+    std::string sprite;            // path of the sprite drawn (Sprite, Geometry with a sprite)
+    std::string text;              // Text
+    float fontSize = 0;            // Text
     std::vector<Vertex> vertices;  // Geometry
     std::vector<int> indices;      // Geometry
-    bool clipped = false;   // a clip was set when it was drawn
+    bool clipped = false;          // a clip was set when it was drawn
     PixelRect clip;
   };
 
@@ -34,7 +34,10 @@ class NullRenderer : public Renderer {
 
   int OutputWidth() const override { return width_; }
   int OutputHeight() const override { return height_; }
-  void SetOutputSize(int w, int h) { width_ = w; height_ = h; }
+  void SetOutputSize(int w, int h) {
+    width_ = w;
+    height_ = h;
+  }
 
   void BeginFrame(Rgba8 clear) override;
   void EndFrame() override;

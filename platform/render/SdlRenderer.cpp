@@ -26,8 +26,8 @@ namespace {
 // cells and buttons, plain white squares) are filled instead of stretched.
 struct TextureInfo {
   SDL_Texture* texture = nullptr;
-  bool opaque = false;        // every pixel has alpha 255
-  bool uniformCentre = false; // every pixel of `centre` has the same colour
+  bool opaque = false;         // every pixel has alpha 255
+  bool uniformCentre = false;  // every pixel of `centre` has the same colour
   SDL_Rect centre{0, 0, 0, 0};
   Rgba8 centreColour;
   // Software renderers: a surface over the texture's own pixels (ARGB8888), to stretch pieces,
@@ -110,7 +110,8 @@ void Inspect(SDL_Surface* s, Sprite& sp, TextureInfo& info, bool knownOpaque) {
   const auto* base = static_cast<const uint8_t*>(s->pixels);
   auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch); };
   info.opaque = true;
-  for (int y = 0; y < s->h && info.opaque && !knownOpaque; ++y) info.opaque = (FoldPixels(row(y), s->w, 0).all >> 24) == 0xFF;
+  for (int y = 0; y < s->h && info.opaque && !knownOpaque; ++y)
+    info.opaque = (FoldPixels(row(y), s->w, 0).all >> 24) == 0xFF;
   info.centre = SDL_Rect{sp.borderLeft, sp.borderTop, s->w - sp.borderLeft - sp.borderRight,
                          s->h - sp.borderTop - sp.borderBottom};
   if (info.centre.w <= 0 || info.centre.h <= 0) return;
@@ -174,7 +175,8 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
   SDL_RendererInfo ri;
-  software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &ri) == 0 && (ri.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ =
+      renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &ri) == 0 && (ri.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (renderer_ != nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     texts_ = std::make_unique<text::TextTextureCache>(renderer_, *font_);
@@ -306,7 +308,8 @@ void SdlRenderer::TrimPieces() {
   std::vector<decltype(pieces_)::iterator> held;
   for (auto it = pieces_.begin(); it != pieces_.end(); ++it)
     if (it->second.texture != nullptr && it->second.lastUsed < frames_ - 1) held.push_back(it);
-  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  std::sort(held.begin(), held.end(),
+            [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : held) {
     if (pieceBytes_ <= pieceBudget_) break;
     FreePiece(it->second);
@@ -354,7 +357,8 @@ void SdlRenderer::SetClip(const PixelRect* clip) {
   const int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
   const int x1 = static_cast<int>(std::ceil(clip->x + clip->w)), y1 = static_cast<int>(std::ceil(clip->y + clip->h));
   SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-  if (areaOn_ && !(clip->w > 0.0f && clip->h > 0.0f && x1 > x0 && y1 > y0 && SDL_IntersectRect(&r, &area_, &r))) r.w = 0;
+  if (areaOn_ && !(clip->w > 0.0f && clip->h > 0.0f && x1 > x0 && y1 > y0 && SDL_IntersectRect(&r, &area_, &r)))
+    r.w = 0;
   if (!(clip->w > 0.0f) || !(clip->h > 0.0f) || r.w <= 0 || r.h <= 0) {
     clipEmpty_ = true;  // nothing may be drawn until the clip changes
     return;
@@ -710,8 +714,8 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
     SDL_Rect clip;
     if (SDL_Surface* target = DirectTarget(clip);
         target != nullptr && soft::CanReadFrom(Info(*sprite)->pixels) &&
-        soft::BlendTriangles(target, clip, Info(*sprite)->pixels, vertices,
-                             indices.first(static_cast<size_t>(count)), vertices[0].color))
+        soft::BlendTriangles(target, clip, Info(*sprite)->pixels, vertices, indices.first(static_cast<size_t>(count)),
+                             vertices[0].color))
       return;
   }
   SDL_Texture* t = textured ? TextureOf(*sprite) : nullptr;

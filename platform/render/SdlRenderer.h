@@ -5,13 +5,13 @@
 //   WindowRenderer    draws into the desktop window, accelerated when available.
 // Sprites come from platform::res by path; text is drawn with platform::text::TtfFont and
 // cached textures.
+#include <SDL_rect.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_rect.h>
 
 #include "platform/render/Renderer.h"
 #include "platform/text/TtfFont.h"
@@ -146,8 +146,8 @@ class SdlRenderer : public Renderer {
   bool pendingClear_ = false;
   Rgba8 clearColour_{0, 0, 0, 255};
   bool clipEmpty_ = false;
-  bool clipOn_ = false;   // clip_ applies (a scene clip, the area, or both)
-  bool maskOn_ = false;   // the scene set a clip
+  bool clipOn_ = false;  // clip_ applies (a scene clip, the area, or both)
+  bool maskOn_ = false;  // the scene set a clip
   SDL_Rect clip_{0, 0, 0, 0};
   // Partial frames: the area being drawn and every area drawn since BeginPartialFrame.
   bool partial_ = false;

@@ -161,7 +161,7 @@ void BlendRow(std::uint32_t* out, const std::uint32_t* in, int n, Rgba8 mod, boo
   int i = 0;
 #if defined(__SSE2__)
   i = mod == Rgba8{255, 255, 255, 255} ? ModulateRow<true>(out, in, n, mod, dstAlpha)
-                                        : ModulateRow<false>(out, in, n, mod, dstAlpha);
+                                       : ModulateRow<false>(out, in, n, mod, dstAlpha);
 #endif
   for (; i < n; ++i) BlendPixel(out + i, in[i], mod, dstAlpha);
 }
@@ -169,7 +169,8 @@ void BlendRow(std::uint32_t* out, const std::uint32_t* in, int n, Rgba8 mod, boo
 bool HasAlpha(const SDL_Surface* s) { return s->format->format == SDL_PIXELFORMAT_ARGB8888; }
 
 std::uint32_t* Row(SDL_Surface* s, int y) {
-  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 const std::uint32_t* Row(const SDL_Surface* s, int y) {
   return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
@@ -188,7 +189,9 @@ struct Point {
   int x = 0, y = 0;
 };
 
-int Cross(const Point& a, const Point& b, int cx, int cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
+int Cross(const Point& a, const Point& b, int cx, int cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
 
 // The top-left rule: pixels on an edge belong to the triangle only on its top and left edges.
 bool TopLeft(const Point& a, const Point& b, bool clockwise) {
@@ -388,8 +391,8 @@ void BlendFill(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Rect& rect, Rgb
   if (r.w <= 0 || r.h <= 0 || colour.a == 0) return;
   const bool dstAlpha = HasAlpha(dst);
   if (colour.a == 255) {
-    const std::uint32_t p = (dstAlpha ? 0xFF000000u : 0u) | (std::uint32_t{colour.r} << 16) |
-                            (std::uint32_t{colour.g} << 8) | colour.b;
+    const std::uint32_t p =
+        (dstAlpha ? 0xFF000000u : 0u) | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
     for (int row = 0; row < r.h; ++row) std::fill_n(Row(dst, r.y + row) + r.x, r.w, p);
     return;
   }

@@ -72,7 +72,8 @@ std::vector<iovec> Rows(const void* pixels, int pitch, int width, int height) {
   auto* bytes = static_cast<char*>(const_cast<void*>(pixels));
   if (static_cast<std::size_t>(pitch) == row) return {{bytes, row * static_cast<std::size_t>(height)}};
   std::vector<iovec> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = {bytes + static_cast<std::ptrdiff_t>(y) * pitch, row};
+  for (int y = 0; y < height; ++y)
+    rows[static_cast<std::size_t>(y)] = {bytes + static_cast<std::ptrdiff_t>(y) * pitch, row};
   return rows;
 }
 
@@ -141,7 +142,8 @@ bool PixelCache::Read(const std::string& png, const PngStamp& stamp, int width, 
     return refuse("stale: the PNG changed");
   }
   const std::size_t pixelBytes = static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height);
-  if (static_cast<uint64_t>(st.st_size) != sizeof got + got.pathBytes + pixelBytes) return refuse("damaged: wrong length");
+  if (static_cast<uint64_t>(st.st_size) != sizeof got + got.pathBytes + pixelBytes)
+    return refuse("damaged: wrong length");
   std::string path(got.pathBytes, '\0');
   if (!Transfer(fd, {{path.data(), path.size()}}, ::readv)) return refuse("damaged: cut short");
   if (path != png) return refuse("kept for another file");

@@ -197,7 +197,8 @@ std::string ClipFile(std::string_view path) {
 
 const Sprite* LoadSprite(std::string_view path) {
   Cache& c = C();
-  if (auto it = c.spriteIndex.find(std::string(path)); it != c.spriteIndex.end()) return c.sprites[it->second].second.get();
+  if (auto it = c.spriteIndex.find(std::string(path)); it != c.spriteIndex.end())
+    return c.sprites[it->second].second.get();
   std::unique_ptr<Sprite> sprite;
   const std::string file = SpriteFile(path);
   int w = 0, h = 0;

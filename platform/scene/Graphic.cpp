@@ -25,7 +25,6 @@ void Graphic::SetTint(Color c) {
   MarkChanged();
 }
 
-
 // ---------------------------------------------------------------- Image
 
 void Image::SetSprite(std::string path) {
@@ -170,7 +169,8 @@ void DrawRadial(DrawContext& ctx, const render::Sprite* s, const Rect& r, float 
   add(c);
   // Include the rect's corners crossed by the sweep so the edge stays straight.
   std::vector<float> angles;
-  for (int i = 0; i <= segments; ++i) angles.push_back(start + sweep * static_cast<float>(i) / static_cast<float>(segments));
+  for (int i = 0; i <= segments; ++i)
+    angles.push_back(start + sweep * static_cast<float>(i) / static_cast<float>(segments));
   for (float a : angles) add(edge(a));
   for (int i = 1; i < static_cast<int>(verts.size()) - 1; ++i) {
     idx.push_back(0);
@@ -191,9 +191,7 @@ void Image::Draw(DrawContext& ctx) {
   render::Rgba8 col = ToRgba8(c);
   Rect r = ctx.rect;
   switch (type_) {
-    case Type::Simple:
-      DrawPart(ctx, s, r, 0, 1, 0, 1, col);
-      break;
+    case Type::Simple: DrawPart(ctx, s, r, 0, 1, 0, 1, col); break;
     case Type::Sliced:
       if (s)
         DrawSliced(ctx, *s, r, col);

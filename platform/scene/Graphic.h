@@ -11,10 +11,10 @@ struct DrawContext {
   float scale = 1.0f;         // pixels per canvas unit
   float outputHeight = 0.0f;  // pixels (the canvas Y axis is flipped onto it)
   // The node being drawn, computed once per node by the scene's drawing pass.
-  Rect rect;                  // world rect (canvas units)
-  Vec2 pivot;                 // world position of the pivot
+  Rect rect;   // world rect (canvas units)
+  Vec2 pivot;  // world position of the pivot
   Vec2 worldScale{1, 1};
-  Vec2 size;                  // the node's own size (before scale)
+  Vec2 size;  // the node's own size (before scale)
   // Canvas rect -> output pixels.
   render::PixelRect ToPixels(const Rect& r) const {
     return {r.x * scale, outputHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
@@ -30,7 +30,11 @@ class Graphic : public Component {
   Color GetColor() const { return color_; }
   void SetColor(Color c);
   float Alpha() const { return color_.a; }
-  void SetAlpha(float a) { Color c = color_; c.a = a; SetColor(c); }
+  void SetAlpha(float a) {
+    Color c = color_;
+    c.a = a;
+    SetColor(c);
+  }
   // A raycast target receives pointer input and blocks what lies below it.
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }

@@ -14,7 +14,10 @@ class GridLayout : public ComponentOf<GridLayout, LayoutGroup> {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   Vec2 CellSize() const { return cellSize_; }
-  void SetCellSize(Vec2 s) { cellSize_ = s; MarkLayoutDirty(); }
+  void SetCellSize(Vec2 s) {
+    cellSize_ = s;
+    MarkLayoutDirty();
+  }
   Vec2 spacing{0.0f, 0.0f};
   Corner startCorner = Corner::UpperLeft;
   Constraint constraint = Constraint::Flexible;

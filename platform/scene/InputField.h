@@ -33,7 +33,10 @@ class InputField : public ComponentOf<InputField, Graphic>, public PointerReceiv
   Text* TextComponent() const { return textComponent_; }
   void SetTextComponent(Text* t);
   Text* Placeholder() const { return placeholder_; }
-  void SetPlaceholder(Text* t) { placeholder_ = t; Refresh(); }
+  void SetPlaceholder(Text* t) {
+    placeholder_ = t;
+    Refresh();
+  }
 
   std::vector<EventBinding>& EndEditBindings() { return bindings_; }
   const std::vector<EventBinding>& EndEditBindings() const { return bindings_; }

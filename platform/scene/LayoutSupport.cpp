@@ -53,12 +53,14 @@ float PreferredHeightOf(const Node& node, float width) {
   } else {
     h = node.Height();
   }
-  if (auto* le = node.GetComponent<LayoutElement>(); le && le->Enabled() && le->minHeight >= 0) h = std::max(h, le->minHeight);
+  if (auto* le = node.GetComponent<LayoutElement>(); le && le->Enabled() && le->minHeight >= 0)
+    h = std::max(h, le->minHeight);
   return h;
 }
 
 float PreferredWidthOf(const Node& node) {
-  if (auto* le = node.GetComponent<LayoutElement>(); le && le->Enabled() && le->preferredWidth >= 0) return le->preferredWidth;
+  if (auto* le = node.GetComponent<LayoutElement>(); le && le->Enabled() && le->preferredWidth >= 0)
+    return le->preferredWidth;
   if (auto* t = node.GetComponent<Text>(); t && t->Enabled()) return t->PreferredWidth();
   return node.Width();
 }
@@ -116,9 +118,7 @@ float VerticalLayout::PreferredHeight() const {
 int GridLayout::Columns(int count) const {
   int cols = 1;
   switch (constraint) {
-    case Constraint::FixedColumnCount:
-      cols = std::max(1, constraintCount);
-      break;
+    case Constraint::FixedColumnCount: cols = std::max(1, constraintCount); break;
     case Constraint::FixedRowCount: {
       int rows = std::max(1, constraintCount);
       cols = std::max(1, (count + rows - 1) / rows);

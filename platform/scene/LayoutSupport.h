@@ -6,7 +6,6 @@
 
 namespace platform::scene {
 
-
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
@@ -44,8 +43,8 @@ class LayoutElement : public ComponentOf<LayoutElement> {
 class ContentSizeFitter : public ComponentOf<ContentSizeFitter> {
  public:
   bool AffectsLayout() const override { return true; }
-  bool fitHeight = true;   // height = preferred height
-  bool fitWidth = false;   // width = preferred width (texts)
+  bool fitHeight = true;  // height = preferred height
+  bool fitWidth = false;  // width = preferred width (texts)
 };
 
 // Clips drawing and hit testing of the node's subtree to its rect.

@@ -17,7 +17,10 @@ struct MeshVertex {
 
 class MeshBuilder {
  public:
-  void Clear() { vertices_.clear(); indices_.clear(); }
+  void Clear() {
+    vertices_.clear();
+    indices_.clear();
+  }
   // Each three consecutive vertices form one triangle.
   void AddTriangleStream(const std::vector<MeshVertex>& stream);
   void AddQuad(const std::array<MeshVertex, 4>& quad);
@@ -43,7 +46,10 @@ class Mesh : public ComponentOf<Mesh, Graphic> {
   // Rebuilds now when dirty and returns the current mesh.
   const MeshBuilder& Current();
   // Used when OnPopulateMesh is not overridden.
-  void SetBuilder(std::function<void(MeshBuilder&)> fn) { builder_ = std::move(fn); SetVerticesDirty(); }
+  void SetBuilder(std::function<void(MeshBuilder&)> fn) {
+    builder_ = std::move(fn);
+    SetVerticesDirty();
+  }
 
   void Draw(DrawContext& ctx) override;
 

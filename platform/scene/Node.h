@@ -148,8 +148,8 @@ class Component {
   Component() = default;
   Component(const Component& o) : enabled_(o.enabled_) {}
   Component& operator=(const Component&) = delete;
-  void MarkChanged() const;        // redraw needed
-  void MarkLayoutDirty() const;    // layout (and redraw) needed
+  void MarkChanged() const;      // redraw needed
+  void MarkLayoutDirty() const;  // layout (and redraw) needed
 
  private:
   friend class Node;
@@ -246,7 +246,10 @@ class Node {
   // Sets the width or height keeping the anchors (sizeDelta changes).
   void SetWidth(float w);
   void SetHeight(float h);
-  void SetSize(Vec2 size) { SetWidth(size.x); SetHeight(size.y); }
+  void SetSize(Vec2 size) {
+    SetWidth(size.x);
+    SetHeight(size.y);
+  }
   // The node's rect in its own space, relative to the pivot (x, y = lower-left corner).
   Rect LocalRect() const;
   // The pivot's position in the parent's space (relative to the parent's pivot).
@@ -274,7 +277,7 @@ class Node {
   template <class T>
   T* GetComponentInChildren() const;  // this node first, then descendants in tree order
   template <class T>
-  T* GetComponentInParent() const;    // this node first, then ancestors
+  T* GetComponentInParent() const;  // this node first, then ancestors
   // Every component of that kind on this node and its descendants, in tree order.
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const {
@@ -311,7 +314,8 @@ class Node {
   T* BoundComponent(std::string_view field) const {
     Node* n = Bound(field);
     T* c = n ? n->GetComponent<T>() : nullptr;
-    if (n && !c) ReportLookupFailure("field '" + std::string(field) + "' of " + PathFromRoot() + " has no such component");
+    if (n && !c)
+      ReportLookupFailure("field '" + std::string(field) + "' of " + PathFromRoot() + " has no such component");
     return c;
   }
   const std::vector<std::pair<std::string, Node*>>& Bindings() const { return bindings_; }

@@ -9,7 +9,8 @@
 
 namespace platform::scene {
 
-Scene::Scene(int screenWidth, int screenHeight) : root_(std::make_unique<Node>("Canvas")), screenW_(screenWidth), screenH_(screenHeight) {
+Scene::Scene(int screenWidth, int screenHeight)
+    : root_(std::make_unique<Node>("Canvas")), screenW_(screenWidth), screenH_(screenHeight) {
   root_->scene_ = this;
   root_->SetAnchors({0, 0}, {0, 0});
   root_->SetPivot({0, 0});
@@ -42,7 +43,9 @@ void Scene::UpdateScale() {
   fullRedraw_ = true;
 }
 
-Vec2 Scene::CanvasSize() const { return {static_cast<float>(screenW_) / scale_, static_cast<float>(screenH_) / scale_}; }
+Vec2 Scene::CanvasSize() const {
+  return {static_cast<float>(screenW_) / scale_, static_cast<float>(screenH_) / scale_};
+}
 
 void Scene::SetSafeArea(const render::PixelRect& px) {
   safe_ = px;
@@ -55,10 +58,13 @@ Rect Scene::SafeAreaCanvas() const {
     Vec2 cs = CanvasSize();
     return {0, 0, cs.x, cs.y};
   }
-  return {safe_.x / scale_, (static_cast<float>(screenH_) - safe_.y - safe_.h) / scale_, safe_.w / scale_, safe_.h / scale_};
+  return {safe_.x / scale_, (static_cast<float>(screenH_) - safe_.y - safe_.h) / scale_, safe_.w / scale_,
+          safe_.h / scale_};
 }
 
-Vec2 Scene::ScreenToCanvas(float px, float py) const { return {px / scale_, (static_cast<float>(screenH_) - py) / scale_}; }
+Vec2 Scene::ScreenToCanvas(float px, float py) const {
+  return {px / scale_, (static_cast<float>(screenH_) - py) / scale_};
+}
 
 Vec2 Scene::CanvasToScreen(Vec2 c) const { return {c.x * scale_, static_cast<float>(screenH_) - c.y * scale_}; }
 
@@ -497,8 +503,7 @@ void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
   d.ctx.outputHeight = static_cast<float>(renderer.OutputHeight());
   d.output = {0, 0, static_cast<float>(renderer.OutputWidth()), static_cast<float>(renderer.OutputHeight())};
   const bool full = fullRedraw_ || !renderer.KeepsFrame() || renderer.Serial() != lastSerial_ ||
-                    renderer.FrameCount() != lastFrameCount_ || !(clear == lastClear_) ||
-                    !(d.output == lastOutput_);
+                    renderer.FrameCount() != lastFrameCount_ || !(clear == lastClear_) || !(d.output == lastOutput_);
   const Xf rootXf = RootXf(root_.get());
   lastPresented_ = false;
   lastPixels_ = 0;

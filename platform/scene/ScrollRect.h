@@ -25,7 +25,7 @@ class ScrollRect : public ComponentOf<ScrollRect>, public PointerReceiver {
   void SetViewport(Node* n) { viewport_ = n; }
 
   Movement movement = Movement::Elastic;
-  float elasticity = 0.1f;       // seconds to settle back
+  float elasticity = 0.1f;  // seconds to settle back
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept per second
   float scrollSensitivity = 60.0f;  // canvas units per wheel notch

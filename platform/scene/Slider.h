@@ -31,9 +31,15 @@ class Slider : public ComponentOf<Slider>, public PointerReceiver {
   void SetInteractable(bool on) { interactable_ = on; }
 
   Node* FillRect() const { return fill_; }
-  void SetFillRect(Node* n) { fill_ = n; UpdateVisuals(); }
+  void SetFillRect(Node* n) {
+    fill_ = n;
+    UpdateVisuals();
+  }
   Node* HandleRect() const { return handle_; }
-  void SetHandleRect(Node* n) { handle_ = n; UpdateVisuals(); }
+  void SetHandleRect(Node* n) {
+    handle_ = n;
+    UpdateVisuals();
+  }
 
   std::vector<EventBinding>& ChangeBindings() { return bindings_; }
   const std::vector<EventBinding>& ChangeBindings() const { return bindings_; }

@@ -1,8 +1,8 @@
 #pragma once
 // Small value types of the widget layer: 2D vectors, rectangles and RGBA colours.
 #include <cstdint>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 namespace platform::scene {
 

@@ -73,7 +73,8 @@ ToggleGroup::~ToggleGroup() {
 }
 
 Toggle::~Toggle() {
-  if (group_) group_->members_.erase(std::remove(group_->members_.begin(), group_->members_.end(), this), group_->members_.end());
+  if (group_)
+    group_->members_.erase(std::remove(group_->members_.begin(), group_->members_.end(), this), group_->members_.end());
 }
 
 void ToggleGroup::SetAllTogglesOff() {
@@ -85,7 +86,8 @@ void ToggleGroup::SetAllTogglesOff() {
 }
 
 void Toggle::SetGroup(ToggleGroup* g) {
-  if (group_) group_->members_.erase(std::remove(group_->members_.begin(), group_->members_.end(), this), group_->members_.end());
+  if (group_)
+    group_->members_.erase(std::remove(group_->members_.begin(), group_->members_.end(), this), group_->members_.end());
   group_ = g;
   if (group_) {
     group_->members_.push_back(this);
@@ -414,13 +416,15 @@ void InputField::Draw(DrawContext& ctx) {
   Rect r = tn->WorldRect();
   auto cps = text::DecodeUtf8(text_);
   std::string before;
-  for (int i = 0; i < caret_ && i < static_cast<int>(cps.size()); ++i) text::AppendUtf8(before, cps[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < caret_ && i < static_cast<int>(cps.size()); ++i)
+    text::AppendUtf8(before, cps[static_cast<std::size_t>(i)]);
   before += composition_;
   float size = textComponent_->FontSize();
   float x = text::CurrentMeasurer().MeasureWidth(before, size) * tn->WorldScale().x;
   float lh = text::CurrentMeasurer().LineHeight(size) * tn->WorldScale().y;
   int a = static_cast<int>(textComponent_->Alignment());
-  float lineW = text::CurrentMeasurer().MeasureWidth(text::PlainText(textComponent_->GetText(), false), size) * tn->WorldScale().x;
+  float lineW = text::CurrentMeasurer().MeasureWidth(text::PlainText(textComponent_->GetText(), false), size) *
+                tn->WorldScale().x;
   float left = r.x + (r.width - lineW) * static_cast<float>(a % 3) * 0.5f;
   float top = r.yMax() - (r.height - lh) * static_cast<float>(a / 3) * 0.5f;
   Rect caret{left + x, top - lh, 3.0f, lh};

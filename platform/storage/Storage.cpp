@@ -198,11 +198,10 @@ bool WriteAndRename(const std::string& path, const std::string& tmp, bool isTwin
   };
   const char* kind = isTwin ? "the write twin" : "the temporary file";
   Step("remove", tmp);
-  if (::unlink(tmp.c_str()) != 0 && errno != ENOENT)
-    return fail(std::string("removing the old ") + kind, -1, false);
+  if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return fail(std::string("removing the old ") + kind, -1, false);
   Step("create", tmp);
-  const int fd = InjectedFailure(1) ? -1
-                                    : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd =
+      InjectedFailure(1) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return fail(std::string("creating ") + kind, -1, false);
   Step("write", tmp);
   if (InjectedFailure(2) || !WriteAll(fd, text)) return fail("writing", fd, true);
@@ -283,9 +282,9 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     // The entry's kind where the file system gives it; a link, or an entry of unknown kind,
     // counts by what it leads to.
     struct stat st {};
-    const bool regular = e->d_type == DT_REG || ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) &&
-                                                 ::stat((folder + "/" + name).c_str(), &st) == 0 &&
-                                                 S_ISREG(st.st_mode));
+    const bool regular =
+        e->d_type == DT_REG || ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) &&
+                                ::stat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode));
     if (regular) names.push_back(name);
   }
   ::closedir(dir);
@@ -353,7 +352,8 @@ std::optional<std::string> KeepAside(const std::string& path, size_t keep) {
   for (size_t i = 0; i + keep < kept.size(); ++i) {
     const std::string old = folder + "/" + kept[i].second;
     if (old == target) continue;
-    if (Delete(old)) sys::Log("storage: removed the oldest kept-aside copy " + old + " (" + std::to_string(keep) + " are kept)");
+    if (Delete(old))
+      sys::Log("storage: removed the oldest kept-aside copy " + old + " (" + std::to_string(keep) + " are kept)");
   }
   return target;
 }

@@ -11,8 +11,7 @@ namespace platform::sys {
 
 namespace {
 
-constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
+constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
 
@@ -66,11 +65,18 @@ struct Token {
 
 bool IsFieldLetter(char c) {
   switch (c) {
-    case 'y': case 'M': case 'd': case 'H': case 'h': case 'm': case 's':
-    case 'f': case 'F': case 't': case 'z':
-      return true;
-    default:
-      return false;
+    case 'y':
+    case 'M':
+    case 'd':
+    case 'H':
+    case 'h':
+    case 'm':
+    case 's':
+    case 'f':
+    case 'F':
+    case 't':
+    case 'z': return true;
+    default: return false;
   }
 }
 
@@ -111,8 +117,7 @@ void AppendNumber(std::string& out, int64_t v, int width) {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -223,12 +228,9 @@ bool ParseToken(Reader& r, const Token& tk, Fields& f, std::string& why) {
       }
       return two(f.day, "the day");
     case 'H':
-    case 'h':
-      return two(f.hour, "the hour");
-    case 'm':
-      return two(f.minute, "the minutes");
-    case 's':
-      return two(f.second, "the seconds");
+    case 'h': return two(f.hour, "the hour");
+    case 'm': return two(f.minute, "the minutes");
+    case 's': return two(f.second, "the seconds");
     case 'f':
     case 'F': {
       if (tk.letter == 'F') {
@@ -287,9 +289,7 @@ bool ParseToken(Reader& r, const Token& tk, Fields& f, std::string& why) {
       f.offsetMinutes = sign * static_cast<int>(hh * 60 + mm);
       return true;
     }
-    default:
-      why = "unsupported pattern letter";
-      return false;
+    default: why = "unsupported pattern letter"; return false;
   }
 }
 
@@ -299,9 +299,8 @@ DateTime DateTime::FromTicks(int64_t ticks) { return DateTime(ClampTicks(ticks))
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                                             int millisecond) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
-      millisecond > 999)
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999)
     return std::nullopt;
   const int64_t days = DaysFromCivil(year, month, day);
   const int64_t secs = hour * 3600LL + minute * 60LL + second;
@@ -374,14 +373,20 @@ std::string DateTime::Format(std::string_view pattern, int64_t utcOffsetSeconds)
       case 0: out += tk.literal; break;
       case 'y': AppendNumber(out, n <= 2 ? c.year % 100 : c.year, n <= 2 ? n : std::max(n, 4)); break;
       case 'M':
-        if (n >= 4) out += kMonthNames[c.month - 1];
-        else if (n == 3) out += std::string_view(kMonthNames[c.month - 1]).substr(0, 3);
-        else AppendNumber(out, c.month, n);
+        if (n >= 4)
+          out += kMonthNames[c.month - 1];
+        else if (n == 3)
+          out += std::string_view(kMonthNames[c.month - 1]).substr(0, 3);
+        else
+          AppendNumber(out, c.month, n);
         break;
       case 'd':
-        if (n >= 4) out += kDayNames[DayOfWeek()];
-        else if (n == 3) out += std::string_view(kDayNames[DayOfWeek()]).substr(0, 3);
-        else AppendNumber(out, c.day, n);
+        if (n >= 4)
+          out += kDayNames[DayOfWeek()];
+        else if (n == 3)
+          out += std::string_view(kDayNames[DayOfWeek()]).substr(0, 3);
+        else
+          AppendNumber(out, c.day, n);
         break;
       case 'H': AppendNumber(out, Hour(), std::min(n, 2)); break;
       case 'h': AppendNumber(out, Hour() % 12 == 0 ? 12 : Hour() % 12, std::min(n, 2)); break;
@@ -489,12 +494,23 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string* erro
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   static constexpr const char* kForms[] = {
-      "M/d/yyyy H:mm:ssFFFFFFF",      "M/d/yyyy H:mm:ssFFFFFFF tt", "M/d/yyyy H:mm",
-      "M/d/yyyy H:mm tt",             "M/d/yyyy",                   "yyyy-M-d H:mm:ssFFFFFFF",
-      "yyyy-M-d'T'H:mm:ssFFFFFFF",    "yyyy-M-d'T'H:mm:ssFFFFFFF'Z'", "yyyy-M-d'T'H:mm:ssFFFFFFFzzz",
-      "yyyy-M-d H:mm:ssFFFFFFF'Z'",   "yyyy-M-d H:mm",              "yyyy-M-d",
-      "yyyy/M/d H:mm:ssFFFFFFF",      "yyyy/M/d",                   kRfc1123Pattern,
-      "ddd, d MMM yyyy H:mm:ss 'GMT'", kOffsetPattern,
+      "M/d/yyyy H:mm:ssFFFFFFF",
+      "M/d/yyyy H:mm:ssFFFFFFF tt",
+      "M/d/yyyy H:mm",
+      "M/d/yyyy H:mm tt",
+      "M/d/yyyy",
+      "yyyy-M-d H:mm:ssFFFFFFF",
+      "yyyy-M-d'T'H:mm:ssFFFFFFF",
+      "yyyy-M-d'T'H:mm:ssFFFFFFF'Z'",
+      "yyyy-M-d'T'H:mm:ssFFFFFFFzzz",
+      "yyyy-M-d H:mm:ssFFFFFFF'Z'",
+      "yyyy-M-d H:mm",
+      "yyyy-M-d",
+      "yyyy/M/d H:mm:ssFFFFFFF",
+      "yyyy/M/d",
+      kRfc1123Pattern,
+      "ddd, d MMM yyyy H:mm:ss 'GMT'",
+      kOffsetPattern,
   };
   for (const char* form : kForms) {
     if (auto v = ParseExact(text, form, nullptr)) return v;

@@ -35,8 +35,8 @@ class DateTime {
   static constexpr DateTime MinValue() { return DateTime(); }
   static DateTime MaxValue() { return FromTicks(kMaxTicks); }
   // A date and time of day; nullopt when a field is out of range (month 13, 30 February, ...).
-  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0, int millisecond = 0);
+  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                           int millisecond = 0);
   // Seconds since 1970-01-01 00:00:00 (may be fractional or negative).
   static DateTime FromUnixSeconds(double seconds);
 

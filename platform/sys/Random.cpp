@@ -50,8 +50,7 @@ SeededRandom& BuiltinEngine() {
   return r;
 }
 SeededRandom& BuiltinLib() {
-  static SeededRandom r(static_cast<int32_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
+  static SeededRandom r(static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
   return r;
 }
 }  // namespace

@@ -124,7 +124,8 @@ std::vector<FontPiece> SplitForEmoji(std::string_view utf8, TTF_Font* main, cons
   }
   const std::vector<char32_t> cps = DecodeUtf8(utf8);
   // A run the main font covers whole does not open the emoji font.
-  if (std::all_of(cps.begin(), cps.end(), [main](char32_t cp) { return TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp)) != 0; })) {
+  if (std::all_of(cps.begin(), cps.end(),
+                  [main](char32_t cp) { return TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp)) != 0; })) {
     return pieces;
   }
   if (!emoji.IsOpen()) return pieces;

@@ -92,24 +92,25 @@ std::string PlainText(std::string_view s, bool richText) {
 // ---------------------------------------------------------------- character classes
 
 bool CannotStartLine(char32_t cp) {
-  static constexpr char32_t kList[] = {
-      U'，', U'。', U'、', U'；', U'：', U'？', U'！', U'）', U'」', U'』', U'】', U'》', U'〉', U'”', U'’',
-      U'…', U'—', U'～', U'·', U'．', U'％', U'﹐', U'﹑', U'﹒', U',', U'.', U';', U':', U'?', U'!', U')', U']',
-      U'}', U'%', U'〕', U'］', U'｝', U'ー', U'ゝ', U'ゞ', U'々'};
+  static constexpr char32_t kList[] = {U'，', U'。', U'、', U'；', U'：', U'？', U'！', U'）', U'」', U'』', U'】',
+                                       U'》', U'〉', U'”',  U'’',  U'…',  U'—',  U'～', U'·',  U'．', U'％', U'﹐',
+                                       U'﹑', U'﹒', U',',  U'.',  U';',  U':',  U'?',  U'!',  U')',  U']',  U'}',
+                                       U'%',  U'〕', U'］', U'｝', U'ー', U'ゝ', U'ゞ', U'々'};
   return std::find(std::begin(kList), std::end(kList), cp) != std::end(kList);
 }
 
 static bool CannotEndLine(char32_t cp) {
-  static constexpr char32_t kList[] = {U'（', U'「', U'『', U'【', U'《', U'〈', U'“', U'‘', U'〔', U'［', U'｛', U'￥', U'¥'};
+  static constexpr char32_t kList[] = {U'（', U'「', U'『', U'【', U'《', U'〈', U'“',
+                                       U'‘',  U'〔', U'［', U'｛', U'￥', U'¥'};
   return std::find(std::begin(kList), std::end(kList), cp) != std::end(kList);
 }
 
 bool IsBreakAnywhere(char32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) ||   // CJK radicals, punctuation, kana, ideographs
-         (cp >= 0xAC00 && cp <= 0xD7AF) ||   // Hangul
-         (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
-         (cp >= 0xFE30 && cp <= 0xFE4F) ||   // CJK compatibility forms
-         (cp >= 0xFF00 && cp <= 0xFFEF) ||   // full-width forms
+  return (cp >= 0x2E80 && cp <= 0x9FFF) ||    // CJK radicals, punctuation, kana, ideographs
+         (cp >= 0xAC00 && cp <= 0xD7AF) ||    // Hangul
+         (cp >= 0xF900 && cp <= 0xFAFF) ||    // compatibility ideographs
+         (cp >= 0xFE30 && cp <= 0xFE4F) ||    // CJK compatibility forms
+         (cp >= 0xFF00 && cp <= 0xFFEF) ||    // full-width forms
          (cp >= 0x20000 && cp <= 0x2FFFF) ||  // extension ideographs
          (cp >= 0x1F300 && cp <= 0x1FAFF) ||  // emoji pictographs
          cp == U'…' || cp == U'—' || cp == U'“' || cp == U'”' || cp == U'‘' || cp == U'’';
@@ -201,7 +202,7 @@ std::vector<Unit> MakeUnits(const std::vector<Glyph>& g, std::size_t b, std::siz
     if (blank) {
       while (j < e && IsBlank(g[j].cp)) ++j;
     } else if (!IsBreakAnywhere(cp)) {
-      while (j < e && !IsBlank(g[j].cp) && !IsBreakAnywhere(g[j].cp) ) ++j;
+      while (j < e && !IsBlank(g[j].cp) && !IsBreakAnywhere(g[j].cp)) ++j;
     }
     bool attach = !units.empty() && !units.back().blank && !blank && (joinNext || CannotStartLine(cp));
     if (attach)

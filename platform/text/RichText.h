@@ -37,7 +37,7 @@ std::string PlainText(std::string_view source, bool richText = true);
 struct LineRun {
   std::string text;
   std::optional<Color> color;
-  float x = 0.0f;      // offset from the line's start
+  float x = 0.0f;  // offset from the line's start
   float width = 0.0f;
 };
 

@@ -226,7 +226,8 @@ std::shared_ptr<TtfFont> DefaultFont() {
 TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TtfFont& font, int keepFrames, std::size_t maxEntries)
     : renderer_(renderer), font_(font), keepFrames_(keepFrames), maxEntries_(maxEntries < 1 ? 1 : maxEntries) {
   SDL_RendererInfo info;
-  software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ =
+      renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 TextTextureCache::~TextTextureCache() { Clear(); }

@@ -21,8 +21,10 @@ float Evaluate(Ease ease, float t) {
 }
 
 Tween& Tween::SetLoops(std::int64_t count, LoopType type) {
-  if (count < 0 || count >= 999999999) loops_ = kInfiniteLoops;
-  else loops_ = std::max<std::int64_t>(1, count);
+  if (count < 0 || count >= 999999999)
+    loops_ = kInfiniteLoops;
+  else
+    loops_ = std::max<std::int64_t>(1, count);
   loopType_ = type;
   return *this;
 }

@@ -33,12 +33,21 @@ class TweenManager;
 class Tween {
  public:
   virtual ~Tween() = default;
-  Tween& SetId(std::string id) { id_ = std::move(id); return *this; }
+  Tween& SetId(std::string id) {
+    id_ = std::move(id);
+    return *this;
+  }
   const std::string& Id() const { return id_; }
   // Total number of cycles (1 = play once).
   Tween& SetLoops(std::int64_t count, LoopType type = LoopType::Restart);
-  Tween& SetEase(Ease e) { ease_ = e; return *this; }
-  Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+  Tween& SetEase(Ease e) {
+    ease_ = e;
+    return *this;
+  }
+  Tween& OnComplete(std::function<void()> fn) {
+    onComplete_ = std::move(fn);
+    return *this;
+  }
   bool IsAlive() const { return !killed_; }
   std::int64_t CompletedLoops() const { return completedLoops_; }
   float Duration() const { return CycleDuration(); }

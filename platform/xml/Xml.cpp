@@ -140,7 +140,8 @@ Document Document::Parse(std::string_view text) {
 Document Document::ParseInPlace(std::string text) {
   auto buffer = std::make_shared<std::string>(std::move(text));
   auto doc = std::make_shared<pugi::xml_document>();
-  pugi::xml_parse_result r = doc->load_buffer_inplace(buffer->data(), buffer->size(), kParseOptions, pugi::encoding_utf8);
+  pugi::xml_parse_result r =
+      doc->load_buffer_inplace(buffer->data(), buffer->size(), kParseOptions, pugi::encoding_utf8);
   Document d = Finish(std::move(doc), r);
   d.buffer_ = std::move(buffer);
   return d;

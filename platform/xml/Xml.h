@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <pugixml.hpp>
 
 namespace platform::xml {
 
@@ -213,14 +212,11 @@ class Element {
   std::optional<std::string_view> FindAttribute(std::string_view name) const;
   // Several lookups in one walk over the attributes: out[i] is what FindAttribute(names[i])
   // answers. `out` must be at least as long as `names`.
-  void FindAttributes(std::span<const std::string_view> names,
-                      std::span<std::optional<std::string_view>> out) const;
+  void FindAttributes(std::span<const std::string_view> names, std::span<std::optional<std::string_view>> out) const;
   // All attributes in document order.
   std::vector<std::pair<std::string, std::string>> Attributes() const;
   // All attributes in document order, in place.
-  AttributeRange AttributeViews() const {
-    return node_ ? AttributeRange(node_.first_attribute()) : AttributeRange();
-  }
+  AttributeRange AttributeViews() const { return node_ ? AttributeRange(node_.first_attribute()) : AttributeRange(); }
 
   // Child elements in document order (text and comments are skipped).
   std::vector<Element> Children() const;

@@ -175,8 +175,7 @@ TEST(CommonCodec, EditedMapsSkipBadEntriesAndKeepTheFirstOfRepeatedIds) {
     std::vector<std::pair<int32_t, int64_t>> want;
     const char* logPart;
   } cases[] = {
-      {"<k><p id=\"1\" v=\"5\"/><p id=\"1\" v=\"9\"/><p id=\"2\" v=\"3\"/></k>", {}, {{1, 5}, {2, 3}},
-       "repeated id 1"},
+      {"<k><p id=\"1\" v=\"5\"/><p id=\"1\" v=\"9\"/><p id=\"2\" v=\"3\"/></k>", {}, {{1, 5}, {2, 3}}, "repeated id 1"},
       // A repeat is reported as a repeat even when its value is unreadable too.
       {"<k><p id=\"1\" v=\"5\"/><p id=\"1\" v=\"z\"/></k>", {}, {{1, 5}}, "repeated id 1"},
       {"<k><p id=\"x\" v=\"5\"/><p id=\"2\" v=\"3\"/></k>", {}, {{2, 3}}, "\"x\""},
@@ -184,8 +183,10 @@ TEST(CommonCodec, EditedMapsSkipBadEntriesAndKeepTheFirstOfRepeatedIds) {
       {"<k><p id=\"1\"/><p id=\"2\" v=\"3\"/></k>", {}, {{2, 3}}, "id 1"},
       {"<k><p id=\"1\" v=\"1e3\"/><p id=\"2\" v=\"3\"/></k>", {}, {{2, 3}}, "\"1e3\""},
       {"<k><p id=\"1\" v=\"9223372036854775808\"/></k>", {}, {}, "id 1"},
-      {"<k><p id=\"13\" v=\"1\"/><p id=\"12\" v=\"2\"/><p id=\"-1\" v=\"3\"/></k>", IdRange::Count(13),
-       {{12, 2}}, "out of range"},
+      {"<k><p id=\"13\" v=\"1\"/><p id=\"12\" v=\"2\"/><p id=\"-1\" v=\"3\"/></k>",
+       IdRange::Count(13),
+       {{12, 2}},
+       "out of range"},
   };
   for (const auto& c : cases) {
     platform::sys::LogCapture log;

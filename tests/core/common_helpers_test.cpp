@@ -30,10 +30,10 @@ TEST(CommonCalendar, SplitsDayNumbers) {
   struct Case {
     int32_t day, year, month, dom, jidu, jiduday, yearday;
   } cases[] = {
-      {0, 0, 12, 30, 4, 90, 360},    {1, 1, 1, 1, 1, 1, 1},        {30, 1, 1, 30, 1, 30, 30},
-      {31, 1, 2, 1, 1, 31, 31},      {90, 1, 3, 30, 1, 90, 90},    {91, 1, 4, 1, 2, 1, 91},
-      {181, 1, 7, 1, 3, 1, 181},     {271, 1, 10, 1, 4, 1, 271},   {359, 1, 12, 29, 4, 89, 359},
-      {360, 1, 12, 30, 4, 90, 360},  {361, 2, 1, 1, 1, 1, 1},      {720, 2, 12, 30, 4, 90, 360},
+      {0, 0, 12, 30, 4, 90, 360},         {1, 1, 1, 1, 1, 1, 1},         {30, 1, 1, 30, 1, 30, 30},
+      {31, 1, 2, 1, 1, 31, 31},           {90, 1, 3, 30, 1, 90, 90},     {91, 1, 4, 1, 2, 1, 91},
+      {181, 1, 7, 1, 3, 1, 181},          {271, 1, 10, 1, 4, 1, 271},    {359, 1, 12, 29, 4, 89, 359},
+      {360, 1, 12, 30, 4, 90, 360},       {361, 2, 1, 1, 1, 1, 1},       {720, 2, 12, 30, 4, 90, 360},
       {727920, 2022, 12, 30, 4, 90, 360}, {727921, 2023, 1, 1, 1, 1, 1},
   };
   for (const auto& c : cases) {
@@ -64,9 +64,8 @@ TEST(CommonTexts, SplitStrGroupsDigits) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"12", "12"},         {"999", "999"},       {"-12", "-12"},     {"-123", "-123"},
-      {"1000", "1,000"},    {"-1000", "-1,000"},  {"1234", "1,234"},  {"123456", "123,456"},
-      {"-1234567", "-1,234,567"}, {"", ""},
+      {"12", "12"},        {"999", "999"},    {"-12", "-12"},        {"-123", "-123"},           {"1000", "1,000"},
+      {"-1000", "-1,000"}, {"1234", "1,234"}, {"123456", "123,456"}, {"-1234567", "-1,234,567"}, {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(CommonData::SplitStr(c.in), c.out) << c.in;
   EXPECT_EQ(CommonData::SplitNum(-9223372036854775807LL - 1), "-9,223,372,036,854,775,808");
@@ -108,8 +107,8 @@ TEST(CommonTexts, DurationTexts) {
     int32_t s;
     const char* text;
   } cases[] = {
-      {0, "00:00:00"}, {59, "00:00:59"}, {3599, "00:59:59"}, {3600, "01:00:00"},
-      {86400, "24:00:00"}, {360000, "100:00:00"},
+      {0, "00:00:00"},    {59, "00:00:59"},    {3599, "00:59:59"},
+      {3600, "01:00:00"}, {86400, "24:00:00"}, {360000, "100:00:00"},
   };
   for (const auto& c : cases) EXPECT_EQ(CommonData::TimeToStr(c.s), c.text) << c.s;
   EXPECT_EQ(CommonData::TimeToStr2(42), "42s");
@@ -140,12 +139,9 @@ TEST(CommonCurves, RectanglesThatOnlyTouchAreApart) {
     RectInfo a, b;
     bool hit;
   } cases[] = {
-      {{0, 0, 10, 10}, {5, 5, 10, 10}, true},
-      {{0, 0, 10, 10}, {10, 0, 5, 5}, false},   // touching edges
-      {{10, 0, 5, 5}, {0, 0, 10, 10}, false},
-      {{0, 0, 10, 10}, {0, 10, 10, 10}, false},
-      {{0, 0, 10, 10}, {9.5f, 9.5f, 1, 1}, true},
-      {{0, 0, 10, 10}, {2, 2, 1, 1}, true},      // inside
+      {{0, 0, 10, 10}, {5, 5, 10, 10}, true},     {{0, 0, 10, 10}, {10, 0, 5, 5}, false},  // touching edges
+      {{10, 0, 5, 5}, {0, 0, 10, 10}, false},     {{0, 0, 10, 10}, {0, 10, 10, 10}, false},
+      {{0, 0, 10, 10}, {9.5f, 9.5f, 1, 1}, true}, {{0, 0, 10, 10}, {2, 2, 1, 1}, true},  // inside
       {{0, 0, 10, 10}, {-5, 20, 30, 1}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(CommonData::IsCollisionWIthRect(c.a, c.b), c.hit);
@@ -159,12 +155,19 @@ TEST(CommonDraws, RandListGivesIndexZeroTheExtraOutcome) {
     int32_t draw;  // scripted; the generator clamps it into the requested range
     int32_t index;
   } cases[] = {
-      {{0, 0, 5}, 0, 2}, {{0, 0, 5}, 4, 2}, {{0, 0, 5}, 5, 0},
+      {{0, 0, 5}, 0, 2},
+      {{0, 0, 5}, 4, 2},
+      {{0, 0, 5}, 5, 0},
       // 99 is clamped to the largest allowed draw; that is the sum (5), not sum - 1.
       {{0, 0, 5}, 99, 0},
-      {{5}, 0, 0}, {{5}, 5, 0},
-      {{1, 2, 3}, 0, 0}, {{1, 2, 3}, 1, 1}, {{1, 2, 3}, 2, 1}, {{1, 2, 3}, 3, 2},
-      {{1, 2, 3}, 5, 2}, {{1, 2, 3}, 6, 0},
+      {{5}, 0, 0},
+      {{5}, 5, 0},
+      {{1, 2, 3}, 0, 0},
+      {{1, 2, 3}, 1, 1},
+      {{1, 2, 3}, 2, 1},
+      {{1, 2, 3}, 3, 2},
+      {{1, 2, 3}, 5, 2},
+      {{1, 2, 3}, 6, 0},
   };
   for (const auto& c : cases) {
     ScriptedDraws s;
@@ -360,8 +363,8 @@ TEST(CommonTables, ReferenceHeights) {
     float h;
     bool girl;
     int32_t index;
-  } cases[] = {{100.0f, false, 0}, {166.0f, false, 0}, {166.1f, false, 1}, {200.0f, false, 3},
-               {159.0f, true, 1}, {165.0f, true, 2}};
+  } cases[] = {{100.0f, false, 0}, {166.0f, false, 0}, {166.1f, false, 1},
+               {200.0f, false, 3}, {159.0f, true, 1},  {165.0f, true, 2}};
   for (const auto& c : cases) EXPECT_EQ(CommonData::GetShengaoCloseIndex(c.h, c.girl), c.index) << c.h;
 }
 

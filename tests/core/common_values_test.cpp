@@ -63,8 +63,13 @@ TEST(CommonTempData, LimitValueThreshold) {
     int64_t before;
     int64_t after;
   } cases[] = {
-      {-100000000000LL, kMax}, {-100000000001LL, kMax}, {kMin, kMax},
-      {-99999999999LL, -99999999999LL}, {-1, -1}, {0, 0}, {kMax, kMax},
+      {-100000000000LL, kMax},
+      {-100000000001LL, kMax},
+      {kMin, kMax},
+      {-99999999999LL, -99999999999LL},
+      {-1, -1},
+      {0, 0},
+      {kMax, kMax},
   };
   for (const auto& c : cases) {
     TempData t;
@@ -274,7 +279,8 @@ TEST(CommonOrderedMap, AgreesWithAPlainListThroughGrowthAndRemovals) {
     std::vector<std::pair<int32_t, int32_t>> ref;
     // Wrapped in 32 bits: still distinct for every i below 256.
     auto key = [&](int32_t i) {
-      return static_cast<int32_t>(static_cast<uint32_t>(ks.offset) + static_cast<uint32_t>(ks.stride) * static_cast<uint32_t>(i));
+      return static_cast<int32_t>(static_cast<uint32_t>(ks.offset) +
+                                  static_cast<uint32_t>(ks.stride) * static_cast<uint32_t>(i));
     };
     auto check = [&] {
       ASSERT_EQ(m.size(), ref.size());
@@ -290,8 +296,7 @@ TEST(CommonOrderedMap, AgreesWithAPlainListThroughGrowthAndRemovals) {
         ASSERT_EQ(*found, v) << k;
       }
       for (int32_t probe = 0; probe < 200; ++probe) {
-        const bool inRef =
-            std::any_of(ref.begin(), ref.end(), [&](const auto& e) { return e.first == key(probe); });
+        const bool inRef = std::any_of(ref.begin(), ref.end(), [&](const auto& e) { return e.first == key(probe); });
         ASSERT_EQ(m.ContainsKey(key(probe)), inRef) << key(probe);
       }
     };

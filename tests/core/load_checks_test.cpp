@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,8 +178,9 @@ std::string Repeat(const std::string& part, int n) {
 }
 
 const char* kTask = "<task id=\"1\" rewardtype=\"0\" rewardvalue=\"1\" maxprocess=\"777\"  />\n";
-const char* kBusiness = "<otherproductlist>\n<otherproductinfo productype=\"0\" level=\"{0}\" expendtime=\"0\"  "
-                        "uplvltime=\"{1}\" >\n</otherproductinfo>\n</otherproductlist>";
+const char* kBusiness =
+    "<otherproductlist>\n<otherproductinfo productype=\"0\" level=\"{0}\" expendtime=\"0\"  "
+    "uplvltime=\"{1}\" >\n</otherproductinfo>\n</otherproductlist>";
 
 std::string Business(int level, int uplvltime) {
   std::string item = kBusiness;
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EditCase{"dish id naming no dish",
                  [](const std::string& s) {
-                   return ReplaceAfter(s, kMenu, "<cailist>\n", "<cailist>\n<p id=\"99999\" v=\"3\"/>\n<p id=\"-5\" v=\"1\"/>\n");
+                   return ReplaceAfter(s, kMenu, "<cailist>\n",
+                                       "<cailist>\n<p id=\"99999\" v=\"3\"/>\n<p id=\"-5\" v=\"1\"/>\n");
                  },
                  "producemanager cailist id 99999=\"99999\": names no menu item",
                  [](GameDataManager& d) {
@@ -233,15 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_GT(cell->GetFinalCaiPrice(), 0);
                  }},
         EditCase{"guests beyond the largest group",
-                 [](const std::string& s) {
-                   return ReplaceAfter(s, "<productinfo", "peonum=\"", "peonum=\"-3");
-                 },
+                 [](const std::string& s) { return ReplaceAfter(s, "<productinfo", "peonum=\"", "peonum=\"-3"); },
                  "productinfo peonum=\"-3",
-                 [](GameDataManager& d) {
-                   EXPECT_EQ(Produce(d).GetProduceInfo(ProductType::type_0)->GetPeoNum(), 0);
-                 }},
+                 [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetProduceInfo(ProductType::type_0)->GetPeoNum(), 0); }},
         EditCase{"table build time beyond the table's",
-                 [](const std::string& s) { return ReplaceAfter(s, "<productinfo", "expendtime=\"0\"", "expendtime=\"99999999\""); },
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<productinfo", "expendtime=\"0\"", "expendtime=\"99999999\"");
+                 },
                  "productinfo expendtime=\"1E+08\": out of range",
                  [](GameDataManager& d) {
                    ProduceCellInfo* cell = Produce(d).GetProduceInfo(ProductType::type_0);
@@ -249,25 +249,26 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         EditCase{"task of an unknown kind",
                  [](const std::string& s) {
-                   return ReplaceAfter(s, "<tasklist>", "<task id=\"", "<task id=\"99\" rewardtype=\"0\" rewardvalue=\"1\" "
-                                                                         "maxprocess=\"1\"  />\n<task id=\"");
+                   return ReplaceAfter(s, "<tasklist>", "<task id=\"",
+                                       "<task id=\"99\" rewardtype=\"0\" rewardvalue=\"1\" "
+                                       "maxprocess=\"1\"  />\n<task id=\"");
                  },
                  "task id=\"99\": outside 0..17, skipped",
                  [](GameDataManager& d) {
                    for (const auto& task : Company(d).TaskM()->taskList) EXPECT_LT(EnumInt(task->TaskId), 18);
                  }},
-        EditCase{"negative task reward",
-                 [](const std::string& s) {
-                   return ReplaceAfter(s, "<tasklist>", "rewardvalue=\"", "rewardvalue=\"-1000");
-                 },
-                 "task rewardvalue=\"-1000",
-                 [](GameDataManager& d) {
-                   for (const auto& task : Company(d).TaskM()->taskList) EXPECT_GE(task->GetRewardValue(), 0);
-                 }},
-        EditCase{"negative queue length",
-                 [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"-7\""); },
-                 "producemanager waitnum=\"-7\": out of range, 0 used",
-                 [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetWaitNum(), 0); }},
+        EditCase{
+            "negative task reward",
+            [](const std::string& s) { return ReplaceAfter(s, "<tasklist>", "rewardvalue=\"", "rewardvalue=\"-1000"); },
+            "task rewardvalue=\"-1000",
+            [](GameDataManager& d) {
+              for (const auto& task : Company(d).TaskM()->taskList) EXPECT_GE(task->GetRewardValue(), 0);
+            }},
+        EditCase{
+            "negative queue length",
+            [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"-7\""); },
+            "producemanager waitnum=\"-7\": out of range, 0 used",
+            [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetWaitNum(), 0); }},
         EditCase{"branch store with negative days",
                  [](const std::string& s) { return ReplaceAfter(s, "<fendianlist>", "v=\"", "v=\"-5\" x=\""); },
                  "fendianmanager fendianlist id 1=\"-5\": negative days, skipped",
@@ -319,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         EditCase{"person education and department 999",
                  [](const std::string& s) {
-                   return ReplaceAfter(ReplaceAfter(s, "<peoplelist>", "xueli=\"", "xueli=\"999\" x=\""), "<peoplelist>",
-                                       "dep=\"", "dep=\"999\" y=\"");
+                   return ReplaceAfter(ReplaceAfter(s, "<peoplelist>", "xueli=\"", "xueli=\"999\" x=\""),
+                                       "<peoplelist>", "dep=\"", "dep=\"999\" y=\"");
                  },
                  "peopleinfo xueli=\"999\": outside 0..8, skipped",
                  [](GameDataManager& d) {
@@ -331,8 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         EditCase{"person with a repeated id",
                  [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "<p i=\"2\"", "<p i=\"1\""); },
-                 "人物编号重复，已跳过：1",
-                 [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->peopleList.Count(), 1); }},
+                 "人物编号重复，已跳过：1", [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->peopleList.Count(), 1); }},
         EditCase{"star rank 999",
                  [](const std::string& s) { return ReplaceAfter(s, "<companymanager", "lvl=\"3\"", "lvl=\"999\""); },
                  "companymanager lvl=\"999\": out of range, 66 used",
@@ -377,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "taskmanager: repeated <tasklist>",
                  [](GameDataManager& d) {
                    EXPECT_EQ(static_cast<int>(Company(d).TaskM()->taskList.size()), Count(g_good, "<task "));
-                   for (const auto& task : Company(d).TaskM()->taskList) EXPECT_NE(std::to_string(task->GetRewardValue())[0], '7');
+                   for (const auto& task : Company(d).TaskM()->taskList)
+                     EXPECT_NE(std::to_string(task->GetRewardValue())[0], '7');
                  }}),
     CaseName);
 
@@ -443,10 +444,11 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_GT(table->cailist.Count(), 0);
                    EXPECT_EQ(table->cailist.Find(2009), nullptr);
                  }},
-        EditCase{"queue past the rank's limit",
-                 [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"50\""); },
-                 "producemanager waitnum=\"50\": out of range, 6 used",
-                 [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetWaitNum(), 6); }},
+        EditCase{
+            "queue past the rank's limit",
+            [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"50\""); },
+            "producemanager waitnum=\"50\": out of range, 6 used",
+            [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetWaitNum(), 6); }},
         EditCase{"room item past the rank's cap",
                  [](const std::string& s) {
                    return AppendTo(s, "producemanager", "<zhuangxiulist>\n<p id=\"0\" v=\"100\"/>\n</zhuangxiulist>");
@@ -470,8 +472,9 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         EditCase{"second cool-down list",
                  [](const std::string& s) {
-                   return AppendTo(s, "timecdmanager",
-                                   "<cdlist>\n<p id=\"0\" v=\"30\"/>\n</cdlist>\n<cdlist>\n<p id=\"0\" v=\"90\"/>\n</cdlist>\n");
+                   return AppendTo(
+                       s, "timecdmanager",
+                       "<cdlist>\n<p id=\"0\" v=\"30\"/>\n</cdlist>\n<cdlist>\n<p id=\"0\" v=\"90\"/>\n</cdlist>\n");
                  },
                  "timecdmanager: repeated <cdlist>, the first is used",
                  [](GameDataManager& d) { EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::money_ads), 30.0f); }},
@@ -489,12 +492,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameDataManager& d) { EXPECT_EQ(Company(d).YuLeM()->GetLvYouProcess(YuLeType::yunnan), 7); }},
         EditCase{"second trip list",
                  [](const std::string& s) {
-                   return AppendTo(s, "yulemanager", "<lvyouprocesslist>\n<p id=\"1\" v=\"5\"/>\n</lvyouprocesslist>\n");
+                   return AppendTo(s, "yulemanager",
+                                   "<lvyouprocesslist>\n<p id=\"1\" v=\"5\"/>\n</lvyouprocesslist>\n");
                  },
                  "yulemanager: repeated <lvyouprocesslist>",
                  [](GameDataManager& d) { EXPECT_EQ(Company(d).YuLeM()->GetLvYouProcess(YuLeType::yunnan), 2); }},
         EditCase{"second staff list of a department",
-                 [](const std::string& s) { return ReplaceAfter(s, "<stafflist>", "</stafflist>", "</stafflist><stafflist>2</stafflist>"); },
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<stafflist>", "</stafflist>", "</stafflist><stafflist>2</stafflist>");
+                 },
                  "depinfo: repeated <stafflist>",
                  [](GameDataManager& d) {
                    EXPECT_EQ(Company(d).DepartmentM()->GetDepartInfo(DepType::qianting)->staffList,
@@ -516,19 +522,23 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "tz=\"0\"", "tz=\"-1e30\""); },
                  "peopleinfo tz=\"-1E+30\": out of range, 0 used",
                  [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->TiZhong, 0.0f); }},
-        EditCase{"hired on a later day",
-                 [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "dep=\"", "entime=\"400\" dep=\""); },
-                 "peopleinfo entime=\"400\": outside -2147483648..1, skipped",
-                 [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->EntryTime, 0); }},
-        EditCase{"person id 2^31-1",
-                 [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "<p i=\"2\"", "<p i=\"2147483647\""); },
-                 "peopleinfo i=\"2147483647\": outside 1..2147483646, skipped",
-                 [](GameDataManager& d) {
-                   EXPECT_EQ(d.PeopleM()->GetPeopleInfo(2147483647), nullptr);
-                   EXPECT_LT(d.PeopleM()->PeopleKey(), INT32_MAX);
-                 }},
+        EditCase{
+            "hired on a later day",
+            [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "dep=\"", "entime=\"400\" dep=\""); },
+            "peopleinfo entime=\"400\": outside -2147483648..1, skipped",
+            [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->EntryTime, 0); }},
+        EditCase{
+            "person id 2^31-1",
+            [](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "<p i=\"2\"", "<p i=\"2147483647\""); },
+            "peopleinfo i=\"2147483647\": outside 1..2147483646, skipped",
+            [](GameDataManager& d) {
+              EXPECT_EQ(d.PeopleM()->GetPeopleInfo(2147483647), nullptr);
+              EXPECT_LT(d.PeopleM()->PeopleKey(), INT32_MAX);
+            }},
         EditCase{"person counter 2^31-1",
-                 [](const std::string& s) { return ReplaceAfter(s, "<peoplemanager", "pmkey=\"2\"", "pmkey=\"2147483647\""); },
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<peoplemanager", "pmkey=\"2\"", "pmkey=\"2147483647\"");
+                 },
                  "peoplemanager pmkey=\"2147483647\": outside 0..2147483646, skipped",
                  [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->PeopleKey(), 2); }},
         EditCase{"house id 2^31-1",
@@ -539,7 +549,9 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_LT(d.HouseM()->HouseKey(), INT32_MAX);
                  }},
         EditCase{"house counter 2^31-1",
-                 [](const std::string& s) { return ReplaceAfter(s, "<housemanager", "housekey=\"1\"", "housekey=\"2147483647\""); },
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<housemanager", "housekey=\"1\"", "housekey=\"2147483647\"");
+                 },
                  "housemanager housekey=\"2147483647\": outside 0..2147483646, skipped",
                  [](GameDataManager& d) { EXPECT_EQ(d.HouseM()->HouseKey(), 1); }},
         EditCase{"house seed -1",
@@ -562,21 +574,25 @@ TEST(EditedSlotEdges, ValuesAtTheEndsOfWhatTheGameMakesLoadUnchanged) {
     std::function<void(GameDataManager&)> check;
   } edges[] = {
       {"name of 20 characters",
-       [&](const std::string& s) { return ReplaceAfter(s, "<companymanager", "name=\"山城老火锅\"", "name=\"" + twenty + "\""); },
+       [&](const std::string& s) {
+         return ReplaceAfter(s, "<companymanager", "name=\"山城老火锅\"", "name=\"" + twenty + "\"");
+       },
        [&](GameDataManager& d) { EXPECT_EQ(Company(d).GetName(), twenty); }},
       {"February 29",
        [](const std::string& s) {
          return ReplaceAfter(s, "<companymanager", "jiasutime=\"0\" ", "jiasutime=\"0\" todaydate=\"229\" ");
        },
        [](GameDataManager& d) { EXPECT_EQ(Company(d).TodayDate, 229); }},
-      {"full queue", [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"6\""); },
+      {"full queue",
+       [](const std::string& s) { return ReplaceAfter(s, "<producemanager", "waitnum=\"0\"", "waitnum=\"6\""); },
        [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetWaitNum(), 6); }},
       {"room item at the cap",
        [](const std::string& s) {
          return AppendTo(s, "producemanager", "<zhuangxiulist>\n<p id=\"0\" v=\"8\"/>\n</zhuangxiulist>");
        },
        [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetZhuangXiuLvl(static_cast<ProductItemType>(0)), 8); }},
-      {"business at the cap with a level-up running", [](const std::string& s) { return AppendTo(s, "producemanager", Business(4, 300)); },
+      {"business at the cap with a level-up running",
+       [](const std::string& s) { return AppendTo(s, "producemanager", Business(4, 300)); },
        [](GameDataManager& d) {
          ASSERT_NE(FirstBusiness(d), nullptr);
          EXPECT_EQ(FirstBusiness(d)->GetLevel(), 4);
@@ -597,16 +613,17 @@ TEST(EditedSlotEdges, ValuesAtTheEndsOfWhatTheGameMakesLoadUnchanged) {
       {"whole trip", [](const std::string& s) { return ReplaceAfter(s, "<lvyouprocesslist>", "v=\"2\"", "v=\"7\""); },
        [](GameDataManager& d) { EXPECT_EQ(Company(d).YuLeM()->GetLvYouProcess(YuLeType::yunnan), 7); }},
       {"last person id before the counter's end",
-       [](const std::string& s) {
-         return ReplaceAfter(s, "<peoplemanager", "pmkey=\"2\"", "pmkey=\"2147483646\"");
-       },
+       [](const std::string& s) { return ReplaceAfter(s, "<peoplemanager", "pmkey=\"2\"", "pmkey=\"2147483646\""); },
        [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->PeopleKey(), 2147483646); }},
       {"oldest, tallest, heaviest person with the last names",
        [](const std::string& s) {
          std::string edited = s;
-         for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-                  {"sd=\"0\"", "sd=\"495\""}, {"nd=\"0\"", "nd=\"2305\""}, {"bh=\"0\"", "bh=\"16200\""},
-                  {"sg=\"0\"", "sg=\"300\""}, {"tz=\"0\"", "tz=\"1000\""}, {"grow=\"0\"", "grow=\"1\""}})
+         for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{{"sd=\"0\"", "sd=\"495\""},
+                                                                                        {"nd=\"0\"", "nd=\"2305\""},
+                                                                                        {"bh=\"0\"", "bh=\"16200\""},
+                                                                                        {"sg=\"0\"", "sg=\"300\""},
+                                                                                        {"tz=\"0\"", "tz=\"1000\""},
+                                                                                        {"grow=\"0\"", "grow=\"1\""}})
            edited = ReplaceAfter(edited, "<peoplelist>", from, to);
          return edited;
        },

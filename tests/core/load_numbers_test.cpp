@@ -23,10 +23,10 @@ TEST(LoadNumbers, PlainDigitsAtAndPastTheShortPathLimits) {
   } cases[] = {
       {"007", 7, 7},
       {"00", 0, 0},
-      {"999999999", 999999999, 999999999},                // longest short path for 32 bits
-      {"2147483647", 2147483647, INT32_MAX},              // general path, in range
-      {"9999999999", 9999999999LL, std::nullopt},         // general path, past 32 bits
-      {"0000000000042", 42, 42},                          // long but small
+      {"999999999", 999999999, 999999999},                         // longest short path for 32 bits
+      {"2147483647", 2147483647, INT32_MAX},                       // general path, in range
+      {"9999999999", 9999999999LL, std::nullopt},                  // general path, past 32 bits
+      {"0000000000042", 42, 42},                                   // long but small
       {"999999999999999999", 999999999999999999LL, std::nullopt},  // longest short path for 64 bits
       {"9223372036854775807", INT64_MAX, std::nullopt},
       {"9999999999999999999", std::nullopt, std::nullopt},

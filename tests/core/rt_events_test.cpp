@@ -7,16 +7,16 @@
 
 #include "core/AdsManager.h"
 #include "core/GameDataManager.h"
-#include "core/PanelIncludes.h"
 #include "core/GameEventManager.h"
 #include "core/MusicManager.h"
+#include "core/PanelIncludes.h"
 #include "core/TurnBased.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "platform/text/RichText.h"
 #include "sim/CompanyManager.h"
-#include "sim/ProduceManager.h"
 #include "sim/PingJiTerms.h"
+#include "sim/ProduceManager.h"
 #include "tests/core/rt_scene_fixture.h"
 #include "tests/support/GameDataFill.h"
 #include "ui/LogUI.h"
@@ -124,9 +124,7 @@ TEST_F(EventTest, RankRiseOffersTheRewardAndPaysOnTheButton) {
   EXPECT_EQ(Box().ShownInfo().btnTitle[0], "确  定");
   EXPECT_EQ(Box().ShownInfo().btnTitle[1], "");
   EXPECT_NE(Box().ShownInfo().des.find("<color=red>¥50,000</color>"), std::string::npos);
-  EXPECT_EQ(Box().ShownInfo().des.rfind("恭喜!!!\n成功升级为「黑铁1星」「" + company->GetName() + "」\n",
-                                        0),
-            0u);
+  EXPECT_EQ(Box().ShownInfo().des.rfind("恭喜!!!\n成功升级为「黑铁1星」「" + company->GetName() + "」\n", 0), 0u);
   Box().BtnClickEvent(0);
   EXPECT_FALSE(Box().IsShowIng());
   EXPECT_EQ(company->GetMoney(), 1050000);
@@ -233,9 +231,10 @@ TEST_F(EventTest, RatingRequest) {
   EXPECT_EQ(ask->GetMoney(), 250000);
   events->AddGameEvent(ask);
   ASSERT_TRUE(events->UpdateEvent(0.1f));
-  EXPECT_EQ(Box().ShownInfo().des,
-            "本游戏由zorvik业余时间开发完成！\n一直以来很感谢各位大佬的鼓励与支持～\n～如果可以的话希望大佬可以给个好评支持下～\n"
-            "～～感激不尽~～～\n（也欢迎各位大佬入群交流～QQ群：738219046）");
+  EXPECT_EQ(
+      Box().ShownInfo().des,
+      "本游戏由zorvik业余时间开发完成！\n一直以来很感谢各位大佬的鼓励与支持～\n～如果可以的话希望大佬可以给个好评支持下～\n"
+      "～～感激不尽~～～\n（也欢迎各位大佬入群交流～QQ群：738219046）");
   EXPECT_EQ(Box().ShownInfo().btnTitle[0], "好评支持 ( 获得福利)");
   EXPECT_EQ(Box().ShownInfo().btnTitle[1], "暂不考虑");
   int64_t before = company->GetMoney();

@@ -1,8 +1,8 @@
 // Sound: the music and effect switches, the three sources, and missing clips.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "core/MusicManager.h"
 #include "platform/audio/Audio.h"

@@ -1,8 +1,7 @@
 // Network time over the real HTTP client against a loopback server that sends chosen Date
 // headers, hangs, or answers with an error.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>

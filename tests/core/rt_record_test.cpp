@@ -21,7 +21,8 @@ class RecordFileTest : public GameDataTest {};
 TEST_F(RecordFileTest, EmptyReportFileText) {
   ASSERT_TRUE(game.Data().RecordM()->Save(0));
   EXPECT_EQ(ReadFile(storage::DataFolder() + "/mavelo_resport_0.xml"),
-            "<zorvik 官方QQ群=\"" + Qq() + "\" 郑重声明=\"为了避免文件失效，请勿随意修改\">\n<recordlist>\n</recordlist>\n<tail/>\n</zorvik>");
+            "<zorvik 官方QQ群=\"" + Qq() +
+                "\" 郑重声明=\"为了避免文件失效，请勿随意修改\">\n<recordlist>\n</recordlist>\n<tail/>\n</zorvik>");
 }
 
 TEST_F(RecordFileTest, ReportLinesAreEscapedAndReadBackAppended) {
@@ -45,7 +46,8 @@ TEST_F(RecordFileTest, ReportLinesAreEscapedAndReadBackAppended) {
 TEST_F(RecordFileTest, BadReportFilesLeaveTheListAlone) {
   RecordManager& r = *game.Data().RecordM();
   const std::string path = storage::DataFolder() + "/mavelo_resport_2.xml";
-  for (const char* text : {"not xml at all", "<zorvik/>", "<zorvik><recordlist><r t=\"x\" s=\"bad\"/><r t=\"2\" s=\"ok\"/></recordlist></zorvik>"}) {
+  for (const char* text : {"not xml at all", "<zorvik/>",
+                           "<zorvik><recordlist><r t=\"x\" s=\"bad\"/><r t=\"2\" s=\"ok\"/></recordlist></zorvik>"}) {
     ASSERT_TRUE(storage::WriteText(path, text));
     r.Reset();
     r.Open(2);
@@ -70,7 +72,8 @@ TEST_F(RecordFileTest, RecordFileTextAndRoundTrip) {
   ChengJiuManager& c = *game.Data().ChengJiuM();
   c.UnlockIndex = 3;
   c.Save();
-  const std::string head = "<zorvik 官方QQ群=\"" + Qq() + "\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" unlockindex=\"3\" >\n\n";
+  const std::string head =
+      "<zorvik 官方QQ群=\"" + Qq() + "\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" unlockindex=\"3\" >\n\n";
   EXPECT_EQ(ReadFile(storage::DataFolder() + "/mavelo_achieve.xml"),
             head + "<tail  time=\"" + StrHadle::GetMD5Hash(head) + "\"/>\n</zorvik>");
   c.UnlockIndex = 0;

@@ -65,9 +65,10 @@ TEST(SceneStartUp, ScreenFitting) {
   struct Case {
     float w, h, match;
   };
-  const Case cases[] = {{1080, 1920, 0.0f},      {1080, 2400, 0.0f}, {1080, 1910, 0.0f},
+  const Case cases[] = {{1080, 1920, 0.0f},      {1080, 2400, 0.0f},      {1080, 1910, 0.0f},
                         {1080, 1900, 0.068518f}, {1536, 2048, 0.494444f}, {1920, 1080, 1.0f}};
-  for (const Case& c : cases) EXPECT_NEAR(GameManager::ComputeMatchFactor(c.w, c.h), c.match, 1e-4) << c.w << "x" << c.h;
+  for (const Case& c : cases)
+    EXPECT_NEAR(GameManager::ComputeMatchFactor(c.w, c.h), c.match, 1e-4) << c.w << "x" << c.h;
 
   RtScene scene;
   scene.app.width = 1080;
@@ -88,9 +89,12 @@ TEST(SceneStartUp, LanguageChoiceChangesNoText) {
     LgType expected;
   };
   using SL = platform::sys::SystemLanguage;
-  const Case cases[] = {{7, SL::ChineseSimplified, LgType::en},  {-2, SL::ChineseTraditional, LgType::t_cn},
-                        {-1, SL::ChineseSimplified, LgType::cn}, {-2, SL::Other, LgType::en},
-                        {2, SL::Other, LgType::t_cn},            {0, SL::Other, LgType::cn}};
+  const Case cases[] = {{7, SL::ChineseSimplified, LgType::en},
+                        {-2, SL::ChineseTraditional, LgType::t_cn},
+                        {-1, SL::ChineseSimplified, LgType::cn},
+                        {-2, SL::Other, LgType::en},
+                        {2, SL::Other, LgType::t_cn},
+                        {0, SL::Other, LgType::cn}};
   for (const Case& c : cases) {
     RtScene scene;
     if (c.stored != -2) scene.prefs.SetInt("gamelgset", c.stored);
@@ -149,7 +153,7 @@ TEST(SceneScenario, NewGameTicksBackgroundReturnQuitAndReload) {
     run1.keepFolder = true;
     folder = run1.folder;
     run1.Boot();
-    run1.Frames(30);  // consent and load screens
+    run1.Frames(30);                   // consent and load screens
     EXPECT_EQ(run1.StartSlot(0), -1);  // no file yet: a new game
     GameDataManager& d = run1.root->Data();
     FillEverySection(d);

@@ -97,8 +97,8 @@ struct TamperCase {
   const char* name;
   std::string (*edit)(const std::string& good);
   int result;
-  const char* logLine;   // a line that must be written ("" for none)
-  const char* noLine;    // a line that must not be written ("" for none)
+  const char* logLine;  // a line that must be written ("" for none)
+  const char* noLine;   // a line that must not be written ("" for none)
 };
 
 class SlotTamperTest : public ::testing::TestWithParam<TamperCase> {};
@@ -158,20 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
         TamperCase{"day not a number",
                    [](const std::string& s) { return WithFreshTail(Replace(s, "day=\"1\"", "day=\"one\"")); }, -2, "",
                    "游戏存档被修改过"},
-        TamperCase{"other game name",
-                   [](const std::string& s) {
-                     return WithFreshTail(Replace(s, "gamename=\"mavelo\"", "gamename=\"other\""));
-                   },
-                   -2, "not same gamename:error", ""},
+        TamperCase{
+            "other game name",
+            [](const std::string& s) { return WithFreshTail(Replace(s, "gamename=\"mavelo\"", "gamename=\"other\"")); },
+            -2, "not same gamename:error", ""},
         TamperCase{"no game name loads",
                    [](const std::string& s) { return WithFreshTail(Replace(s, "gamename=\"mavelo\" ", "")); }, 0,
                    "未找到gamename", ""},
         TamperCase{"truncated", [](const std::string& s) { return s.substr(0, s.size() / 2); }, -2, "", ""},
         TamperCase{"shorter than the tail", [](const std::string&) { return std::string("<zorvik/>"); }, -2, "", ""},
-        TamperCase{"not XML",
-                   [](const std::string&) { return std::string(100, 'x'); }, -2, "", ""},
-        TamperCase{"no tail attribute",
-                   [](const std::string& s) { return Replace(s, "<tail  time=", "<tail  tame="); }, -2, "", ""}),
+        TamperCase{"not XML", [](const std::string&) { return std::string(100, 'x'); }, -2, "", ""},
+        TamperCase{"no tail attribute", [](const std::string& s) { return Replace(s, "<tail  time=", "<tail  tame="); },
+                   -2, "", ""}),
     [](const ::testing::TestParamInfo<TamperCase>& p) {
       std::string n = p.param.name;
       for (char& c : n)
@@ -254,7 +252,8 @@ TEST_F(SlotFileTest, DeletingASlotRemovesItsFilesAndTwins) {
   ASSERT_TRUE(storage::WriteText(dir + "/mavelo_resport_temp_4.xml", "x"));
   ASSERT_TRUE(d.SaveFile(5));
   d.DelFilebyIndex(4);
-  for (const char* name : {"/mavelo_4.xml", "/mavelo_resport_4.xml", "/mavelo_temp_4.xml", "/mavelo_resport_temp_4.xml"})
+  for (const char* name :
+       {"/mavelo_4.xml", "/mavelo_resport_4.xml", "/mavelo_temp_4.xml", "/mavelo_resport_temp_4.xml"})
     EXPECT_FALSE(storage::Exists(dir + name)) << name;
   EXPECT_TRUE(storage::Exists(dir + "/mavelo_5.xml"));
   EXPECT_EQ(d.OpenFile(4), -1);
@@ -274,7 +273,8 @@ TEST_F(SlotFileTest, SeedFormula) {
   // Both draws run from their lower end to 9,999,999 inclusive.
   const struct {
     int32_t seed, scripted, expected;
-  } ends[] = {{0, INT32_MIN, 88}, {0, INT32_MAX, 9999999}, {1000, INT32_MIN, 99 + 518}, {1000, INT32_MAX, 9999999 + 518}};
+  } ends[] = {
+      {0, INT32_MIN, 88}, {0, INT32_MAX, 9999999}, {1000, INT32_MIN, 99 + 518}, {1000, INT32_MAX, 9999999 + 518}};
   for (const auto& e : ends) {
     d.gameinitseed = e.seed;
     rnd.PushInt(e.scripted);

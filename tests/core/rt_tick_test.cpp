@@ -157,10 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OfflineCase{"59 s is nothing", 0, 59, -1}, OfflineCase{"60 s is one minute", 0, 60, 60},
                       OfflineCase{"3 h at rank 0 hits the 60 min cap", 0, 3 * 3600, 3600},
                       OfflineCase{"rank 3 cap is 90 min", 3, 3 * 3600, 5400},
-                      OfflineCase{"under the cap", 3, 1234.9, 1234},
-                      OfflineCase{"clock set back", 0, -500, -1},
-                      OfflineCase{"no stored exit time gets the full cap", 2,
-                                  std::numeric_limits<double>::quiet_NaN(), 80 * 60}),
+                      OfflineCase{"under the cap", 3, 1234.9, 1234}, OfflineCase{"clock set back", 0, -500, -1},
+                      OfflineCase{"no stored exit time gets the full cap", 2, std::numeric_limits<double>::quiet_NaN(),
+                                  80 * 60}),
     [](const ::testing::TestParamInfo<OfflineCase>& p) { return "case" + std::to_string(p.index); });
 
 TEST_F(TickTest, PendingOfflineEventBlocksASecondCredit) {
@@ -264,9 +263,7 @@ TEST_F(TickOrderTest, TimeAwaySettlesAfterALoadOnlyAndRefreshesOnce) {
   const Case cases[] = {
       // After a load: the cool-downs, one settlement with game step 0 (it queues the star-rank
       // check), the offline income, then one refresh.
-      {true,
-       {GameEventType::event_updateStar, GameEventType::event_offlineProfit},
-       {"refresh cd=0.00 step=0.00"}},
+      {true, {GameEventType::event_updateStar, GameEventType::event_offlineProfit}, {"refresh cd=0.00 step=0.00"}},
       // Coming back: only the offline income; the next tick carries the time.
       {false, {GameEventType::event_offlineProfit}, {}},
   };

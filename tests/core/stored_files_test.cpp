@@ -5,9 +5,8 @@
 // file is kept aside, links planted in the folder are neither written nor read through, and a
 // process killed at any file step of a save or a refusal loses neither the newest whole save
 // nor a report line.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -249,7 +248,9 @@ class PlantedLinks : public StoredFiles {
     outside_ = outsideFolder_.Path() + "/outside.txt";
     ASSERT_TRUE(storage::WriteText(outside_, "the player's own file"));
   }
-  void Plant(const std::string& name) { ASSERT_EQ(::symlink(outside_.c_str(), (Dir() + "/" + name).c_str()), 0) << name; }
+  void Plant(const std::string& name) {
+    ASSERT_EQ(::symlink(outside_.c_str(), (Dir() + "/" + name).c_str()), 0) << name;
+  }
   kvtest::TempFolder outsideFolder_{"kv-outside"};
   std::string outside_;
 };
@@ -266,7 +267,8 @@ TEST_F(PlantedLinks, EveryWriteCreatesAFreshOwnerOnlyFileAndLeavesTheLinkTargetA
       {"mavelo_achieve_temp.xml", "mavelo_achieve.xml", [&] { ASSERT_TRUE(game.Data().SaveAllData(0)); }},
       {"mavelo_0.xml", "mavelo_0.xml", [&] { ASSERT_TRUE(game.Data().SaveAllData(0)); }},
       {std::string(platform::prefs::kPrefsFileName) + ".tmp-" + std::to_string(::getpid()),
-       platform::prefs::kPrefsFileName, [&] {
+       platform::prefs::kPrefsFileName,
+       [&] {
          platform::prefs::FilePrefs prefs(settings);
          prefs.SetInt("bgmset", 1);
          ASSERT_TRUE(prefs.LastWriteOk());
@@ -299,7 +301,8 @@ TEST_F(PlantedLinks, AStoredFileThatIsALinkIsRefusedNotReadThrough) {
     std::string whole;
     std::function<bool()> readThrough;  // true when the file behind the link was used
   } cases[] = {
-      {"mavelo_0.xml", Read(Dir() + "/mavelo_0.xml"), [&] { return d.OpenFile(0) != -2 || d.CompanyM()->GetMoney() != 5; }},
+      {"mavelo_0.xml", Read(Dir() + "/mavelo_0.xml"),
+       [&] { return d.OpenFile(0) != -2 || d.CompanyM()->GetMoney() != 5; }},
       {"mavelo_resport_1.xml", Read(Dir() + "/mavelo_resport_0.xml"),
        [&] {
          d.RecordM()->Open(1);
@@ -394,7 +397,8 @@ std::vector<std::string> RunKilledAt(int stopAt, const std::function<void()>& wo
   ::waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child of step " << stopAt;
   std::vector<std::string> steps;
-  for (size_t at = 0, nl; (nl = out.find('\n', at)) != std::string::npos; at = nl + 1) steps.push_back(out.substr(at, nl - at));
+  for (size_t at = 0, nl; (nl = out.find('\n', at)) != std::string::npos; at = nl + 1)
+    steps.push_back(out.substr(at, nl - at));
   return steps;
 }
 

@@ -113,8 +113,9 @@ TEST(PlayerRoad, FromConsentToTheOfflineIncomeOfTheNextStart) {
     ASSERT_EQ(profit, 25200);
     h.Advance(1.0);
     ASSERT_TRUE(g.gm().popboxui->IsShowIng());
-    EXPECT_EQ(h.TextOf("PopBoxUI//destext"), "大大，你已经离开超过 60 分钟！\n获得离线收益：¥25,200"
-                                             "\n（当前星级离线时长上限 60 分钟）\n(～星级越高离线时长上限越大哦～)");
+    EXPECT_EQ(h.TextOf("PopBoxUI//destext"),
+              "大大，你已经离开超过 60 分钟！\n获得离线收益：¥25,200"
+              "\n（当前星级离线时长上限 60 分钟）\n(～星级越高离线时长上限越大哦～)");
     EXPECT_EQ(h.TextOf("PopBoxUI/plane/btnlist/0/Text"), "收入翻倍(看视频)");
     const int64_t before = g.company().GetMoney();
     ASSERT_TRUE(h.Tap("PopBoxUI/plane/btnlist/1"));

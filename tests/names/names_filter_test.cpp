@@ -87,14 +87,10 @@ TEST(WordFilterMasking, TrimmingAndBlankTexts) {
     std::string expected;
     bool matched;
   } rows[] = {
-      {"  火锅  ", true, "火锅", false},
-      {"  火锅  ", false, "  火锅  ", false},
-      {"\u3000操蛋 ", true, "**", true},
-      {"\u3000操蛋 ", false, "\u3000** ", true},
-      {"   ", true, "", false},
-      {"\t\u3000\u00A0\n", true, "", false},
-      {"   ", false, "   ", false},
-      {"", true, "", false},
+      {"  火锅  ", true, "火锅", false}, {"  火锅  ", false, "  火锅  ", false},
+      {"\u3000操蛋 ", true, "**", true}, {"\u3000操蛋 ", false, "\u3000** ", true},
+      {"   ", true, "", false},          {"\t\u3000\u00A0\n", true, "", false},
+      {"   ", false, "   ", false},      {"", true, "", false},
   };
   for (const Row& r : rows) {
     std::string result = "stale";

@@ -19,10 +19,11 @@ bool IsIdeograph(char16_t u) { return u >= 0x4E00 && u <= 0x9FFF; }
 
 std::vector<std::string_view> GirlFlat() {
   std::vector<std::string_view> flat;
-  for (std::span<const std::string_view> l :
-       {std::span<const std::string_view>(GirlName::girlNameArr_cn_0), std::span<const std::string_view>(GirlName::girlNameArr_cn_1),
-        std::span<const std::string_view>(GirlName::girlNameArr_cn_2), std::span<const std::string_view>(GirlName::girlNameArr_cn_3),
-        std::span<const std::string_view>(GirlName::girlNameArr_cn_4)}) {
+  for (std::span<const std::string_view> l : {std::span<const std::string_view>(GirlName::girlNameArr_cn_0),
+                                              std::span<const std::string_view>(GirlName::girlNameArr_cn_1),
+                                              std::span<const std::string_view>(GirlName::girlNameArr_cn_2),
+                                              std::span<const std::string_view>(GirlName::girlNameArr_cn_3),
+                                              std::span<const std::string_view>(GirlName::girlNameArr_cn_4)}) {
     flat.insert(flat.end(), l.begin(), l.end());
   }
   return flat;
@@ -64,7 +65,8 @@ class Gb2312 {
     std::string k;
     for (char16_t u : Visible(name)) {
       const std::string b = Bytes(u);
-      EXPECT_TRUE(b.size() == 2 && static_cast<unsigned char>(b[0]) < 0xD8) << "not a first-level character in " << name;
+      EXPECT_TRUE(b.size() == 2 && static_cast<unsigned char>(b[0]) < 0xD8)
+          << "not a first-level character in " << name;
       k += b;
     }
     return k;
@@ -104,11 +106,11 @@ TEST(GirlNameList, SizesShapesAndFixedEntries) {
 
   EXPECT_EQ(spaced, (std::vector<int>{1879, 2046, 3150, 3170, 3181, 3207, 3275, 3537}));
   const std::map<int, std::string_view> fixed = {
-      {0, "醉易"},    {800, "依玉"},  {801, "冬寒"},          {1760, "曼蔓"},         {1761, "曼妮"},
-      {2518, "芹"},   {2519, "欣美"}, {3398, "治蓉"},         {3399, "润瑶"},         {4158, "美茹"},
-      {2421, "巧"},   {2422, "半蕾"}, {866, "半蕾"},          {2423, "姿"},           {1350, "安安"},
-      {2360, "欣可"}, {3008, "紫玉"}, {1879, "\u3000奇思"},   {2046, "善和\u3000"},   {3150, "半香 "},
-      {3170, "初珍 "}, {3181, "映阳 "}, {3207, "紫南 "}, {3275, "巧春 "}, {3537, "沃颖 "}, {3, "紫南"}};
+      {0, "醉易"},          {800, "依玉"},   {801, "冬寒"},   {1760, "曼蔓"},  {1761, "曼妮"},  {2518, "芹"},
+      {2519, "欣美"},       {3398, "治蓉"},  {3399, "润瑶"},  {4158, "美茹"},  {2421, "巧"},    {2422, "半蕾"},
+      {866, "半蕾"},        {2423, "姿"},    {1350, "安安"},  {2360, "欣可"},  {3008, "紫玉"},  {1879, "\u3000奇思"},
+      {2046, "善和\u3000"}, {3150, "半香 "}, {3170, "初珍 "}, {3181, "映阳 "}, {3207, "紫南 "}, {3275, "巧春 "},
+      {3537, "沃颖 "},      {3, "紫南"}};
   for (const auto& [i, text] : fixed) EXPECT_EQ(flat[static_cast<size_t>(i)], text) << i;
 }
 
@@ -219,7 +221,7 @@ TEST(PeopleNameLists, SurnamesAndMaleGivenNames) {
   EXPECT_EQ(surnames.size(), 496u);
 
   const std::span<const std::string_view> boys[] = {PeopleName::boyNameArr_cn_0, PeopleName::boyNameArr_cn_1,
-                                                     PeopleName::boyNameArr_cn_2};
+                                                    PeopleName::boyNameArr_cn_2};
   EXPECT_EQ(boys[0].size(), 881u);
   EXPECT_EQ(boys[1].size(), 680u);
   EXPECT_EQ(boys[2].size(), 745u);

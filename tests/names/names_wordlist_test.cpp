@@ -20,11 +20,16 @@ bool IsFullWidthLatin(char16_t u) { return (u >= 0xFF21 && u <= 0xFF3A) || (u >=
 std::string Kind(std::u16string_view t) {
   bool han = false, latin = false, digit = false, full = false, punct = false;
   for (char16_t u : t) {
-    if (IsHan(u)) han = true;
-    else if (IsLatin(u)) latin = true;
-    else if (IsDigit(u)) digit = true;
-    else if (IsFullWidthLatin(u)) full = true;
-    else punct = true;
+    if (IsHan(u))
+      han = true;
+    else if (IsLatin(u))
+      latin = true;
+    else if (IsDigit(u))
+      digit = true;
+    else if (IsFullWidthLatin(u))
+      full = true;
+    else
+      punct = true;
   }
   std::string k = han ? "han" : "";
   if (latin) k += "+latin";
@@ -72,10 +77,12 @@ TEST(WordFilterList, CountsRepeatsAndLengths) {
     ++lengthDistinct[t.size()];
   }
   EXPECT_EQ(repeats, (std::map<int, int>{{2, 345}, {3, 99}, {4, 39}, {5, 12}, {6, 3}, {7, 1}}));
-  EXPECT_EQ(lengthDistinct, (std::map<size_t, int>{{1, 34}, {2, 567}, {3, 769}, {4, 199}, {5, 54}, {6, 18},
-                                                   {7, 6}, {9, 1}, {10, 1}, {11, 1}, {12, 1}}));
-  EXPECT_EQ(lengthAll, (std::map<size_t, int>{{1, 52}, {2, 883}, {3, 1072}, {4, 277}, {5, 63}, {6, 23}, {7, 6},
-                                              {9, 1}, {10, 1}, {11, 1}, {12, 1}}));
+  EXPECT_EQ(lengthDistinct,
+            (std::map<size_t, int>{
+                {1, 34}, {2, 567}, {3, 769}, {4, 199}, {5, 54}, {6, 18}, {7, 6}, {9, 1}, {10, 1}, {11, 1}, {12, 1}}));
+  EXPECT_EQ(lengthAll,
+            (std::map<size_t, int>{
+                {1, 52}, {2, 883}, {3, 1072}, {4, 277}, {5, 63}, {6, 23}, {7, 6}, {9, 1}, {10, 1}, {11, 1}, {12, 1}}));
 }
 
 TEST(WordFilterList, KindsCaseAndAsterisks) {

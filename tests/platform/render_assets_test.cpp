@@ -1,10 +1,9 @@
 // Every sprite and sound path the game asks for exists in assets/ and loads.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <functional>
-
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -23,19 +22,20 @@ std::vector<std::string> GameSpritePaths() {
   auto add = [&all](const std::vector<std::string>& v) { all.insert(all.end(), v.begin(), v.end()); };
   // Main-screen backgrounds "bg/bg00{0}" with 1..7.
   add(Prefixed("bg/bg00", {"1", "2", "3", "4", "5", "6", "7"}));
-  add(Prefixed("cai/cai/",
-               {"tudou", "jinzhengu", "haidaijie", "guihuachang", "haoeryu", "maodu", "jiucai", "nangua", "oupian",
-                "qianyedoufu", "yaxie", "huotui", "huanggua", "xianggu", "yumi", "youtiao", "douya", "shanyao",
-                "youyu", "yudoufu", "baocai", "baozi", "bocai", "danjiao", "donggua", "doupi", "hongchang",
-                "huluobu", "jizhao", "kongxincai", "lajiao", "luobo", "maodou", "niurou", "niurouwan", "niuwa",
-                "qiezi", "qinglajiao", "qiukui", "roujuan", "songhuadan", "sun", "surou", "tianbula", "wandou",
-                "wawacai", "wucanrou", "wuhuarou", "xia", "xiajiao", "xiangcai", "xiangchang", "xiaobaicai",
-                "xiaoqincai", "xiebang", "xihongshi", "xilanhua", "yangcong", "yangrou", "yangroujuan",
-                "youmaicai", "zishu", "anchundan"}));
+  add(Prefixed(
+      "cai/cai/",
+      {"tudou",      "jinzhengu",   "haidaijie", "guihuachang", "haoeryu",    "maodu",      "jiucai",   "nangua",
+       "oupian",     "qianyedoufu", "yaxie",     "huotui",      "huanggua",   "xianggu",    "yumi",     "youtiao",
+       "douya",      "shanyao",     "youyu",     "yudoufu",     "baocai",     "baozi",      "bocai",    "danjiao",
+       "donggua",    "doupi",       "hongchang", "huluobu",     "jizhao",     "kongxincai", "lajiao",   "luobo",
+       "maodou",     "niurou",      "niurouwan", "niuwa",       "qiezi",      "qinglajiao", "qiukui",   "roujuan",
+       "songhuadan", "sun",         "surou",     "tianbula",    "wandou",     "wawacai",    "wucanrou", "wuhuarou",
+       "xia",        "xiajiao",     "xiangcai",  "xiangchang",  "xiaobaicai", "xiaoqincai", "xiebang",  "xihongshi",
+       "xilanhua",   "yangcong",    "yangrou",   "yangroujuan", "youmaicai",  "zishu",      "anchundan"}));
   add(Prefixed("cai/yinliao/", {"kuangquanshui", "xuebi", "kele", "dounai", "chengzhi", "ningmengzhi", "yezhi",
                                 "suannai", "kafei", "pijiu", "yinliao"}));
-  add(Prefixed("jiaju/", {"canzhuoyi", "shouyintai", "canju", "zhanliaotai", "qiang", "diban", "caigui",
-                          "yinliaogui", "jiugui", "zhuangshi", "kongtiao", "bingxiang", "damen"}));
+  add(Prefixed("jiaju/", {"canzhuoyi", "shouyintai", "canju", "zhanliaotai", "qiang", "diban", "caigui", "yinliaogui",
+                          "jiugui", "zhuangshi", "kongtiao", "bingxiang", "damen"}));
   add(Prefixed("sheshi/", {"qipaishi", "huiyishi", "ktv", "jianshenfang", "tingchechang", "wenquan", "diaoyu",
                            "zhiwuyuan", "dongwuyuan", "gaoerfuqiu", "youleyuan", "senlin", "dianying"}));
   add(Prefixed("xingzuo/", {"shuipingzuo", "shuangyuzuo", "baiyangzuo", "jinniuzuo", "shuangzizuo", "juxiezuo",
@@ -61,8 +61,8 @@ TEST(RenderAssets, EverySpritePathOfTheGameExistsAndLoads) {
 
 TEST(RenderAssets, EverySoundOfTheGameExists) {
   platform::res::SetAssetRoot(std::string(KV_SOURCE_DIR) + "/assets");
-  for (const char* path : {"sound/Button-Low", "sound/Button-High", "sound/Button", "sound/finish_saizi",
-                           "sound/Coins", "sound/Close", "sound/bgm_1", "sound/bgm_2"}) {
+  for (const char* path : {"sound/Button-Low", "sound/Button-High", "sound/Button", "sound/finish_saizi", "sound/Coins",
+                           "sound/Close", "sound/bgm_1", "sound/bgm_2"}) {
     EXPECT_NE(platform::res::LoadClip(path), nullptr) << path;
   }
 }

@@ -236,7 +236,8 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndN
       auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
       for (int x = 0; x < w; ++x) {
         uint8_t* p = row + x * 4;
-        p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = shade, p[3] = static_cast<uint8_t>(x ^ y);
+        p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = shade,
+        p[3] = static_cast<uint8_t>(x ^ y);
       }
     }
     ASSERT_EQ(IMG_SavePNG(s, (dir_ / "sprites" / "ui" / "bg.png").string().c_str()), 0);
@@ -287,11 +288,18 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndN
     bool reported;
   };
   const Case cases[] = {
-      {"png changed", [&] { writeBg(99), fs::last_write_time(dir_ / "sprites" / "ui" / "bg.png", fs::file_time_type::clock::now() + std::chrono::hours(1)); }, 99, true},
+      {"png changed",
+       [&] {
+         writeBg(99), fs::last_write_time(dir_ / "sprites" / "ui" / "bg.png",
+                                          fs::file_time_type::clock::now() + std::chrono::hours(1));
+       },
+       99, true},
       {"copy cut short", [&] { fs::resize_file(copyFile(), fs::file_size(copyFile()) / 2); }, 99, true},
-      {"copy with bytes after it", [&] { std::ofstream(copyFile(), std::ios::app | std::ios::binary) << "x"; }, 99, true},
+      {"copy with bytes after it", [&] { std::ofstream(copyFile(), std::ios::app | std::ios::binary) << "x"; }, 99,
+       true},
       {"an older kind of copy", [&] { patch(4, "1"); }, 99, true},
-      {"not a copy", [&] { std::ofstream(copyFile(), std::ios::binary | std::ios::trunc) << std::string(40, 'z'); }, 99, true},
+      {"not a copy", [&] { std::ofstream(copyFile(), std::ios::binary | std::ios::trunc) << std::string(40, 'z'); }, 99,
+       true},
       {"copy removed", [&] { fs::remove(copyFile()); }, 99, false},
   };
   for (const Case& c : cases) {
@@ -338,11 +346,14 @@ TEST_F(RenderResFolder, SpritesDrawnFromKeptPixelsMatchThoseDrawnFromTheirTextur
   using platform::render::Vertex;
   const Rgba8 white{255, 255, 255, 255};
   using Draw = std::function<void(SoftwareRenderer&, const Sprite&)>;
-  const Draw unscaled = [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {13, -7, 600, 520}, white); };
+  const Draw unscaled = [&](SoftwareRenderer& r, const Sprite& s) {
+    r.DrawSprite(s, {0, 0, 600, 520}, {13, -7, 600, 520}, white);
+  };
   // One colour: blended directly; several: drawn by SDL, from a texture.
   auto triangle = [&](Rgba8 second) {
     return [second](SoftwareRenderer& r, const Sprite& s) {
-      const Vertex v[3] = {{10, 10, {255, 255, 255, 255}, 0, 0}, {400, 30, second, 1, 0}, {50, 380, {255, 255, 255, 255}, 0, 1}};
+      const Vertex v[3] = {
+          {10, 10, {255, 255, 255, 255}, 0, 0}, {400, 30, second, 1, 0}, {50, 380, {255, 255, 255, 255}, 0, 1}};
       const int idx[3] = {0, 1, 2};
       r.DrawGeometry(&s, v, idx);
     };
@@ -354,21 +365,37 @@ TEST_F(RenderResFolder, SpritesDrawnFromKeptPixelsMatchThoseDrawnFromTheirTextur
   };
   const Case cases[] = {
       {"unscaled, partly off the output", "ui/bg", unscaled},
-      {"unscaled inside a clip",
-       "ui/bg",
+      {"unscaled inside a clip", "ui/bg",
        [&](SoftwareRenderer& r, const Sprite& s) {
          const PixelRect clip{40, 30, 200, 150};
          r.SetClip(&clip);
          r.DrawSprite(s, {0, 0, 600, 520}, {2.6f, 3.2f, 600, 520}, white);
          r.SetClip(nullptr);
        }},
-      {"a part, unscaled", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {50, 40, 200, 100}, {0, 0, 200, 100}, white); }},
-      {"scaled down", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {5, 5, 300, 260}, white); }},
+      {"a part, unscaled", "ui/bg",
+       [&](SoftwareRenderer& r, const Sprite& s) {
+         r.DrawSprite(s, {50, 40, 200, 100}, {0, 0, 200, 100}, white);
+       }},
+      {"scaled down", "ui/bg",
+       [&](SoftwareRenderer& r, const Sprite& s) {
+         r.DrawSprite(s, {0, 0, 600, 520}, {5, 5, 300, 260}, white);
+       }},
       {"scaled to a fractional size", "ui/bg",
-       [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {3.5f, 2.25f, 300.4f, 259.6f}, white); }},
-      {"tinted", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {0, 0, 600, 520}, {200, 150, 100, 255}); }},
-      {"faded", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {0, 0, 600, 520}, {255, 255, 255, 128}); }},
-      {"a fractional part", "ui/bg", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 300.5f, 520}, {0, 0, 300.5f, 520}, white); }},
+       [&](SoftwareRenderer& r, const Sprite& s) {
+         r.DrawSprite(s, {0, 0, 600, 520}, {3.5f, 2.25f, 300.4f, 259.6f}, white);
+       }},
+      {"tinted", "ui/bg",
+       [&](SoftwareRenderer& r, const Sprite& s) {
+         r.DrawSprite(s, {0, 0, 600, 520}, {0, 0, 600, 520}, {200, 150, 100, 255});
+       }},
+      {"faded", "ui/bg",
+       [&](SoftwareRenderer& r, const Sprite& s) {
+         r.DrawSprite(s, {0, 0, 600, 520}, {0, 0, 600, 520}, {255, 255, 255, 128});
+       }},
+      {"a fractional part", "ui/bg",
+       [&](SoftwareRenderer& r, const Sprite& s) {
+         r.DrawSprite(s, {0, 0, 300.5f, 520}, {0, 0, 300.5f, 520}, white);
+       }},
       {"textured triangle of one colour", "ui/bg", triangle(white)},
       {"textured triangle of several colours, then unscaled from the texture it made", "ui/bg",
        [&](SoftwareRenderer& r, const Sprite& s) {
@@ -376,7 +403,10 @@ TEST_F(RenderResFolder, SpritesDrawnFromKeptPixelsMatchThoseDrawnFromTheirTextur
          unscaled(r, s);
        }},
       {"blended, unscaled", "ui/glass", unscaled},
-      {"blended, scaled", "ui/glass", [&](SoftwareRenderer& r, const Sprite& s) { r.DrawSprite(s, {0, 0, 600, 520}, {5, 5, 300, 260}, white); }},
+      {"blended, scaled", "ui/glass",
+       [&](SoftwareRenderer& r, const Sprite& s) {
+         r.DrawSprite(s, {0, 0, 600, 520}, {5, 5, 300, 260}, white);
+       }},
   };
   // Draws the case on a fresh renderer; its output, and how many scaled pieces it made.
   auto render = [&](const Case& c, const std::string& folder) {

@@ -137,7 +137,11 @@ struct ChangeCase {
 TEST_F(RenderDamage, APartialRedrawShowsWhatAWholeFrameShows) {
   const std::vector<ChangeCase> cases = {
       {"text changes", [](Screen& s) { s.title->SetText("菜"); }, true},
-      {"node moves", [](Screen& s) { s.button->SetAnchoredPosition({-200, -650}); }, true},
+      {"node moves",
+       [](Screen& s) {
+         s.button->SetAnchoredPosition({-200, -650});
+       },
+       true},
       {"pulse step scales a subtree", [](Screen& s) { s.button->SetLocalScale(1.1f); }, true},
       {"pulse shrinks again", [](Screen& s) { s.button->SetLocalScale(0.93f); }, true},
       {"node hidden", [](Screen& s) { s.button->SetActive(false); }, true},
@@ -147,12 +151,23 @@ TEST_F(RenderDamage, APartialRedrawShowsWhatAWholeFrameShows) {
        },
        true},
       {"sibling order", [](Screen& s) { s.button->SetAsFirstSibling(); }, false},
-      {"colour", [](Screen& s) { s.icon->GetComponent<Image>()->SetColor({1, 0.5f, 0.5f, 0.7f}); }, true},
+      {"colour",
+       [](Screen& s) {
+         s.icon->GetComponent<Image>()->SetColor({1, 0.5f, 0.5f, 0.7f});
+       },
+       true},
       {"sprite", [](Screen& s) { s.icon->GetComponent<Image>()->SetSprite("dmg/panel"); }, true},
       {"fill amount", [](Screen& s) { s.icon->GetComponent<Image>()->SetFillAmount(0.25f); }, true},
-      {"list scrolls under its mask", [](Screen& s) { s.content->SetAnchoredPosition({0, 137}); }, false},
+      {"list scrolls under its mask",
+       [](Screen& s) {
+         s.content->SetAnchoredPosition({0, 137});
+       },
+       false},
       {"cell added to the list",
-       [](Screen& s) { AddImage(s.content, "extra", "dmg/cell", {30, -30}, {300, 120}, Image::Type::Sliced); }, true},
+       [](Screen& s) {
+         AddImage(s.content, "extra", "dmg/cell", {30, -30}, {300, 120}, Image::Type::Sliced);
+       },
+       true},
       {"cell hidden in the list", [](Screen& s) { s.content->Child(2)->SetActive(false); }, true},
       {"many small changes all over",
        [](Screen& s) {
@@ -253,7 +268,7 @@ TEST_F(RenderDamage, WhatLiesUnderTheOpaqueBandOfASlicedPanelDoesNotShow) {
   render::SoftwareRenderer r(432, 768, Font());
   Node* underEdge = AddImage(s.root, "underEdge", "dmg/cell", {-440, 100}, {12, 12});
   Node* underCorner = AddImage(s.root, "underCorner", "dmg/cell", {-448, -548}, {2, 2});
-  underEdge->SetSiblingIndex(1);    // drawn after the background, before the panel
+  underEdge->SetSiblingIndex(1);  // drawn after the background, before the panel
   underCorner->SetSiblingIndex(1);
   s.scene.Draw(r);
   EXPECT_FALSE(scene::Scene::Shows(underEdge));
@@ -271,10 +286,17 @@ TEST_F(RenderDamage, WhatChangesUnderAnOpaquePanelIsNotRedrawn) {
   const std::vector<Step> steps = {
       {"text under the panel", [](Screen& s, Node*) { s.title->SetText("变了"); }, false},
       {"pulse under the panel", [](Screen& s, Node*) { s.button->SetLocalScale(1.1f); }, false},
-      {"list scrolls under the panel", [](Screen& s, Node*) { s.content->SetAnchoredPosition({0, 90}); }, false},
+      {"list scrolls under the panel",
+       [](Screen& s, Node*) {
+         s.content->SetAnchoredPosition({0, 90});
+       },
+       false},
       {"panel goes below the rest", [](Screen&, Node* cover) { cover->SetSiblingIndex(1); }, true},
       {"panel on top again", [](Screen&, Node* cover) { cover->SetAsLastSibling(); }, true},
-      {"panel half transparent", [](Screen&, Node* cover) { cover->GetComponent<Image>()->SetColor({1, 1, 1, 0.5f}); },
+      {"panel half transparent",
+       [](Screen&, Node* cover) {
+         cover->GetComponent<Image>()->SetColor({1, 1, 1, 0.5f});
+       },
        true},
       {"text under the see-through panel", [](Screen& s, Node*) { s.title->SetText("又变了"); }, true},
   };

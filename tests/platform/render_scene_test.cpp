@@ -64,24 +64,60 @@ TEST_F(RenderScene, FilledImagesCoverTheirFillAmountFromTheirOrigin) {
     Image::FillOrigin origin;
     bool clockwise;
     float amount;
-    std::vector<std::pair<int, int>> lit;    // pixel offsets inside the 100 x 100 rect
+    std::vector<std::pair<int, int>> lit;  // pixel offsets inside the 100 x 100 rect
     std::vector<std::pair<int, int>> unlit;
-    int litCount;                            // expected lit pixels (+-3 %)
+    int litCount;  // expected lit pixels (+-3 %)
   };
   const Case cases[] = {
-      {"horizontal from left", Image::FillMethod::Horizontal, Image::FillOrigin::Left, true, 0.3f,
-       {{2, 50}, {28, 50}}, {{32, 50}, {97, 50}}, 3000},
-      {"horizontal from right", Image::FillMethod::Horizontal, Image::FillOrigin::Right, true, 0.5f,
-       {{52, 10}, {97, 90}}, {{2, 50}, {47, 50}}, 5000},
-      {"vertical from bottom", Image::FillMethod::Vertical, Image::FillOrigin::Bottom, true, 0.25f,
-       {{50, 97}, {50, 77}}, {{50, 72}, {50, 2}}, 2500},
-      {"amount above 1 is clamped", Image::FillMethod::Vertical, Image::FillOrigin::Top, true, 7.0f,
-       {{50, 2}, {50, 97}}, {}, 10000},
+      {"horizontal from left",
+       Image::FillMethod::Horizontal,
+       Image::FillOrigin::Left,
+       true,
+       0.3f,
+       {{2, 50}, {28, 50}},
+       {{32, 50}, {97, 50}},
+       3000},
+      {"horizontal from right",
+       Image::FillMethod::Horizontal,
+       Image::FillOrigin::Right,
+       true,
+       0.5f,
+       {{52, 10}, {97, 90}},
+       {{2, 50}, {47, 50}},
+       5000},
+      {"vertical from bottom",
+       Image::FillMethod::Vertical,
+       Image::FillOrigin::Bottom,
+       true,
+       0.25f,
+       {{50, 97}, {50, 77}},
+       {{50, 72}, {50, 2}},
+       2500},
+      {"amount above 1 is clamped",
+       Image::FillMethod::Vertical,
+       Image::FillOrigin::Top,
+       true,
+       7.0f,
+       {{50, 2}, {50, 97}},
+       {},
+       10000},
       // Clockwise from the bottom by a quarter turn: the lower-left quarter (screen Y down).
-      {"radial quarter clockwise from bottom", Image::FillMethod::Radial360, Image::FillOrigin::Bottom, true, 0.25f,
-       {{25, 75}, {10, 95}}, {{75, 75}, {25, 25}, {75, 25}}, 2500},
-      {"radial three quarters anticlockwise from top", Image::FillMethod::Radial360, Image::FillOrigin::Top, false,
-       0.75f, {{25, 25}, {25, 75}, {75, 75}}, {{75, 25}}, 7500},
+      {"radial quarter clockwise from bottom",
+       Image::FillMethod::Radial360,
+       Image::FillOrigin::Bottom,
+       true,
+       0.25f,
+       {{25, 75}, {10, 95}},
+       {{75, 75}, {25, 25}, {75, 25}},
+       2500},
+      {"radial three quarters anticlockwise from top",
+       Image::FillMethod::Radial360,
+       Image::FillOrigin::Top,
+       false,
+       0.75f,
+       {{25, 25}, {25, 75}, {75, 75}},
+       {{75, 25}},
+       7500},
   };
   for (const Case& c : cases) {
     scene::Scene s(216, 384);
@@ -153,7 +189,8 @@ TEST_F(RenderScene, NineSlicedImageHasNoSeamAtAnyScale) {
       scene::Rect w = n->WorldRect();
       const float k = 0.5f;  // pixels per canvas unit
       int x0 = static_cast<int>(std::ceil(w.x * k)) + 1, x1 = static_cast<int>(std::floor(w.xMax() * k)) - 1;
-      int y0 = static_cast<int>(std::ceil(960 - w.yMax() * k)) + 1, y1 = static_cast<int>(std::floor(960 - w.y * k)) - 1;
+      int y0 = static_cast<int>(std::ceil(960 - w.yMax() * k)) + 1,
+          y1 = static_cast<int>(std::floor(960 - w.y * k)) - 1;
       int dark = 0;
       for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) dark += out.PixelAt(x, y).r < 250;
@@ -176,7 +213,6 @@ TEST_F(RenderScene, ContentOutsideAMaskedViewportIsNotDrawn) {
   EXPECT_FALSE(Lit(108, 138));  // above it
   EXPECT_FALSE(Lit(108, 246));  // below it
 }
-
 
 TEST_F(RenderScene, AdOverlayShowsAboveEverythingAndIsClosedByATap) {
   sys::FakeClock clock;

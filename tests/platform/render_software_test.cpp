@@ -167,8 +167,9 @@ TEST_F(RenderSoftware, FastPathsDrawTheSamePixelsAsPlainDrawing) {
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) {
       const bool centre = x >= 4 && x < 12 && y >= 4 && y < 12;
-      const uint32_t c = centre ? SDL_MapRGBA(s->format, 200, 100, 50, 255)
-                                : SDL_MapRGBA(s->format, static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 255, 255);
+      const uint32_t c =
+          centre ? SDL_MapRGBA(s->format, 200, 100, 50, 255)
+                 : SDL_MapRGBA(s->format, static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 255, 255);
       reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = c;
     }
   }
@@ -177,7 +178,7 @@ TEST_F(RenderSoftware, FastPathsDrawTheSamePixelsAsPlainDrawing) {
   ASSERT_NE(sp, nullptr);
   auto frame = [&] {
     r.BeginFrame({0, 0, 255, 255});
-    r.DrawSprite(*sp, {4, 4, 8, 8}, {0, 0, 30, 20}, {255, 128, 255, 255});  // tinted plain centre
+    r.DrawSprite(*sp, {4, 4, 8, 8}, {0, 0, 30, 20}, {255, 128, 255, 255});    // tinted plain centre
     r.DrawSprite(*sp, {0, 0, 4, 16}, {40, 0, 12, 48}, {255, 255, 255, 255});  // a stretched edge
     r.EndFrame();
     std::vector<Rgba8> px;
@@ -188,7 +189,7 @@ TEST_F(RenderSoftware, FastPathsDrawTheSamePixelsAsPlainDrawing) {
   const std::vector<Rgba8> first = frame();
   EXPECT_EQ(first[10 * 64 + 10], (Rgba8{200, 50, 50, 255}));  // centre colour x tint
   EXPECT_EQ(first[30 * 64 + 10], (Rgba8{0, 0, 255, 255}));    // cleared around it
-  frame();                                                     // the edge becomes a kept piece
+  frame();                                                    // the edge becomes a kept piece
   const std::vector<Rgba8> third = frame();
   EXPECT_EQ(r.ScaledPieceCount(), 1u);
   int differing = 0;

@@ -134,8 +134,8 @@ TEST_F(PixelCacheStart, LinksPlantedAtACopyOrItsPartAreNeitherWrittenNorReadThro
   const fs::path outside = fs::path(root_.Path()) / "outside.txt";
   struct Case {
     const char* what;
-    fs::path at;     // where the link is planted
-    bool reported;   // the start says so
+    fs::path at;    // where the link is planted
+    bool reported;  // the start says so
   };
   const Case cases[] = {
       {"a link at the part file", fs::path(copy.string() + ".part"), false},
@@ -145,9 +145,7 @@ TEST_F(PixelCacheStart, LinksPlantedAtACopyOrItsPartAreNeitherWrittenNorReadThro
     SCOPED_TRACE(c.what);
     // The link's target: a whole, matching copy for the second case (reading through it would
     // show the right picture and say nothing), a file of someone else's otherwise.
-    {
-      std::ofstream(outside, std::ios::binary | std::ios::trunc) << "not the game's";
-    }
+    { std::ofstream(outside, std::ios::binary | std::ios::trunc) << "not the game's"; }
     if (c.at == copy) fs::copy_file(copy, outside, fs::copy_options::overwrite_existing);
     const std::string before = Slurp(outside);
     fs::remove(copy);
@@ -217,8 +215,7 @@ TEST_F(PixelCacheStart, AnUnusableFolderIsNamedOncePerStartAndAFolderInTheWayOnl
        },
        "cannot write in it: Permission denied", "cannot write in it: Permission denied",
        [&] { fs::permissions(GameFolder(), fs::perms::owner_all); }, true},
-      {"an unreadable copy",
-       [&] { fs::permissions(CopyOfBg(), fs::perms::none); },
+      {"an unreadable copy", [&] { fs::permissions(CopyOfBg(), fs::perms::none); },
        "cannot be opened: Permission denied", "", [] {}, true},
   };
   for (const Case& c : cases) {

@@ -11,7 +11,9 @@ using namespace platform::ads;
 namespace {
 struct Load : RewardedLoadListener {
   std::vector<std::string> log;
-  void OnLoadError(int32_t code, const std::string& m) override { log.push_back("error " + std::to_string(code) + " " + m); }
+  void OnLoadError(int32_t code, const std::string& m) override {
+    log.push_back("error " + std::to_string(code) + " " + m);
+  }
   void OnLoaded() override { log.push_back("loaded"); }
   void OnVideoCached() override { log.push_back("cached"); }
 };
@@ -74,8 +76,8 @@ TEST(ScriptedAds, RecordsCallsAndFiresEventsToTheRightListener) {
   sdk.FireSkipped();
   sdk.FireFillFailure();
   sdk.FireClosed();
-  EXPECT_EQ(show->log, (std::vector<std::string>{"started neta", "no reward", "failed 5", "render", "skipped", "fill",
-                                                 "closed"}));
+  EXPECT_EQ(show->log,
+            (std::vector<std::string>{"started neta", "no reward", "failed 5", "render", "skipped", "fill", "closed"}));
 }
 
 TEST(ScriptedAds, AWholeShowSurvivesAListenerThatClearsTheRecords) {

@@ -1,11 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/ads/ScriptedAdSdk.h"
 #include "platform/app/App.h"

@@ -16,13 +16,20 @@ TEST(AppServicesLanguage, LocaleNames) {
     SystemLanguage lang;
   };
   const Case cases[] = {
-      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh_SG", SystemLanguage::ChineseSimplified},
-      {"zh-Hans-HK", SystemLanguage::ChineseSimplified},  {"zh", SystemLanguage::ChineseSimplified},
-      {"ZH_cn.gb2312", SystemLanguage::ChineseSimplified}, {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-      {"zh_HK", SystemLanguage::ChineseTraditional},      {"zh-Hant", SystemLanguage::ChineseTraditional},
-      {"zh_MO@euro", SystemLanguage::ChineseTraditional}, {"en_US.UTF-8", SystemLanguage::Other},
-      {"C", SystemLanguage::Other},                       {"POSIX", SystemLanguage::Other},
-      {"", SystemLanguage::Other},                        {"zha_CN", SystemLanguage::Other},
+      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh_SG", SystemLanguage::ChineseSimplified},
+      {"zh-Hans-HK", SystemLanguage::ChineseSimplified},
+      {"zh", SystemLanguage::ChineseSimplified},
+      {"ZH_cn.gb2312", SystemLanguage::ChineseSimplified},
+      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+      {"zh_HK", SystemLanguage::ChineseTraditional},
+      {"zh-Hant", SystemLanguage::ChineseTraditional},
+      {"zh_MO@euro", SystemLanguage::ChineseTraditional},
+      {"en_US.UTF-8", SystemLanguage::Other},
+      {"C", SystemLanguage::Other},
+      {"POSIX", SystemLanguage::Other},
+      {"", SystemLanguage::Other},
+      {"zha_CN", SystemLanguage::Other},
       {"ja_JP", SystemLanguage::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(LanguageFromLocale(c.locale), c.lang) << c.locale;
@@ -57,10 +64,18 @@ TEST(AppServicesUrl, OnlyPlainWebLinksAreOpened) {
     bool ok;
   };
   const Case cases[] = {
-      {"https://example.com/privacy.html", true}, {"HTTP://example.com", true},  {"http://a", true},
-      {"https://", false},                        {"ftp://example.com", false},  {"file:///etc/passwd", false},
-      {"--help", false},                          {"https://a b", false},        {"https://a\nb", false},
-      {"javascript:alert(1)", false},             {"", false},                   {"https://a\x7f", false},
+      {"https://example.com/privacy.html", true},
+      {"HTTP://example.com", true},
+      {"http://a", true},
+      {"https://", false},
+      {"ftp://example.com", false},
+      {"file:///etc/passwd", false},
+      {"--help", false},
+      {"https://a b", false},
+      {"https://a\nb", false},
+      {"javascript:alert(1)", false},
+      {"", false},
+      {"https://a\x7f", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsOpenableUrl(c.url), c.ok) << c.url;
 }

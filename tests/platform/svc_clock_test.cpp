@@ -38,9 +38,8 @@ TEST(Clock, SystemClockIsMonotonicAndAgreesWithTheSystemTime) {
   const double b = c.RealtimeSinceStartup();
   EXPECT_GE(a, 0.0);
   EXPECT_GT(b, a);
-  const double now = static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
-                                             std::chrono::system_clock::now().time_since_epoch())
-                                             .count());
+  const double now = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
   EXPECT_NEAR(c.UtcNow().ToUnixSeconds(), now, 2.0);
   EXPECT_EQ(c.LocalNow().Date(), c.UtcNow().UtcToLocal(c.UtcOffsetSeconds()).Date());
   c.BeginFrame();

@@ -27,8 +27,10 @@ class ScopedTz {
     tzset();
   }
   ~ScopedTz() {
-    if (had_) setenv("TZ", old_.c_str(), 1);
-    else unsetenv("TZ");
+    if (had_)
+      setenv("TZ", old_.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
 
@@ -45,16 +47,17 @@ TEST(DateTimeValue, CalendarFieldsAndTicks) {
     int dayOfWeek, dayOfYear;
   };
   const Case cases[] = {
-      {1, 1, 1, 0, 0, 0, 0, 1, 1},                // the earliest value, a Monday
-      {1970, 1, 1, 0, 0, 0, 719162, 4, 1},        // Unix epoch, a Thursday
-      {2000, 2, 29, 23, 59, 59, 730178, 2, 60},   // leap day of a century leap year
-      {2024, 12, 17, 10, 0, 0, 739236, 2, 352},   // a Tuesday
+      {1, 1, 1, 0, 0, 0, 0, 1, 1},               // the earliest value, a Monday
+      {1970, 1, 1, 0, 0, 0, 719162, 4, 1},       // Unix epoch, a Thursday
+      {2000, 2, 29, 23, 59, 59, 730178, 2, 60},  // leap day of a century leap year
+      {2024, 12, 17, 10, 0, 0, 739236, 2, 352},  // a Tuesday
       {9999, 12, 31, 23, 59, 59, 3652058, 5, 365},
   };
   for (const Case& c : cases) {
     const DateTime t = At(c.y, c.mo, c.d, c.h, c.mi, c.s);
     SCOPED_TRACE(t.ToInvariantString());
-    EXPECT_EQ(t.Ticks(), c.days * DateTime::kTicksPerDay + (c.h * 3600LL + c.mi * 60 + c.s) * DateTime::kTicksPerSecond);
+    EXPECT_EQ(t.Ticks(),
+              c.days * DateTime::kTicksPerDay + (c.h * 3600LL + c.mi * 60 + c.s) * DateTime::kTicksPerSecond);
     EXPECT_EQ(t.Year(), c.y);
     EXPECT_EQ(t.Month(), c.mo);
     EXPECT_EQ(t.Day(), c.d);
@@ -177,7 +180,7 @@ TEST(DateTimeText, AmPmMarksFollowTheClock) {
     const char* text;
     int hour;
   };
-  const Case cases[] = {{"11/30/2018 00:00:00 AM", 0}, {"11/30/2018 12:00:00 AM", 0}, {"11/30/2018 12:30:00 PM", 12},
+  const Case cases[] = {{"11/30/2018 00:00:00 AM", 0},  {"11/30/2018 12:00:00 AM", 0},  {"11/30/2018 12:30:00 PM", 12},
                         {"11/30/2018 01:00:00 PM", 13}, {"11/30/2018 11:59:59 am", 11}, {"11/30/2018 1:02:03 PM", 13},
                         {"11/30/2018 15:00:00 PM", 15}};
   for (const Case& c : cases) {
@@ -243,11 +246,16 @@ TEST(DateTimeText, UnreadableTextFailsWithAReason) {
     const std::string form = c.form;
     std::string error;
     std::optional<DateTime> v;
-    if (form == "general") v = DateTime::ParseGeneral(c.text, &error);
-    else if (form == "invariant") v = DateTime::ParseInvariant(c.text, &error);
-    else if (form == "rfc") v = DateTime::ParseRfc1123(c.text, &error);
-    else if (form == "offset") v = DateTime::ParseNumericOffset(c.text, &error);
-    else v = DateTime::Parse(c.text, &error);
+    if (form == "general")
+      v = DateTime::ParseGeneral(c.text, &error);
+    else if (form == "invariant")
+      v = DateTime::ParseInvariant(c.text, &error);
+    else if (form == "rfc")
+      v = DateTime::ParseRfc1123(c.text, &error);
+    else if (form == "offset")
+      v = DateTime::ParseNumericOffset(c.text, &error);
+    else
+      v = DateTime::Parse(c.text, &error);
     EXPECT_FALSE(v.has_value());
     EXPECT_FALSE(error.empty());
   }

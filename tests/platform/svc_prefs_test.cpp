@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -152,7 +151,7 @@ TEST_F(PrefsFile, AFailedWriteKeepsTheValuesAndTheOldFile) {
   EXPECT_TRUE(log.Contains("kept in memory"));
   EXPECT_EQ(p.GetInt("bgmset", 1), 0);
   EXPECT_EQ(FilePrefs(path_).GetInt("bgmset", 9), 1);  // the old file is intact
-  p.SetInt("btnset", 0);                                 // the next change writes both
+  p.SetInt("btnset", 0);                               // the next change writes both
   EXPECT_TRUE(p.LastWriteOk());
   FilePrefs after(path_);
   EXPECT_EQ(after.GetInt("bgmset", 1), 0);

@@ -64,7 +64,7 @@ TEST(Scheduler, CallbacksMayScheduleAndCancelOthers) {
   RoutineHandle self = 0;
   s.NextFrame([&] {
     log.push_back("a");
-    s.Cancel(victim);                                // due in this same frame: must not run
+    s.Cancel(victim);                               // due in this same frame: must not run
     s.NextFrame([&] { log.push_back("from-a"); });  // runs next frame, not now
   });
   victim = s.NextFrame([&] { log.push_back("victim"); });
@@ -78,7 +78,10 @@ TEST(Scheduler, CallbacksMayScheduleAndCancelOthers) {
   EXPECT_EQ(log, (std::vector<std::string>{"a", "self", "from-a"}));
   // Cancelling one scheduled during a Step, before it ever ran.
   RoutineHandle late = 0;
-  s.NextFrame([&] { late = s.NextFrame([&] { log.push_back("late"); }); s.Cancel(late); });
+  s.NextFrame([&] {
+    late = s.NextFrame([&] { log.push_back("late"); });
+    s.Cancel(late);
+  });
   s.Step(3.0);
   s.Step(4.0);
   EXPECT_EQ(log.back(), "from-a");

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +12,8 @@
 #include "tests/platform/svc_fixtures.h"
 
 namespace st = platform::storage;
-using svc_test::ScopedEnv;
 using platform::sys::LogCapture;
+using svc_test::ScopedEnv;
 
 namespace {
 class StorageFile : public ::testing::Test {

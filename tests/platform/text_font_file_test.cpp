@@ -19,10 +19,11 @@ using platform::text::TtfFont;
 namespace {
 
 bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
-  if (a == nullptr || b == nullptr || a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
+  if (a == nullptr || b == nullptr || a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+    return false;
   for (int y = 0; y < a->h; ++y) {
-    if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch, static_cast<const char*>(b->pixels) + y * b->pitch,
-                    static_cast<size_t>(a->w) * 4) != 0) {
+    if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                    static_cast<const char*>(b->pixels) + y * b->pitch, static_cast<size_t>(a->w) * 4) != 0) {
       return false;
     }
   }

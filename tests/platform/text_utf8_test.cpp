@@ -21,7 +21,10 @@ TEST(Utf8Codec, DecodesWellFormedTextAndReplacesEachBadUnit) {
   } cases[] = {
       {"ASCII", "ab", {U'a', U'b'}},
       {"two, three and four bytes", "\xC3\xA9\xE7\x81\xAB\xF0\x9F\x98\x80", {0xE9, 0x706B, 0x1F600}},
-      {"a cut-off sequence is one bad byte, then the next byte reads afresh", "a\xE4\xB8" "b", {U'a', R, R, U'b'}},
+      {"a cut-off sequence is one bad byte, then the next byte reads afresh",
+       "a\xE4\xB8"
+       "b",
+       {U'a', R, R, U'b'}},
       {"a sequence cut by an ASCII byte", "\xC3(", {R, U'('}},
       {"a stray continuation byte", "\x80z", {R, U'z'}},
       {"the leads that never start a sequence", "\xC0\xC1\xF5\xFF", {R, R, R, R}},
@@ -73,8 +76,12 @@ TEST(Utf8Codec, EncodersWriteOnlyValidText) {
     char32_t cp;
     std::string bytes;
   } cases[] = {
-      {U'a', "a"}, {0xE9, "\xC3\xA9"}, {0x706B, "\xE7\x81\xAB"}, {0x1F600, "\xF0\x9F\x98\x80"},
-      {0xD800, "\xEF\xBF\xBD"}, {0x110000, "\xEF\xBF\xBD"},
+      {U'a', "a"},
+      {0xE9, "\xC3\xA9"},
+      {0x706B, "\xE7\x81\xAB"},
+      {0x1F600, "\xF0\x9F\x98\x80"},
+      {0xD800, "\xEF\xBF\xBD"},
+      {0x110000, "\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) {
     std::string out;
@@ -90,9 +97,13 @@ TEST(Utf8Codec, Utf16KeepsSurrogatePairsTogether) {
   EXPECT_TRUE(IsLowSurrogate(units[2]));
   EXPECT_EQ(ToUtf8(units), "x\xF0\x9F\x98\x80y");
   // Bad bytes come in as U+FFFD units; a lone surrogate goes out as U+FFFD.
-  EXPECT_EQ(ToUtf16("\xFF" "a"), (std::u16string{0xFFFD, u'a'}));
+  EXPECT_EQ(ToUtf16("\xFF"
+                    "a"),
+            (std::u16string{0xFFFD, u'a'}));
   EXPECT_EQ(ToUtf8(std::u16string{u'a', 0xD83D}), "a\xEF\xBF\xBD");
-  EXPECT_EQ(ToUtf8(std::u16string{0xDE00, u'b'}), "\xEF\xBF\xBD" "b");
+  EXPECT_EQ(ToUtf8(std::u16string{0xDE00, u'b'}),
+            "\xEF\xBF\xBD"
+            "b");
 }
 
 }  // namespace

@@ -31,11 +31,29 @@ TEST(WidgetGeometry, AnchorsPivotsAndPositionsInAParent) {
   };
   const Case cases[] = {
       {"centred point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {450, 975, 100, 50}},
-      {"top-centre anchor, top pivot, offset down", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {10, -15}, {200, 100}, {410, 1885, 200, 100}},
+      {"top-centre anchor, top pivot, offset down",
+       {0.5f, 1},
+       {0.5f, 1},
+       {0.5f, 1},
+       {10, -15},
+       {200, 100},
+       {410, 1885, 200, 100}},
       {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}, {20, 30, 960, 1940}},
-      {"stretched horizontally, anchored at the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 300}, {0, 1700, 1000, 300}},
+      {"stretched horizontally, anchored at the top",
+       {0, 1},
+       {1, 1},
+       {0.5f, 1},
+       {0, 0},
+       {0, 300},
+       {0, 1700, 1000, 300}},
       {"lower-left pivot at the right edge", {1, 0}, {1, 0}, {0, 0}, {-100, 20}, {50, 50}, {900, 20, 50, 50}},
-      {"anchors spanning half the parent", {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 10}, {250, 995, 500, 10}},
+      {"anchors spanning half the parent",
+       {0.25f, 0.5f},
+       {0.75f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {0, 10},
+       {250, 995, 500, 10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -96,9 +114,8 @@ TEST(WidgetGeometry, CanvasScaleFollowsTheMatchFactor) {
     float scale;
   };
   const Case cases[] = {
-      {1080, 1920, 0.0f, 1.0f},   {540, 960, 0.5f, 0.5f},   {1080, 2400, 0.0f, 1.0f},
-      {1080, 2400, 1.0f, 1.25f},  {2160, 1920, 1.0f, 1.0f}, {2160, 1920, 0.0f, 2.0f},
-      {2160, 1920, 0.5f, 1.41421356f}, {1080, 1920, 7.0f, 1.0f},
+      {1080, 1920, 0.0f, 1.0f}, {540, 960, 0.5f, 0.5f},   {1080, 2400, 0.0f, 1.0f},        {1080, 2400, 1.0f, 1.25f},
+      {2160, 1920, 1.0f, 1.0f}, {2160, 1920, 0.0f, 2.0f}, {2160, 1920, 0.5f, 1.41421356f}, {1080, 1920, 7.0f, 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " match " << c.match);
@@ -155,7 +172,7 @@ TEST_F(LayoutGroups, VerticalLayoutStacksActiveChildrenWithPaddingAndSpacing) {
   EXPECT_FLOAT_EQ(c0.yMax(), top.yMax() - 30);
   EXPECT_FLOAT_EQ(c0.height, 100);
   EXPECT_FLOAT_EQ(c0.x, top.x + 10);
-  EXPECT_FLOAT_EQ(c0.width, 370);  // stretched to the inner width
+  EXPECT_FLOAT_EQ(c0.width, 370);        // stretched to the inner width
   EXPECT_FLOAT_EQ(c2.yMax(), c0.y - 5);  // the inactive child takes no room
   EXPECT_FLOAT_EQ(c2.height, 120);
   // Switched off, the children keep where they are; switched on again, they follow a change.
@@ -353,7 +370,10 @@ TEST(WidgetRedraw, SettingTheShownValueAgainMarksNothing) {
       {"fill origin", [&] { img->SetFillOrigin(img->GetFillOrigin()); }},
       {"fill direction", [&] { img->SetFillClockwise(img->FillClockwise()); }},
       {"fill", [&] { img->SetFillAmount(0.5f); }},
-      {"colour", [&] { img->SetColor({1, 0, 0, 1}); }},
+      {"colour",
+       [&] {
+         img->SetColor({1, 0, 0, 1});
+       }},
       {"active", [&] { n->SetActive(true); }},
       {"size", [&] { pic->SetSizeDelta(pic->SizeDelta()); }},
   };

@@ -151,7 +151,7 @@ TEST_F(WidgetImage, TintAlphaNativeSizeAndSlicing) {
   n->SetSizeDelta({300, 100});
   scene.Draw(r);
   ASSERT_EQ(r.Commands().size(), 9u);
-  EXPECT_EQ(r.Commands()[0].dst, (platform::render::PixelRect{100, 1810, 10, 10}));  // bottom-left corner
+  EXPECT_EQ(r.Commands()[0].dst, (platform::render::PixelRect{100, 1810, 10, 10}));   // bottom-left corner
   EXPECT_EQ(r.Commands()[4].dst, (platform::render::PixelRect{110, 1730, 280, 80}));  // stretched middle
 }
 
@@ -160,6 +160,7 @@ class Chart : public ComponentOf<Chart, Mesh> {
  public:
   int builds = 0;
   float size = 10;
+
  protected:
   void OnPopulateMesh(MeshBuilder& mb) override {
     ++builds;

@@ -1,8 +1,7 @@
 // Pointer input through the scene as a player would use it: taps, modality, drags in lists,
 // toggles, sliders, typing; and dispatch that survives handlers changing the tree.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -280,8 +279,10 @@ TEST(WidgetControls, ToggleSliderAndInputAsAPlayerUsesThem) {
   kvtest::SceneDriver ui;
   Node* p = Box(ui.Root(), "P", {0, 0, 1080, 1920});
   std::vector<std::string> log;
-  p->SetHandler("OnToggle", Handler([&](const UiEvent& e) { log.push_back("t" + std::to_string(e.arg) + (e.on ? "on" : "off")); }));
-  p->SetHandler("OnSlider", Handler([&](const UiEvent& e) { log.push_back("s" + std::to_string(static_cast<int>(e.value))); }));
+  p->SetHandler("OnToggle",
+                Handler([&](const UiEvent& e) { log.push_back("t" + std::to_string(e.arg) + (e.on ? "on" : "off")); }));
+  p->SetHandler("OnSlider",
+                Handler([&](const UiEvent& e) { log.push_back("s" + std::to_string(static_cast<int>(e.value))); }));
   p->SetHandler("EndInputNumEvent", Handler([&](const UiEvent& e) { log.push_back("i" + e.text); }));
 
   Node* tn = Box(p, "toggle", {100, 100, 80, 80});
@@ -293,7 +294,7 @@ TEST(WidgetControls, ToggleSliderAndInputAsAPlayerUsesThem) {
   EXPECT_FALSE(check->GetComponent<Image>()->Enabled());
   EXPECT_TRUE(ui.SetToggle("P/toggle", true));
   EXPECT_TRUE(check->GetComponent<Image>()->Enabled());
-  toggle->SetIsOnWithoutNotify(false);  // no handler call
+  toggle->SetIsOnWithoutNotify(false);           // no handler call
   EXPECT_TRUE(ui.SetToggle("P/toggle", false));  // already off: no tap
   EXPECT_EQ(log, (std::vector<std::string>{"t7on"}));
 

@@ -1,12 +1,12 @@
 // Layout files: building trees from XML (repeats, templates, bindings, components), loud errors,
 // handler validation, every layout under assets/ui, and the demo layout tapped as a player would.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "platform/layout/Layout.h"
 #include "platform/scene/Button.h"
@@ -14,11 +14,11 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/Mesh.h"
-#include "platform/scene/VerticalLayout.h"
 #include "platform/scene/ScrollRect.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Toggle.h"
+#include "platform/scene/VerticalLayout.h"
 #include "support/LookupFailures.h"
 #include "support/SceneDriver.h"
 
@@ -110,7 +110,8 @@ TEST(LayoutLoader, RegisteredComponentsGetTheirAttributes) {
   });
   LoadOptions opt;
   opt.registry = &reg;
-  LoadResult r = LoadLayoutText(R"(<node name="card"><node name="radar"><RadarMap radius="80" bglineColor="#FFFFFFFF"/></node></node>)", opt);
+  LoadResult r = LoadLayoutText(
+      R"(<node name="card"><node name="radar"><RadarMap radius="80" bglineColor="#FFFFFFFF"/></node></node>)", opt);
   ASSERT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors[0]);
   auto* chart = r.root->Find("radar")->GetComponent<Chart>();
   ASSERT_NE(chart, nullptr);
@@ -162,19 +163,21 @@ TEST(LayoutLoader, TotalNodeCountIsBounded) {
   const Case cases[] = {
       {"template doubling itself", R"(<layout>
          <template id="t"><node><use template="t"/><use template="t"/></node></template>
-         <node><use template="t"/></node></layout>)", true},
-      {"nested repeats", R"(<node><repeat count="10000"><node><repeat count="10000"><node/></repeat></node></repeat></node>)",
+         <node><use template="t"/></node></layout>)",
        true},
-      {"just below the bound", R"(<node><repeat count="9999"><node><repeat count="9"><node/></repeat></node></repeat></node>)",
-       false},
+      {"nested repeats",
+       R"(<node><repeat count="10000"><node><repeat count="10000"><node/></repeat></node></repeat></node>)", true},
+      {"just below the bound",
+       R"(<node><repeat count="9999"><node><repeat count="9"><node/></repeat></node></repeat></node>)", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LoadResult r = LoadLayoutText(c.xml, {}, "Big.xml");
     if (!c.refused) {
       EXPECT_TRUE(r.root != nullptr);
-      EXPECT_TRUE(std::none_of(r.errors.begin(), r.errors.end(),
-                               [](const std::string& e) { return e.find("nodes; the layout is refused") != std::string::npos; }));
+      EXPECT_TRUE(std::none_of(r.errors.begin(), r.errors.end(), [](const std::string& e) {
+        return e.find("nodes; the layout is refused") != std::string::npos;
+      }));
       continue;
     }
     EXPECT_EQ(r.root, nullptr);
@@ -217,9 +220,9 @@ TEST(LayoutValidation, ReportsHandlersNoNodeAnswersAndMissingPaths) {
     </node>)");
   ASSERT_TRUE(r.ok());
   Node* root = r.root.get();
-  EXPECT_EQ(UnresolvedHandlers(*root), (std::vector<std::string>{"FuncUI/task: onclick=TaskClick",
-                                                                  "FuncUI/list/t: onchange=OnToggle",
-                                                                  "FuncUI/in: onendedit=EndEdit"}));
+  EXPECT_EQ(UnresolvedHandlers(*root),
+            (std::vector<std::string>{"FuncUI/task: onclick=TaskClick", "FuncUI/list/t: onchange=OnToggle",
+                                      "FuncUI/in: onendedit=EndEdit"}));
   root->SetHandler("TaskClick", [](int) {});
   root->Find("list")->SetHandler("OnToggle", [](int) {});  // a nearer node answers too
   root->SetHandler("EndEdit", [](int) {});
@@ -262,7 +265,9 @@ class WidgetDemo : public ::testing::Test {
     demo->SetHandler("GridClick", [this](int a) { log.push_back("grid" + std::to_string(a)); });
     demo->SetHandler("CellClick", [this](int a) { log.push_back("cell" + std::to_string(a)); });
     demo->SetHandler("ToggleChange", Handler([this](const UiEvent& e) { log.push_back(e.on ? "on" : "off"); }));
-    demo->SetHandler("SliderChange", Handler([this](const UiEvent& e) { log.push_back("slider" + std::to_string(static_cast<int>(e.value))); }));
+    demo->SetHandler("SliderChange", Handler([this](const UiEvent& e) {
+                       log.push_back("slider" + std::to_string(static_cast<int>(e.value)));
+                     }));
     demo->SetHandler("EndEdit", Handler([this](const UiEvent& e) { log.push_back("name " + e.text); }));
     demo->SetHandler("ListScroll", [](int) {});
     ui.Frames(1);

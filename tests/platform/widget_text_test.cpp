@@ -32,7 +32,8 @@ TEST(RichText, ColourTagsMakeRunsAndBrokenTagsStayLiteral) {
   const std::vector<Case> cases = {
       {"plain", "确  定", {{"确  定", std::nullopt}}},
       {"named", "<color=red>资金不足！</color>", {{"资金不足！", kRed}}},
-      {"hex with alpha inside text", "{0} <color=#DE3163FF>+5</color> 元",
+      {"hex with alpha inside text",
+       "{0} <color=#DE3163FF>+5</color> 元",
        {{"{0} ", std::nullopt}, {"+5", kPink}, {" 元", std::nullopt}}},
       {"six-digit hex", "<color=#FF0000>a</color>", {{"a", kRed}}},
       {"nested", "<color=red>a<color=green>b</color>c</color>", {{"a", kRed}, {"b", kGreen}, {"c", kRed}}},
@@ -43,7 +44,8 @@ TEST(RichText, ColourTagsMakeRunsAndBrokenTagsStayLiteral) {
       {"other tags", "<b>粗</b><size=40>大</size>", {{"<b>粗</b><size=40>大</size>", std::nullopt}}},
       {"broken hex", "<color=#12345>x</color>", {{"<color=#12345>x</color>", std::nullopt}}},
       {"lone angle brackets", "1 < 2 > 0", {{"1 < 2 > 0", std::nullopt}}},
-      {"one close for two opens", "<color=red>a<color=green>b</color>",
+      {"one close for two opens",
+       "<color=red>a<color=green>b</color>",
        {{"<color=red>a", std::nullopt}, {"b", kGreen}}},
   };
   for (const Case& c : cases) {

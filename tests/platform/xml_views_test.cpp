@@ -74,8 +74,8 @@ TEST(XmlViews, LookupsByNameNeedTheWholeName) {
     std::optional<std::string> attr;
     bool child;
   } cases[] = {
-      {"ab", "1", true}, {"abc", "2", true}, {"a", std::nullopt, false},
-      {"abcd", std::nullopt, false}, {"", std::nullopt, false}, {"AB", std::nullopt, false},
+      {"ab", "1", true},         {"abc", "2", true},          {"a", std::nullopt, false}, {"abcd", std::nullopt, false},
+      {"", std::nullopt, false}, {"AB", std::nullopt, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,8 +122,8 @@ TEST(XmlViews, ChildElementsSkipTextCommentsAndInstructions) {
 }
 
 TEST(XmlViews, SeveralLookupsInOneWalkAnswerLikeSingleLookups) {
-  auto doc = Document::Parse(
-      "<r><c a=\"1\" b=\"2\" x=\"first\" e=\"\" x=\"second\" i=\"9\" j=\"10\" k=\"11\" l=\"12\"/></r>");
+  auto doc =
+      Document::Parse("<r><c a=\"1\" b=\"2\" x=\"first\" e=\"\" x=\"second\" i=\"9\" j=\"10\" k=\"11\" l=\"12\"/></r>");
   ASSERT_TRUE(doc.ok());
   Element c = doc.Root().Child("c");
   // A name asked twice, a missing one, an empty value, and more names than the walk keeps
@@ -150,7 +150,10 @@ TEST(XmlViews, SeveralLookupsInOneWalkAnswerLikeSingleLookups) {
 // case, the empty name) is not.
 TEST(XmlViews, NameTableFindsItsNamesAndNothingElse) {
   static constexpr platform::xml::NameTable kSmall({"i", "sd", "nd", "xueli", "entime", "producttype"});
-  static constexpr std::string_view kManyNames[] = {"a", "ax", "ayz", "a0", "a10", "b", "bx", "byz", "b0", "b10", "c", "cx", "cyz", "c0", "c10", "d", "dx", "dyz", "d0", "d10", "e", "ex", "eyz", "e0", "e10", "f", "fx", "fyz", "f0", "f10", "g", "gx", "gyz", "g0", "g10", "h", "hx", "hyz", "h0", "h10", "i", "ix", "iyz", "i0", "i10", "j", "jx", "jyz", "j0", "j10"};
+  static constexpr std::string_view kManyNames[] = {
+      "a",   "ax", "ayz", "a0",  "a10", "b",   "bx", "byz", "b0",  "b10", "c",   "cx", "cyz", "c0",  "c10", "d",   "dx",
+      "dyz", "d0", "d10", "e",   "ex",  "eyz", "e0", "e10", "f",   "fx",  "fyz", "f0", "f10", "g",   "gx",  "gyz", "g0",
+      "g10", "h",  "hx",  "hyz", "h0",  "h10", "i",  "ix",  "iyz", "i0",  "i10", "j",  "jx",  "jyz", "j0",  "j10"};
   static constexpr platform::xml::NameTable kMany(kManyNames);
   auto find = [](const auto& table, std::string text) { return table.Find(platform::xml::CText(text.c_str())); };
   for (size_t i = 0; i < std::size(kManyNames); ++i) {
@@ -162,10 +165,11 @@ TEST(XmlViews, NameTableFindsItsNamesAndNothingElse) {
     int small;
     int many;
   } cases[] = {
-      {"i", 0, 40},           {"producttype", 5, -1}, {"xueli", 3, -1},  {"", -1, -1},
-      {"s", -1, -1},          {"sdx", -1, -1},        {"SD", -1, -1},    {"producttyp", -1, -1},
-      {"producttypes", -1, -1}, {"a", -1, 0},         {"ay", -1, -1},    {"ayz", -1, 2},
-      {"j10", -1, 49},        {"j100", -1, -1},       {"k", -1, -1},
+      {"i", 0, 40},    {"producttype", 5, -1}, {"xueli", 3, -1},
+      {"", -1, -1},    {"s", -1, -1},          {"sdx", -1, -1},
+      {"SD", -1, -1},  {"producttyp", -1, -1}, {"producttypes", -1, -1},
+      {"a", -1, 0},    {"ay", -1, -1},         {"ayz", -1, 2},
+      {"j10", -1, 49}, {"j100", -1, -1},       {"k", -1, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

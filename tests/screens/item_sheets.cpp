@@ -2,6 +2,8 @@
 // at the size its list shows it in the default window (972 x 1728) with its name below, so items
 // of one kind can be told apart at a glance where the player sees them. The size is measured on
 // the list itself, opened by tapping the main screen's button.
+#include "tests/screens/item_sheets.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -21,7 +23,6 @@
 #include "sim/ProduceCatalog.h"
 #include "sim/RoomItemInfo.h"
 #include "sim/ZSProductcellinfo.h"
-#include "tests/screens/item_sheets.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/ItemPictures.h"
 

@@ -64,7 +64,8 @@ bool WriteContactSheet(const std::string& path) {
       SDL_FreeSurface(shot);
     }
     if (font) {
-      if (SDL_Surface* label = TTF_RenderUTF8_Blended(font, g_shots[static_cast<std::size_t>(i)].c_str(), {230, 230, 230, 255})) {
+      if (SDL_Surface* label =
+              TTF_RenderUTF8_Blended(font, g_shots[static_cast<std::size_t>(i)].c_str(), {230, 230, 230, 255})) {
         SDL_Rect dst{x, y + kThumbH + 4, std::min(label->w, kThumbW), label->h};
         SDL_Rect src{0, 0, dst.w, label->h};
         SDL_BlitSurface(label, &src, sheet, &dst);

@@ -1,16 +1,17 @@
 // The headless harness and the script runner, on the widget demo.
+#include "support/Harness.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/scene/ScrollRect.h"
 #include "platform/storage/Storage.h"
-#include "support/Harness.h"
 #include "support/Script.h"
 
 namespace {
@@ -89,7 +90,8 @@ tap WidgetDemo//ok
 
 TEST(Script, UnknownStepsAndBadNumbersFail) {
   kvtest::Harness h(kvtest::DemoSceneBuilder());
-  for (const char* text : {"jump WidgetDemo", "advance soon", "toggle WidgetDemo//music maybe", "tap WidgetDemo//nothere"}) {
+  for (const char* text :
+       {"jump WidgetDemo", "advance soon", "toggle WidgetDemo//music maybe", "tap WidgetDemo//nothere"}) {
     std::istringstream script(text);
     std::ostringstream log;
     EXPECT_EQ(kvtest::RunScript(h, script, log).failedLine, 1) << text;
@@ -102,8 +104,8 @@ TEST(Script, TheCommandExitsNonZeroOnAFailureAndWritesScreenshots) {
   fs::create_directories(dir);
   fs::path ok = dir / "ok.txt", bad = dir / "bad.txt", shot = dir / "demo.png";
   fs::remove(shot);
-  std::ofstream(ok) << "tap WidgetDemo//ok\nexpect-text WidgetDemo/frame/panel/status 确定\nscreenshot " << shot.string()
-                    << "\nquit\n";
+  std::ofstream(ok) << "tap WidgetDemo//ok\nexpect-text WidgetDemo/frame/panel/status 确定\nscreenshot "
+                    << shot.string() << "\nquit\n";
   std::ofstream(bad) << "expect-text WidgetDemo/frame/panel/status 别的\n";
   std::string exe = KV_SCRIPT_EXE;
   std::string data = (dir / "data").string();

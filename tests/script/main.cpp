@@ -27,9 +27,12 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if ((a == "--scene" || a == "--data" || a == "--size") && i + 1 < argc) {
       std::string v = argv[++i];
-      if (a == "--scene") scene = v;
-      else if (a == "--data") data = v;
-      else if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return Usage();
+      if (a == "--scene")
+        scene = v;
+      else if (a == "--data")
+        data = v;
+      else if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
+        return Usage();
     } else if (!a.empty() && a[0] == '-') {
       return Usage();
     } else if (file.empty()) {

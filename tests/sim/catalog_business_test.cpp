@@ -49,11 +49,10 @@ TEST(CatalogBusiness, LevelUpDurationGrowsWithTheLevel) {
     float seconds;
   };
   const Case cases[] = {
-      {OtherProductType::qipai, 1, 78.0f},      // 360 / 20 + 60
-      {OtherProductType::qipai, 10, 618.0f},    // 18 + 600
-      {OtherProductType::dajuyuan, 1, 900.0f},  // 16800 / 20 + 60
-      {OtherProductType::dajuyuan, 7, 1260.0f},
-      {OtherProductType::huiyishi, 0, 45.0f},  // 900 / 20
+      {OtherProductType::qipai, 1, 78.0f},                                               // 360 / 20 + 60
+      {OtherProductType::qipai, 10, 618.0f},                                             // 18 + 600
+      {OtherProductType::dajuyuan, 1, 900.0f},                                           // 16800 / 20 + 60
+      {OtherProductType::dajuyuan, 7, 1260.0f}, {OtherProductType::huiyishi, 0, 45.0f},  // 900 / 20
   };
   for (const Case& c : cases) {
     OtherProductInfo info = Unlocked(c.type, false);
@@ -125,10 +124,15 @@ TEST(CatalogBusiness, RemainingLevelUpTimeShowsAtLeastOneSecondFromAHundredth) {
     bool running;
   };
   const Case cases[] = {
-      {78.0f, 78, true}, {59.9f, 59, true}, {0.4f, 1, true},
+      {78.0f, 78, true},
+      {59.9f, 59, true},
+      {0.4f, 1, true},
       {0.01f, 1, true},
       // Still running but shown as 0: a new level-up may start and grants this one first.
-      {0.005f, 0, true},  {0.001f, 0, true},  {0.0009f, 0, false}, {0.0f, 0, false},
+      {0.005f, 0, true},
+      {0.001f, 0, true},
+      {0.0009f, 0, false},
+      {0.0f, 0, false},
   };
   for (const Case& c : cases) {
     OtherProductInfo info = Unlocked(OtherProductType::qipai, false);

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "core/common/CellDataInfo.h"
-#include "tests/support/GameDataFixture.h"
 #include "core/GameManager.h"
+#include "core/common/CellDataInfo.h"
 #include "platform/sys/Log.h"
-#include "sim/CompanyManager.h"
 #include "platform/xml/Xml.h"
+#include "sim/CompanyManager.h"
 #include "sim/FenDianCellInfo.h"
 #include "sim/FenDianManager.h"
 #include "sim/OtherProductInfo.h"
 #include "sim/ProduceManager.h"
 #include "sim/ZSProductcellinfo.h"
+#include "tests/support/GameDataFixture.h"
 
 namespace {
 
@@ -94,26 +94,17 @@ struct ItemCase {
 
 TEST(CatalogSave, OtherProductReaderSkipsBadItems) {
   const ItemCase cases[] = {
-      {"extra attribute", R"(<otherproductinfo productype="3" level="2" foo="1" />)", true,
-       "有未读取的设施属性：foo"},
+      {"extra attribute", R"(<otherproductinfo productype="3" level="2" foo="1" />)", true, "有未读取的设施属性：foo"},
       {"missing timers keep 0", R"(<otherproductinfo productype="3" level="2" />)", true, ""},
-      {"type past the table", R"(<otherproductinfo productype="13" level="1" />)", false,
-       "productype=\"13\""},
-      {"negative type", R"(<otherproductinfo productype="-1" level="1" />)", false,
-       "productype=\"-1\""},
-      {"type not a number", R"(<otherproductinfo productype="ktv" level="1" />)", false,
-       "productype=\"ktv\""},
+      {"type past the table", R"(<otherproductinfo productype="13" level="1" />)", false, "productype=\"13\""},
+      {"negative type", R"(<otherproductinfo productype="-1" level="1" />)", false, "productype=\"-1\""},
+      {"type not a number", R"(<otherproductinfo productype="ktv" level="1" />)", false, "productype=\"ktv\""},
       {"no type", R"(<otherproductinfo level="1" />)", false, "缺少productype"},
-      {"level above 1000", R"(<otherproductinfo productype="1" level="1001" />)", false,
-       "level=\"1001\""},
-      {"negative level", R"(<otherproductinfo productype="1" level="-2" />)", false,
-       "level=\"-2\""},
-      {"level not a number", R"(<otherproductinfo productype="1" level="2x" />)", false,
-       "level=\"2x\""},
-      {"timer not a number", R"(<otherproductinfo productype="1" expendtime="abc" />)", false,
-       "expendtime=\"abc\""},
-      {"timer not finite", R"(<otherproductinfo productype="1" uplvltime="NaN" />)", false,
-       "uplvltime=\"NaN\""},
+      {"level above 1000", R"(<otherproductinfo productype="1" level="1001" />)", false, "level=\"1001\""},
+      {"negative level", R"(<otherproductinfo productype="1" level="-2" />)", false, "level=\"-2\""},
+      {"level not a number", R"(<otherproductinfo productype="1" level="2x" />)", false, "level=\"2x\""},
+      {"timer not a number", R"(<otherproductinfo productype="1" expendtime="abc" />)", false, "expendtime=\"abc\""},
+      {"timer not finite", R"(<otherproductinfo productype="1" uplvltime="NaN" />)", false, "uplvltime=\"NaN\""},
   };
   for (const ItemCase& c : cases) {
     LogCapture log;
@@ -160,8 +151,7 @@ TEST(CatalogSave, OtherProductListKeepsFileOrderAndTheFirstOfARepeatedType) {
   LogCapture log;
   OrderedMap<OtherProductType, std::shared_ptr<OtherProductInfo>> list;
   OtherProductInfo::OpenList(parsed.Root(), list);
-  ASSERT_EQ(list.Keys(),
-            (std::vector<OtherProductType>{OtherProductType::wenquan, OtherProductType::qipai}));
+  ASSERT_EQ(list.Keys(), (std::vector<OtherProductType>{OtherProductType::wenquan, OtherProductType::qipai}));
   EXPECT_EQ((*list.Find(OtherProductType::wenquan))->GetLevel(), 3);
   EXPECT_EQ((*list.Find(OtherProductType::qipai))->GetExpendTime(), 40);
   EXPECT_TRUE(log.Contains("productype=\"99\""));
@@ -175,8 +165,7 @@ TEST(CatalogSave, DiamondItemExactTextAndRoundTrip) {
     ZSProductcellinfo info(type);
     info.UnLockEvent();
     const std::string text = info.Save();
-    EXPECT_EQ(text, "<zsproductinfo productype=\"" + std::to_string(EnumInt(type)) +
-                        "\" >\n</zsproductinfo>");
+    EXPECT_EQ(text, "<zsproductinfo productype=\"" + std::to_string(EnumInt(type)) + "\" >\n</zsproductinfo>");
     Parsed parsed(text);
     ZSProductcellinfo back;
     ASSERT_TRUE(back.Open(parsed.Root()));
@@ -188,11 +177,9 @@ TEST(CatalogSave, DiamondItemExactTextAndRoundTrip) {
 
 TEST(CatalogSave, DiamondItemReaderSkipsBadItems) {
   const ItemCase cases[] = {
-      {"extra attribute", R"(<zsproductinfo productype="7" foo="x" />)", true,
-       "有未读取的zsproduct属性：foo"},
+      {"extra attribute", R"(<zsproductinfo productype="7" foo="x" />)", true, "有未读取的zsproduct属性：foo"},
       {"plain item", R"(<zsproductinfo productype="7" />)", true, ""},
-      {"type past the table", R"(<zsproductinfo productype="13" />)", false,
-       "productype=\"13\""},
+      {"type past the table", R"(<zsproductinfo productype="13" />)", false, "productype=\"13\""},
       {"type not a number", R"(<zsproductinfo productype="7a" />)", false, "productype=\"7a\""},
       {"no type", R"(<zsproductinfo />)", false, "缺少productype"},
       {"one-off item is never held", R"(<zsproductinfo productype="2" />)", false, "一次性道具"},
@@ -203,8 +190,7 @@ TEST(CatalogSave, DiamondItemReaderSkipsBadItems) {
     ASSERT_TRUE(parsed.doc.ok()) << c.what;
     ZSProductcellinfo info;
     EXPECT_EQ(info.Open(parsed.Root()), c.accepted) << c.what;
-    EXPECT_EQ(info.ZSProductType, c.accepted ? ZSProductType::type_7 : ZSProductType::type_count)
-        << c.what;
+    EXPECT_EQ(info.ZSProductType, c.accepted ? ZSProductType::type_7 : ZSProductType::type_count) << c.what;
     if (*c.logPart) {
       EXPECT_TRUE(log.Contains(c.logPart)) << c.what;
     } else {
@@ -273,8 +259,8 @@ TEST(CatalogSave, BranchStoreDayStepCostsAndPrices) {
   struct Case {
     int64_t day, diamonds;
   };
-  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{20, 1}, Case{21, 2}, Case{-40, 1},
-                        Case{2000, 100}, Case{20000, 1000}}) {
+  for (const Case& c :
+       {Case{0, 1}, Case{1, 1}, Case{20, 1}, Case{21, 2}, Case{-40, 1}, Case{2000, 100}, Case{20000, 1000}}) {
     EXPECT_EQ(FenDianManager::GetZSCost(c.day), c.diamonds) << c.day;
   }
   EXPECT_EQ(FenDianCellInfo(FenDianType::type_0).GetCost(), 800000000000LL);
@@ -306,26 +292,21 @@ TEST(CatalogSave, BranchStoreReaderSkipsBadEntries) {
     const char* saved;  // the entries written back afterwards
   };
   const Case cases[] = {
-      {"store past the table", "<p id=\"20\" v=\"9\"/><p id=\"1\" v=\"5\"/>",
-       "<p id=\"1\" v=\"5\"/>"},
-      {"negative store", "<p id=\"-1\" v=\"9\"/><p id=\"1\" v=\"5\"/>",
-       "<p id=\"1\" v=\"5\"/>"},
-      {"store not a number", "<p id=\"x\" v=\"9\"/><p id=\"1\" v=\"5\"/>",
-       "<p id=\"1\" v=\"5\"/>"},
-      {"days not a number", "<p id=\"2\" v=\"many\"/><p id=\"1\" v=\"5\"/>",
-       "<p id=\"1\" v=\"5\"/>"},
-      {"repeated store keeps the first", "<p id=\"1\" v=\"5\"/><p id=\"1\" v=\"0\"/>",
-       "<p id=\"1\" v=\"5\"/>"},
+      {"store past the table", "<p id=\"20\" v=\"9\"/><p id=\"1\" v=\"5\"/>", "<p id=\"1\" v=\"5\"/>"},
+      {"negative store", "<p id=\"-1\" v=\"9\"/><p id=\"1\" v=\"5\"/>", "<p id=\"1\" v=\"5\"/>"},
+      {"store not a number", "<p id=\"x\" v=\"9\"/><p id=\"1\" v=\"5\"/>", "<p id=\"1\" v=\"5\"/>"},
+      {"days not a number", "<p id=\"2\" v=\"many\"/><p id=\"1\" v=\"5\"/>", "<p id=\"1\" v=\"5\"/>"},
+      {"repeated store keeps the first", "<p id=\"1\" v=\"5\"/><p id=\"1\" v=\"0\"/>", "<p id=\"1\" v=\"5\"/>"},
   };
   for (const Case& c : cases) {
     LogCapture log;
-    Parsed parsed(std::string("<fendianmanager fendiansize=\"7\" >\n<other/><fendianlist>") +
-                  c.list + "</fendianlist>\n</fendianmanager>");
+    Parsed parsed(std::string("<fendianmanager fendiansize=\"7\" >\n<other/><fendianlist>") + c.list +
+                  "</fendianlist>\n</fendianmanager>");
     ASSERT_TRUE(parsed.doc.ok()) << c.what;
     FenDianManager manager;
     manager.Open(parsed.Root());
-    EXPECT_EQ(manager.Save(), std::string("<fendianmanager fendiansize=\"1\" >\n<fendianlist>\n") +
-                                  c.saved + "\n</fendianlist>\n</fendianmanager>")
+    EXPECT_EQ(manager.Save(), std::string("<fendianmanager fendiansize=\"1\" >\n<fendianlist>\n") + c.saved +
+                                  "\n</fendianlist>\n</fendianmanager>")
         << c.what;
     EXPECT_FALSE(log.Lines().empty()) << c.what;  // the skipped entry is reported
   }

@@ -118,8 +118,7 @@ TEST(CatalogTables, TablesRoomItemsBusinessesDiamondItemsAndStores) {
   EXPECT_EQ(qipai.icon, "qipaishi");
   EXPECT_EQ(PC::GetOtherProductConfigInfo(OtherProductType::dajuyuan).unlocktime, 16800);
   for (int32_t key : {13, 99, -1}) {
-    const OtherProductConfiginfo row =
-        PC::GetOtherProductConfigInfo(static_cast<OtherProductType>(key));
+    const OtherProductConfiginfo row = PC::GetOtherProductConfigInfo(static_cast<OtherProductType>(key));
     EXPECT_EQ(row.namestr, "xxx") << key;
     EXPECT_EQ(row.unlocklvl, 99) << key;
     EXPECT_EQ(row.icon, "") << key;
@@ -133,8 +132,7 @@ TEST(CatalogTables, TablesRoomItemsBusinessesDiamondItemsAndStores) {
   }
   for (int32_t key = 0; key <= 13; ++key) {
     const bool oneOff = (key >= 1 && key <= 4) || key == 13;
-    EXPECT_EQ(PC::GetZSProductConfigInfo(static_cast<ZSProductType>(key)).istempeffect, oneOff)
-        << key;
+    EXPECT_EQ(PC::GetZSProductConfigInfo(static_cast<ZSProductType>(key)).istempeffect, oneOff) << key;
   }
   EXPECT_EQ(PC::GetZSProductConfigInfo(ZSProductType::type_0).namestr, "自助结算机器人(永久)");
   EXPECT_EQ(PC::GetZSProductConfigInfo(static_cast<ZSProductType>(40)).namestr, "钻石5");

@@ -114,11 +114,9 @@ TEST_F(CompanyTest, DoubleSpeedBlendsTheGameStepAndRunsOutInRealSeconds) {
     float left;  // double-speed seconds left
   };
   const Case cases[] = {
-      {0.0f, 0.1f, 0.1f, 0.1f, 0.0f},
-      {100.0f, 0.1f, 0.1f, 0.2f, 99.9f},
-      {0.05f, 0.1f, 0.1f, 0.15f, 0.0f},
+      {0.0f, 0.1f, 0.1f, 0.1f, 0.0f},          {100.0f, 0.1f, 0.1f, 0.2f, 99.9f}, {0.05f, 0.1f, 0.1f, 0.15f, 0.0f},
       {0.0005f, 0.1f, 0.1f, 0.1005f, 0.0005f},  // below 0.001 s the remainder is left alone
-      {100.0f, 0.0f, 3600.0f, 0.0f, 0.0f},  // the offline step consumes it too
+      {100.0f, 0.0f, 3600.0f, 0.0f, 0.0f},      // the offline step consumes it too
       {7200.0f, 0.1f, 7199.5f, 0.2f, 0.5f},
   };
   for (const Case& c : cases) {

@@ -1,12 +1,12 @@
 #pragma once
 // A company made directly (no panels, no data owner), the engine generator swapped for a
 // scripted or seeded one, and the simulation's hooks recorded.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/common/DataEnum.h"
 #include "platform/sys/Log.h"
@@ -62,8 +62,8 @@ class SimFixture : public ::testing::Test {
   // One seating at table index 0 of the free tables, a group of one guest, every dish the
   // first unlocked one of its kind, mean durations (ordering 4 s, eating 11 s).
   void ScriptOneGuestSeating() {
-    script.PushInt(0);  // which free table
-    script.PushInt(0);  // group size draw: index 0, one guest
+    script.PushInt(0);                                          // which free table
+    script.PushInt(0);                                          // group size draw: index 0, one guest
     for (int i = 0; i < 1 + 1 + 3 + 1; ++i) script.PushInt(0);  // broth, sauce, 3 dishes, drink
     for (int i = 0; i < 2; ++i) {
       script.PushFloat(1.0f);  // normal draw with a = 1 gives the mean

@@ -65,13 +65,13 @@ TEST_F(HourRunTest, NewGameHourMatchesTheRules) {
       const bool paid = before[i].state == HuoGuoState::jiesuan && t->HuoguoState != HuoGuoState::jiesuan;
       if (paid) {
         int64_t base = 0;
-        for (const auto& [dish, n] : before[i].order) base += Price(dish, pm().GetCaiLvl(static_cast<CaiType>(dish))) * n;
+        for (const auto& [dish, n] : before[i].order)
+          base += Price(dish, pm().GetCaiLvl(static_cast<CaiType>(dish))) * n;
         // Star rank 0 adds nothing; the robot adds 5 %, truncated in single precision.
         billsNow += base + TruncToInt64(static_cast<float>(base) * 0.01f * 5.0f);
         ++bills;
       }
-      const bool tookGroup = t->HuoguoState == HuoGuoState::diancai &&
-                             (before[i].state == HuoGuoState::Null || paid);
+      const bool tookGroup = t->HuoguoState == HuoGuoState::diancai && (before[i].state == HuoGuoState::Null || paid);
       if (tookGroup) {
         ++seatedNow;
         const int n = t->GetPeoNum();

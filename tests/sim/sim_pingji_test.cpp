@@ -25,9 +25,8 @@ class PingJiTest : public SimFixture {
 
 TEST_F(PingJiTest, RankOneOfANewGame) {
   const PingJiTerms terms = TermsOf(1);
-  ASSERT_EQ(Kinds(terms), (std::vector<PingJiTermType>{PingJiTermType::foodscore,
-                                                      PingJiTermType::roomscore,
-                                                      PingJiTermType::tablenum}));
+  ASSERT_EQ(Kinds(terms), (std::vector<PingJiTermType>{PingJiTermType::foodscore, PingJiTermType::roomscore,
+                                                       PingJiTermType::tablenum}));
   // Food target: the eleven rank-0 dishes at level 3 (24 + 34 + 7 + 7 + 4 + 4 + 5 + 5 + 5 +
   // 5 + 5); current: their level-1 scores. Facility target: 13 room items at level 2.
   const struct {
@@ -118,11 +117,9 @@ TEST_F(PingJiTest, RankSixAsksForTheCardRoomAtLevelSix) {
     company->Init();
     if (c.level > 0) OwnBusiness(OtherProductType::qipai, c.level);
     const PingJiTerms terms = TermsOf(6);
-    ASSERT_EQ(Kinds(terms),
-              (std::vector<PingJiTermType>{PingJiTermType::foodscore, PingJiTermType::roomscore,
-                                           PingJiTermType::tablenum,
-                                           PingJiTermType::unlockotherproduct,
-                                           PingJiTermType::otherproductlvl}));
+    ASSERT_EQ(Kinds(terms), (std::vector<PingJiTermType>{PingJiTermType::foodscore, PingJiTermType::roomscore,
+                                                         PingJiTermType::tablenum, PingJiTermType::unlockotherproduct,
+                                                         PingJiTermType::otherproductlvl}));
     const PingJiTerm& own = terms.pingjitermlist[3];
     EXPECT_EQ(own.data.max, 0);
     EXPECT_EQ(own.data.cur, c.ownCur);
@@ -145,8 +142,7 @@ TEST_F(PingJiTest, AllRanksAndWhereTheBusinessTermStands) {
       withBusiness.push_back(rank);
     }
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), PingJiTermType::tablenum), 1) << rank;
-    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), PingJiTermType::otherproductlvl), rank >= 2 ? 1 : 0)
-        << rank;
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), PingJiTermType::otherproductlvl), rank >= 2 ? 1 : 0) << rank;
   }
   EXPECT_EQ(withBusiness, (std::vector<int>{6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56, 57, 58}));
   // The targets follow the caps of the rank before: tables with an unlock rank below 66 (all

@@ -32,8 +32,8 @@ TEST_F(ProduceTest, BillByRankBusinessesAndDiamondItems) {
   };
   const Case cases[] = {
       {"plain", 0, false, std::nullopt, false, 0, 175, 0, 0, 175},
-      {"rank 3", 3, false, std::nullopt, false, 0, 175, 52, 0, 227},  // 17.5 x 3 = 52.5
-      {"robot", 0, true, std::nullopt, false, 0, 175, 0, 8, 183},     // 1.75 x 5 = 8.75
+      {"rank 3", 3, false, std::nullopt, false, 0, 175, 52, 0, 227},            // 17.5 x 3 = 52.5
+      {"robot", 0, true, std::nullopt, false, 0, 175, 0, 8, 183},               // 1.75 x 5 = 8.75
       {"rank, robot, card room lv 2", 3, true, 2, false, 0, 175, 52, 29, 256},  // 1.75 x 17
       {"card room still building", 0, true, std::nullopt, true, 0, 175, 0, 8, 183},
       {"dish raised 3 levels", 0, false, std::nullopt, false, 3, 193, 0, 0, 193},  // 3 x 16
@@ -85,10 +85,10 @@ TEST_F(ProduceTest, IncomePerSecond) {
   // 11 / 2 = 5; one table's standard order 135 + 4 x (10 + 36 + 5) = 339; divisor 48.
   const Case cases[] = {
       {"no table", 0, false, 0, false, 0},
-      {"one table", 1, false, 0, false, 7},          // 339 / 48
+      {"one table", 1, false, 0, false, 7},  // 339 / 48
       {"one table being built", 1, true, 0, false, 7},
-      {"two tables", 2, false, 0, false, 14},        // 678 / 48
-      {"rank 2", 1, false, 2, false, 8},             // 1.2 x 339 = 406.8 -> 406 / 48
+      {"two tables", 2, false, 0, false, 14},          // 678 / 48
+      {"rank 2", 1, false, 2, false, 8},               // 1.2 x 339 = 406.8 -> 406 / 48
       {"three tables, robot", 3, false, 0, true, 22},  // 1.05 x 339 -> 355 x 3 = 1065 / 48
   };
   for (const Case& c : cases) {
@@ -160,10 +160,10 @@ TEST_F(ProduceTest, GroupSizeAndDurationsFollowTheDraws) {
     float order, eat;
   };
   const Case cases[] = {
-      {0, 1.0f, 0.0f, 1, 4.0f, 11.0f},     // mean of one guest
-      {4, 1.0f, 0.0f, 1, 4.0f, 11.0f},     // 4 < 5: still one guest
-      {5, 1.0f, 0.0f, 2, 6.0f, 16.5f},     // mean 4 + 2 (n - 1), 11 + 5.5 (n - 1)
-      {245, 1.0f, 0.0f, 1, 4.0f, 11.0f},   // the draw equal to the sum picks index 0
+      {0, 1.0f, 0.0f, 1, 4.0f, 11.0f},    // mean of one guest
+      {4, 1.0f, 0.0f, 1, 4.0f, 11.0f},    // 4 < 5: still one guest
+      {5, 1.0f, 0.0f, 2, 6.0f, 16.5f},    // mean 4 + 2 (n - 1), 11 + 5.5 (n - 1)
+      {245, 1.0f, 0.0f, 1, 4.0f, 11.0f},  // the draw equal to the sum picks index 0
       {244, 1.0f, 0.0f, 8, 18.0f, 49.5f},
       // A far tail (r = sqrt(-2 ln 1e-30) = 11.754): ordering of eight guests is clamped to
       // 20 s, eating stays inside; one guest's negative tail is clamped to the lower bounds.
@@ -279,9 +279,9 @@ TEST_F(ProduceTest, ListsHandOutOwnedObjectsAndFreshLockedOnes) {
     int firstDish;
   };
   const Case cases[] = {
-      {CaiBigType::guodi, false, 38, 2, 0},      {CaiBigType::guodi, true, 2, 2, 0},
+      {CaiBigType::guodi, false, 38, 2, 0},       {CaiBigType::guodi, true, 2, 2, 0},
       {CaiBigType::zhanliao, false, 10, 2, 1000}, {CaiBigType::caipin, true, 5, 5, 2000},
-      {CaiBigType::caipin, false, 63, 5, 2000},  {CaiBigType::all, false, 10, 2, 3000},
+      {CaiBigType::caipin, false, 63, 5, 2000},   {CaiBigType::all, false, 10, 2, 3000},
   };
   for (const Case& c : cases) {
     std::vector<std::shared_ptr<CellDataInfo>> list;

@@ -93,8 +93,10 @@ TEST_F(SaveTest, ProductionElementWithTablesItemsAndLevels) {
       "diancaitime=\"0\" yongcantime=\"0\" curusetime=\"0\"   >\n</productinfo>";
   EXPECT_EQ(pm().Save(),
             "<producemanager producensize=\"2\"  keliucd=\"3.7\"  waitnum=\"2\">\n"
-            "<productlist>\n" + empty0 + "\n" + empty1 + "\n</productlist>"
-            "<zsproductlist>\n<zsproductinfo productype=\"0\" >\n</zsproductinfo>\n</zsproductlist>" +
+            "<productlist>\n" +
+                empty0 + "\n" + empty1 +
+                "\n</productlist>"
+                "<zsproductlist>\n<zsproductinfo productype=\"0\" >\n</zsproductinfo>\n</zsproductlist>" +
                 std::string(kStartingCailist) +
                 "<zhuangxiulist>\n<p id=\"12\" v=\"1\"/>\n</zhuangxiulist>\n</producemanager>");
 }
@@ -165,9 +167,9 @@ TEST_F(SaveTest, CompanyElementHeadListsAndNestedSectionsInOrder) {
       "<companymanager money=\"10000\" sw=\"0\" zs=\"5\" lvl=\"0\"  name=\"山城老火锅\"  "
       "jiasutime=\"0\" >\n";
   const auto nested = [this] {
-    return company->DepartmentM()->Save() + "\n" + company->YuleM()->Save() + "\n" +
-           company->DaiKuanM()->Save() + "\n" + company->TaskM()->Save() + "\n" +
-           company->FendianM()->Save() + "\n" + company->ProduceM()->Save() + "\n";
+    return company->DepartmentM()->Save() + "\n" + company->YuleM()->Save() + "\n" + company->DaiKuanM()->Save() +
+           "\n" + company->TaskM()->Save() + "\n" + company->FendianM()->Save() + "\n" + company->ProduceM()->Save() +
+           "\n";
   };
   EXPECT_EQ(company->Save(), head + nested() + "</companymanager>");
 
@@ -192,10 +194,12 @@ TEST_F(SaveTest, CompanyNameIsCleanedWhenWrittenSoTheFileAlwaysParses) {
   };
   const Case cases[] = {
       {"<老&火'锅\">", "-老-火-锅--"},
-      {"A\x01" "B\tC", "A-B-C"},                       // control characters
-      {"火\xEF\xBF\xBE锅\xEF\xBF\xBF", "火-锅-"},         // U+FFFE, U+FFFF
-      {"x\xC3(y", "x-(y"},                             // a broken UTF-8 sequence
-      {"\xED\xA0\x80z", "-z"},                         // a surrogate code point
+      {"A\x01"
+       "B\tC",
+       "A-B-C"},                                   // control characters
+      {"火\xEF\xBF\xBE锅\xEF\xBF\xBF", "火-锅-"},  // U+FFFE, U+FFFF
+      {"x\xC3(y", "x-(y"},                         // a broken UTF-8 sequence
+      {"\xED\xA0\x80z", "-z"},                     // a surrogate code point
   };
   for (const Case& c : cases) {
     company->SetName(c.name);

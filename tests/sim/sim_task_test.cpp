@@ -55,30 +55,54 @@ TEST_F(TaskTest, NewGameListInOrderWithTheAdRewardsAtTheTopOfTheirRanges) {
   script.PushInt(15);  // R2 in 10..15
   tasks().GeneralTaskList();
   const std::vector<Row> want = {
-      {TT::taks_adszhuanshi, kZs, 2, 5},       {TT::taks_adszhuanshi, kZs, 4, 10},
-      {TT::taks_adszhuanshi, kZs, 7, 20},      {TT::task_playads, kMoney, 2, 10000},
-      {TT::task_playads, kMoney, 6, 30000},    {TT::task_uplvlzhuanxiu, kMoney, 10, 2000},
-      {TT::task_uplvlzhuanxiu, kMoney, 30, 4000}, {TT::task_uplvlzhuanxiu, kMoney, 50, 6000},
-      {TT::task_uplvlguodi, kMoney, 2, 2000},  {TT::task_uplvlguodi, kMoney, 5, 3500},
-      {TT::task_uplvlguodi, kMoney, 8, 6000},  {TT::task_uplvlzhanliao, kMoney, 2, 2000},
-      {TT::task_uplvlzhanliao, kMoney, 4, 3500}, {TT::task_uplvlzhanliao, kMoney, 6, 5000},
-      {TT::task_uplvlcai, kMoney, 5, 2000},    {TT::task_uplvlcai, kMoney, 10, 2500},
-      {TT::task_uplvlcai, kMoney, 15, 4000},   {TT::task_uplvlyinliao, kMoney, 2, 2000},
-      {TT::task_uplvlyinliao, kMoney, 4, 3800}, {TT::task_uplvlyinliao, kMoney, 8, 50000},
-      {TT::task_uplvlotherproduct, kMoney, 2, 5000}, {TT::task_uplvlotherproduct, kMoney, 4, 6000},
-      {TT::task_uplvlotherproduct, kMoney, 8, 75000}, {TT::task_buyjiqiren, kZs, 1, 10},
-      {TT::task_unlockproduct, kMoney, 1, 3000}, {TT::task_unlockproduct, kMoney, 3, 5000},
-      {TT::task_unlock_guodi, kMoney, 1, 4000}, {TT::task_unlock_guodi, kMoney, 3, 8000},
-      {TT::task_unlock_guodi, kMoney, 5, 16000}, {TT::task_unlock_zhanliao, kMoney, 1, 3000},
-      {TT::task_unlock_zhanliao, kMoney, 3, 6000}, {TT::task_unlock_zhanliao, kMoney, 5, 12000},
-      {TT::task_unlock_cai, kMoney, 1, 2000},  {TT::task_unlock_cai, kMoney, 3, 4000},
-      {TT::task_unlock_cai, kMoney, 5, 8000},  {TT::task_unlock_yinliao, kMoney, 1, 2500},
-      {TT::task_unlock_yinliao, kMoney, 3, 5000}, {TT::task_unlock_yinliao, kMoney, 5, 10000},
-      {TT::task_unlockotherproduct, kMoney, 1, 5000}, {TT::task_unlockotherproduct, kMoney, 2, 10000},
-      {TT::task_unlockotherproduct, kMoney, 3, 20000}, {TT::task_jinshouzhicount, kMoney, 50, 2000},
-      {TT::task_jinshouzhicount, kMoney, 100, 4000}, {TT::task_jinshouzhicount, kMoney, 200, 5000},
-      {TT::task_jinshouzhicount, kMoney, 600, 6000}, {TT::task_jinshouzhimoney, kZs, 5000, 2},
-      {TT::task_jinshouzhimoney, kZs, 20000, 5}, {TT::task_editname, kZs, 1, 10},
+      {TT::taks_adszhuanshi, kZs, 2, 5},
+      {TT::taks_adszhuanshi, kZs, 4, 10},
+      {TT::taks_adszhuanshi, kZs, 7, 20},
+      {TT::task_playads, kMoney, 2, 10000},
+      {TT::task_playads, kMoney, 6, 30000},
+      {TT::task_uplvlzhuanxiu, kMoney, 10, 2000},
+      {TT::task_uplvlzhuanxiu, kMoney, 30, 4000},
+      {TT::task_uplvlzhuanxiu, kMoney, 50, 6000},
+      {TT::task_uplvlguodi, kMoney, 2, 2000},
+      {TT::task_uplvlguodi, kMoney, 5, 3500},
+      {TT::task_uplvlguodi, kMoney, 8, 6000},
+      {TT::task_uplvlzhanliao, kMoney, 2, 2000},
+      {TT::task_uplvlzhanliao, kMoney, 4, 3500},
+      {TT::task_uplvlzhanliao, kMoney, 6, 5000},
+      {TT::task_uplvlcai, kMoney, 5, 2000},
+      {TT::task_uplvlcai, kMoney, 10, 2500},
+      {TT::task_uplvlcai, kMoney, 15, 4000},
+      {TT::task_uplvlyinliao, kMoney, 2, 2000},
+      {TT::task_uplvlyinliao, kMoney, 4, 3800},
+      {TT::task_uplvlyinliao, kMoney, 8, 50000},
+      {TT::task_uplvlotherproduct, kMoney, 2, 5000},
+      {TT::task_uplvlotherproduct, kMoney, 4, 6000},
+      {TT::task_uplvlotherproduct, kMoney, 8, 75000},
+      {TT::task_buyjiqiren, kZs, 1, 10},
+      {TT::task_unlockproduct, kMoney, 1, 3000},
+      {TT::task_unlockproduct, kMoney, 3, 5000},
+      {TT::task_unlock_guodi, kMoney, 1, 4000},
+      {TT::task_unlock_guodi, kMoney, 3, 8000},
+      {TT::task_unlock_guodi, kMoney, 5, 16000},
+      {TT::task_unlock_zhanliao, kMoney, 1, 3000},
+      {TT::task_unlock_zhanliao, kMoney, 3, 6000},
+      {TT::task_unlock_zhanliao, kMoney, 5, 12000},
+      {TT::task_unlock_cai, kMoney, 1, 2000},
+      {TT::task_unlock_cai, kMoney, 3, 4000},
+      {TT::task_unlock_cai, kMoney, 5, 8000},
+      {TT::task_unlock_yinliao, kMoney, 1, 2500},
+      {TT::task_unlock_yinliao, kMoney, 3, 5000},
+      {TT::task_unlock_yinliao, kMoney, 5, 10000},
+      {TT::task_unlockotherproduct, kMoney, 1, 5000},
+      {TT::task_unlockotherproduct, kMoney, 2, 10000},
+      {TT::task_unlockotherproduct, kMoney, 3, 20000},
+      {TT::task_jinshouzhicount, kMoney, 50, 2000},
+      {TT::task_jinshouzhicount, kMoney, 100, 4000},
+      {TT::task_jinshouzhicount, kMoney, 200, 5000},
+      {TT::task_jinshouzhicount, kMoney, 600, 6000},
+      {TT::task_jinshouzhimoney, kZs, 5000, 2},
+      {TT::task_jinshouzhimoney, kZs, 20000, 5},
+      {TT::task_editname, kZs, 1, 10},
   };
   ExpectRows(Rows(tasks()), want);
   // With everything still locked the list is the longest one: a loaded list is cut to it.
@@ -103,10 +127,9 @@ TEST_F(TaskTest, RewardsScaleWithTheStarRank) {
   ExpectRows(OfKind(tasks(), TT::task_editname), {{TT::task_editname, kZs, 1, 11}});
   ExpectRows(OfKind(tasks(), TT::task_jinshouzhimoney),
              {{TT::task_jinshouzhimoney, kZs, 5000, 5}, {TT::task_jinshouzhimoney, kZs, 20000, 8}});
-  ExpectRows(OfKind(tasks(), TT::task_uplvlzhuanxiu),
-             {{TT::task_uplvlzhuanxiu, kMoney, 10, 200000},
-              {TT::task_uplvlzhuanxiu, kMoney, 30, 400000},
-              {TT::task_uplvlzhuanxiu, kMoney, 50, 600000}});
+  ExpectRows(OfKind(tasks(), TT::task_uplvlzhuanxiu), {{TT::task_uplvlzhuanxiu, kMoney, 10, 200000},
+                                                       {TT::task_uplvlzhuanxiu, kMoney, 30, 400000},
+                                                       {TT::task_uplvlzhuanxiu, kMoney, 50, 600000}});
   // The dish-unlock rewards are not scaled.
   EXPECT_EQ(OfKind(tasks(), TT::task_unlock_cai)[0].value, 2000);
 }
@@ -201,8 +224,8 @@ TEST_F(TaskTest, TaskListSplitsLadderFromTasksAndCountsFinishedOnes) {
     int32_t ads;
     bool found;
   };
-  for (const Case c : {Case{1, false}, Case{2, true}, Case{3, false}, Case{4, true}, Case{5, false},
-                       Case{6, false}, Case{7, true}}) {
+  for (const Case c :
+       {Case{1, false}, Case{2, true}, Case{3, false}, Case{4, true}, Case{5, false}, Case{6, false}, Case{7, true}}) {
     TaskInfo* step = tasks().GetAdsZhuanShiTaskByAdsNum(c.ads);
     EXPECT_EQ(step != nullptr, c.found) << c.ads;
     if (step) {
@@ -251,12 +274,9 @@ TEST_F(TaskTest, DescriptionsCarryTheTarget) {
     const char* text;
   };
   const Case cases[] = {
-      {TT::task_playads, 6, "观看视频广告6次"},
-      {TT::task_unlock_zhanliao, 3, "解锁蘸料3次"},
-      {TT::task_unlock_cai, 5, "解锁菜品5次"},
-      {TT::task_jinshouzhimoney, 20000, "点击金手指获得20000资金"},
-      {TT::task_buyjiqiren, 1, "购买自助结算机器人"},
-      {TT::task_editname, 1, "修改火锅店名字1次"},
+      {TT::task_playads, 6, "观看视频广告6次"},       {TT::task_unlock_zhanliao, 3, "解锁蘸料3次"},
+      {TT::task_unlock_cai, 5, "解锁菜品5次"},        {TT::task_jinshouzhimoney, 20000, "点击金手指获得20000资金"},
+      {TT::task_buyjiqiren, 1, "购买自助结算机器人"}, {TT::task_editname, 1, "修改火锅店名字1次"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TaskManager::CreateOneCell(c.kind, kMoney, 1, c.target)->GetDes(), c.text);

@@ -57,12 +57,12 @@ TEST_F(TickTest, ServiceTimelineRobotPaymentAndTheFreedTableTakingTheNextGroup) 
   // The bill: broth 0 (130) + sauce 1000 (10) + 3 x dish 2000 (10) + drink 3000 (5) = 175,
   // plus the robot's 5 %: 1.75 x 5 = 8.75 -> 8.
   const Expect timeline[] = {
-      {9, HuoGuoState::Null, 0, 0},      {10, HuoGuoState::diancai, 0, 0},
+      {9, HuoGuoState::Null, 0, 0},       {10, HuoGuoState::diancai, 0, 0},
       {18, HuoGuoState::diancai, 0, 0},  // 4.0 s is not more than 4 s
-      {19, HuoGuoState::yongcan, 0, 0},  {29, HuoGuoState::yongcan, 0, 0},
+      {19, HuoGuoState::yongcan, 0, 0},   {29, HuoGuoState::yongcan, 0, 0},
       {30, HuoGuoState::yongcan, 1, 0},  // the second group waits
-      {41, HuoGuoState::yongcan, 1, 0},  {42, HuoGuoState::jiesuan, 1, 0},
-      {47, HuoGuoState::jiesuan, 1, 0},  // 2.5 s of waiting
+      {41, HuoGuoState::yongcan, 1, 0},   {42, HuoGuoState::jiesuan, 1, 0},
+      {47, HuoGuoState::jiesuan, 1, 0},    // 2.5 s of waiting
       {48, HuoGuoState::diancai, 0, 183},  // paid at 3 s and seated again in the same tick
   };
   int tick = 0;

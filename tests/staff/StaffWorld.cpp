@@ -1,6 +1,5 @@
 #include "StaffWorld.h"
 
-#include "support/GameDataFixture.h"
 #include "core/GameDataManager.h"
 #include "sim/CompanyManager.h"
 #include "staff/DaiKuanmanager.h"
@@ -9,6 +8,7 @@
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
 #include "staff/YuLeManager.h"
+#include "support/GameDataFixture.h"
 
 namespace {
 // One data side per test, made in SetUp and dropped in TearDown.

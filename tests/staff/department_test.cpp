@@ -223,7 +223,7 @@ TEST_F(DepartmentTest, ResignationDrawsOncePerPersonThenRemovesTheLeavers) {
   auto young = AddPerson();
   young->SetAge(18, 1);  // loyalty 0, age 18: chance 0.9
   auto old = AddPerson();
-  old->SetAge(45, 1);    // loyalty 100, age 45: chance 0.001 x 0.1
+  old->SetAge(45, 1);  // loyalty 100, age 45: chance 0.001 x 0.1
   old->SetPeoAttr(PeoAttr::PeoAttr_zc, 100);
   d->staffList = {young->PeoPleID(), old->PeoPleID()};
   rng.PushFloat(0.89f);
@@ -268,7 +268,7 @@ TEST_F(DepartmentTest, YearEndBonus) {
   rng.PushInt(12);
   rng.PushFloat(0.94f);  // below 0.95: loses 12
   rng.PushInt(17);
-  rng.PushFloat(0.5f);   // not below 0.5: keeps
+  rng.PushFloat(0.5f);  // not below 0.5: keeps
   d->HandleNianZhongJiangEvent(0);
   EXPECT_EQ(a->GetPeoAttr(PeoAttr::PeoAttr_zc), 88);
   EXPECT_EQ(b->GetPeoAttr(PeoAttr::PeoAttr_zc), 100);
@@ -290,7 +290,8 @@ TEST_F(DepartmentTest, TripGainLevelWandersFromPersonToPerson) {
   rng.PushFloat(4.5f);   // v in [1.9, 4.9]: 4.5 -> +4 (a level reset per person would cap at 3)
   d->HandleLvYouEvent(YuLeType::sanya);
   EXPECT_EQ(a->GetPeoAttr(PeoAttr::PeoAttr_yz), 2);
-  EXPECT_EQ(b->GetPeoAttr(PeoAttr::PeoAttr_zc) + b->GetPeoAttr(PeoAttr::PeoAttr_jk) + b->GetPeoAttr(PeoAttr::PeoAttr_yz), 0);
+  EXPECT_EQ(
+      b->GetPeoAttr(PeoAttr::PeoAttr_zc) + b->GetPeoAttr(PeoAttr::PeoAttr_jk) + b->GetPeoAttr(PeoAttr::PeoAttr_yz), 0);
   EXPECT_EQ(c->GetPeoAttr(PeoAttr::PeoAttr_zc), 4);
 
   // Health from k 50..79; a gain is at least 1.
@@ -461,28 +462,49 @@ TEST_F(DepartmentTest, ReaderBadInput) {
       // Elements of any name inside deplist are departments; a second deplist is skipped.
       {"<departmentmanager a=\"1\"><deplist><x deptype=\"3\" level=\"2\"/></deplist><other/>"
        "<deplist><depinfo deptype=\"5\"/></deplist></departmentmanager>",
-       {DepType::baoan}, 2, {}, "repeated <deplist>"},
+       {DepType::baoan},
+       2,
+       {},
+       "repeated <deplist>"},
       // No attributes: an unlocked qianting at level 0.
       {"<departmentmanager><deplist><depinfo/></deplist></departmentmanager>", {DepType::qianting}, 0, {}, ""},
       // A repeated kind keeps the first one read.
       {"<departmentmanager><deplist><depinfo deptype=\"1\" level=\"4\"/><depinfo deptype=\"1\" level=\"9\"/>"
        "</deplist></departmentmanager>",
-       {DepType::kefang}, 4, {}, "部门类型重复"},
+       {DepType::kefang},
+       4,
+       {},
+       "部门类型重复"},
       // Numbers that do not parse leave the new object's values; the others are read.
       {"<departmentmanager><deplist><depinfo deptype=\"2x\" level=\"3\" weihu=\"1e3\"/></deplist></departmentmanager>",
-       {DepType::qianting}, 3, {}, "2x"},
+       {DepType::qianting},
+       3,
+       {},
+       "2x"},
       {"<departmentmanager><deplist><depinfo deptype=\"1\" level=\"99999999999\" foo=\"1\"/></deplist>"
        "</departmentmanager>",
-       {DepType::kefang}, 0, {}, "有未读取的部门属性：foo"},
+       {DepType::kefang},
+       0,
+       {},
+       "有未读取的部门属性：foo"},
       // A bad piece of the staff list is skipped; empty text gives no staff.
       {"<departmentmanager><deplist><depinfo><stafflist>1,x,3</stafflist></depinfo></deplist></departmentmanager>",
-       {DepType::qianting}, 0, {1, 3}, "x"},
+       {DepType::qianting},
+       0,
+       {1, 3},
+       "x"},
       {"<departmentmanager><deplist><depinfo><stafflist></stafflist></depinfo></deplist></departmentmanager>",
-       {DepType::qianting}, 0, {}, ""},
+       {DepType::qianting},
+       0,
+       {},
+       ""},
       // A kind outside the catalogue is no department the game has: skipped with a line.
       {"<departmentmanager><deplist><depinfo deptype=\"42\"/><depinfo deptype=\"2\" level=\"999\"/>"
        "</deplist></departmentmanager>",
-       {DepType::renliziyuan}, 99, {}, "deptype=\"42\""},
+       {DepType::renliziyuan},
+       99,
+       {},
+       "deptype=\"42\""},
   };
   for (const auto& c : cases) {
     log.Clear();
@@ -506,8 +528,9 @@ TEST_F(DepartmentTest, ReaderBadInput) {
 TEST_F(DepartmentTest, ExtremeStoredLevelGivesDefinedPrices) {
   Company().SetStarRank(66);
   DepartmentManager m;
-  m.Open(Parse("<departmentmanager><deplist><depinfo deptype=\"7\" level=\"2147483647\" uplvltime=\"-5\"/></deplist>"
-               "</departmentmanager>"));
+  m.Open(
+      Parse("<departmentmanager><deplist><depinfo deptype=\"7\" level=\"2147483647\" uplvltime=\"-5\"/></deplist>"
+            "</departmentmanager>"));
   auto d = m.GetDepartInfo(DepType::kangle);
   ASSERT_NE(d, nullptr);
   // The reader holds both to what the game reaches; the figures stay defined beyond that too.

@@ -40,12 +40,16 @@ TEST_F(LoanTest, CatalogueRows) {
     long long edu, month;
     int time, needsw;
   } cases[] = {
-      {0, 500000, 22000, 24, -999},          {2, 500000, 6850, 96, 20},
-      {3, 2000000, 87800, 24, 30},           {11, 80000000, 1220000, 96, 300},
-      {15, 5000000000LL, 226200000, 24, 2000}, {17, 5000000000LL, 75890000, 96, 5000},
+      {0, 500000, 22000, 24, -999},
+      {2, 500000, 6850, 96, 20},
+      {3, 2000000, 87800, 24, 30},
+      {11, 80000000, 1220000, 96, 300},
+      {15, 5000000000LL, 226200000, 24, 2000},
+      {17, 5000000000LL, 75890000, 96, 5000},
       {21, 20000000000LL, 250000000, 192, 20000},
-      {22, 1, 1, 1, 1},                      // closing row
-      {23, 1, 1, 1, 1},   {-1, 1, 1, 1, 1},  // outside the catalogue: the closing row
+      {22, 1, 1, 1, 1},  // closing row
+      {23, 1, 1, 1, 1},
+      {-1, 1, 1, 1, 1},  // outside the catalogue: the closing row
   };
   for (const auto& c : cases) {
     DaiKuanConfigInfo r = DaiKuanmanager::GetDaiKuanTempInfo(static_cast<DaiKuanType>(c.kind));
@@ -186,22 +190,37 @@ TEST_F(LoanTest, ReaderBadInput) {
   } cases[] = {
       {"<daikuanmanager dmkey=\"9\"><daikuanlist><daikuan id=\"4\" time=\"10\" beginday=\"1\" extra=\"1\"/>"
        "</daikuanlist><x><daikuan id=\"5\" time=\"3\"/></x></daikuanmanager>",
-       {DaiKuanType::type_4}, 10, 1, "extra"},
+       {DaiKuanType::type_4},
+       10,
+       1,
+       "extra"},
       // Elements of any name inside the list are loans; a second list is skipped.
       {"<daikuanmanager><daikuanlist><q id=\"2\" time=\"1\"/></daikuanlist><daikuanlist><daikuan id=\"6\"/>"
        "</daikuanlist></daikuanmanager>",
-       {DaiKuanType::type_2}, 1, 0, "repeated <daikuanlist>"},
+       {DaiKuanType::type_2},
+       1,
+       0,
+       "repeated <daikuanlist>"},
       // A repeated kind keeps the first loan read.
       {"<daikuanmanager><daikuanlist><daikuan id=\"1\" time=\"7\"/><daikuan id=\"1\" time=\"8\"/></daikuanlist>"
        "</daikuanmanager>",
-       {DaiKuanType::type_1}, 7, 0, "贷款类型重复"},
+       {DaiKuanType::type_1},
+       7,
+       0,
+       "贷款类型重复"},
       // Unparsable numbers leave the new item's values.
       {"<daikuanmanager><daikuanlist><daikuan id=\"x\" time=\"4.5\" beginday=\"1\"/></daikuanlist></daikuanmanager>",
-       {DaiKuanType::type_0}, 0, 1, "4.5"},
+       {DaiKuanType::type_0},
+       0,
+       1,
+       "4.5"},
       // A kind outside the catalogue is skipped; instalments and the day are held to their ranges.
       {"<daikuanmanager><daikuanlist><daikuan id=\"999\" time=\"2\"/><daikuan id=\"3\" time=\"-1\" "
        "beginday=\"-4\"/></daikuanlist></daikuanmanager>",
-       {DaiKuanType::type_3}, 0, 0, "id=\"999\""},
+       {DaiKuanType::type_3},
+       0,
+       0,
+       "id=\"999\""},
   };
   for (const auto& c : cases) {
     log.Clear();
@@ -235,7 +254,8 @@ TEST_F(LeisureTest, CatalogueNamesAndItems) {
   CellItemList items;
   YuLe().GetTaskList(items);
   ASSERT_EQ(items.size(), 13u);
-  for (size_t i = 0; i < 13; ++i) EXPECT_EQ(static_cast<size_t>(std::static_pointer_cast<YuLeCellInfo>(items[i])->YuLeType), i);
+  for (size_t i = 0; i < 13; ++i)
+    EXPECT_EQ(static_cast<size_t>(std::static_pointer_cast<YuLeCellInfo>(items[i])->YuLeType), i);
   auto chengdu = std::static_pointer_cast<YuLeCellInfo>(items[5]);
   EXPECT_EQ(chengdu->GetTime(), 10);
   EXPECT_EQ(chengdu->GetPerPrice(), 12000);
@@ -252,23 +272,26 @@ TEST_F(LeisureTest, SectionTextsAndReader) {
   EXPECT_EQ(m.GetLvYouProcess(YuLeType::chengdu), 3);
   EXPECT_EQ(m.GetLvYouProcess(YuLeType::sanya), 0);
   const std::string text = m.Save();
-  EXPECT_EQ(text, "<yulemanager lvyousize=\"1\" >\n<lvyouprocesslist>\n<p id=\"5\" v=\"3\"/>\n</lvyouprocesslist>\n"
-                  "</yulemanager>");
+  EXPECT_EQ(text,
+            "<yulemanager lvyousize=\"1\" >\n<lvyouprocesslist>\n<p id=\"5\" v=\"3\"/>\n</lvyouprocesslist>\n"
+            "</yulemanager>");
   YuLeManager back;
   back.Open(Parse(text));
   EXPECT_EQ(back.Save(), text);
 
   // A bad entry is skipped, a repeated id keeps the first; a second list is skipped.
-  back.Open(Parse("<yulemanager><lvyouprocesslist><p id=\"2\" v=\"6\"/><p id=\"z\" v=\"1\"/><p id=\"2\" v=\"9\"/>"
-                  "</lvyouprocesslist><lvyouprocesslist><p id=\"1\" v=\"4\"/></lvyouprocesslist>"
-                  "</yulemanager>"));
+  back.Open(
+      Parse("<yulemanager><lvyouprocesslist><p id=\"2\" v=\"6\"/><p id=\"z\" v=\"1\"/><p id=\"2\" v=\"9\"/>"
+            "</lvyouprocesslist><lvyouprocesslist><p id=\"1\" v=\"4\"/></lvyouprocesslist>"
+            "</yulemanager>"));
   EXPECT_EQ(back.GetLvYouProcess(YuLeType::yunnan), 0);
   EXPECT_EQ(back.GetLvYouProcess(YuLeType::aomen), 6);
   EXPECT_EQ(back.lvyouProcesslist.Count(), 1);
   // Trips outside the catalogue and negative counts are no state the game makes.
   log.Clear();
-  back.Open(Parse("<yulemanager><lvyouprocesslist><p id=\"999\" v=\"1\"/><p id=\"3\" v=\"-2\"/>"
-                  "</lvyouprocesslist></yulemanager>"));
+  back.Open(
+      Parse("<yulemanager><lvyouprocesslist><p id=\"999\" v=\"1\"/><p id=\"3\" v=\"-2\"/>"
+            "</lvyouprocesslist></yulemanager>"));
   EXPECT_EQ(back.lvyouProcesslist.Keys(), (std::vector<int32_t>{3}));
   EXPECT_EQ(back.GetLvYouProcess(static_cast<YuLeType>(3)), 0);
   EXPECT_TRUE(log.Contains("id 999 out of range"));
@@ -283,8 +306,11 @@ TEST_F(HouseTest, CatalogueAndPricesAtTheGameDay) {
     long long price;
     int peonum, nameid, desid;
   } cases[] = {
-      {0, 600000, 2, 1167, 1185},      {1, 1000000, 3, 1168, 1186},   {3, 1500000, 4, 1170, 1187},
-      {4, 10000000, 6, 1171, 1188},    {17, 80000000, 6, 1184, 1188},
+      {0, 600000, 2, 1167, 1185},
+      {1, 1000000, 3, 1168, 1186},
+      {3, 1500000, 4, 1170, 1187},
+      {4, 10000000, 6, 1171, 1188},
+      {17, 80000000, 6, 1184, 1188},
       // 999999999 x 10000 through single precision, cut to a multiple of 5000 (a double
       // computation gives 9999999990000).
       {18, 9999999825000LL, 1, 0, 0},
@@ -308,8 +334,8 @@ TEST_F(HouseTest, CatalogueAndPricesAtTheGameDay) {
 TEST_F(HouseTest, SaleListDrawsKindThenSeed) {
   HouseManager m;
   for (int i = 0; i < 15; ++i) {
-    rng.PushInt(i % 18);       // kind
-    rng.PushInt(1000 + i);     // seed
+    rng.PushInt(i % 18);    // kind
+    rng.PushInt(1000 + i);  // seed
   }
   m.GeneralSellList();
   ASSERT_EQ(m.selllist.size(), 15u);
@@ -372,9 +398,10 @@ TEST_F(HouseTest, SectionTextsAndRoundTrip) {
 
 TEST_F(HouseTest, ReaderBadInput) {
   HouseManager m;
-  m.Open(Parse("<housemanager housekey=\"x\" other=\"1\"><houselist><house id=\"2\" type=\"3\" seed=\"9\" buytime=\"0\" "
-               "buyprice=\"oops\"/><house id=\"2\" type=\"5\"/><h id=\"4\" type=\"44\"/></houselist>"
-               "<selllist></selllist><junk/></housemanager>"));
+  m.Open(
+      Parse("<housemanager housekey=\"x\" other=\"1\"><houselist><house id=\"2\" type=\"3\" seed=\"9\" buytime=\"0\" "
+            "buyprice=\"oops\"/><house id=\"2\" type=\"5\"/><h id=\"4\" type=\"44\"/></houselist>"
+            "<selllist></selllist><junk/></housemanager>"));
   EXPECT_TRUE(log.Contains("有未读取的HouseManager属性：other"));
   EXPECT_TRUE(log.Contains("oops"));
   // The counter is raised to the highest stored id, so a new house never takes an old id.
@@ -394,8 +421,11 @@ TEST_F(RecruitTest, ChannelCostsByStarRank) {
     int rank;
     int costs[3];
   } cases[] = {
-      {0, {10000, 50000, 100000}},   {66, {110000, 550000, 1100000}}, {1, {11515, 57575, 115151}},
-      {10, {25151, 125757, 251515}}, {33, {60000, 300000, 600000}},
+      {0, {10000, 50000, 100000}},
+      {66, {110000, 550000, 1100000}},
+      {1, {11515, 57575, 115151}},
+      {10, {25151, 125757, 251515}},
+      {33, {60000, 300000, 600000}},
       // Single precision: 1069697 (a double computation gives 1069696).
       {64, {106969, 534848, 1069697}},
   };
@@ -423,19 +453,19 @@ TEST_F(RecruitTest, LockedDepartmentGivesNobody) {
 
 TEST_F(RecruitTest, LeafletCandidateDrawsInOrder) {
   Deps().GetDepartInfo(DepType::qianting)->level.SetValue(5);
-  rng.PushInt(79);   // sex: below 80 % for the front desk: a woman
-  rng.PushInt(95);   // education: weights 60, 30, 10 over 0..100 -> level 2
-  for (int i = 0; i < 5; ++i) PushMean(rng);  // ability 20, looks 70, loyalty 100, conscience 90, health 100
-  rng.PushInt(24);   // wage step
-  rng.PushFloat(0.3f);  // growth
-  rng.PushInt(44);   // age
-  rng.PushInt(360);  // day of birth
+  rng.PushInt(79);                                   // sex: below 80 % for the front desk: a woman
+  rng.PushInt(95);                                   // education: weights 60, 30, 10 over 0..100 -> level 2
+  for (int i = 0; i < 5; ++i) PushMean(rng);         // ability 20, looks 70, loyalty 100, conscience 90, health 100
+  rng.PushInt(24);                                   // wage step
+  rng.PushFloat(0.3f);                               // growth
+  rng.PushInt(44);                                   // age
+  rng.PushInt(360);                                  // day of birth
   for (int v : {99, 88, 0, 50, 98}) rng.PushInt(v);  // 99 zeroes ability, 88 sets looks to 300
-  rng.PushInt(495);   // surname
-  rng.PushInt(4158);  // female given name
-  PushMean(rng);      // height
-  rng.PushInt(50);    // weight spread
-  PushMean(rng);      // weight
+  rng.PushInt(495);                                  // surname
+  rng.PushInt(4158);                                 // female given name
+  PushMean(rng);                                     // height
+  rng.PushInt(50);                                   // weight spread
+  PushMean(rng);                                     // weight
   auto p = ZhaoPingManager().RandomZhaoPinPeo(ZhaoPinType::zp_chuandan, DepType::qianting);
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->Sex);
@@ -598,8 +628,9 @@ TEST_F(ShareTest, ElementTextAndReader) {
   EXPECT_EQ(back.Save(), text);
 
   GuPiaoCellInfo odd;
-  odd.Open(Parse("<gupiaocell type=\"x\" isopen=\"2\" sellrate=\"inf\" foo=\"1\"><historys><p y=\"7\" v=\"0.5\" b=\"0\"/>"
-                 "<p v=\"q\"/></historys><historys><p y=\"9\"/></historys></gupiaocell>"));
+  odd.Open(
+      Parse("<gupiaocell type=\"x\" isopen=\"2\" sellrate=\"inf\" foo=\"1\"><historys><p y=\"7\" v=\"0.5\" b=\"0\"/>"
+            "<p v=\"q\"/></historys><historys><p y=\"9\"/></historys></gupiaocell>"));
   EXPECT_TRUE(log.Contains("error: gupiao no read : foo"));
   EXPECT_EQ(odd.GupiaoType, GuPiaoType::GuPiao_001);
   EXPECT_FALSE(odd.IsOpen);

@@ -35,11 +35,10 @@ TEST_F(PeopleTest, AgeInYearsFromBirthdayAndService) {
     int age, shengri, entry, day;
     int birthday, years, sortAge;
   } cases[] = {
-      {25, 360, 0, 1, 9360, 25, 9360},   // not hired: the age set at creation
-      {25, 1, 0, 1, 9001, 25, 9001},
-      {0, 0, 0, 1, 0, -1, 0},            // birthday 0 is "year 0"
-      {0, 360, 1, 1, 360, 0, 360},       // hired today: no days of service yet
-      {0, 360, 1, 2, 360, 1, 361},       // one day later the person turns 1
+      {25, 360, 0, 1, 9360, 25, 9360},                             // not hired: the age set at creation
+      {25, 1, 0, 1, 9001, 25, 9001},      {0, 0, 0, 1, 0, -1, 0},  // birthday 0 is "year 0"
+      {0, 360, 1, 1, 360, 0, 360},                                 // hired today: no days of service yet
+      {0, 360, 1, 2, 360, 1, 361},                                 // one day later the person turns 1
       {30, 5, 10, 400, 10805, 31, 11195},
   };
   for (const auto& c : cases) {
@@ -58,8 +57,11 @@ TEST_F(PeopleTest, WageRisesFivePercentPerFullYearOfService) {
     int base, serviceDays;
     long long wage;
   } cases[] = {
-      {2000, 0, 2000},    {2000, 360, 2000},  // a first year brings no rise
-      {2000, 399, 2100},  {2000, 720, 2100},  {2000, 721, 2205},
+      {2000, 0, 2000},
+      {2000, 360, 2000},  // a first year brings no rise
+      {2000, 399, 2100},
+      {2000, 720, 2100},
+      {2000, 721, 2205},
       // 10 x 1.05f is 10.4999995 in single precision: 10 (a double product rounds half up to 11).
       {10, 400, 10},
       // 30 x 1.05f is 31.4999985: 31 (half-to-even on the exact 31.5 would give 32).
@@ -169,7 +171,7 @@ TEST_F(PeopleTest, GeneratedAndCustomNames) {
   EXPECT_EQ(p.GetNamestr(), "qu");  // no male given name 3000
   p.Sex = true;
   const std::string girl = p.GetNamestr();
-  EXPECT_NE(girl, "qu");          // the female list is longer
+  EXPECT_NE(girl, "qu");                // the female list is longer
   EXPECT_EQ(p.GetName(), "赵" + girl);  // surname first, no separator
   p.NameStr = "小明";
   EXPECT_EQ(p.GetNamestr(), "小明");
@@ -204,9 +206,10 @@ TEST_F(PeopleTest, ElementTextOfMenAndWomen) {
   woman.Sex = true;
   woman.EntryTime = 1;
   woman.NameStr = "阿花";
-  EXPECT_EQ(woman.Save(),
-            "<p i=\"8\" sd=\"0\" nd=\"0\" bh=\"0\" nl=\"0\" yz=\"0\" zc=\"0\" lx=\"0\" jk=\"0\" "
-            "sg=\"0\" tz=\"0\" grow=\"0\" wage=\"0\" xueli=\"0\" dep=\"0\" entime=\"1\" nst=\"阿花\" sex=\"1\" >\n</p>");
+  EXPECT_EQ(
+      woman.Save(),
+      "<p i=\"8\" sd=\"0\" nd=\"0\" bh=\"0\" nl=\"0\" yz=\"0\" zc=\"0\" lx=\"0\" jk=\"0\" "
+      "sg=\"0\" tz=\"0\" grow=\"0\" wage=\"0\" xueli=\"0\" dep=\"0\" entime=\"1\" nst=\"阿花\" sex=\"1\" >\n</p>");
 }
 
 TEST_F(PeopleTest, BaseWageIsWrittenNotTheRaisedWage) {
@@ -323,8 +326,7 @@ TEST_F(PeopleTest, RegistryHandsOutIdsAndWritesActivePersonsOnly) {
   EXPECT_EQ(m.Save(), "<peoplemanager pmkey=\"2\" >\n<peoplelist>\n</peoplelist></peoplemanager>");
 
   b->IsActive = true;
-  EXPECT_EQ(m.Save(), "<peoplemanager pmkey=\"2\" >\n<peoplelist>\n" + b->Save() +
-                          "\n</peoplelist></peoplemanager>");
+  EXPECT_EQ(m.Save(), "<peoplemanager pmkey=\"2\" >\n<peoplelist>\n" + b->Save() + "\n</peoplelist></peoplemanager>");
   EXPECT_EQ(m.GetPeopleInfo(2), b);
   EXPECT_EQ(m.GetPeopleInfo(3), nullptr);
 
@@ -353,9 +355,10 @@ TEST_F(PeopleTest, RegistryRoundTripAndReaderEdges) {
   // A repeated id keeps the first person; a second list is skipped; other children are
   // ignored; a missing key is raised to the highest stored id; an unknown attribute is logged.
   log.Clear();
-  back.Open(Parse("<peoplemanager x=\"1\"><peoplelist><p i=\"5\" nl=\"1\"/><q i=\"7\"/><p i=\"5\" nl=\"2\"/>"
-                  "<p i=\"0\"/></peoplelist><other><p i=\"6\"/></other><peoplelist><p i=\"8\"/></peoplelist>"
-                  "</peoplemanager>"));
+  back.Open(
+      Parse("<peoplemanager x=\"1\"><peoplelist><p i=\"5\" nl=\"1\"/><q i=\"7\"/><p i=\"5\" nl=\"2\"/>"
+            "<p i=\"0\"/></peoplelist><other><p i=\"6\"/></other><peoplelist><p i=\"8\"/></peoplelist>"
+            "</peoplemanager>"));
   EXPECT_EQ(back.PeopleKey(), 7);
   EXPECT_TRUE(log.Contains("有未读取的peoplemanager属性：x"));
   EXPECT_TRUE(log.Contains("有效人物数量：2"));

@@ -286,7 +286,8 @@ TEST(LineChatMesh, TickCountsFollowSubdivisions) {
     ASSERT_EQ(mb.Vertices().size(), (2 + cs.horizontal + cs.vertical + 4) * 4);
     for (std::size_t k = 1; k <= cs.vertical; ++k) {
       QuadView t = QuadAt(mb, 2 + cs.horizontal + k - 1);
-      bool isLong = std::find(cs.longVertical.begin(), cs.longVertical.end(), static_cast<int>(k)) != cs.longVertical.end();
+      bool isLong =
+          std::find(cs.longVertical.begin(), cs.longVertical.end(), static_cast<int>(k)) != cs.longVertical.end();
       EXPECT_NEAR(t[1].x - t[0].x, isLong ? 7.5f : 5.0f, kEps) << k;
     }
   }

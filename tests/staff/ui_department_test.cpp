@@ -51,8 +51,8 @@ TEST_F(DepPanel, NewGameShowsOneOpenDepartmentAndSevenLocked) {
   std::string front = Row(DepType::qianting);
   EXPECT_FALSE(g.h->IsActive(front + "/unlock"));
   EXPECT_EQ(g.h->TextOf(front + "/text1"), DepartmentManager::GetDepName(DepType::qianting));
-  EXPECT_EQ(g.h->TextOf(front + "/text2"), "等级: 1\n人数: 0\n繁忙度: " +
-                                               deps().GetDepartInfo(DepType::qianting)->GetTiredStr() + "\n总薪资: ¥0");
+  EXPECT_EQ(g.h->TextOf(front + "/text2"),
+            "等级: 1\n人数: 0\n繁忙度: " + deps().GetDepartInfo(DepType::qianting)->GetTiredStr() + "\n总薪资: ¥0");
   EXPECT_TRUE(g.Interactable(front + "/peixun"));
   EXPECT_EQ(g.h->TextOf(front + "/peixun/num"), "");
   // Rank 0: kefang (rank 0) shows its cost, renliziyuan (rank 1) its limit.
@@ -61,8 +61,7 @@ TEST_F(DepPanel, NewGameShowsOneOpenDepartmentAndSevenLocked) {
   EXPECT_EQ(g.h->TextOf(kefang + "/unlock/unlockbtn/text"),
             FormatText(LgManager::GetLgById(193), DepartmentManager::GetDepName(DepType::kefang)));
   EXPECT_EQ(g.h->TextOf(kefang + "/unlock/unlockbtn/num"), "花费: ¥100,000");
-  EXPECT_EQ(g.h->TextOf(Row(DepType::renliziyuan) + "/unlock/unlockbtn/num"),
-            "解锁限制:黑铁1星");
+  EXPECT_EQ(g.h->TextOf(Row(DepType::renliziyuan) + "/unlock/unlockbtn/num"), "解锁限制:黑铁1星");
 }
 
 TEST_F(DepPanel, UnlockIsGatedByRankAndPaidAfterConfirmation) {

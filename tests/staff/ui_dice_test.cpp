@@ -14,7 +14,9 @@ class Dice : public ::testing::Test {
   void SetUp() override { ui().Show(); }
   SaiZiUI& ui() { return *g.gm().saiziui; }
   bool On(int side) {
-    return g.h->Find("SaiZiUI/Panel/selpoints/" + std::to_string(side) + "/1_tog")->GetComponent<platform::scene::Toggle>()->IsOn();
+    return g.h->Find("SaiZiUI/Panel/selpoints/" + std::to_string(side) + "/1_tog")
+        ->GetComponent<platform::scene::Toggle>()
+        ->IsOn();
   }
   std::string Stake() { return g.h->TextOf("SaiZiUI/Panel/input"); }
   stafftest::StaffGame g;

@@ -18,7 +18,8 @@ TEST(HousePanel, TabsSwitchOnlyTheTogglesAndTheirColours) {
   EXPECT_EQ(g.h->TextOf("HouseListUI/Panel/market/nosellhouse"), "暂无在售房产");
 
   auto tog = [&](int i) {
-    return g.h->Find("HouseListUI/Panel/funcnode/Panel_" + std::to_string(i) + "/Toggle")->GetComponent<platform::scene::Toggle>();
+    return g.h->Find("HouseListUI/Panel/funcnode/Panel_" + std::to_string(i) + "/Toggle")
+        ->GetComponent<platform::scene::Toggle>();
   };
   auto colour = [&](int i) {
     return g.h->Find("HouseListUI/Panel/funcnode/Panel_" + std::to_string(i) + "/Toggle/Label")

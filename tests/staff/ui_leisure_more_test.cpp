@@ -18,8 +18,7 @@ TEST(LeisurePanel, ListsEveryDestinationWithMoneyAndStaff) {
   EXPECT_TRUE(ui.IsShowIng());
   EXPECT_EQ(MusicManager::Instance->btnSource.Clip()->name, "sound/Button-High");
   ASSERT_EQ(ui.Items().size(), 13u);
-  for (int k = 0; k < 13; ++k)
-    EXPECT_EQ(static_cast<int>(dynamic_cast<YuLeCellInfo&>(*ui.Items()[k]).YuLeType), k);
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(static_cast<int>(dynamic_cast<YuLeCellInfo&>(*ui.Items()[k]).YuLeType), k);
   EXPECT_EQ(g.h->TextOf("YuLeListUI/Panel/title"), "x");
   EXPECT_EQ(g.h->TextOf("YuLeListUI/Panel/des"), "收入翻倍(看视频)");
   EXPECT_EQ(g.h->TextOf("YuLeListUI/Panel/moneytext"), "资金: ¥10,000");

@@ -1,9 +1,10 @@
 // The loan panel, opened from the main screen and used as a player would.
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
-#include <unistd.h>
 
 #include "core/MusicManager.h"
 #include "core/common/CommonData.h"
@@ -26,7 +27,9 @@ class LoanPanel : public ::testing::Test {
   }
   DaiKuanUI& ui() { return *g.gm().daikuanui; }
   DaiKuanmanager& loans() { return *g.company().DaiKuanM(); }
-  std::string Row(int kind) { return g.CellOf(kList, ui().Items().at(static_cast<std::size_t>(kind)).get(), kRowStep, kind); }
+  std::string Row(int kind) {
+    return g.CellOf(kList, ui().Items().at(static_cast<std::size_t>(kind)).get(), kRowStep, kind);
+  }
   // Reopens the panel so that it shows the current data.
   void Reopen() {
     g.h->Tap("DaiKuanUI/Panel/back");
@@ -37,7 +40,8 @@ class LoanPanel : public ::testing::Test {
 
 TEST_F(LoanPanel, OpensOnTopWithAllOffersFree) {
   EXPECT_TRUE(ui().IsShowIng());
-  EXPECT_EQ(g.h->Find("DaiKuanUI")->SiblingIndex() + 1, static_cast<int>(g.h->Find("DaiKuanUI")->Parent()->ChildCount()));
+  EXPECT_EQ(g.h->Find("DaiKuanUI")->SiblingIndex() + 1,
+            static_cast<int>(g.h->Find("DaiKuanUI")->Parent()->ChildCount()));
   EXPECT_EQ(MusicManager::Instance->btnSource.Clip()->name, "sound/Button-High");
   ASSERT_EQ(ui().Items().size(), 22u);
   for (int k = 0; k < 22; ++k)
@@ -112,7 +116,7 @@ TEST_F(LoanPanel, ConfirmPaysOnlyWhenTheLoanIsTaken) {
   struct Case {
     const char* what;
     std::function<void(LoanPanel&)> between;  // runs while the confirmation box shows
-    bool loanRuns;                              // a loan of kind 0 runs afterwards
+    bool loanRuns;                            // a loan of kind 0 runs afterwards
   };
   const Case cases[] = {
       {"kind taken meanwhile",
@@ -123,9 +127,7 @@ TEST_F(LoanPanel, ConfirmPaysOnlyWhenTheLoanIsTaken) {
        },
        true},
       {"reputation dropped below the need meanwhile",
-       [](LoanPanel& t) {
-         t.g.company().SetSW(DaiKuanmanager::GetDaiKuanTempInfo(DaiKuanType::type_0).needsw - 1);
-       },
+       [](LoanPanel& t) { t.g.company().SetSW(DaiKuanmanager::GetDaiKuanTempInfo(DaiKuanType::type_0).needsw - 1); },
        false},
   };
   for (const Case& c : cases) {
@@ -178,7 +180,8 @@ TEST_F(LoanPanel, LoanSurvivesSaveAndLoad) {
 }
 
 TEST(LoanSlot, ATakenLoanIsInTheSlotFileAfterTheAppQuits) {
-  std::string folder = (std::filesystem::temp_directory_path() / ("staffui_loan_slot_" + std::to_string(::getpid()))).string();
+  std::string folder =
+      (std::filesystem::temp_directory_path() / ("staffui_loan_slot_" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   {

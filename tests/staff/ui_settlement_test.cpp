@@ -129,7 +129,8 @@ TEST_F(Bill, AutoPayWithTooLittleMoneyShowsTheFailureLine) {
   box().Show();
   g.h->Advance(3.2);
   EXPECT_TRUE(box().IsShowIng());
-  EXPECT_EQ(g.h->TextOf("SettlementBoxUI/Panel/autopaytips"), "大大，你已经离开超过 {0} 分钟！\n获得离线收益：{1}\n（当前星级离线时长上限 {0} 分钟）\n"
+  EXPECT_EQ(g.h->TextOf("SettlementBoxUI/Panel/autopaytips"),
+            "大大，你已经离开超过 {0} 分钟！\n获得离线收益：{1}\n（当前星级离线时长上限 {0} 分钟）\n"
             "(～星级越高离线时长上限越大哦～)");
   EXPECT_TRUE(g.h->IsActive("SettlementBoxUI/Panel/pochan"));
   EXPECT_EQ(Toast(), "资金不足！");

@@ -31,7 +31,9 @@ class Shares : public ::testing::Test {
     if (cellPath) *cellPath = cell;
     return g.h->Find(cell + "/linechat")->GetComponent<LineChat>();
   }
-  std::string Label(const std::string& cell, const std::string& name) { return g.h->TextOf(cell + "/linechat/" + name); }
+  std::string Label(const std::string& cell, const std::string& name) {
+    return g.h->TextOf(cell + "/linechat/" + name);
+  }
   stafftest::StaffGame g;
 };
 
@@ -91,8 +93,10 @@ TEST_F(Shares, AxisCases) {
 
 TEST_F(Shares, MarketHandlers) {
   int64_t num = -1;
-  EXPECT_EQ(market().GetBuyDesString(num), "因为泰国地处热带，常年气温在33°左右，特别是4-6月份，天气非常热，但是并不影响人们吃火锅，各种菜色摆满桌，配上辣椒酱，"
-            "开着空调冷气，配上冷饮，一边吃着火锅，一边聊天，气氛很舒适，别有一番情趣，这就是传说中的冰炭结合的冰炭火锅");
+  EXPECT_EQ(
+      market().GetBuyDesString(num),
+      "因为泰国地处热带，常年气温在33°左右，特别是4-6月份，天气非常热，但是并不影响人们吃火锅，各种菜色摆满桌，配上辣椒酱，"
+      "开着空调冷气，配上冷饮，一边吃着火锅，一边聊天，气氛很舒适，别有一番情趣，这就是传说中的冰炭结合的冰炭火锅");
   EXPECT_EQ(num, 500);
   const std::pair<int, int> answers[] = {{1, 0}, {2, 0}, {5, 1}, {-1, 1}};
   for (auto [button, result] : answers) EXPECT_EQ(market().AddGPNumCallBack(button), result) << button;

@@ -71,9 +71,10 @@ TEST_F(StaffPanel, MarkingShowsActionsAndAveragesFillTheCard) {
   EXPECT_FALSE(g.h->IsActive("StaffListUI/Panel/funbtn"));
   ASSERT_TRUE(g.h->IsActive("StaffListUI/Panel/pingjun"));
   DepAverageValue avg = deps().GetDepAverageValue(*front());
-  EXPECT_EQ(g.h->TextOf("StaffListUI/Panel/pingjun/text2"),
-            FormatText("年龄: {0}岁\n工龄: {1}\n月薪: {2}\n身高体重: {3}", avg.age, LgManager::GetGongLing(avg.gongling),
-                       CommonData::MoneySplit(avg.wages), LgManager::GetShenGaoTiZhong(avg.shengao, avg.tizhong)));
+  EXPECT_EQ(
+      g.h->TextOf("StaffListUI/Panel/pingjun/text2"),
+      FormatText("年龄: {0}岁\n工龄: {1}\n月薪: {2}\n身高体重: {3}", avg.age, LgManager::GetGongLing(avg.gongling),
+                 CommonData::MoneySplit(avg.wages), LgManager::GetShenGaoTiZhong(avg.shengao, avg.tizhong)));
   EXPECT_EQ(g.h->TextOf("StaffListUI/Panel/pingjun/peoattrnode/labels/attrtext_0"), FormatText("能力({0})", avg.nl));
 
   g.h->Tap(Cell(*a));
@@ -100,8 +101,7 @@ TEST_F(StaffPanel, FireCostsWageTimesStartedYears) {
   g.h->Tap("StaffListUI/Panel/funbtn/fire");
   ASSERT_TRUE(g.gm().popboxui->IsShowIng());
   EXPECT_EQ(ui().FireCost(), 8000);
-  EXPECT_EQ(g.gm().popboxui->ShownInfo().des,
-            FormatText(LgManager::GetLgById(82), a->GetName(), 2, "¥8,000"));
+  EXPECT_EQ(g.gm().popboxui->ShownInfo().des, FormatText(LgManager::GetLgById(82), a->GetName(), 2, "¥8,000"));
   g.h->Tap("PopBoxUI/plane/btnlist/0");
   EXPECT_FALSE(g.gm().popboxui->IsShowIng());
   EXPECT_EQ(g.company().GetMoney(), 0);

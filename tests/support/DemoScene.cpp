@@ -24,13 +24,15 @@ SceneBuilder DemoSceneBuilder() {
       if (statusNode)
         if (auto* t = statusNode->GetComponent<Text>()) t->SetText(s);
     };
-    demo->SetHandler("ClickEvent", [status](int a) { status(a == 1 ? "确定" : a == 2 ? "取消" : "按钮 " + std::to_string(a)); });
+    demo->SetHandler("ClickEvent", [status](int a) {
+      status(a == 1 ? "确定" : a == 2 ? "取消" : "按钮 " + std::to_string(a));
+    });
     demo->SetHandler("GridClick", [status](int a) { status("格" + std::to_string(a)); });
     demo->SetHandler("CellClick", [status](int a) { status("菜品 " + std::to_string(a)); });
     demo->SetHandler("ToggleChange", Handler([status](const UiEvent& e) { status(e.on ? "音乐开" : "音乐关"); }));
     demo->SetHandler("SliderChange", Handler([status](const UiEvent& e) {
-      status("数量 " + std::to_string(static_cast<int>(e.value)));
-    }));
+                       status("数量 " + std::to_string(static_cast<int>(e.value)));
+                     }));
     demo->SetHandler("EndEdit", Handler([status](const UiEvent& e) { status("名字: " + e.text); }));
     demo->SetHandler("ListScroll", [](int) {});
     if (Node* chart = demo->Find("frame/panel/chart"))

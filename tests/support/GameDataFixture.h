@@ -6,10 +6,10 @@
 // It also installs a fake clock, in-memory settings and a fresh temporary data folder, and a
 // NetWorkTime set to the fake device clock (UTC + 8 h), so that saving writes real files.
 // Everything is restored when the fixture goes away.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/GameDataManager.h"
 #include "core/NetWorkTime.h"

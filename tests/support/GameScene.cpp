@@ -22,7 +22,8 @@ class GameScene : public BuiltScene {
 }  // namespace
 
 SceneBuilder GameSceneBuilder(bool deferPanels) {
-  return [deferPanels](Harness& h) -> std::unique_ptr<BuiltScene> { return std::make_unique<GameScene>(h, deferPanels); };
+  return
+      [deferPanels](Harness& h) -> std::unique_ptr<BuiltScene> { return std::make_unique<GameScene>(h, deferPanels); };
 }
 
 }  // namespace kvtest

@@ -68,8 +68,10 @@ ScriptResult RunScript(Harness& h, std::istream& script, std::ostream& log) {
     } else if (cmd == "type") {
       h.Type(a, text);
     } else if (cmd == "toggle") {
-      if (rest != "on" && rest != "off") failure = "toggle wants on or off";
-      else h.SetToggle(a, rest == "on");
+      if (rest != "on" && rest != "off")
+        failure = "toggle wants on or off";
+      else
+        h.SetToggle(a, rest == "on");
     } else if (cmd == "slider") {
       if (needNumber(rest)) h.SetSlider(a, static_cast<float>(num));
     } else if (cmd == "scroll") {
@@ -78,7 +80,8 @@ ScriptResult RunScript(Harness& h, std::istream& script, std::ostream& log) {
       if (needNumber(rest)) h.Wheel(a, static_cast<float>(num));
     } else if (cmd == "frames") {
       double dt = 1.0 / 60.0;
-      if (needNumber(a) && (rest.empty() || ParseNumber(rest, dt))) h.Frames(static_cast<int>(num), static_cast<float>(dt));
+      if (needNumber(a) && (rest.empty() || ParseNumber(rest, dt)))
+        h.Frames(static_cast<int>(num), static_cast<float>(dt));
     } else if (cmd == "advance") {
       double step = 0;
       if (needNumber(a) && (rest.empty() || ParseNumber(rest, step))) h.Advance(num, static_cast<float>(step));
@@ -89,8 +92,8 @@ ScriptResult RunScript(Harness& h, std::istream& script, std::ostream& log) {
       std::string got = h.PlainTextOf(a);
       bool ok = cmd == "expect-plain" ? got == text : got.find(text) != std::string::npos;
       if (failure.empty() && !ok)
-        failure = "shown text of " + a + " is \"" + got + "\", expected " + (cmd == "expect-plain" ? "" : "it to contain ") +
-                  "\"" + text + "\"";
+        failure = "shown text of " + a + " is \"" + got + "\", expected " +
+                  (cmd == "expect-plain" ? "" : "it to contain ") + "\"" + text + "\"";
     } else if (cmd == "expect-active" || cmd == "expect-inactive") {
       bool want = cmd == "expect-active";
       if (h.Exists(a)) {
@@ -104,12 +107,12 @@ ScriptResult RunScript(Harness& h, std::istream& script, std::ostream& log) {
       if (h.Exists(a)) failure = "a node exists at '" + a + "'";
     } else if (cmd == "ad") {
       auto& ads = h.Ads();
-      bool ok = a == "load-ok" ? ads.FireLoadedAndCached()
-                : a == "load-fail" ? ads.FireLoadError(-1, "no fill")
-                : a == "watched" ? ads.FireWatchedToTheEnd()
+      bool ok = a == "load-ok"        ? ads.FireLoadedAndCached()
+                : a == "load-fail"    ? ads.FireLoadError(-1, "no fill")
+                : a == "watched"      ? ads.FireWatchedToTheEnd()
                 : a == "closed-early" ? (ads.FireShowStarted() && ads.FireClosed())
-                : a == "show-fail" ? ads.FireShowFailed(-1, "show failed")
-                : (failure = "unknown ad event '" + a + "'", true);
+                : a == "show-fail"    ? ads.FireShowFailed(-1, "show failed")
+                                      : (failure = "unknown ad event '" + a + "'", true);
       if (!ok && failure.empty()) failure = "no ad call to answer with '" + a + "'";
       h.Frames(1);
     } else if (cmd == "http-date") {
@@ -119,8 +122,10 @@ ScriptResult RunScript(Harness& h, std::istream& script, std::ostream& log) {
       h.AnswerHttp("");
       h.Frames(1);
     } else if (cmd == "screenshot") {
-      if (a.empty()) failure = "screenshot needs a file name";
-      else h.Screenshot(a);
+      if (a.empty())
+        failure = "screenshot needs a file name";
+      else
+        h.Screenshot(a);
     } else if (cmd == "background") {
       h.Background();
     } else if (cmd == "return") {

@@ -33,8 +33,11 @@ TEST_F(TopUp, AmountsGrowWithTheStarRank) {
     const char* sw;
     const char* zs;
   };
-  const Case cases[] = {{0, "声望：x2", "钻石：x5"},   {1, "声望：x2", "钻石：x5"},   {10, "声望：x7", "钻石：x10"},
-                        {22, "声望：x13", "钻石：x16"}, {66, "声望：x35", "钻石：x16"}};
+  const Case cases[] = {{0, "声望：x2", "钻石：x5"},
+                        {1, "声望：x2", "钻石：x5"},
+                        {10, "声望：x7", "钻石：x10"},
+                        {22, "声望：x13", "钻石：x16"},
+                        {66, "声望：x35", "钻石：x16"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rank);
     company().SetStarRank(c.rank);

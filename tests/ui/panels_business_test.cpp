@@ -195,8 +195,9 @@ TEST_F(BusinessPanel, DiamondItemsShowEffectsAndBuyTheRobotAfterTheBox) {
   EXPECT_FALSE(Interactable(Zs(ZSProductType::type_12) + "/buy"));  // 15,000 needed
   ASSERT_TRUE(h->Tap(Zs(ZSProductType::type_0) + "/buy"));
   ASSERT_TRUE(gm().popboxui->IsShowIng());
-  EXPECT_EQ(gm().popboxui->ShownInfo().des,
-            "你是否决定花费「10」钻石\n获得「自助结算机器人(永久)」\n(效果：顾客用餐完毕之后3s内自动结账\n收入加成：5%)");
+  EXPECT_EQ(
+      gm().popboxui->ShownInfo().des,
+      "你是否决定花费「10」钻石\n获得「自助结算机器人(永久)」\n(效果：顾客用餐完毕之后3s内自动结账\n收入加成：5%)");
   ASSERT_TRUE(h->Tap("PopBoxUI/plane/btnlist/0"));
   EXPECT_FALSE(gm().popboxui->IsShowIng());
   EXPECT_EQ(company().GetZhuanShi(), 1224);

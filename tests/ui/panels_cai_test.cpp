@@ -81,7 +81,9 @@ TEST_F(DishPanel, CellsShowLevelProfitScoreAndLockedOverlay) {
   EXPECT_FALSE(h->IsActive(c + "/unlocknode"));
   EXPECT_EQ(h->TextOf(c + "/text1"), "老北京涮羊肉火锅");
   EXPECT_EQ(h->TextOf(c + "/lvl"), "等级: Lv.1");
-  EXPECT_EQ(h->TextOf(c + "/des"), "老北京涮羊肉，正宗老北京火锅的风味，传承老北京涮羊肉的特点，采用铜锅炭火，羊肉讲究肉质细且无膻味，鲜嫩无比!");
+  EXPECT_EQ(
+      h->TextOf(c + "/des"),
+      "老北京涮羊肉，正宗老北京火锅的风味，传承老北京涮羊肉的特点，采用铜锅炭火，羊肉讲究肉质细且无膻味，鲜嫩无比!");
   // Price 120 + 10 per level, score 10 + 7 per level above the first.
   EXPECT_EQ(h->TextOf(c + "/text2"), "利润：¥130 → <color=green>¥140</color>\n美食评分：10 → <color=green>17</color>");
   // Locked and above the star rank: the rank it needs, button disabled.
@@ -164,10 +166,10 @@ TEST_F(DishPanel, UpgradeButtonFollowsLevelCapsAndMoney) {
   };
   const Case cases[] = {
       {3, 0, true, true, false, "升级限制:黑铁1星"},  // the cap of rank 0 is 3
-      {3, 1, true, true, true, "花费: ¥3,946"},      // rank 1 raises it to 6
-      {3, 1, false, true, false, "花费: ¥3,946"},    // the money decides again
-      {1000, 66, true, false, false, ""},            // the highest level
-      {1000, 0, true, false, false, ""},             // full level is tested before the cap
+      {3, 1, true, true, true, "花费: ¥3,946"},       // rank 1 raises it to 6
+      {3, 1, false, true, false, "花费: ¥3,946"},     // the money decides again
+      {1000, 66, true, false, false, ""},             // the highest level
+      {1000, 0, true, false, false, ""},              // full level is tested before the cap
   };
   ASSERT_TRUE(h->Tap("FuncUI//guodi"));
   for (const Case& k : cases) {

@@ -16,7 +16,6 @@ namespace panelstest {
 
 class Started : public ::testing::Test, public uitest::StartedGame {
  public:
-
   // The path (below the canvas) of the cell of the list at `listPath` that shows items[index].
   std::string CellOf(const std::string& listPath, const CellItemList& items, std::size_t index) {
     if (index >= items.size()) {

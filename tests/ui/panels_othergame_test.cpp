@@ -8,9 +8,7 @@ namespace {
 
 class OtherProducts : public panelstest::Started {
  public:
-  std::string Row(int i) {
-    return CellOf("OtherGameUI/list", gm().otherGameui->Items(), static_cast<std::size_t>(i));
-  }
+  std::string Row(int i) { return CellOf("OtherGameUI/list", gm().otherGameui->Items(), static_cast<std::size_t>(i)); }
 };
 
 TEST_F(OtherProducts, SixRowsInTableOrderEachOpeningItsStorePage) {

@@ -95,9 +95,9 @@ TEST_F(Report, RedrawStartsOneLineBeforeTheFirstLineBelowTheTopEdge) {
     std::string expectFirst;
   };
   const Case cases[] = {
-      {-top[2] + 5.0f, "行2"},        // the edge inside line 2
-      {-top[2], "行1"},               // the edge exactly on line 2's top
-      {-top[29] + 5.0f, "行0"},       // inside the last line: no later line lies below the edge
+      {-top[2] + 5.0f, "行2"},   // the edge inside line 2
+      {-top[2], "行1"},          // the edge exactly on line 2's top
+      {-top[29] + 5.0f, "行0"},  // inside the last line: no later line lies below the edge
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);

@@ -54,13 +54,15 @@ TEST_F(TaskPanel, RowsShowProgressRewardAndTheCountOfFinishedTasks) {
   auto daily = Daily();
   ASSERT_GE(daily.size(), 3u);
   // Three finished, two of them claimed.
-  for (int i = 0; i < 3; ++i) daily[static_cast<std::size_t>(i)]->SetCurProcess(daily[static_cast<std::size_t>(i)]->GetMaxProcess());
+  for (int i = 0; i < 3; ++i)
+    daily[static_cast<std::size_t>(i)]->SetCurProcess(daily[static_cast<std::size_t>(i)]->GetMaxProcess());
   daily[0]->IsLingQu = true;
   daily[1]->IsLingQu = true;
   daily[2]->SetCurProcess(daily[2]->GetMaxProcess() + 5);
   OpenTasks();
   EXPECT_EQ(h->TextOf("TaskUI/plane/title"), "任务列表");
-  EXPECT_EQ(h->TextOf("TaskUI/plane/xxdes"), "～任务每日凌晨0:00刷新哦～\n～要做的抓紧啦～\n（如果遇到未刷新，建议重启游戏试试）");
+  EXPECT_EQ(h->TextOf("TaskUI/plane/xxdes"),
+            "～任务每日凌晨0:00刷新哦～\n～要做的抓紧啦～\n（如果遇到未刷新，建议重启游戏试试）");
   EXPECT_EQ(h->TextOf("TaskUI/plane/num"), FormatText("已完成：3/{0}", static_cast<int32_t>(daily.size())));
   ASSERT_EQ(gm().taskui->Items().size(), daily.size());
   std::string claimed = Row(0);
@@ -156,8 +158,8 @@ TEST_F(TaskPanel, ClaimingALadderStepPaysItsDiamondsOnce) {
   EXPECT_TRUE(h->Find(Mark(4) + "/box/gou")->ActiveSelf());
   EXPECT_EQ(h->TextOf(Mark(4) + "/box/clicktips"), "");
   EXPECT_TRUE(h->Find("FuncUI/main/bottom/zhuanshi/red")->ActiveSelf());  // marks 2 and 7 remain
-  ASSERT_TRUE(h->Tap(Mark(4)));                                 // claimed: nothing more
-  ASSERT_TRUE(h->Tap(Mark(3)));                                 // no step at 3 ads
+  ASSERT_TRUE(h->Tap(Mark(4)));                                           // claimed: nothing more
+  ASSERT_TRUE(h->Tap(Mark(3)));                                           // no step at 3 ads
   EXPECT_EQ(company().GetZhuanShi(), 10);
   ASSERT_TRUE(h->Tap(Mark(2)));
   ASSERT_TRUE(h->Tap(Mark(7)));

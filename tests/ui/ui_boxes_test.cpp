@@ -22,7 +22,9 @@ class BoxTest : public ::testing::Test {
     for (int i = 0; i < 8; ++i) n += g.h->IsActive(kBtn + std::to_string(i)) ? 1 : 0;
     return n;
   }
-  float CellWidth() { return g.h->Find("PopBoxUI/plane/btnlist")->GetComponent<platform::scene::GridLayout>()->CellSize().x; }
+  float CellWidth() {
+    return g.h->Find("PopBoxUI/plane/btnlist")->GetComponent<platform::scene::GridLayout>()->CellSize().x;
+  }
 };
 
 TEST_F(BoxTest, ButtonsWithLabelsShowAndTheGridWidensForFourOrFewer) {
@@ -36,7 +38,8 @@ TEST_F(BoxTest, ButtonsWithLabelsShowAndTheGridWidensForFourOrFewer) {
     box().Show(info);
     EXPECT_EQ(Shown(), c.labels);
     EXPECT_EQ(CellWidth(), c.width) << c.labels;
-    EXPECT_EQ(g.h->TextOf(std::string(kBtn) + std::to_string(c.labels - 1) + "/Text"), "按钮" + std::to_string(c.labels - 1));
+    EXPECT_EQ(g.h->TextOf(std::string(kBtn) + std::to_string(c.labels - 1) + "/Text"),
+              "按钮" + std::to_string(c.labels - 1));
   }
 }
 
@@ -229,12 +232,15 @@ TEST_F(NumBoxTest, TypedNumbersAreKeptWithinTheBoundsAndJunkKeepsTheNumber) {
     int64_t want;
   };
   // The field takes digits and a sign only; what is left that is no integer keeps the number.
-  const Case cases[] = {{"37", 37}, {"-5", 0}, {"250", 100}, {"abc", 100}, {"", 100}, {"12x", 12}, {"99999999999999999999", 12}, {"7", 7}};
+  const Case cases[] = {
+      {"37", 37}, {"-5", 0}, {"250", 100}, {"abc", 100}, {"", 100}, {"12x", 12}, {"99999999999999999999", 12},
+      {"7", 7}};
   for (const Case& c : cases) {
     g.h->Type("PopNumBoxUI/plane/input", c.typed);
     EXPECT_EQ(Num(), c.want) << c.typed;
     EXPECT_EQ(g.h->TextOf("PopNumBoxUI/plane/input"), std::to_string(c.want)) << c.typed;
-    EXPECT_EQ(g.h->Find("PopNumBoxUI/plane/slider")->GetComponent<platform::scene::Slider>()->Value(), static_cast<float>(c.want));
+    EXPECT_EQ(g.h->Find("PopNumBoxUI/plane/slider")->GetComponent<platform::scene::Slider>()->Value(),
+              static_cast<float>(c.want));
   }
   EXPECT_EQ(seen.back(), 7);
 }

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
-#include <cmath>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -59,7 +59,8 @@ bool IsAncestor(const Node* a, const Node* b) {
 Rect ClipOf(const Node* n, const Rect& canvas) {
   Rect clip = canvas;
   for (const Node* p = n->Parent(); p; p = p->Parent())
-    if (auto* m = p->GetComponent<platform::scene::RectMask>(); m && m->Enabled()) clip = Intersect(clip, p->WorldRect());
+    if (auto* m = p->GetComponent<platform::scene::RectMask>(); m && m->Enabled())
+      clip = Intersect(clip, p->WorldRect());
   return clip;
 }
 
@@ -70,7 +71,8 @@ bool CoversCanvas(Node* panel, const Rect& canvas) {
     if (!n || !n->ActiveInHierarchy()) continue;
     auto* img = n->GetComponent<platform::scene::Image>();
     Rect r = n->WorldRect();
-    if (img && img->Enabled() && img->Alpha() >= 0.5f && Area(Intersect(r, canvas)) >= 0.95f * Area(canvas)) return true;
+    if (img && img->Enabled() && img->Alpha() >= 0.5f && Area(Intersect(r, canvas)) >= 0.95f * Area(canvas))
+      return true;
   }
   return false;
 }
@@ -234,8 +236,8 @@ class LayoutChecker {
     const bool typed = n->Parent() && n->Parent()->GetComponent<platform::scene::InputField>() &&
                        n->Parent()->GetComponent<platform::scene::RectMask>();
     if (!typed && (widest > w + 1.0f || tall > h + 1.0f)) {
-      fig << "text \"" << quoted << "\" needs " << widest << " x " << tall << " (" << used
-          << " lines at " << t.FontSize() << "), rect " << w << " x " << h;
+      fig << "text \"" << quoted << "\" needs " << widest << " x " << tall << " (" << used << " lines at "
+          << t.FontSize() << "), rect " << w << " x " << h;
       Report(panel, n, fig.str());
       fig.str("");
     }
@@ -262,8 +264,8 @@ class LayoutChecker {
         const Color drawn{c.r * c.a + bg.r * (1 - c.a), c.g * c.a + bg.g * (1 - c.a), c.b * c.a + bg.b * (1 - c.a), 1};
         const float ratio = Contrast(drawn, bg);
         if (ratio + 1e-3f >= kMinContrast) continue;
-        fig << "text \"" << quoted << "\"" << (run.color ? " run \"" + run.text + "\"" : std::string())
-            << " contrast " << ratio << " : 1 (text " << Hex(drawn) << " on " << Hex(bg) << "), needs " << kMinContrast;
+        fig << "text \"" << quoted << "\"" << (run.color ? " run \"" + run.text + "\"" : std::string()) << " contrast "
+            << ratio << " : 1 (text " << Hex(drawn) << " on " << Hex(bg) << "), needs " << kMinContrast;
         Report(panel, n, fig.str());
         fig.str("");
       }
@@ -304,15 +306,16 @@ class LayoutChecker {
     for (auto& [other, at] : order_) {
       if (other == n || IsAncestor(other, n) || IsAncestor(n, other) || !other->ActiveInHierarchy()) continue;
       auto* img = other->GetComponent<platform::scene::Image>();
-      if (!img || !img->Enabled() || img->SpritePath().empty() || img->GetType() == platform::scene::Image::Type::Sliced ||
-          (img->GetColor() * img->Tint()).a < 0.05f)
+      if (!img || !img->Enabled() || img->SpritePath().empty() ||
+          img->GetType() == platform::scene::Image::Type::Sliced || (img->GetColor() * img->Tint()).a < 0.05f)
         continue;
       const Rect pic = other->WorldRect();
       if (Area(pic) >= 0.5f * Area(canvas_)) continue;  // the screen's background
       Rect both = Intersect(Intersect(pic, ink), ClipOf(n, canvas_));
       if (Area(both) >= 1.0f && !Covered(other, both.Center()))
-        Report(panel, n, "clock \"" + plain + "\" " + Fig(ink) + " lies over the picture " +
-                             other->PathFromRoot().substr(std::string("Canvas/").size()));
+        Report(panel, n,
+               "clock \"" + plain + "\" " + Fig(ink) + " lies over the picture " +
+                   other->PathFromRoot().substr(std::string("Canvas/").size()));
     }
   }
 

@@ -5,11 +5,11 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "platform/sys/Random.h"
+#include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/SimHooks.h"
 #include "sim/ZSProductcellinfo.h"
-#include "platform/text/RichText.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/UiCommon.h"
 
@@ -105,9 +105,12 @@ TEST_F(MainScreen, TapAmountFollowsTheRankAndTheWholeSecondsOfBonus) {
     const char* rate;
     const char* line;  // the base amount (rank + 1)^2 x 10, without the bonus
   };
-  const Case cases[] = {{0, 0, 10, "x1", "(+ ¥10/次)"},          {0, 0.9f, 10, "x1", "(+ ¥10/次)"},
-                        {0, 5, 100, "x10", "(+ ¥10/次)"},        {1, 0, 40, "x1", "(+ ¥40/次)"},
-                        {10, 0, 1210, "x1", "(+ ¥1,210/次)"},    {66, 0, 44890, "x1", "(+ ¥44,890/次)"},
+  const Case cases[] = {{0, 0, 10, "x1", "(+ ¥10/次)"},
+                        {0, 0.9f, 10, "x1", "(+ ¥10/次)"},
+                        {0, 5, 100, "x10", "(+ ¥10/次)"},
+                        {1, 0, 40, "x1", "(+ ¥40/次)"},
+                        {10, 0, 1210, "x1", "(+ ¥1,210/次)"},
+                        {66, 0, 44890, "x1", "(+ ¥44,890/次)"},
                         {66, 3600, 448900, "x10", "(+ ¥44,890/次)"}};
   for (const Case& c : cases) {
     g.company().SetStarRank(c.rank);
@@ -133,7 +136,8 @@ TEST_F(MainScreen, DoubleSpeedOfferAddsHalfAnHourUpToTwoHours) {
   for (Case c : {Case{0, 1800}, Case{6600, 7200}}) {
     g.company().jiasutime.SetValue(static_cast<float>(c.startSeconds));
     ASSERT_TRUE(g.h->Tap("FuncUI//jiasubtn"));
-    EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "开启狂暴模式\n使游戏速度加快一倍,\n持续 「30」 分钟\n是否观看视频？\n（最长累积时间120分钟）");
+    EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"),
+              "开启狂暴模式\n使游戏速度加快一倍,\n持续 「30」 分钟\n是否观看视频？\n（最长累积时间120分钟）");
     ASSERT_TRUE(g.h->Ads().FireLoadedAndCached());
     ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
     EXPECT_TRUE(g.gm().popboxui->IsShowIng());  // waits for the ad
@@ -147,7 +151,8 @@ TEST_F(MainScreen, DoubleSpeedOfferAddsHalfAnHourUpToTwoHours) {
 
 TEST_F(MainScreen, FailedAdGrantsNothingAndLeavesTheOfferOpen) {
   ASSERT_TRUE(g.h->Tap("FuncUI//tap/double"));
-  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "观看视频广告,每次点击收入「x10」倍\n持续60分钟，是否观看?\n（最长累积时间240分钟）");
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"),
+            "观看视频广告,每次点击收入「x10」倍\n持续60分钟，是否观看?\n（最长累积时间240分钟）");
   ASSERT_TRUE(g.h->Ads().FireLoadedAndCached());
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/0"));
   g.h->Ads().FireShowFailed(5, "no fill");

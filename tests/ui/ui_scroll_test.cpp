@@ -18,10 +18,14 @@ using platform::scene::Node;
 // A list view of `w` x 500 with a cell template of `cw` x 100 that has a button sending 7.
 std::string ListLayout(int w, int cw) {
   return "<layout><node name=\"Panel\" stretch=\"true\">"
-         "<scroll name=\"list\" anchor=\"0.5,1\" pivot=\"0.5,1\" size=\"" + std::to_string(w) + ",500\">"
+         "<scroll name=\"list\" anchor=\"0.5,1\" pivot=\"0.5,1\" size=\"" +
+         std::to_string(w) +
+         ",500\">"
          "<ScroViewList template=\"Viewport/Content/cell\"/>"
          "<node name=\"Viewport\" stretch=\"true\"><node name=\"Content\" anchorMin=\"0,1\" anchorMax=\"1,1\" pivot=\"0.5,1\" size=\"0,500\">"
-         "<button name=\"cell\" anchor=\"0.5,1\" pivot=\"0.5,1\" size=\"" + std::to_string(cw) + ",100\" sprite=\"ui/cell\" onclick=\"ClickEvent\" arg=\"0\">"
+         "<button name=\"cell\" anchor=\"0.5,1\" pivot=\"0.5,1\" size=\"" +
+         std::to_string(cw) +
+         ",100\" sprite=\"ui/cell\" onclick=\"ClickEvent\" arg=\"0\">"
          "<ScroViewCell/><text name=\"t\" stretch=\"true\" text=\"\"/>"
          "<button name=\"act\" anchor=\"1,0.5\" size=\"40,40\" sprite=\"ui/btn\" onclick=\"ClickEvent\" arg=\"7\"/>"
          "</button></node></node></scroll></node></layout>";
@@ -50,7 +54,8 @@ class ScrollListTest : public ::testing::Test {
   std::vector<std::pair<int, platform::scene::Vec2>> Placed() {
     std::vector<std::pair<int, platform::scene::Vec2>> out;
     for (ScroViewCell* c : list->CellList())
-      if (c->isUse) out.push_back({static_cast<CellStringInfo*>(c->CellData())->KeyIndex, c->GetNode()->AnchoredPosition()});
+      if (c->isUse)
+        out.push_back({static_cast<CellStringInfo*>(c->CellData())->KeyIndex, c->GetNode()->AnchoredPosition()});
     return out;
   }
   std::vector<int> PlacedKeys() {
@@ -120,7 +125,7 @@ TEST_F(ScrollListTest, ThreeColumnsCentreEachCellInItsSlot) {
     int key;
     float x, top;
   };
-  const Want want[] = {{0, -300, -15}, {1, 0, -15}, {2, 300, -15}, {3, -300, -135},
+  const Want want[] = {{0, -300, -15}, {1, 0, -15},    {2, 300, -15},  {3, -300, -135},
                        {4, 0, -135},   {5, 300, -135}, {6, -300, -255}};
   auto placed = Placed();
   ASSERT_EQ(placed.size(), 7u);
@@ -181,7 +186,9 @@ TEST_F(ScrollListTest, TapsReachTheItemHandlerWithTheControlsCode) {
   Build();
   Items(items, 3);
   std::vector<std::pair<int, int>> taps;
-  list->onClickDelegate = [&](CellDataInfo* item, int type) { taps.push_back({static_cast<CellStringInfo*>(item)->KeyIndex, type}); };
+  list->onClickDelegate = [&](CellDataInfo* item, int type) {
+    taps.push_back({static_cast<CellStringInfo*>(item)->KeyIndex, type});
+  };
   int filled = 0;
   list->onUpdateDelegate = [&](ScroViewCell*, CellDataInfo*) { ++filled; };
   list->UpdateShow(items, true);

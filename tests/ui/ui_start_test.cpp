@@ -1,9 +1,8 @@
 // The consent screen and the load screen: consent by system language, the network time with
 // its retry box, the progress bar, and the slot list with load, create, delete and the locked
 // entry's ad.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -54,7 +53,8 @@ TEST(StartUp, PanelsBuiltAtFirstUseDrawTheFirstFrameAndLeaveTheSceneAsBuildingTh
     std::string scene, sceneAtLoad;
   };
   // Names, active flags and order of every node under `n`.
-  std::function<void(const platform::scene::Node*, std::string&)> dump = [&](const platform::scene::Node* n, std::string& out) {
+  std::function<void(const platform::scene::Node*, std::string&)> dump = [&](const platform::scene::Node* n,
+                                                                             std::string& out) {
     out += n->Name();
     out += n->ActiveSelf() ? "+[" : "-[";
     for (const platform::scene::Node* c : n->Children()) dump(c, out);
@@ -120,8 +120,8 @@ TEST(Consent, StoredConsentAndOtherLanguagesGoStraightOn) {
     bool consented;
     bool logsAgreed;
   };
-  for (Case c : {Case{SystemLanguage::ChineseSimplified, true, true}, Case{SystemLanguage::ChineseTraditional, false, false},
-                 Case{SystemLanguage::Other, false, false}}) {
+  for (Case c : {Case{SystemLanguage::ChineseSimplified, true, true},
+                 Case{SystemLanguage::ChineseTraditional, false, false}, Case{SystemLanguage::Other, false, false}}) {
     platform::sys::LogCapture log;
     uitest::Game g(c.lang, c.consented);
     EXPECT_FALSE(g.h->IsActive("InitSDKUI")) << static_cast<int>(c.lang);
@@ -235,7 +235,8 @@ TEST(SlotList, OpenSlotsFollowTheRecordFileAndALockedEntryEndsTheList) {
     EXPECT_EQ(g.h->TextOf(g.Cell(0) + "/numbg/num"), "0");
     if (c.locked) {
       EXPECT_TRUE(g.h->IsActive(g.Cell(static_cast<int>(c.entries) - 1) + "/unlocknode"));
-      EXPECT_EQ(g.h->TextOf(g.Cell(static_cast<int>(c.entries) - 1) + "/unlocknode/unlockdes"), "点击解锁新存档位置（永久有效）");
+      EXPECT_EQ(g.h->TextOf(g.Cell(static_cast<int>(c.entries) - 1) + "/unlocknode/unlockdes"),
+                "点击解锁新存档位置（永久有效）");
     }
   }
 }
@@ -279,7 +280,8 @@ TEST(SlotList, DeletingASlotAsksFirstAndThenShowsItEmpty) {
   uitest::Game g(SystemLanguage::Other, false, f.folder);
   g.FinishLoading();
   ASSERT_TRUE(g.h->Tap(g.Cell(0) + "/del"));
-  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"), "<color=red>是否决定删除「0」号存档？\n（该操作不可逆，请谨慎决定！）</color>");
+  EXPECT_EQ(g.h->TextOf("PopBoxUI//destext"),
+            "<color=red>是否决定删除「0」号存档？\n（该操作不可逆，请谨慎决定！）</color>");
   EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/btnlist/0/Text"), "确认删除");
   // Cancel keeps the file.
   ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/1"));

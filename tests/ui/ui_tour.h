@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/ChengJiuManager.h"
-#include "core/common/CommonData.h"
 #include "core/GameEventManager.h"
+#include "core/common/CommonData.h"
 #include "core/text/LgManager.h"
 #include "platform/text/Utf8.h"
 #include "sim/FenDianManager.h"
@@ -24,10 +24,10 @@
 #include "staff/GuPiaoCellInfo.h"
 #include "staff/GuPiaoUI.h"
 #include "staff/LineChatUI.h"
-#include "staff/ZhaoPingManager.h"
+#include "staff/PeoPleListUI.h"
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
-#include "staff/PeoPleListUI.h"
+#include "staff/ZhaoPingManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -413,8 +413,7 @@ inline void TourLongGame(const Visit& visit) {
   g.cds().SetCd(TimeCDType::jinshouzhi_ads, 23 * 3600 + 59 * 60 + 59);
   for (int i = 0; i < EnumInt(ProductType::type_count); ++i) {
     const auto type = static_cast<ProductType>(i);
-    if (!g.produce().GetProduceInfo(type))
-      g.produce().UnLockProduce(std::make_shared<ProduceCellInfo>(type), false);
+    if (!g.produce().GetProduceInfo(type)) g.produce().UnLockProduce(std::make_shared<ProduceCellInfo>(type), false);
     ProduceCellInfo* t = g.produce().GetProduceInfo(type);
     t->FinishExpend();
     t->RandomKeRen();

@@ -133,26 +133,30 @@ void Canvas::FillSdf(float x0, float y0, float x1, float y1, const std::function
 
 void Canvas::RoundRect(float x0, float y0, float x1, float y1, float r, const Paint& paint) {
   const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
-  FillSdf(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, cx, cy, hw, hh, r); }, paint);
+  FillSdf(
+      x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, cx, cy, hw, hh, r); }, paint);
 }
 
 void Canvas::RoundRectOutline(float x0, float y0, float x1, float y1, float r, float width, const Paint& paint) {
   const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
-  FillSdf(x0, y0, x1, y1,
-          [=](float x, float y) {
-            const float d = SdRoundBox(x, y, cx, cy, hw, hh, r);
-            return std::max(d, -d - width);
-          },
-          paint);
+  FillSdf(
+      x0, y0, x1, y1,
+      [=](float x, float y) {
+        const float d = SdRoundBox(x, y, cx, cy, hw, hh, r);
+        return std::max(d, -d - width);
+      },
+      paint);
 }
 
 void Canvas::Circle(float cx, float cy, float r, const Paint& paint) {
-  FillSdf(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, paint);
+  FillSdf(
+      cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, paint);
 }
 
 void Canvas::Ring(float cx, float cy, float r, float width, const Paint& paint) {
-  FillSdf(cx - r, cy - r, cx + r, cy + r,
-          [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - (r - width / 2)) - width / 2; }, paint);
+  FillSdf(
+      cx - r, cy - r, cx + r, cy + r,
+      [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - (r - width / 2)) - width / 2; }, paint);
 }
 
 void Canvas::Polygon(const std::vector<P>& pts, const Paint& paint) {
@@ -163,13 +167,18 @@ void Canvas::Polygon(const std::vector<P>& pts, const Paint& paint) {
     x1 = std::max(x1, p.x);
     y1 = std::max(y1, p.y);
   }
-  FillSdf(x0, y0, x1, y1, [&pts](float x, float y) { return SdPolygon(x, y, pts); }, paint);
+  FillSdf(
+      x0, y0, x1, y1, [&pts](float x, float y) { return SdPolygon(x, y, pts); }, paint);
 }
 
 void Canvas::Line(float x0, float y0, float x1, float y1, float width, const Paint& paint) {
   const float h = width / 2;
-  FillSdf(std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h,
-          [=](float x, float y) { return SdSegment(x, y, {x0, y0}, {x1, y1}) - h; }, paint);
+  FillSdf(
+      std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h,
+      [=](float x, float y) {
+        return SdSegment(x, y, {x0, y0}, {x1, y1}) - h;
+      },
+      paint);
 }
 
 void Canvas::Shadow(float x0, float y0, float x1, float y1, float r, float blur, RGBA c) {
@@ -239,8 +248,10 @@ void Canvas::Emoji(char32_t cp, float cx, float cy, float height, const std::fun
   const float scale = height / rgba->h;  // source pixels per destination pixel: 1 / scale
   const float w = rgba->w * scale;
   const float left = cx - w / 2, top = cy - height / 2;
-  const int x0 = std::max(0, static_cast<int>(std::floor(left))), x1 = std::min(w_, static_cast<int>(std::ceil(left + w)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(h_, static_cast<int>(std::ceil(top + height)));
+  const int x0 = std::max(0, static_cast<int>(std::floor(left))),
+            x1 = std::min(w_, static_cast<int>(std::ceil(left + w)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(top))),
+            y1 = std::min(h_, static_cast<int>(std::ceil(top + height)));
   for (int y = y0; y < y1; ++y) {
     const int sy0 = std::max(0, static_cast<int>((y - top) / scale));
     const int sy1 = std::min(rgba->h, std::max(sy0 + 1, static_cast<int>((y + 1 - top) / scale)));

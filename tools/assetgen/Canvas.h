@@ -54,8 +54,7 @@ class Canvas {
   void Shadow(float x0, float y0, float x1, float y1, float radius, float blur, RGBA c);
 
   // Draws UTF-8 text centred on (cx, cy) with the given pixel size; a shadow when shadowA > 0.
-  void Text(const std::string& utf8, float cx, float cy, int size, RGBA c, bool bold = true,
-            float shadowA = 0.0f);
+  void Text(const std::string& utf8, float cx, float cy, int size, RGBA c, bool bold = true, float shadowA = 0.0f);
 
   // Draws one colour emoji (a single code point) centred on (cx, cy), `height` pixels tall
   // (the font's one bitmap strike is scaled down by area averaging). `recolour`, when given,

@@ -101,8 +101,8 @@ Buffer Music(int tempo, const std::vector<int>& melody, const std::vector<int>& 
   for (size_t i = 0; i < bass.size(); ++i) {
     Tone(b, bassStep * i, bassStep - 0.01, NoteHz(bass[i]), NoteHz(bass[i]), 0.28, 1.4, {1.0, 0.3, 0.1});
     // Off-beat pluck of the fifth.
-    Tone(b, bassStep * i + bassStep / 2, bassStep / 2 - 0.01, NoteHz(bass[i] + 19), NoteHz(bass[i] + 19), 0.07,
-         6.0, {1.0, 0.5});
+    Tone(b, bassStep * i + bassStep / 2, bassStep / 2 - 0.01, NoteHz(bass[i] + 19), NoteHz(bass[i] + 19), 0.07, 6.0,
+         {1.0, 0.5});
   }
   // Light wood-block pulse on every beat.
   for (double t = 0; t + 0.05 < total; t += beat) Tone(b, t, 0.05, 1400, 1200, 0.05, 60, {1.0});
@@ -153,20 +153,17 @@ int WriteSounds(const std::string& root) {
   }
   // Music: pentatonic tunes, 0 holds the previous note, -1 rests. Eighth notes.
   {
-    const std::vector<int> melody = {
-        74, 0, 76, 79, 81, 0, 79, 76, 74, 0, 72, 74, 76, 0, 0, -1,
-        79, 0, 81, 84, 81, 79, 76, 0, 74, 76, 79, 0, 76, 0, 0, -1,
-        74, 0, 76, 79, 81, 0, 84, 81, 79, 0, 76, 79, 81, 0, 0, -1,
-        84, 81, 79, 76, 74, 0, 76, 79, 74, 0, 0, 0, 0, 0, -1, -1};
+    const std::vector<int> melody = {74, 0,  76, 79, 81, 0,  79, 76, 74, 0,  72, 74, 76, 0, 0,  -1,
+                                     79, 0,  81, 84, 81, 79, 76, 0,  74, 76, 79, 0,  76, 0, 0,  -1,
+                                     74, 0,  76, 79, 81, 0,  84, 81, 79, 0,  76, 79, 81, 0, 0,  -1,
+                                     84, 81, 79, 76, 74, 0,  76, 79, 74, 0,  0,  0,  0,  0, -1, -1};
     const std::vector<int> bass = {50, 55, 52, 57, 50, 55, 48, 50};
     save("bgm_1", Music(104, melody, bass, 0.32, {1.0, 0.35, 0.12}));
   }
   {
-    const std::vector<int> melody = {
-        69, 0, 72, 0, 74, 76, 74, 72, 69, 0, 67, 0, 69, 0, 0, -1,
-        72, 0, 74, 0, 76, 79, 76, 74, 72, 0, 74, 72, 69, 0, 0, -1,
-        76, 0, 79, 0, 81, 0, 79, 76, 74, 0, 76, 74, 72, 0, 69, 0,
-        67, 0, 69, 72, 74, 0, 72, 0, 69, 0, 0, 0, 0, 0, -1, -1};
+    const std::vector<int> melody = {69, 0,  72, 0, 74, 76, 74, 72, 69, 0,  67, 0, 69, 0, 0,  -1, 72, 0,  74, 0, 76, 79,
+                                     76, 74, 72, 0, 74, 72, 69, 0,  0,  -1, 76, 0, 79, 0, 81, 0,  79, 76, 74, 0, 76, 74,
+                                     72, 0,  69, 0, 67, 0,  69, 72, 74, 0,  72, 0, 69, 0, 0,  0,  0,  0,  -1, -1};
     const std::vector<int> bass = {45, 43, 48, 45, 41, 43, 45, 45};
     save("bgm_2", Music(92, melody, bass, 0.30, {1.0, 0.0, 0.25, 0.0, 0.08}));
   }

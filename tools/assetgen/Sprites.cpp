@@ -18,14 +18,61 @@ constexpr float kPi = 3.14159265f;
 // How an item's picture is made: one emoji, a main emoji with a small badge emoji, two or three
 // of them side by side, or a drawing (with emoji on it) where no emoji shows the item.
 enum class Look {
-  One, Badge, Pair, Trio, Sauce, Can, Bottle, Shop, Lotus, Bun, Peas, Floor, Cabinet, Fridge, AirCon,
+  One,
+  Badge,
+  Pair,
+  Trio,
+  Sauce,
+  Can,
+  Bottle,
+  Shop,
+  Lotus,
+  Bun,
+  Peas,
+  Floor,
+  Cabinet,
+  Fridge,
+  AirCon,
   // Dishes drawn (DrawFood).
-  Enoki, Intestine, Pumpkin, RedSausage, ChineseSausage, ChickenFeet, Tripe, BambooShoot, QuailEggs, Ham, Luncheon,
-  TofuSheets, TofuPuffs, CrabSticks, Sprouts, Crispy, Rolls, Spinach, WaterSpinach, WinterMelon, CenturyEgg
+  Enoki,
+  Intestine,
+  Pumpkin,
+  RedSausage,
+  ChineseSausage,
+  ChickenFeet,
+  Tripe,
+  BambooShoot,
+  QuailEggs,
+  Ham,
+  Luncheon,
+  TofuSheets,
+  TofuPuffs,
+  CrabSticks,
+  Sprouts,
+  Crispy,
+  Rolls,
+  Spinach,
+  WaterSpinach,
+  WinterMelon,
+  CenturyEgg
 };
 // A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
 // green pod, a dark green knot of kelp, a brown mushroom cap (red parts only).
-enum class Recolour { None, Dark, Golden, Pale, Green, Kelp, BrownCap, Sour, Cured, Purple, OrangeJuice, LemonJuice, Yoghurt };
+enum class Recolour {
+  None,
+  Dark,
+  Golden,
+  Pale,
+  Green,
+  Kelp,
+  BrownCap,
+  Sour,
+  Cured,
+  Purple,
+  OrangeJuice,
+  LemonJuice,
+  Yoghurt
+};
 // The kind of item, which picks the tile colour.
 enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
 
@@ -202,8 +249,8 @@ struct Sign {
 };
 const Sign kSigns[] = {
     {"shuipingzuo", "水瓶"}, {"shuangyuzuo", "双鱼"}, {"baiyangzuo", "白羊"}, {"jinniuzuo", "金牛"},
-    {"shuangzizuo", "双子"}, {"juxiezuo", "巨蟹"}, {"shizizuo", "狮子"}, {"chunvzuo", "处女"},
-    {"tianpingzuo", "天秤"}, {"tianxiezuo", "天蝎"}, {"sheshouzuo", "射手"}, {"mojiezuo", "摩羯"},
+    {"shuangzizuo", "双子"}, {"juxiezuo", "巨蟹"},    {"shizizuo", "狮子"},   {"chunvzuo", "处女"},
+    {"tianpingzuo", "天秤"}, {"tianxiezuo", "天蝎"},  {"sheshouzuo", "射手"}, {"mojiezuo", "摩羯"},
 };
 std::string g_root;
 int g_count = 0;
@@ -251,37 +298,29 @@ RGBA Recoloured(Recolour r, RGBA c) {
     case Recolour::LemonJuice:
     case Recolour::Yoghurt:
       if (c.b < c.r - 0.04f) {
-        const RGBA juice = Hex(r == Recolour::OrangeJuice ? 0xf89a1c : (r == Recolour::LemonJuice ? 0xf4e04a : 0xffb8c8));
+        const RGBA juice =
+            Hex(r == Recolour::OrangeJuice ? 0xf89a1c : (r == Recolour::LemonJuice ? 0xf4e04a : 0xffb8c8));
         const float lum = (c.r + c.g + c.b) / 3;
         return {juice.r * lum, juice.g * lum, juice.b * lum, c.a};
       }
       break;
     case Recolour::Cured:  // cured meat: darker and browner
       return Mix(Darken(c, 0.25f), Hex(0x7a2a14), 0.3f);
-    case Recolour::None:
-      break;
+    case Recolour::None: break;
   }
   return c;
 }
 
 RGBA TileColour(Kind k, int i) {
   switch (k) {
-    case Kind::Broth:
-      return Hsv(8.0f + 4.0f * (i % 4), 0.55f, 0.95f);
-    case Kind::Sauce:
-      return Hsv(36.0f + 4.0f * (i % 3), 0.55f, 0.95f);
-    case Kind::Dish:
-      return Hsv(20.0f + 24.0f * (i % 4), 0.40f, 0.97f);  // warm peach to light green
-    case Kind::Drink:
-      return Hsv(192.0f + 6.0f * (i % 4), 0.42f, 0.95f);
-    case Kind::Room:
-      return Hsv(30.0f + 4.0f * (i % 3), 0.38f, 0.88f);
-    case Kind::Business:
-      return Hsv(140.0f + 8.0f * (i % 4), 0.40f, 0.88f);
-    case Kind::Branch:
-      return Hsv(330.0f + 6.0f * (i % 3), 0.35f, 0.95f);
-    case Kind::Diamond:
-      return Hsv(265.0f + 8.0f * (i % 3), 0.38f, 0.95f);
+    case Kind::Broth: return Hsv(8.0f + 4.0f * (i % 4), 0.55f, 0.95f);
+    case Kind::Sauce: return Hsv(36.0f + 4.0f * (i % 3), 0.55f, 0.95f);
+    case Kind::Dish: return Hsv(20.0f + 24.0f * (i % 4), 0.40f, 0.97f);  // warm peach to light green
+    case Kind::Drink: return Hsv(192.0f + 6.0f * (i % 4), 0.42f, 0.95f);
+    case Kind::Room: return Hsv(30.0f + 4.0f * (i % 3), 0.38f, 0.88f);
+    case Kind::Business: return Hsv(140.0f + 8.0f * (i % 4), 0.40f, 0.88f);
+    case Kind::Branch: return Hsv(330.0f + 6.0f * (i % 3), 0.35f, 0.95f);
+    case Kind::Diamond: return Hsv(265.0f + 8.0f * (i % 3), 0.38f, 0.95f);
   }
   return {1, 1, 1, 1};
 }
@@ -296,7 +335,8 @@ void BadgeAt(Canvas& c, char32_t cp, float size) {
 
 // A cabinet with a glass door; what it holds stands on its two shelves.
 void DrawCabinet(Canvas& c, float s, char32_t a, char32_t b) {
-  c.RoundRect(s * 0.22f, s * 0.14f, s * 0.78f, s * 0.88f, s * 0.05f, Vertical(s * 0.14f, Hex(0xa86a3a), s * 0.88f, Hex(0x7a4520)));
+  c.RoundRect(s * 0.22f, s * 0.14f, s * 0.78f, s * 0.88f, s * 0.05f,
+              Vertical(s * 0.14f, Hex(0xa86a3a), s * 0.88f, Hex(0x7a4520)));
   c.RoundRect(s * 0.27f, s * 0.19f, s * 0.73f, s * 0.83f, s * 0.03f, Solid(Hex(0xdff2f8)));
   c.Line(s * 0.27f, s * 0.51f, s * 0.73f, s * 0.51f, s * 0.03f, Solid(Hex(0x7a4520)));
   c.Emoji(a, s * 0.39f, s * 0.36f, s * 0.22f);
@@ -313,9 +353,7 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
   auto tint = [&p](RGBA k) { return Recoloured(p.recolour, k); };
   const std::function<RGBA(RGBA)> recolour = p.recolour == Recolour::None ? std::function<RGBA(RGBA)>() : tint;
   switch (p.look) {
-    case Look::One:
-      c.Emoji(p.main, s / 2, s / 2, s * 0.62f, recolour);
-      break;
+    case Look::One: c.Emoji(p.main, s / 2, s / 2, s * 0.62f, recolour); break;
     case Look::Badge:
       c.Emoji(p.main, s * 0.45f, s * 0.45f, s * 0.58f, recolour);
       BadgeAt(c, p.extra, s);
@@ -344,11 +382,15 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       const RGBA paint = Hex(p.fill);
       const float x0 = s * 0.31f, x1 = s * 0.63f, y0 = s * 0.2f, y1 = s * 0.82f;
       c.RoundRect(x0, y0, x1, y1, s * 0.05f, Solid(paint));
-      c.FillSdf(x0, y0, x1, y1, [=](float x, float y) { return SdRoundBox(x, y, (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2, s * 0.05f); },
-                [=](float x, float) {  // rounded shading across the can
-                  const float t = (x - x0) / (x1 - x0);
-                  return RGBA{1, 1, 1, 0.45f * std::max(0.0f, 1.0f - std::fabs(t - 0.3f) * 5.0f)};
-                });
+      c.FillSdf(
+          x0, y0, x1, y1,
+          [=](float x, float y) {
+            return SdRoundBox(x, y, (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2, s * 0.05f);
+          },
+          [=](float x, float) {  // rounded shading across the can
+            const float t = (x - x0) / (x1 - x0);
+            return RGBA{1, 1, 1, 0.45f * std::max(0.0f, 1.0f - std::fabs(t - 0.3f) * 5.0f)};
+          });
       c.RoundRect(x0, y0, x1, y0 + s * 0.06f, s * 0.03f, Solid(Hex(0xd0d4d8)));
       c.RoundRect(x0, y1 - s * 0.05f, x1, y1, s * 0.025f, Solid(Hex(0xb8bcc0)));
       c.Line(x0 + s * 0.05f, s * 0.52f, x1 - s * 0.05f, s * 0.44f, s * 0.05f, Solid({1, 1, 1, 0.9f}));
@@ -359,8 +401,10 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       const float cx = s * 0.45f;
       c.RoundRect(cx - s * 0.06f, s * 0.12f, cx + s * 0.06f, s * 0.2f, s * 0.02f, Solid(Hex(0x2a6ad0)));
       c.RoundRect(cx - s * 0.05f, s * 0.19f, cx + s * 0.05f, s * 0.28f, s * 0.01f, Solid(Hex(0xcfe8fa, 0.95f)));
-      c.RoundRect(cx - s * 0.15f, s * 0.27f, cx + s * 0.15f, s * 0.86f, s * 0.08f, Vertical(s * 0.27f, Hex(0xe6f4ff), s * 0.86f, Hex(0x9ccff2)));
-      c.RoundRectOutline(cx - s * 0.15f, s * 0.27f, cx + s * 0.15f, s * 0.86f, s * 0.08f, s * 0.012f, Solid(Hex(0x6aa8dc)));
+      c.RoundRect(cx - s * 0.15f, s * 0.27f, cx + s * 0.15f, s * 0.86f, s * 0.08f,
+                  Vertical(s * 0.27f, Hex(0xe6f4ff), s * 0.86f, Hex(0x9ccff2)));
+      c.RoundRectOutline(cx - s * 0.15f, s * 0.27f, cx + s * 0.15f, s * 0.86f, s * 0.08f, s * 0.012f,
+                         Solid(Hex(0x6aa8dc)));
       c.RoundRect(cx - s * 0.15f, s * 0.48f, cx + s * 0.15f, s * 0.62f, 0, Solid(Hex(0x2a8ae6)));
       c.Line(cx - s * 0.08f, s * 0.34f, cx - s * 0.08f, s * 0.44f, s * 0.025f, Solid({1, 1, 1, 0.8f}));
       BadgeAt(c, p.extra, s);
@@ -370,7 +414,8 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       const float x0 = s * 0.16f, x1 = s * 0.84f;
       c.RoundRect(x0 + s * 0.03f, s * 0.24f, x1 - s * 0.03f, s * 0.86f, s * 0.04f,
                   Vertical(s * 0.24f, Hex(0xfffaf0), s * 0.86f, Hex(0xf0e2cc)));
-      c.RoundRectOutline(x0 + s * 0.03f, s * 0.24f, x1 - s * 0.03f, s * 0.86f, s * 0.04f, s * 0.012f, Solid(Hex(0xc8a880)));
+      c.RoundRectOutline(x0 + s * 0.03f, s * 0.24f, x1 - s * 0.03f, s * 0.86f, s * 0.04f, s * 0.012f,
+                         Solid(Hex(0xc8a880)));
       c.RoundRect(x0, s * 0.12f, x1, s * 0.2f, s * 0.02f, Solid(Hex(0xc8321e)));
       for (int k = 0; k < 6; ++k) {  // the awning's scallops, red and white
         const float w = (x1 - x0) / 6, a = x0 + k * w;
@@ -397,9 +442,10 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
     case Look::Bun: {  // a steamed bun: a white dome with pleats gathered at the top
       const float cx = s / 2, cy = s * 0.55f, r = s * 0.28f;
       c.Circle(cx, cy + s * 0.02f, r, Solid({0, 0, 0, 0.18f}));
-      c.FillSdf(cx - r, cy - r, cx + r, cy + r * 0.8f,
-                [=](float x, float y) { return std::max(std::hypot(x - cx, (y - cy) * 1.15f) - r, y - cy - r * 0.75f); },
-                Radial(cx - r * 0.3f, cy - r * 0.4f, r * 1.5f, Hex(0xffffff), Hex(0xeadfcc)));
+      c.FillSdf(
+          cx - r, cy - r, cx + r, cy + r * 0.8f,
+          [=](float x, float y) { return std::max(std::hypot(x - cx, (y - cy) * 1.15f) - r, y - cy - r * 0.75f); },
+          Radial(cx - r * 0.3f, cy - r * 0.4f, r * 1.5f, Hex(0xffffff), Hex(0xeadfcc)));
       for (int k = -2; k <= 2; ++k) {
         c.Line(cx + k * r * 0.22f, cy - r * 0.45f + std::abs(k) * r * 0.1f, cx + k * r * 0.06f, cy - r * 0.78f,
                s * 0.014f, Solid(Hex(0xc8b89a)));
@@ -426,11 +472,10 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
         }
       }
       break;
-    case Look::Cabinet:
-      DrawCabinet(c, s, p.main, p.extra);
-      break;
+    case Look::Cabinet: DrawCabinet(c, s, p.main, p.extra); break;
     case Look::Fridge:  // a tall white fridge with two doors
-      c.RoundRect(s * 0.28f, s * 0.12f, s * 0.72f, s * 0.9f, s * 0.06f, Vertical(s * 0.12f, Hex(0xffffff), s * 0.9f, Hex(0xd6dde4)));
+      c.RoundRect(s * 0.28f, s * 0.12f, s * 0.72f, s * 0.9f, s * 0.06f,
+                  Vertical(s * 0.12f, Hex(0xffffff), s * 0.9f, Hex(0xd6dde4)));
       c.RoundRectOutline(s * 0.28f, s * 0.12f, s * 0.72f, s * 0.9f, s * 0.06f, s * 0.015f, Solid(Hex(0x9aa6b2)));
       c.Line(s * 0.28f, s * 0.40f, s * 0.72f, s * 0.40f, s * 0.015f, Solid(Hex(0x9aa6b2)));
       c.Line(s * 0.64f, s * 0.20f, s * 0.64f, s * 0.33f, s * 0.025f, Solid(Hex(0x7a8692)));
@@ -438,15 +483,14 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       BadgeAt(c, p.main, s);
       break;
     case Look::AirCon:  // a wall unit blowing cold air
-      c.RoundRect(s * 0.14f, s * 0.24f, s * 0.86f, s * 0.52f, s * 0.06f, Vertical(s * 0.24f, Hex(0xffffff), s * 0.52f, Hex(0xdde3ea)));
+      c.RoundRect(s * 0.14f, s * 0.24f, s * 0.86f, s * 0.52f, s * 0.06f,
+                  Vertical(s * 0.24f, Hex(0xffffff), s * 0.52f, Hex(0xdde3ea)));
       c.RoundRectOutline(s * 0.14f, s * 0.24f, s * 0.86f, s * 0.52f, s * 0.06f, s * 0.014f, Solid(Hex(0x9aa6b2)));
       c.Line(s * 0.2f, s * 0.46f, s * 0.8f, s * 0.46f, s * 0.02f, Solid(Hex(0x9aa6b2)));
       c.Circle(s * 0.78f, s * 0.32f, s * 0.018f, Solid(Hex(0x2eae5a)));
       for (int k = 0; k < 3; ++k) c.Emoji(p.main, s * (0.3f + 0.2f * k), s * 0.68f + (k % 2) * s * 0.06f, s * 0.18f);
       break;
-    default:
-      DrawFood(c, p, s);
-      break;
+    default: DrawFood(c, p, s); break;
   }
 }
 
@@ -476,7 +520,12 @@ struct Broth {
 
 // Numbered by their place in the catalogue.
 const Broth kBroths[] = {
-    {"老北京涮羊肉火锅", Vessel::Copper, 0xf1e3c0, {Garnish::Goji, Garnish::Scallion}, {{kLambRoll}, {kLambRoll}}, U'🐑'},
+    {"老北京涮羊肉火锅",
+     Vessel::Copper,
+     0xf1e3c0,
+     {Garnish::Goji, Garnish::Scallion},
+     {{kLambRoll}, {kLambRoll}},
+     U'🐑'},
     {"内蒙肥羊火锅", Vessel::Steel, 0xb5401f, {Garnish::ChilliOil}, {{kLambRoll}, {U'🌶'}}, U'🐏'},
     {"东北白肉火锅", Vessel::Steel, 0xe6dcc4, {Garnish::GlassNoodles}, {{U'🥬', Recolour::Sour}, {U'🥓'}}},
     {"山东肥牛火锅", Vessel::Steel, 0xe2c488, {Garnish::Scallion}, {{kBeefRoll}, {U'🥜'}}, U'🐂'},
@@ -489,7 +538,12 @@ const Broth kBroths[] = {
     {"粥底火锅", Vessel::Clay, 0xf8f4ea, {Garnish::Rice, Garnish::Milky}, {{U'🍚'}, {U'🦐'}}},
     {"豆捞火锅", Vessel::Steel, 0xeee2c2, {Garnish::Scallion}, {{U'🍥'}, {U'🦐'}, {U'🍥'}}},
     {"潮汕牛肉火锅", Vessel::Steel, 0xf0deb2, {Garnish::Radish}, {{U'🥩'}, {U'🧆'}}, U'🐂'},
-    {"猪肚鸡火锅", Vessel::Steel, 0xf4ecdc, {Garnish::Pepper, Garnish::Goji}, {{U'🍗'}, {U'🥓', Recolour::Pale}}, U'🐔'},
+    {"猪肚鸡火锅",
+     Vessel::Steel,
+     0xf4ecdc,
+     {Garnish::Pepper, Garnish::Goji},
+     {{U'🍗'}, {U'🥓', Recolour::Pale}},
+     U'🐔'},
     {"钙骨打边炉火锅", Vessel::Steel, 0xf7f0e2, {Garnish::Milky}, {{kBoneStraw}}},
     {"菌菇火锅", Vessel::Clay, 0xb98440, {}, {{U'🍄', Recolour::BrownCap}, {U'🍄'}, {U'🍄', Recolour::Pale}}},
     {"腊排骨火锅", Vessel::Steel, 0xcf9a5c, {Garnish::Scallion}, {{U'🍖', Recolour::Cured}, {U'🍅'}, {U'🌱'}}},
@@ -500,7 +554,10 @@ const Broth kBroths[] = {
     {"一品锅火锅", Vessel::Clay, 0xa8683a, {}, {{U'🥟', Recolour::Golden}, {U'🥟', Recolour::Golden}, {U'🧈'}}},
     {"本地鸡窝火锅", Vessel::Steel, 0xf0c45c, {Garnish::Scallion}, {{U'🪺'}, {U'🍗'}}},
     {"什锦暖锅火锅", Vessel::Brass, 0xeee0b8, {Garnish::Scallion}, {{U'🥟', Recolour::Golden}, {U'🍤'}}},
-    {"八生火锅", Vessel::Steel, 0xf0e6cc, {},
+    {"八生火锅",
+     Vessel::Steel,
+     0xf0e6cc,
+     {},
      {{U'🦐'}, {U'🐟'}, {U'🥩'}, {U'🦑'}, {U'🥬'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}, {U'🦪'}}},
     {"三鲜火锅", Vessel::Steel, 0xefe0bc, {Garnish::Scallion}, {{U'🦐'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}}},
     {"湘西狗肉火锅", Vessel::Clay, 0x6e2612, {Garnish::ChilliOil}, {{U'🍖'}, {U'🌶'}, {U'🧄'}}},
@@ -522,8 +579,8 @@ float SdEllipse(float x, float y, float cx, float cy, float rx, float ry) {
 }
 
 void Ellipse(Canvas& c, float cx, float cy, float rx, float ry, const Paint& paint) {
-  c.FillSdf(cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) { return SdEllipse(x, y, cx, cy, rx, ry); },
-            paint);
+  c.FillSdf(
+      cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) { return SdEllipse(x, y, cx, cy, rx, ry); }, paint);
 }
 
 // A roll of thin-sliced meat seen from its end: meat with thin fat wound in it.
@@ -605,16 +662,18 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
   if (b.vessel == Vessel::Fondue) {
     c.Line(cx + rx * 0.9f, rimY + s * 0.04f, s * 0.97f, rimY - s * 0.06f, s * 0.04f, Solid(m.dark));
   } else if (b.vessel != Vessel::Stone && b.vessel != Vessel::Paper) {
-    for (int side : {-1, 1}) c.Ring(cx + side * (rx + s * 0.015f), rimY + s * 0.03f, s * 0.05f, s * 0.022f, Solid(m.dark));
+    for (int side : {-1, 1})
+      c.Ring(cx + side * (rx + s * 0.015f), rimY + s * 0.03f, s * 0.05f, s * 0.022f, Solid(m.dark));
   }
   // The body: the lower half of a deep ellipse, lit from the top left.
   const float bodyDepth = b.vessel == Vessel::Fondue ? depth * 0.8f : depth;
-  c.FillSdf(cx - rx, rimY, cx + rx, rimY + bodyDepth,
-            [=](float x, float y) { return std::max(SdEllipse(x, y, cx, rimY, rx, bodyDepth), rimY - y); },
-            [=](float x, float y) {
-              const RGBA v = Mix(m.light, m.dark, std::min(1.0f, (y - rimY) / bodyDepth * 0.8f));
-              return Mix(v, m.dark, std::min(1.0f, std::fabs(x - cx + rx * 0.3f) / rx * 0.6f));
-            });
+  c.FillSdf(
+      cx - rx, rimY, cx + rx, rimY + bodyDepth,
+      [=](float x, float y) { return std::max(SdEllipse(x, y, cx, rimY, rx, bodyDepth), rimY - y); },
+      [=](float x, float y) {
+        const RGBA v = Mix(m.light, m.dark, std::min(1.0f, (y - rimY) / bodyDepth * 0.8f));
+        return Mix(v, m.dark, std::min(1.0f, std::fabs(x - cx + rx * 0.3f) / rx * 0.6f));
+      });
   if (b.vessel == Vessel::Stone) {  // the grain of the stone
     for (int k = 0; k < 14; ++k)
       c.Circle(cx + rx * (-0.8f + 0.12f * k), rimY + depth * (0.2f + 0.45f * ((k * 7) % 5) / 5.0f), s * 0.008f,
@@ -622,9 +681,12 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
   }
   // The rim, or the folded paper of a paper pot, then the soup.
   if (b.vessel == Vessel::Paper) {
-    c.Polygon({{cx - rx - s * 0.06f, rimY - s * 0.04f}, {cx - rx * 0.35f, rimY - ry - s * 0.05f},
-               {cx, rimY - ry + s * 0.01f}, {cx + rx * 0.35f, rimY - ry - s * 0.05f},
-               {cx + rx + s * 0.06f, rimY - s * 0.04f}, {cx + rx * 0.5f, rimY + ry + s * 0.04f},
+    c.Polygon({{cx - rx - s * 0.06f, rimY - s * 0.04f},
+               {cx - rx * 0.35f, rimY - ry - s * 0.05f},
+               {cx, rimY - ry + s * 0.01f},
+               {cx + rx * 0.35f, rimY - ry - s * 0.05f},
+               {cx + rx + s * 0.06f, rimY - s * 0.04f},
+               {cx + rx * 0.5f, rimY + ry + s * 0.04f},
                {cx - rx * 0.5f, rimY + ry + s * 0.04f}},
               Vertical(rimY - ry, Hex(0xffffff), rimY + ry, Hex(0xe4e0da)));
   } else {
@@ -635,16 +697,18 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
 
   // What floats on the soup, kept inside it.
   auto dot = [&](float x, float y, float r, RGBA k) {
-    c.FillSdf(x - r, y - r, x + r, y + r, [=](float px, float py) { return std::max(std::hypot(px - x, py - y) - r, soupSdf(px, py)); },
-              Solid(k));
+    c.FillSdf(
+        x - r, y - r, x + r, y + r,
+        [=](float px, float py) { return std::max(std::hypot(px - x, py - y) - r, soupSdf(px, py)); }, Solid(k));
   };
   auto strand = [&](float y0, float amp, float phase, float w, RGBA k) {
-    c.FillSdf(cx - srx, rimY - sry, cx + srx, rimY + sry,
-              [=](float px, float py) {
-                const float yy = y0 + amp * std::sin(px / s * 38.0f + phase);
-                return std::max(std::fabs(py - yy) - w, soupSdf(px, py));
-              },
-              Solid(k));
+    c.FillSdf(
+        cx - srx, rimY - sry, cx + srx, rimY + sry,
+        [=](float px, float py) {
+          const float yy = y0 + amp * std::sin(px / s * 38.0f + phase);
+          return std::max(std::fabs(py - yy) - w, soupSdf(px, py));
+        },
+        Solid(k));
   };
   // A fixed scatter of points over the soup (the same for every tile, so each stays as drawn).
   auto scatter = [&](int n, int seed, const std::function<void(float, float, int)>& at) {
@@ -667,26 +731,22 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
           dot(x, y, s * 0.007f, Hex(0xd8f0b0));
         });
         break;
-      case Garnish::Goji:
-        scatter(8, 4, [&](float x, float y, int) { dot(x, y, s * 0.016f, Hex(0xe0301a)); });
-        break;
-      case Garnish::Pepper:
-        scatter(24, 5, [&](float x, float y, int) { dot(x, y, s * 0.007f, Hex(0x2a2420)); });
-        break;
+      case Garnish::Goji: scatter(8, 4, [&](float x, float y, int) { dot(x, y, s * 0.016f, Hex(0xe0301a)); }); break;
+      case Garnish::Pepper: scatter(24, 5, [&](float x, float y, int) { dot(x, y, s * 0.007f, Hex(0x2a2420)); }); break;
       case Garnish::Milky:
         scatter(12, 6, [&](float x, float y, int k) { dot(x, y, s * (0.01f + 0.006f * (k % 3)), Hex(0xffffff)); });
         break;
-      case Garnish::Rice:
-        scatter(40, 7, [&](float x, float y, int) { dot(x, y, s * 0.008f, Hex(0xfffdf6)); });
-        break;
+      case Garnish::Rice: scatter(40, 7, [&](float x, float y, int) { dot(x, y, s * 0.008f, Hex(0xfffdf6)); }); break;
       case Garnish::Grid: {  // the nine-grid of a Chongqing pot
         const RGBA k = m.rim;
         for (int side : {-1, 1}) {
           const float gx = cx + side * srx / 3, gy = rimY + side * sry / 3;
-          c.FillSdf(gx - s * 0.02f, rimY - sry, gx + s * 0.02f, rimY + sry,
-                    [=](float px, float py) { return std::max(std::fabs(px - gx) - s * 0.012f, soupSdf(px, py)); }, Solid(k));
-          c.FillSdf(cx - srx, gy - s * 0.02f, cx + srx, gy + s * 0.02f,
-                    [=](float px, float py) { return std::max(std::fabs(py - gy) - s * 0.01f, soupSdf(px, py)); }, Solid(k));
+          c.FillSdf(
+              gx - s * 0.02f, rimY - sry, gx + s * 0.02f, rimY + sry,
+              [=](float px, float py) { return std::max(std::fabs(px - gx) - s * 0.012f, soupSdf(px, py)); }, Solid(k));
+          c.FillSdf(
+              cx - srx, gy - s * 0.02f, cx + srx, gy + s * 0.02f,
+              [=](float px, float py) { return std::max(std::fabs(py - gy) - s * 0.01f, soupSdf(px, py)); }, Solid(k));
         }
         break;
       }
@@ -695,10 +755,12 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
           c.Line(cx + k * s * 0.07f, rimY + s * 0.02f, cx + k * s * 0.13f, s * 0.1f, s * 0.016f, Solid(Hex(0xd8b878)));
         break;
       case Garnish::Ramen:
-        for (int k = 0; k < 5; ++k) strand(rimY - sry * 0.5f + k * sry * 0.22f, s * 0.012f, k * 1.7f, s * 0.007f, Hex(0xf4d25a));
+        for (int k = 0; k < 5; ++k)
+          strand(rimY - sry * 0.5f + k * sry * 0.22f, s * 0.012f, k * 1.7f, s * 0.007f, Hex(0xf4d25a));
         break;
       case Garnish::GlassNoodles:
-        for (int k = 0; k < 5; ++k) strand(rimY - sry * 0.4f + k * sry * 0.2f, s * 0.01f, k * 2.1f, s * 0.005f, Hex(0xfcfcf6, 0.9f));
+        for (int k = 0; k < 5; ++k)
+          strand(rimY - sry * 0.4f + k * sry * 0.2f, s * 0.01f, k * 2.1f, s * 0.005f, Hex(0xfcfcf6, 0.9f));
         break;
       case Garnish::Radish:
         scatter(6, 8, [&](float x, float y, int) {
@@ -706,8 +768,7 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
           dot(x, y, s * 0.04f, Hex(0xfbfbf2));
         });
         break;
-      case Garnish::None:
-        break;
+      case Garnish::None: break;
     }
   }
 
@@ -715,8 +776,12 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
   const bool chimney = b.vessel == Vessel::Copper || b.vessel == Vessel::Brass;
   if (chimney) {
     const float top = s * 0.17f;
-    c.Polygon({{cx - s * 0.05f, top}, {cx + s * 0.05f, top}, {cx + s * 0.1f, rimY + s * 0.03f}, {cx - s * 0.1f, rimY + s * 0.03f}},
-              [=](float x, float) { return Mix(m.rim, m.dark, std::min(1.0f, std::fabs(x - cx + s * 0.03f) / (s * 0.1f))); });
+    c.Polygon(
+        {{cx - s * 0.05f, top},
+         {cx + s * 0.05f, top},
+         {cx + s * 0.1f, rimY + s * 0.03f},
+         {cx - s * 0.1f, rimY + s * 0.03f}},
+        [=](float x, float) { return Mix(m.rim, m.dark, std::min(1.0f, std::fabs(x - cx + s * 0.03f) / (s * 0.1f))); });
     Ellipse(c, cx, top, s * 0.085f, s * 0.03f, Solid(m.dark));
     Ellipse(c, cx, top, s * 0.06f, s * 0.02f, Radial(cx, top, s * 0.06f, Hex(0xffd040), Hex(0xe04010)));
   }
@@ -725,7 +790,8 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
   if (n >= 6) {  // many small ones round the pot
     for (std::size_t k = 0; k < n; ++k) {
       const float a = kPi + k * 2 * kPi / n;
-      DrawIngredient(c, b.items[k], cx + srx * 0.62f * std::cos(a), rimY - s * 0.03f + sry * 0.7f * std::sin(a), s * 0.2f);
+      DrawIngredient(c, b.items[k], cx + srx * 0.62f * std::cos(a), rimY - s * 0.03f + sry * 0.7f * std::sin(a),
+                     s * 0.2f);
     }
   } else if (chimney) {
     for (std::size_t k = 0; k < n && k < 2; ++k)
@@ -748,11 +814,12 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
   }
   // The front lip of the rim, over the bottom of what is in the pot.
   if (b.vessel != Vessel::Paper) {
-    c.FillSdf(cx - rx, rimY, cx + rx, rimY + ry,
-              [=](float x, float y) {
-                return std::max({SdEllipse(x, y, cx, rimY, rx, ry), -soupSdf(x, y), rimY + sry * 0.3f - y});
-              },
-              Solid(m.rim));
+    c.FillSdf(
+        cx - rx, rimY, cx + rx, rimY + ry,
+        [=](float x, float y) {
+          return std::max({SdEllipse(x, y, cx, rimY, rx, ry), -soupSdf(x, y), rimY + sry * 0.3f - y});
+        },
+        Solid(m.rim));
   }
   if (b.tag != 0) {
     c.Circle(s * 0.8f, s * 0.21f, s * 0.12f, Solid({1, 1, 1, 0.9f}));
@@ -766,14 +833,15 @@ void DrawBroth(Canvas& c, const Broth& b, float s) {
 void Leaf(Canvas& c, P a, P b, float w, const Paint& paint) {
   const float x0 = std::min(a.x, b.x) - w, x1 = std::max(a.x, b.x) + w;
   const float y0 = std::min(a.y, b.y) - w, y1 = std::max(a.y, b.y) + w;
-  c.FillSdf(x0, y0, x1, y1,
-            [=](float x, float y) {
-              const float bx = b.x - a.x, by = b.y - a.y, len2 = bx * bx + by * by;
-              const float t = std::clamp(((x - a.x) * bx + (y - a.y) * by) / len2, 0.0f, 1.0f);
-              const float d = std::hypot(x - a.x - bx * t, y - a.y - by * t);
-              return d - w * std::sin(kPi * t) - 0.3f;
-            },
-            paint);
+  c.FillSdf(
+      x0, y0, x1, y1,
+      [=](float x, float y) {
+        const float bx = b.x - a.x, by = b.y - a.y, len2 = bx * bx + by * by;
+        const float t = std::clamp(((x - a.x) * bx + (y - a.y) * by) / len2, 0.0f, 1.0f);
+        const float d = std::hypot(x - a.x - bx * t, y - a.y - by * t);
+        return d - w * std::sin(kPi * t) - 0.3f;
+      },
+      paint);
 }
 
 // A cube seen from a little above: top, left and right faces.
@@ -781,7 +849,8 @@ void Cube(Canvas& c, float cx, float cy, float e, RGBA colour) {
   const float h = e * 0.5f;
   c.Polygon({{cx, cy - h}, {cx + e, cy - h * 0.5f}, {cx, cy}, {cx - e, cy - h * 0.5f}}, Solid(Lighten(colour, 0.25f)));
   c.Polygon({{cx - e, cy - h * 0.5f}, {cx, cy}, {cx, cy + e}, {cx - e, cy + e - h * 0.5f}}, Solid(colour));
-  c.Polygon({{cx + e, cy - h * 0.5f}, {cx, cy}, {cx, cy + e}, {cx + e, cy + e - h * 0.5f}}, Solid(Darken(colour, 0.18f)));
+  c.Polygon({{cx + e, cy - h * 0.5f}, {cx, cy}, {cx, cy + e}, {cx + e, cy + e - h * 0.5f}},
+            Solid(Darken(colour, 0.18f)));
 }
 
 // A round plate seen from above, for food that needs one.
@@ -831,20 +900,23 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
     case Look::RedSausage:  // Harbin red sausages: dark red links, one cut
       for (int k = 0; k < 2; ++k) {
         const float y = s * (0.42f + 0.18f * k);
-        c.Line(s * 0.24f, y, s * 0.72f, y + s * 0.04f, s * 0.13f, Vertical(y - s * 0.07f, Hex(0xd8402a), y + s * 0.08f, Hex(0x8a1a10)));
+        c.Line(s * 0.24f, y, s * 0.72f, y + s * 0.04f, s * 0.13f,
+               Vertical(y - s * 0.07f, Hex(0xd8402a), y + s * 0.08f, Hex(0x8a1a10)));
         c.Line(s * 0.3f, y - s * 0.03f, s * 0.62f, y, s * 0.025f, Solid({1, 1, 1, 0.35f}));
       }
       Ellipse(c, s * 0.76f, s * 0.66f, s * 0.08f, s * 0.08f, Solid(Hex(0x9a1e14)));
       Ellipse(c, s * 0.76f, s * 0.66f, s * 0.065f, s * 0.065f, Solid(Hex(0xe87a70)));
       break;
     case Look::ChineseSausage:  // cured sausage: a dark red link and slices flecked with fat
-      c.Line(s * 0.22f, s * 0.34f, s * 0.78f, s * 0.4f, s * 0.12f, Vertical(s * 0.28f, Hex(0xb02a1a), s * 0.46f, Hex(0x5a0e08)));
+      c.Line(s * 0.22f, s * 0.34f, s * 0.78f, s * 0.4f, s * 0.12f,
+             Vertical(s * 0.28f, Hex(0xb02a1a), s * 0.46f, Hex(0x5a0e08)));
       for (int k = 0; k < 3; ++k) {
         const float x = s * (0.32f + 0.18f * k), y = s * (0.64f + (k % 2) * 0.04f);
         Ellipse(c, x, y, s * 0.09f, s * 0.08f, Solid(Hex(0x6a120a)));
         Ellipse(c, x, y, s * 0.075f, s * 0.066f, Solid(Hex(0xc8303a)));
         for (int d = 0; d < 5; ++d)
-          c.Circle(x + s * 0.04f * std::cos(d * 1.3f + k), y + s * 0.035f * std::sin(d * 1.3f + k), s * 0.012f, Solid(Hex(0xfbeee4)));
+          c.Circle(x + s * 0.04f * std::cos(d * 1.3f + k), y + s * 0.035f * std::sin(d * 1.3f + k), s * 0.012f,
+                   Solid(Hex(0xfbeee4)));
       }
       break;
     case Look::ChickenFeet:  // two chicken feet: pale yellow legs, three spread toes each, outlined
@@ -862,12 +934,13 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       }
       break;
     case Look::Tripe:  // beef tripe: a dark grey sheet covered in short papillae
-      c.FillSdf(s * 0.14f, s * 0.2f, s * 0.86f, s * 0.84f,
-                [=](float x, float y) {
-                  const float r = s * (0.3f + 0.025f * std::sin(std::atan2(y - s * 0.52f, x - s * 0.5f) * 9));
-                  return std::hypot((x - s * 0.5f) / 1.15f, y - s * 0.52f) - r;
-                },
-                Radial(s * 0.4f, s * 0.42f, s * 0.42f, Hex(0x8a8278), Hex(0x4a443e)));
+      c.FillSdf(
+          s * 0.14f, s * 0.2f, s * 0.86f, s * 0.84f,
+          [=](float x, float y) {
+            const float r = s * (0.3f + 0.025f * std::sin(std::atan2(y - s * 0.52f, x - s * 0.5f) * 9));
+            return std::hypot((x - s * 0.5f) / 1.15f, y - s * 0.52f) - r;
+          },
+          Radial(s * 0.4f, s * 0.42f, s * 0.42f, Hex(0x8a8278), Hex(0x4a443e)));
       for (int k = 0; k < 60; ++k) {
         const float a = k * 2.39996f, r = std::sqrt((k + 0.5f) / 60) * s * 0.27f;
         c.Circle(s * 0.5f + r * 1.15f * std::cos(a), s * 0.52f + r * std::sin(a), s * 0.012f, Solid(Hex(0x2e2a26)));
@@ -875,12 +948,16 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       break;
     case Look::BambooShoot: {  // a bamboo shoot: a plump cone wrapped in brown sheaths from both sides
       auto half = [s](float y) { return s * 0.2f * std::sqrt(std::clamp((y - s * 0.14f) / (s * 0.66f), 0.0f, 1.0f)); };
-      c.FillSdf(s * 0.28f, s * 0.14f, s * 0.72f, s * 0.82f,
-                [=](float x, float y) { return std::max(std::fabs(x - s * 0.5f) - half(y), std::max(s * 0.14f - y, y - s * 0.82f)); },
-                Vertical(s * 0.14f, Hex(0xf6eeb8), s * 0.82f, Hex(0xe8d890)));
+      c.FillSdf(
+          s * 0.28f, s * 0.14f, s * 0.72f, s * 0.82f,
+          [=](float x, float y) {
+            return std::max(std::fabs(x - s * 0.5f) - half(y), std::max(s * 0.14f - y, y - s * 0.82f));
+          },
+          Vertical(s * 0.14f, Hex(0xf6eeb8), s * 0.82f, Hex(0xe8d890)));
       for (int k = 0; k < 5; ++k) {
         const float y = s * (0.3f + 0.11f * k), side = k % 2 ? 1.0f : -1.0f, w = half(y + s * 0.12f);
-        c.Polygon({{s * 0.5f + side * (w + s * 0.01f), y + s * 0.14f}, {s * 0.5f + side * half(y), y - s * 0.02f},
+        c.Polygon({{s * 0.5f + side * (w + s * 0.01f), y + s * 0.14f},
+                   {s * 0.5f + side * half(y), y - s * 0.02f},
                    {s * 0.5f - side * w * 0.5f, y + s * 0.14f}},
                   Vertical(y, Hex(0xc08a3a), y + s * 0.14f, Hex(0x7a4a1a)));
       }
@@ -891,10 +968,12 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       for (int k = 0; k < 3; ++k) {
         const float x = s * (0.34f + 0.16f * k), y = s * (k == 1 ? 0.4f : 0.6f);
         Ellipse(c, x, y + s * 0.02f, s * 0.12f, s * 0.15f, Solid({0, 0, 0, 0.15f}));
-        Ellipse(c, x, y, s * 0.12f, s * 0.15f, Radial(x - s * 0.04f, y - s * 0.06f, s * 0.18f, Hex(0xfbf2dc), Hex(0xdcc8a0)));
+        Ellipse(c, x, y, s * 0.12f, s * 0.15f,
+                Radial(x - s * 0.04f, y - s * 0.06f, s * 0.18f, Hex(0xfbf2dc), Hex(0xdcc8a0)));
         for (int d = 0; d < 9; ++d) {
           const float a = d * 2.2f + k, r = (0.3f + 0.07f * (d % 4)) * s * 0.1f;
-          c.Circle(x + r * std::cos(a), y + r * 1.3f * std::sin(a), s * (0.014f + 0.006f * (d % 3)), Solid(Hex(d % 2 ? 0x5a3a24 : 0x7a5a3a)));
+          c.Circle(x + r * std::cos(a), y + r * 1.3f * std::sin(a), s * (0.014f + 0.006f * (d % 3)),
+                   Solid(Hex(d % 2 ? 0x5a3a24 : 0x7a5a3a)));
         }
       }
       break;
@@ -902,7 +981,8 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       for (int k = 0; k < 3; ++k) {
         const float x = s * (0.36f + 0.14f * k), y = s * (0.44f + 0.1f * k);
         Ellipse(c, x, y, s * 0.2f, s * 0.14f, Solid(Hex(0xc8643a)));
-        Ellipse(c, x, y, s * 0.18f, s * 0.12f, Radial(x - s * 0.05f, y - s * 0.04f, s * 0.2f, Hex(0xffb8b0), Hex(0xe87878)));
+        Ellipse(c, x, y, s * 0.18f, s * 0.12f,
+                Radial(x - s * 0.05f, y - s * 0.04f, s * 0.2f, Hex(0xffb8b0), Hex(0xe87878)));
         Ellipse(c, x + s * 0.04f, y, s * 0.05f, s * 0.03f, Solid(Hex(0xfbe4de)));
       }
       break;
@@ -912,7 +992,8 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
         const float x = s * (0.6f + 0.08f * k), y = s * (0.56f + 0.1f * k);
         c.RoundRect(x - s * 0.14f, y - s * 0.08f, x + s * 0.14f, y + s * 0.08f, s * 0.02f, Solid(Hex(0xc86a60)));
         c.RoundRect(x - s * 0.13f, y - s * 0.07f, x + s * 0.13f, y + s * 0.06f, s * 0.02f, Solid(Hex(0xf6b0a6)));
-        for (int d = 0; d < 4; ++d) c.Circle(x - s * 0.08f + d * s * 0.05f, y - s * 0.02f + (d % 2) * s * 0.04f, s * 0.01f, Solid(Hex(0xfbded8)));
+        for (int d = 0; d < 4; ++d)
+          c.Circle(x - s * 0.08f + d * s * 0.05f, y - s * 0.02f + (d % 2) * s * 0.04f, s * 0.01f, Solid(Hex(0xfbded8)));
       }
       break;
     case Look::TofuSheets:  // pale yellow thousand-leaf tofu: a block and slices with small holes
@@ -921,7 +1002,8 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
         c.RoundRect(x - s * 0.16f, y - s * 0.1f, x + s * 0.16f, y + s * 0.1f, s * 0.03f, Solid(Hex(0xd8b860)));
         c.RoundRect(x - s * 0.15f, y - s * 0.09f, x + s * 0.15f, y + s * 0.08f, s * 0.03f, Solid(Hex(0xfbeeb0)));
         for (int d = 0; d < 6; ++d)
-          Ellipse(c, x - s * 0.1f + (d % 3) * s * 0.1f, y - s * 0.035f + (d / 3) * s * 0.07f, s * 0.018f, s * 0.012f, Solid(Hex(0xe8cc78)));
+          Ellipse(c, x - s * 0.1f + (d % 3) * s * 0.1f, y - s * 0.035f + (d / 3) * s * 0.07f, s * 0.018f, s * 0.012f,
+                  Solid(Hex(0xe8cc78)));
       }
       break;
     case Look::TofuPuffs:  // golden fried tofu puffs
@@ -950,7 +1032,8 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       FoodPlate(c, s);
       for (int k = 0; k < 5; ++k) {
         const float x = s * (0.3f + 0.1f * k), y = s * (0.5f + (k % 2) * 0.1f);
-        c.Line(x - s * 0.06f, y - s * 0.08f, x + s * 0.06f, y + s * 0.06f, s * 0.09f, Radial(x - s * 0.03f, y - s * 0.04f, s * 0.14f, Hex(0xf6c45a), Hex(0xc07818)));
+        c.Line(x - s * 0.06f, y - s * 0.08f, x + s * 0.06f, y + s * 0.06f, s * 0.09f,
+               Radial(x - s * 0.03f, y - s * 0.04f, s * 0.14f, Hex(0xf6c45a), Hex(0xc07818)));
         c.Circle(x, y, s * 0.012f, Solid(Hex(0xa0601a)));
       }
       break;
@@ -985,7 +1068,9 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       c.RoundRect(x0, y0, x1, y1, s * 0.08f, Solid(Hex(0x2e6a34)));
       c.RoundRect(x0, y0 + s * 0.06f, x1, y1, s * 0.06f, Solid(Hex(0xf4f8e4)));
       c.RoundRect(x0 + s * 0.12f, y0 + s * 0.2f, x1 - s * 0.12f, y1 - s * 0.04f, s * 0.06f, Solid(Hex(0xe4ecc8)));
-      for (int k = 0; k < 6; ++k) Ellipse(c, s * (0.36f + 0.056f * k), s * (0.6f + 0.03f * (k % 2)), s * 0.018f, s * 0.026f, Solid(Hex(0xfbf2c8)));
+      for (int k = 0; k < 6; ++k)
+        Ellipse(c, s * (0.36f + 0.056f * k), s * (0.6f + 0.03f * (k % 2)), s * 0.018f, s * 0.026f,
+                Solid(Hex(0xfbf2c8)));
       c.Line(x0 + s * 0.06f, y0 + s * 0.02f, x1 - s * 0.06f, y0 + s * 0.02f, s * 0.012f, Solid({1, 1, 1, 0.3f}));
       break;
     }
@@ -993,14 +1078,15 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       for (int k = 0; k < 2; ++k) {
         const float x = s * (0.36f + 0.28f * k), y = s * (0.5f + 0.06f * k);
         Ellipse(c, x, y + s * 0.02f, s * 0.15f, s * 0.2f, Solid({0, 0, 0, 0.18f}));
-        Ellipse(c, x, y, s * 0.15f, s * 0.2f, Radial(x - s * 0.05f, y - s * 0.07f, s * 0.22f, Hex(0x9a6a2a), Hex(0x3a2410)));
-        Ellipse(c, x, y + s * 0.02f, s * 0.075f, s * 0.09f, Radial(x, y + s * 0.02f, s * 0.09f, Hex(0xd0a84a), Hex(0x3a4a30)));
+        Ellipse(c, x, y, s * 0.15f, s * 0.2f,
+                Radial(x - s * 0.05f, y - s * 0.07f, s * 0.22f, Hex(0x9a6a2a), Hex(0x3a2410)));
+        Ellipse(c, x, y + s * 0.02f, s * 0.075f, s * 0.09f,
+                Radial(x, y + s * 0.02f, s * 0.09f, Hex(0xd0a84a), Hex(0x3a4a30)));
         Ellipse(c, x, y + s * 0.02f, s * 0.035f, s * 0.045f, Solid(Hex(0x2a3424)));
         Ellipse(c, x - s * 0.07f, y - s * 0.1f, s * 0.025f, s * 0.04f, Solid({1, 1, 1, 0.35f}));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -1020,7 +1106,8 @@ void Tile(const std::string& path, RGBA base, const std::function<void(Canvas&, 
 void ItemTiles() {
   int i = 0;
   for (const Broth& b : kBroths) {
-    Tile("cai/guodi/" + std::to_string(i), TileColour(Kind::Broth, i), [&b](Canvas& c, float s) { DrawBroth(c, b, s); });
+    Tile("cai/guodi/" + std::to_string(i), TileColour(Kind::Broth, i),
+         [&b](Canvas& c, float s) { DrawBroth(c, b, s); });
     ++i;
   }
   i = 0;
@@ -1047,7 +1134,7 @@ void Backgrounds() {
     float wallHue, floorHue;
     float sat;
   };
-  const Theme themes[7] = {{28, 20, 0.35f}, {8, 30, 0.40f}, {40, 25, 0.30f}, {200, 30, 0.20f},
+  const Theme themes[7] = {{28, 20, 0.35f},  {8, 30, 0.40f},   {40, 25, 0.30f}, {200, 30, 0.20f},
                            {120, 35, 0.22f}, {340, 18, 0.30f}, {18, 210, 0.28f}};
   const int W = 1080, H = 1920;
   for (int t = 0; t < 7; ++t) {
@@ -1106,16 +1193,17 @@ void Box(const std::string& path, int size, float radius, RGBA top, RGBA body, R
   if (lip > 0) c.RoundRect(1, 1 + lip, size - 1, size - 1, radius, Solid(Darken(body, 0.25f)));
   c.RoundRect(1, 1, size - 1, size - 1 - lip, radius, Solid(body));
   const float band = slice * 0.7f;
-  c.FillSdf(1, 1, size - 1, 1 + band,
-            [=](float x, float y) {
-              const float hw = (size - 2) / 2.0f, hh = (size - 2 - lip) / 2.0f;
-              return SdRoundBox(x, y, size / 2.0f, 1 + hh, hw, hh, radius);
-            },
-            [=](float, float y) {
-              RGBA k = top;
-              k.a *= std::max(0.0f, 1.0f - (y - 1) / band);
-              return k;
-            });
+  c.FillSdf(
+      1, 1, size - 1, 1 + band,
+      [=](float x, float y) {
+        const float hw = (size - 2) / 2.0f, hh = (size - 2 - lip) / 2.0f;
+        return SdRoundBox(x, y, size / 2.0f, 1 + hh, hw, hh, radius);
+      },
+      [=](float, float y) {
+        RGBA k = top;
+        k.a *= std::max(0.0f, 1.0f - (y - 1) / band);
+        return k;
+      });
   if (rim.a > 0) c.RoundRectOutline(1, 1, size - 1, size - 1 - lip, radius, 2, Solid(rim));
   Save(c, path);
   Slice(path, slice, slice, slice, slice);
@@ -1139,7 +1227,7 @@ void Interface() {
     const char* name;
     uint32_t rgb;
   };
-  const Btn buttons[] = {{"ui/btn", 0xffffff}, {"ui/btn_red", 0xbf3a26}, {"ui/btn_green", 0x1a6b3b},
+  const Btn buttons[] = {{"ui/btn", 0xffffff},        {"ui/btn_red", 0xbf3a26},  {"ui/btn_green", 0x1a6b3b},
                          {"ui/btn_yellow", 0xf2b430}, {"ui/btn_blue", 0x2563c0}, {"ui/btn_orange", 0xa64e08},
                          {"ui/btn_gray", 0x555555}};
   for (const Btn& b : buttons) {
@@ -1252,11 +1340,10 @@ void Icons() {
     const char* path;
     char32_t cp;
   } pictures[] = {
-      {"ui/icon_money", U'🪙'},   {"ui/icon_diamond", U'💎'}, {"ui/icon_star", U'⭐'},
-      {"ui/icon_shengwang", U'🎖'}, {"ui/icon_score", U'👍'},   {"ui/icon_food", U'🍲'},
-      {"ui/icon_time", U'⏰'},    {"ui/icon_lock", U'🔒'},    {"ui/icon_settings", U'⚙'},
-      {"ui/icon_task", U'📋'},    {"ui/icon_guest", U'🧑'},   {"ui/icon_report", U'📊'},
-      {"ui/icon_trophy", U'🏆'},  {"ui/icon_shop", U'🏪'},    {"ui/icon_staff", U'👥'},
+      {"ui/icon_money", U'🪙'}, {"ui/icon_diamond", U'💎'}, {"ui/icon_star", U'⭐'},     {"ui/icon_shengwang", U'🎖'},
+      {"ui/icon_score", U'👍'},    {"ui/icon_food", U'🍲'},    {"ui/icon_time", U'⏰'},     {"ui/icon_lock", U'🔒'},
+      {"ui/icon_settings", U'⚙'}, {"ui/icon_task", U'📋'},    {"ui/icon_guest", U'🧑'}, {"ui/icon_report", U'📊'},
+      {"ui/icon_trophy", U'🏆'},   {"ui/icon_shop", U'🏪'},    {"ui/icon_staff", U'👥'},
   };
   for (const auto& p : pictures) EmojiIcon(p.path, p.cp);
   {  // ad: a play triangle
@@ -1278,16 +1365,17 @@ void Tables() {
   auto draw = [](bool grey) {
     Canvas c(200, 200);
     c.Circle(100, 106, 92, Solid({0, 0, 0, 0.25f}));
-    c.Circle(100, 100, 92, Radial(80, 80, 120, grey ? Hex(0xc8c8c8) : Hex(0xe8c090),
-                                  grey ? Hex(0x9a9a9a) : Hex(0xb07840)));
+    c.Circle(100, 100, 92,
+             Radial(80, 80, 120, grey ? Hex(0xc8c8c8) : Hex(0xe8c090), grey ? Hex(0x9a9a9a) : Hex(0xb07840)));
     c.Ring(100, 100, 92, 6, Solid(grey ? Hex(0x8a8a8a) : Hex(0x8a5428)));
     return c;
   };
   auto pot = [](Canvas& c) {
     c.Circle(100, 100, 52, Solid(Hex(0x505050)));
     c.Circle(100, 100, 44, Solid(Hex(0xe03a20)));
-    c.FillSdf(56, 56, 100, 144, [](float x, float y) { return std::max(std::hypot(x - 100, y - 100) - 44, x - 100); },
-              Solid(Hex(0xf0d080)));
+    c.FillSdf(
+        56, 56, 100, 144, [](float x, float y) { return std::max(std::hypot(x - 100, y - 100) - 44, x - 100); },
+        Solid(Hex(0xf0d080)));
     c.Line(100, 56, 100, 144, 5, Solid(Hex(0x505050)));
   };
   {

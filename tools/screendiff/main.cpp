@@ -57,8 +57,8 @@ int Compare(const std::string& name, SDL_Surface* a, SDL_Surface* b) {
     }
   }
   if (count == 0) return 0;
-  std::printf("%s: %ld pixels differ in (%d,%d)-(%d,%d), by up to %d in a channel\n", name.c_str(), count, x0, y0,
-              x1, y1, worst);
+  std::printf("%s: %ld pixels differ in (%d,%d)-(%d,%d), by up to %d in a channel\n", name.c_str(), count, x0, y0, x1,
+              y1, worst);
   return 1;
 }
 

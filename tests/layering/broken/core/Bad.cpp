@@ -1,2 +1,3 @@
-#include "ui/FuncUI.h"
 #include <SDL2/SDL_render.h>
+
+#include "ui/FuncUI.h"

@@ -1,2 +1,2 @@
 #include "names/TextUnits.h"
-  #  include "staff/StaffListUI.h"
+#include "staff/StaffListUI.h"

@@ -1,2 +1,2 @@
-#include "ui/FuncUI.h"
 #include "staff/RadarMap.h"
+#include "ui/FuncUI.h"
