@@ -50,6 +50,7 @@
 #include <thread>
 #include <vector>
 
+#include "benchsupport/CStrings.h"
 #include "benchsupport/FullSlot.h"
 #include "benchsupport/TempFolder.h"
 #include "platform/render/SdlRenderer.h"
@@ -106,11 +107,7 @@ Child Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     if (!replaced) env.push_back(entry);
   }
   for (const auto& e : extraEnv) env.push_back(e);
-  std::vector<char*> cargv, cenv;
-  for (const auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
-  cargv.push_back(nullptr);
-  for (const auto& e : env) cenv.push_back(const_cast<char*>(e.c_str()));
-  cenv.push_back(nullptr);
+  std::vector<char*> cargv = benchsupport::CStrings(argv), cenv = benchsupport::CStrings(env);
   int pipefd[2] = {-1, -1};
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
@@ -209,9 +206,7 @@ class VirtualDisplay {
     posix_spawn_file_actions_addclose(&fa, fds[0]);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> argv = {"Xvfb", "-displayfd", "9", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
-    std::vector<char*> cargv;
-    for (auto& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
+    std::vector<char*> cargv = benchsupport::CStrings(argv);
     const int rc = posix_spawnp(&pid_, "Xvfb", &fa, nullptr, cargv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     close(fds[1]);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "benchsupport/CStrings.h"
 #include "benchsupport/MainScreen.h"
 #include "benchsupport/TempFolder.h"
 #include "platform/render/SdlRenderer.h"
@@ -119,11 +120,7 @@ Run Start(const std::vector<std::string>& argv, const std::vector<std::string>& 
   if (std::getenv("SDL_VIDEODRIVER") == nullptr) env.emplace_back("SDL_VIDEODRIVER=dummy");
   env.emplace_back("SDL_AUDIODRIVER=dummy");
   for (const auto& e : extraEnv) env.push_back(e);
-  std::vector<char*> cargv, cenv;
-  for (const auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
-  cargv.push_back(nullptr);
-  for (const auto& e : env) cenv.push_back(const_cast<char*>(e.c_str()));
-  cenv.push_back(nullptr);
+  std::vector<char*> cargv = benchsupport::CStrings(argv), cenv = benchsupport::CStrings(env);
   int pipefd[2];
   Run run;
   if (pipe(pipefd) != 0) return run;

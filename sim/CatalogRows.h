@@ -43,16 +43,9 @@ struct CaiConfiginfo {
         initprice(initprice_),
         initscore(initscore_) {}
   // Dipping sauces.
-  CaiConfiginfo(CaiType, std::string name_, int32_t desid_, int32_t unlocklvl_, int32_t maxlvl_, int32_t initprice_,
+  CaiConfiginfo(CaiType t, std::string name_, int32_t desid_, int32_t unlocklvl_, int32_t maxlvl_, int32_t initprice_,
                 int32_t initscore_)
-      : huoGuoType(HuoGuoType::count),
-        name(std::move(name_)),
-        desid(desid_),
-        icon(),
-        unlocklvl(unlocklvl_),
-        maxlvl(maxlvl_),
-        initprice(initprice_),
-        initscore(initscore_) {}
+      : CaiConfiginfo(t, HuoGuoType::count, std::move(name_), desid_, unlocklvl_, maxlvl_, initprice_, initscore_) {}
 };
 
 // One dining table.
