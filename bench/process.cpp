@@ -538,19 +538,25 @@ void MeasureAlternating(benchmark::State& state, RunningGame& game, RunningBare&
 // first time; the measured windows follow them.
 constexpr double kSettle = 15.0;
 
+// Whether the benchmark can go on; otherwise it is skipped with what went wrong.
+bool Ready(benchmark::State& state, const Home& home) {
+  if (!home.ok)
+    state.SkipWithError("the slot could not be prepared (KV_BENCH_CHILD=prepare KV_BENCH_FOLDER=DIR shows why)");
+  return home.ok;
+}
+bool Started(benchmark::State& state, const RunningBare& bare, const RunningGame& game) {
+  if (bare.ok && game.ok()) return true;
+  state.SkipWithError(bare.ok ? game.error.c_str() : "the bare process's window did not open");
+  return false;
+}
+
 void ProcessOnMainScreen(benchmark::State& state, bool covered, Activity activity) {
   const Home home;
-  if (!home.ok) {
-    state.SkipWithError("the slot could not be prepared (KV_BENCH_CHILD=prepare KV_BENCH_FOLDER=DIR shows why)");
-    return;
-  }
+  if (!Ready(state, home)) return;
   const benchsupport::TempFolder cache("korsavin-process-cache");
   RunningBare bare;
   RunningGame game(home, cache.Path());
-  if (!bare.ok || !game.ok()) {
-    state.SkipWithError(bare.ok ? game.error.c_str() : "the bare process's window did not open");
-    return;
-  }
+  if (!Started(state, bare, game)) return;
   if (covered) {
     const Stage* dishes = FindStage(home.stages, "dishes");
     const Stage* panel = FindStage(home.stages, "covered");
@@ -573,19 +579,13 @@ BENCHMARK(BM_Process_Tapping)->Unit(benchmark::kSecond)->Iterations(5)->UseRealT
 
 void BM_Process_Memory(benchmark::State& state) {
   const Home home;
-  if (!home.ok) {
-    state.SkipWithError("the slot could not be prepared (KV_BENCH_CHILD=prepare KV_BENCH_FOLDER=DIR shows why)");
-    return;
-  }
+  if (!Ready(state, home)) return;
   std::vector<double> ratios, gameMb, bareMb;
   for (auto _ : state) {
     const benchsupport::TempFolder cache("korsavin-process-cache");
     RunningBare bare;
     RunningGame game(home, cache.Path());
-    if (!bare.ok || !game.ok()) {
-      state.SkipWithError(bare.ok ? game.error.c_str() : "the bare process's window did not open");
-      return;
-    }
+    if (!Started(state, bare, game)) return;
     std::this_thread::sleep_for(std::chrono::seconds(5));
     const double g = static_cast<double>(ResidentKb(game.pid)) / 1024.0;
     const double b = static_cast<double>(ResidentKb(bare.pid)) / 1024.0;

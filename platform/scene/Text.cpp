@@ -91,7 +91,7 @@ const text::TextLayout& Text::ShownLayout(float width) const {
   const CacheEntry& full = CachedEntry(width, wrap_);
   if (!Cuts(full.layout, width)) return full.layout;
   text::TextMeasurer& m = text::CurrentMeasurer();
-  if (cut_.valid && cut_.from == full.stamp && cut_.width == width && cut_.measurer == &m) return cut_.layout;
+  if (cut_.valid && cut_.from == full.stamp && cut_.width == width) return cut_.layout;
   static const std::string kEllipsis = "…";
   const float mark = m.MeasureWidth(kEllipsis, fontSize_);
   text::TextLayout lay = full.layout;
@@ -125,7 +125,6 @@ const text::TextLayout& Text::ShownLayout(float width) const {
   cut_.valid = true;
   cut_.from = full.stamp;
   cut_.width = width;
-  cut_.measurer = &m;
   cut_.layout = std::move(lay);
   return cut_.layout;
 }

@@ -97,12 +97,12 @@ class Text : public ComponentOf<Text, Graphic> {
   mutable std::array<CacheEntry, 3> cache_;
   mutable std::size_t nextCache_ = 0;
   mutable std::uint64_t lastStamp_ = 0;
-  // The last cut layout, and the full layout and width it was cut from.
+  // The last cut layout, and the full layout (its stamp, which also names the measurer) and width
+  // it was cut from.
   struct CutEntry {
     bool valid = false;
     std::uint64_t from = 0;
     float width = 0;
-    text::TextMeasurer* measurer = nullptr;
     text::TextLayout layout;
   };
   mutable CutEntry cut_;
