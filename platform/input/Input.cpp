@@ -6,6 +6,7 @@
 
 #include "platform/scene/InputField.h"
 #include "platform/scene/Pointer.h"
+#include "platform/sys/Clock.h"
 
 namespace platform::input {
 
@@ -32,6 +33,18 @@ Node* FindReceiverNode(Node* n, bool press, bool drag, bool scroll) {
 }
 
 bool Usable(Node* n) { return n && n->ActiveInHierarchy(); }
+
+// Stops every drag receiver at or above `n` that is still gliding; true when one was.
+bool StopGlides(Node* n) {
+  bool stopped = false;
+  for (; n; n = n->Parent())
+    if (n->ActiveInHierarchy())
+      for (auto& c : n->Components()) {
+        auto* r = dynamic_cast<PointerReceiver*>(c.get());
+        if (r && c->Enabled() && r->AcceptsDrag() && r->StopGlide()) stopped = true;
+      }
+  return stopped;
+}
 }  // namespace
 
 InputSystem::InputSystem(scene::Scene& scene) : scene_(scene) {
@@ -40,7 +53,14 @@ InputSystem::InputSystem(scene::Scene& scene) : scene_(scene) {
 
 InputSystem::~InputSystem() { scene::RemoveNodeDestroyedListener(destroyListener_); }
 
+double InputSystem::Now() const { return now ? now() : sys::GetClock().RealtimeSinceStartup(); }
+
+bool InputSystem::IsSeriesReceiver(const Node* n) const {
+  return (seriesNode_ != nullptr && n == seriesNode_) || n->PathFromRoot() == seriesPath_;
+}
+
 void InputSystem::Forget(const Node* n) {
+  if (seriesNode_ == n) seriesNode_ = nullptr;
   if (pressNode_ == n) pressNode_ = nullptr;
   if (dragNode_ == n) dragNode_ = nullptr;
   if (lastHit_ == n) lastHit_ = nullptr;
@@ -64,6 +84,21 @@ void InputSystem::PointerDown(float px, float py, int pointerId) {
   lastHit_ = hit;
   pressNode_ = FindReceiverNode(hit, true, false, false);
   dragNode_ = FindReceiverNode(hit, false, true, false);
+  // A press on a gliding list only stops it.
+  if (StopGlides(hit)) pressNode_ = nullptr;
+  scene::Vec2 fromLast = p - lastTapPos_;
+  bool inSeries =
+      haveLastTap_ && Now() - lastTapTime_ <= doubleTapTime && std::hypot(fromLast.x, fromLast.y) <= doubleTapSlop;
+  if (!inSeries) seriesHasReceiver_ = false;
+  if (pressNode_) {
+    if (!seriesHasReceiver_) {
+      seriesHasReceiver_ = true;
+      seriesNode_ = pressNode_;
+      seriesPath_ = pressNode_->PathFromRoot();
+    } else if (!IsSeriesReceiver(pressNode_)) {
+      pressNode_ = nullptr;  // the second tap of a double tap on what replaced the first's receiver
+    }
+  }
   // A press outside the focused field ends its editing.
   if (focused_) {
     Node* fn = focused_->GetNode();
@@ -100,6 +135,9 @@ void InputSystem::PointerUp(float px, float py, int pointerId) {
   down_ = false;
   scene::Vec2 p = scene_.ScreenToCanvas(px, py);
   PointerEvent e{p, pressPos_, {0, 0}, pointerId};
+  haveLastTap_ = !dragging_;
+  lastTapTime_ = Now();
+  lastTapPos_ = p;
   if (dragging_) {
     dragging_ = false;
     Node* dn = dragNode_;

@@ -6,6 +6,14 @@
 // than the drag threshold starts a drag on the nearest receiver that accepts drags (ScrollRect,
 // Slider) and cancels the click. Taps anywhere else end the focused InputField's editing.
 // Handlers may change the tree freely: receivers are re-checked before each call.
+//
+// Two rules keep a tap doing what the finger meant:
+// - A tap that follows another within the double-tap time, about the same spot, and would land on
+//   another receiver than the first tap of the series did is not delivered: the screen changed
+//   under the finger (a finished build's button replaced by the upgrade beside it). Taps on the
+//   same receiver (a button tapped again and again) are delivered.
+// - A press on a list that is still gliding or springing back stops it and is not a tap.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +57,12 @@ class InputSystem {
 
   // Drag threshold in screen pixels.
   float dragThreshold = 10.0f;
+  // The clock taps are timed by, in seconds (the app clock's real time when unset).
+  std::function<double()> now;
+  // Longest time from one tap's release to the next press that makes them one series, and how
+  // far apart (canvas units) the two may be.
+  double doubleTapTime = 0.3;
+  float doubleTapSlop = 100.0f;
   // Output pixels per window coordinate for SDL mouse events (high-DPI windows: the renderer's
   // output size divided by the window size).
   float pointerScaleX = 1.0f;
@@ -57,7 +71,9 @@ class InputSystem {
   scene::Node* LastHit() const { return lastHit_; }
 
  private:
-  struct Press;
+  double Now() const;
+  // Whether `n` is the receiver the current tap series began on.
+  bool IsSeriesReceiver(const scene::Node* n) const;
   void Forget(const scene::Node* n);
   scene::Scene& scene_;
   bool down_ = false;
@@ -70,6 +86,13 @@ class InputSystem {
   scene::Node* lastHit_ = nullptr;
   scene::InputField* focused_ = nullptr;
   int destroyListener_ = 0;
+  // The last tap's release (time, canvas position) and the receiver its series began on.
+  bool haveLastTap_ = false;
+  double lastTapTime_ = 0.0;
+  scene::Vec2 lastTapPos_;
+  bool seriesHasReceiver_ = false;
+  const scene::Node* seriesNode_ = nullptr;  // cleared when the node goes
+  std::string seriesPath_;
 };
 
 }  // namespace platform::input

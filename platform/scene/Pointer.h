@@ -26,6 +26,9 @@ class PointerReceiver {
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
+  // A press on a drag receiver that is still gliding stops it and is no tap; answers whether
+  // it was gliding.
+  virtual bool StopGlide() { return false; }
   // Mouse wheel (ScrollRect): positive delta = wheel turned away from the user (scroll up).
   virtual bool AcceptsScroll() const { return false; }
   virtual void OnScroll(float /*delta*/) {}

@@ -101,6 +101,13 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
 
 void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
 
+bool ScrollRect::StopGlide() {
+  if (!content_ || dragging_) return false;
+  bool gliding = velocity_ != 0 || (movement == Movement::Elastic && Overshoot(ContentY()) != 0);
+  velocity_ = 0;
+  return gliding;
+}
+
 void ScrollRect::OnScroll(float delta) {
   float y = ContentY() - delta * scrollSensitivity;
   if (movement != Movement::Unrestricted) y = std::clamp(y, 0.0f, MaxContentY());

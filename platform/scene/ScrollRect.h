@@ -50,6 +50,9 @@ class ScrollRect : public ComponentOf<ScrollRect>, public PointerReceiver {
   void OnBeginDrag(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void OnEndDrag(const PointerEvent& e) override;
+  // Gliding on after a drag or springing back into its bounds: a press stops the glide (the
+  // spring-back goes on) and is no tap.
+  bool StopGlide() override;
   bool AcceptsScroll() const override { return content_ != nullptr; }
   void OnScroll(float delta) override;
 

@@ -193,6 +193,62 @@ TEST_F(WidgetInput, UnknownHandlerNameIsReportedLoudly) {
   EXPECT_NE(failures[0].find("Panel/bad"), std::string::npos);
 }
 
+// The second tap of a double tap goes only to the receiver the first tap hit: a button that
+// replaces the tapped one in the same spot (a finished build's "finish now" giving way to
+// "upgrade") does not take it.
+TEST_F(WidgetInput, ADoubleTapDoesNotReachAButtonThatReplacedTheFirstOne) {
+  struct Case {
+    const char* what;
+    double gap;        // from the first tap's release to the second press
+    float dx;          // how far from the first tap the second lands
+    bool destroy;      // the first button is destroyed before the second tap (a list rebuilt)
+    bool upgradeGets;  // the second tap reaches "upgrade"
+  };
+  const Case cases[] = {
+      {"double tap on one spot", 0.15, 0, false, false},
+      {"the first button destroyed", 0.15, 0, true, false},
+      {"a second tap after the double-tap time", 0.5, 0, false, true},
+      {"a second tap far from the first", 0.15, 150, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clicks.clear();
+    Node* finish = MakeButton(panel, "finish", {400, 800, 300, 110}, "ClickEvent", 10);
+    Node* upgrade = MakeButton(panel, "upgrade", {400, 780, 360, 96}, "ClickEvent", 20);
+    upgrade->SetActive(false);
+    panel->SetHandler("ClickEvent", [&, finish, upgrade](int arg) {
+      clicks.push_back(arg);
+      if (arg != 10) return;
+      upgrade->SetActive(true);
+      finish->SetActive(false);
+    });
+    Vec2 at = finish->WorldRect().Center();
+    ASSERT_TRUE(ui.Tap("Panel/finish"));
+    if (c.destroy) finish->Detach();
+    ui.Advance(c.gap, 1.0f / 60.0f);
+    ui.TapAtCanvas({at.x + c.dx, at.y}, /*newTouch=*/false);
+    EXPECT_EQ(clicks, c.upgradeGets ? (std::vector<int>{10, 20}) : (std::vector<int>{10}));
+    // A third quick tap belongs to the same double tap; a later one is a tap of its own.
+    ui.Advance(0.1, 1.0f / 60.0f);
+    ui.TapAtCanvas({at.x + c.dx, at.y}, /*newTouch=*/false);
+    EXPECT_EQ(clicks.size(), c.upgradeGets ? 3u : 1u);
+    EXPECT_TRUE(ui.Tap("Panel/upgrade"));
+    EXPECT_EQ(clicks.back(), 20);
+    if (!c.destroy) finish->Detach();
+    upgrade->Detach();
+  }
+}
+
+TEST_F(WidgetInput, QuickTapsOnOneButtonAllClick) {
+  Vec2 at = panel->Find("up")->WorldRect().Center();
+  ASSERT_TRUE(ui.DoubleTap("Panel/up", 0.1));
+  for (int i = 0; i < 3; ++i) {  // five times a second
+    ui.Advance(0.2, 1.0f / 60.0f);
+    ui.TapAtCanvas(at, /*newTouch=*/false);
+  }
+  EXPECT_EQ(clicks, (std::vector<int>{1, 1, 1, 1, 1}));
+}
+
 // A list: a scroll view with a content of cell buttons.
 class WidgetScrollInput : public ::testing::Test {
  protected:
@@ -273,6 +329,21 @@ TEST_F(WidgetScrollInput, AFlingCoastsAndOvershootSpringsBack) {
   ui.Frames(120);
   EXPECT_NEAR(sr->ContentY(), 0, 0.01);
   EXPECT_GT(moves.size(), 3u);
+}
+
+TEST_F(WidgetScrollInput, ATouchOnAGlidingListStopsItAndIsNoTap) {
+  ui.Drag("list", 0, 300, 4, 0);  // a fling: the list glides on after release
+  ui.Frames(3);
+  ASSERT_GT(std::abs(sr->Velocity()), 100.0f);
+  float y = sr->ContentY();
+  EXPECT_TRUE(ui.Tap("list/Content/4"));  // a cell has glided under the finger
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(sr->Velocity(), 0.0f);
+  ui.Frames(30);
+  EXPECT_NEAR(sr->ContentY(), y, 0.01);
+  // The list stands still now: the next tap is a tap.
+  EXPECT_TRUE(ui.Tap("list/Content/4"));
+  EXPECT_EQ(clicks, (std::vector<int>{4}));
 }
 
 TEST(WidgetControls, ToggleSliderAndInputAsAPlayerUsesThem) {

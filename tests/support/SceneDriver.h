@@ -59,6 +59,7 @@ class SceneDriver {
     previousFailure_ = platform::scene::SetLookupFailureHandler([this](const std::string& m) {
       if (failOnLookup) Fail("UI lookup failed: " + m);
     });
+    input_.now = [this] { return fingerTime_; };
   }
   ~SceneDriver() {
     platform::scene::SetLookupFailureHandler(previousFailure_);
@@ -98,6 +99,9 @@ class SceneDriver {
   std::function<void(float)> onFrame;
   // Frame length used by Advance.
   float advanceStep = 1.0f / 30.0f;
+  // Time between the end of one touch and the start of the next, as the input system sees it
+  // (frames run in between add their own time): a player's separate taps, never a double tap.
+  double touchGap = 1.0;
 
   // ---- lookups ----
   platform::scene::Node* Find(const std::string& path) {
@@ -151,9 +155,22 @@ class SceneDriver {
     TapAtCanvas(c);
     return true;
   }
-  // Taps a canvas point (no checks).
-  void TapAtCanvas(platform::scene::Vec2 c) {
+  // Double-taps the centre of the node: two taps on one spot `gap` seconds apart, with the
+  // frames of that time run in between (what the first tap changed is shown for the second).
+  bool DoubleTap(const std::string& path, double gap = 0.15) {
+    platform::scene::Node* n = Find(path);
+    if (!n) return false;
+    scene_.RebuildLayoutIfDirty();
+    platform::scene::Vec2 c = n->WorldRect().Center();
+    if (!Tap(path)) return false;
+    Advance(gap, 1.0f / 60.0f);
+    TapAtCanvas(c, /*newTouch=*/false);
+    return true;
+  }
+  // Taps a canvas point (no checks); `newTouch` false taps right after the last touch.
+  void TapAtCanvas(platform::scene::Vec2 c, bool newTouch = true) {
     platform::scene::Vec2 s = scene_.CanvasToScreen(c);
+    if (newTouch) fingerTime_ += touchGap;
     input_.PointerDown(s.x, s.y);
     input_.PointerUp(s.x, s.y);
     scene_.RebuildLayoutIfDirty();
@@ -168,6 +185,7 @@ class SceneDriver {
     platform::scene::Vec2 c = n->WorldRect().Center();
     platform::scene::Vec2 s = scene_.CanvasToScreen(c);
     float k = scene_.ScaleFactor();
+    fingerTime_ += touchGap;
     input_.PointerDown(s.x, s.y);
     for (int i = 1; i <= steps; ++i) {
       float t = static_cast<float>(i) / static_cast<float>(steps);
@@ -200,6 +218,7 @@ class SceneDriver {
     platform::scene::Vec2 s = scene_.CanvasToScreen(c);
     float k = scene_.ScaleFactor() * sr->Viewport()->WorldScale().y;
     float lead = (input_.dragThreshold + 1.0f) * sign;  // the move that starts the drag
+    fingerTime_ += touchGap;
     input_.PointerDown(s.x, s.y);
     input_.PointerMove(s.x, s.y - lead);
     Frames(1);
@@ -268,6 +287,7 @@ class SceneDriver {
 
   // ---- time ----
   void Frame(float dt) {
+    fingerTime_ += dt;
     if (frameRunner) {
       frameRunner(dt);
       return;
@@ -316,6 +336,7 @@ class SceneDriver {
   platform::tween::TweenManager* previousTweens_ = nullptr;
   platform::scene::LookupFailureHandler previousFailure_;
   int failureCount_ = 0;
+  double fingerTime_ = 0.0;  // the input system's clock
 };
 
 inline FailMsg::~FailMsg() { d_.Fail(s_.str()); }

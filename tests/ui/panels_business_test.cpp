@@ -137,6 +137,38 @@ TEST_F(BusinessPanel, ALastFractionOfALevelUpShowsTheNextOneWhichGrantsItFirst) 
   EXPECT_NEAR(q->uplvltime.GetShowValue(), 138.0f, 0.1f);
 }
 
+// "立即完成" and "升级" stand in the same spot: a double tap on the first must finish and
+// nothing more; the same two taps a second apart are two taps and start the paid upgrade.
+TEST_F(BusinessPanel, ADoubleTapOnFinishNowDoesNotStartAnUpgrade) {
+  OwnCardRoom();
+  OtherProductInfo* q = Owned(OtherProductType::qipai);
+  company().SetZhuanShi(100);
+  company().SetMoney(1'000'000'000);
+  h->Advance(0.2);
+  const int64_t money = company().GetMoney();
+  // The build's finish-now.
+  ASSERT_TRUE(h->DoubleTap(Biz(OtherProductType::qipai) + "/unlocknode/like"));
+  EXPECT_TRUE(q->IsCanUse());
+  EXPECT_FALSE(q->IsUpLvling());
+  EXPECT_EQ(q->GetLevel(), 1);
+  EXPECT_EQ(company().GetMoney(), money);
+  // A running level-up's finish-now.
+  ASSERT_TRUE(h->Tap(Biz(OtherProductType::qipai) + "/uplvl"));
+  ASSERT_TRUE(q->IsUpLvling());
+  const int64_t afterUpgrade = company().GetMoney();
+  h->Advance(0.2);
+  ASSERT_TRUE(h->DoubleTap(Biz(OtherProductType::qipai) + "/like"));
+  EXPECT_EQ(q->GetLevel(), 2);
+  EXPECT_FALSE(q->IsUpLvling());
+  EXPECT_EQ(company().GetMoney(), afterUpgrade);
+  // Two separate taps: the second is the player's own tap on "升级".
+  ASSERT_TRUE(h->Tap(Biz(OtherProductType::qipai) + "/uplvl"));
+  h->Advance(0.2);
+  ASSERT_TRUE(h->DoubleTap(Biz(OtherProductType::qipai) + "/like", 1.0));
+  EXPECT_EQ(q->GetLevel(), 3);
+  EXPECT_TRUE(q->IsUpLvling());
+}
+
 TEST_F(BusinessPanel, DiamondsFinishARunningLevelUpAndTheRankCapsLevels) {
   OwnCardRoom();
   OtherProductInfo* q = Owned(OtherProductType::qipai);

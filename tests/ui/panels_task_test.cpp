@@ -1,10 +1,12 @@
 // The task panel and the daily diamond ladder, opened from the main screen.
+#include <algorithm>
 #include <string>
 
 #include "core/common/CommonData.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/ScrollRect.h"
 #include "platform/scene/Slider.h"
 #include "sim/TaskInfo.h"
 #include "sim/TaskManager.h"
@@ -109,6 +111,40 @@ TEST_F(TaskPanel, ClaimPaysOnceAndTheBackButtonSetsTheRedDot) {
   OpenTasks();
   ASSERT_TRUE(h->Tap("TaskUI/plane/back"));
   EXPECT_FALSE(h->Find("FuncUI/main/bottom/task/red")->ActiveSelf());
+}
+
+// A tap meant to stop a gliding list stops it and claims nothing, even where a finished
+// task's claim button has glided under the finger.
+TEST_F(TaskPanel, ATapOnTheGlidingListStopsItAndClaimsNothing) {
+  auto daily = Daily();
+  for (TaskInfo* t : daily) t->SetCurProcess(t->GetMaxProcess());
+  OpenTasks();
+  auto* list = h->Find("TaskUI/list")->GetComponent<platform::scene::ScrollRect>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->MaxContentY(), 300.0f);
+  h->Drag("TaskUI/list", 0, 250, 4, 0);  // a flick
+  h->Frames(2);
+  ASSERT_NE(list->Velocity(), 0.0f);
+  // A claim button in the middle of the view (found without scrolling the list).
+  const platform::scene::Rect view = list->Viewport()->WorldRect();
+  std::string button;
+  for (ScroViewCell* c : h->Find("TaskUI/list")->GetComponent<ScroViewList>()->CellList()) {
+    platform::scene::Node* b = c->GetNode()->Find("lingqu");
+    const platform::scene::Vec2 at = b->WorldRect().Center();
+    if (c->isUse && b->ActiveInHierarchy() && at.y > view.y + view.height * 0.3f && at.y < view.y + view.height * 0.7f)
+      button = b->PathFromRoot().substr(std::string("Canvas/").size());
+  }
+  ASSERT_FALSE(button.empty());
+  const int64_t money = company().GetMoney(), diamonds = company().GetZhuanShi();
+  ASSERT_TRUE(h->Tap(button));
+  EXPECT_EQ(list->Velocity(), 0.0f);
+  for (TaskInfo* t : daily) EXPECT_FALSE(t->IsLingQu);
+  EXPECT_EQ(company().GetMoney(), money);
+  EXPECT_EQ(company().GetZhuanShi(), diamonds);
+  // Standing still, the same button claims.
+  h->Frames(60);
+  ASSERT_TRUE(h->Tap(button));
+  EXPECT_EQ(std::count_if(daily.begin(), daily.end(), [](TaskInfo* t) { return t->IsLingQu; }), 1);
 }
 
 TEST_F(TaskPanel, LadderWithoutAdsIsGreyWithThreeBubbles) {
