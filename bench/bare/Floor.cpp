@@ -185,11 +185,8 @@ class Script {
 
 int main(int, char**) {
   if (!bare::StartVideo() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 1;
-  SDL_Window* window = bare::OpenWindow("floor");
-  TTF_Font* font = window != nullptr ? bare::OpenFont(32) : nullptr;
-  SDL_Surface* picture = MakePicture();
-  if (font == nullptr || picture == nullptr) return 1;
-  // The game's mixing: mono at 22,050 Hz in blocks of 2,048 samples, the music streamed.
+  // The game's mixing: mono at 22,050 Hz in blocks of 2,048 samples, the music streamed. Without
+  // it no window opens, which the benchmark reports.
   if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 2048) != 0) return 1;
   const char* musicFile = std::getenv("KV_FLOOR_MUSIC");
   Mix_Music* music = musicFile != nullptr ? Mix_LoadMUS(musicFile) : nullptr;
@@ -197,6 +194,10 @@ int main(int, char**) {
     std::fprintf(stderr, "floor: cannot play the music %s\n", musicFile != nullptr ? musicFile : "(none given)");
     return 1;
   }
+  SDL_Window* window = bare::OpenWindow("floor");
+  TTF_Font* font = window != nullptr ? bare::OpenFont(32) : nullptr;
+  SDL_Surface* picture = MakePicture();
+  if (font == nullptr || picture == nullptr) return 1;
   const char* wakes = std::getenv("KV_FLOOR_WAKES");
   const int perSecond = wakes != nullptr ? std::atoi(wakes) : 0;
   const auto wakeEvery = std::chrono::microseconds(perSecond > 0 ? 1000000 / perSecond : 0);
