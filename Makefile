@@ -38,8 +38,8 @@ screenshots: deps
 	cmake --build --preset dev -j $(JOBS) --target kv_screens
 	mkdir -p screens && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/dev/tests/screens/kv_screens $(CURDIR)/screens
 
-# The game's own process in a virtual X display beside a bare SDL process (bench/process.cpp):
-# CPU, updates, memory and start-up as a player runs it. About six minutes.
+# The game's own process in a virtual X display beside bare SDL programs (bench/process.cpp):
+# CPU, updates, memory and start-up as a player runs it. About nine minutes.
 bench-process: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS) --target bench_process korsavin

@@ -1,30 +1,46 @@
-// The release game as a player runs it, beside a bare SDL process. Each benchmark starts a
-// virtual X display of its own (Xvfb, 1080 x 1920, so both windows open at 972 x 1728), starts
+// The release game as a player runs it, beside bare SDL processes. Each benchmark starts a
+// virtual X display of its own (Xvfb, 1080 x 1920, so every window opens at 972 x 1728), starts
 // the game binary in it with SDL's dummy audio driver and the music on, and drives it through
-// its own window to the main screen of a full slot (21 busy tables) prepared in a fresh
-// $XDG_DATA_HOME: the clicks go in through xdotool, and each screen is recognised by the
-// colours of the widget about to be tapped, taken from the same screens drawn by the software
-// renderer in the headless harness. The time pages are reached through a proxy that refuses
-// every connection, so the load screen takes the same road on every machine: three failures
-// answered by the retry box, then the device clock.
+// its own window to the main screen of a full slot (every section filled, all 21 tables open)
+// prepared in a fresh $XDG_DATA_HOME, busy (every table seated, double speed and the tenfold tap
+// running) or plain (none of them): the clicks go in through xdotool, and each screen is
+// recognised by the colours of the widget about to be tapped, taken from the same screens drawn
+// by the software renderer in the headless harness. The time pages are reached through a proxy
+// that refuses every connection, so the load screen takes the same road on every machine: three
+// failures answered by the retry box, then the device clock.
 //
-// The bare process (bench/bare/BareWindow.cpp, SDL2 and SDL2_ttf only) opens a window of the
-// same size in a display of its own, opens the same font, presents once and waits for events. Every figure is measured
-// over alternating windows of the game and the bare process (the order swapped each time) and reported as the median:
+// Beside the game, each in a display of its own (bench/bare/, SDL2, SDL2_ttf, SDL2_mixer and
+// libpng only):
+//   the bare process  (BareWindow.cpp) opens a window of the same size and the same font,
+//                     presents once and waits for events;
+//   the floor         (Floor.cpp) does the game's visible work as a careful bare program would,
+//                     with the same music: on the idle main screen it redraws the rectangles the
+//                     game's window updated in its latest measured window (the X server's damage
+//                     reports), at the same moments, each with one blend of a cached picture and
+//                     one label; covered, it wakes ten times a second;
+//   the first screen  (FirstScreen.cpp) shows the game's first screen (its background, from raw
+//                     pixels kept before or decoded from the PNG, and its texts) and exits.
+// Every figure is measured over windows of the game and its baselines taken in turn (the order
+// rotated each time) and reported as the median:
 //   BM_Process_IdleMainScreen     cpu_pct: CPU of all the game's threads, % of one core, on the
-//                                 idle main screen; bare_cpu_pct the same for the bare process;
+//                                 idle main screen; bare_cpu_pct, floor_cpu_pct the same for the
+//                                 bare process and the floor; floor_ratio: the game / the floor;
 //                                 frames_per_s, mpixels_per_s: updates the X server received
-//                                 (damage reports less than 4 ms apart are one frame)
-//   BM_Process_CoveredMainScreen  the same with the dishes panel open over the busy tables
-//   BM_Process_Tapping            the same while the tap-for-money button is tapped 5 times a second
+//                                 (damage reports less than 4 ms apart are one frame);
+//                                 floor_frames_per_s the floor's
+//   BM_Process_CoveredMainScreen  the same with the dishes panel open over the tables
+//   BM_Process_Tapping            cpu_pct, bare_cpu_pct and the updates while the tap-for-money
+//                                 button is tapped 5 times a second (busy slot)
 //   BM_Process_Memory             rss_ratio: resident memory on the main screen / the bare process
 //   BM_Process_StartToFirstFrame  warm_ratio, cold_ratio: exec until the first frame is shown
 //                                 (the game quits then), with the pixel cache of earlier starts /
-//                                 with an empty cache, against the bare process's start to exit
+//                                 with an empty cache, against the bare process's start to exit;
+//                                 warm_floor_ratio, cold_floor_ratio: the same against the first
+//                                 screen's floor, from raw pixels / decoding the PNG
 // The slot is prepared by this program run again with $KV_BENCH_CHILD set (see
 // RunChildIfAsked). The game is the one built beside it (RelWithDebInfo, as the release build),
 // or the program $KV_BENCH_GAME names (another build, to compare two versions in turn);
-// KV_BARE_BINARY is the bare program.
+// KV_BARE_BINARY, KV_FLOOR_BINARY and KV_FIRST_BINARY are the baselines.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -45,6 +61,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,6 +71,7 @@
 #include "benchsupport/FullSlot.h"
 #include "benchsupport/TempFolder.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/res/Resources.h"
 
 extern char** environ;
 
@@ -83,8 +101,11 @@ int RunChildIfAsked() {
   const std::string mode = child;
   if (mode == "prepare") {
     const char* folder = std::getenv("KV_BENCH_FOLDER");
+    const char* slot = std::getenv("KV_BENCH_SLOT");
+    const bool busy = slot == nullptr || std::string(slot) != "plain";
     const platform::render::WindowSize size = WindowSizeOnTheScreen();
-    return folder != nullptr && benchsupport::PrepareFullSlotRoad(folder, size.width, size.height, std::cout) ? 0 : 1;
+    return folder != nullptr && benchsupport::PrepareFullSlotRoad(folder, size.width, size.height, busy, std::cout) ? 0
+                                                                                                                    : 1;
   }
   return 2;
 }
@@ -94,10 +115,12 @@ int RunChildIfAsked() {
 struct Child {
   pid_t pid = 0;
   int out = -1;  // its standard output, when kept
+  int in = -1;   // its standard input, when kept
 };
 
+// `keepInput`: the child reads what is written to Child::in (otherwise it shares ours).
 Child Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, bool keepOutput,
-            bool quiet = true) {
+            bool quiet = true, bool keepInput = false) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -108,9 +131,10 @@ Child Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   }
   for (const auto& e : extraEnv) env.push_back(e);
   std::vector<char*> cargv = benchsupport::CStrings(argv), cenv = benchsupport::CStrings(env);
-  int pipefd[2] = {-1, -1};
+  int pipefd[2] = {-1, -1}, inputfd[2] = {-1, -1};
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
+  if (keepInput && pipe2(inputfd, O_CLOEXEC) == 0) posix_spawn_file_actions_adddup2(&fa, inputfd[0], 0);
   if (keepOutput && pipe(pipefd) == 0) {
     posix_spawn_file_actions_adddup2(&fa, pipefd[1], 1);
     posix_spawn_file_actions_addclose(&fa, pipefd[0]);
@@ -122,13 +146,26 @@ Child Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   const int rc = posix_spawnp(&c.pid, cargv[0], &fa, nullptr, cargv.data(), cenv.data());
   posix_spawn_file_actions_destroy(&fa);
   if (pipefd[1] >= 0) close(pipefd[1]);
+  if (inputfd[0] >= 0) close(inputfd[0]);
   if (rc != 0) {
     c.pid = 0;
     if (pipefd[0] >= 0) close(pipefd[0]);
+    if (inputfd[1] >= 0) close(inputfd[1]);
     return c;
   }
   c.out = pipefd[0];
+  c.in = inputfd[1];
   return c;
+}
+
+// Writes all of `text`; false when the reader is gone.
+bool WriteAll(int fd, const std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const ssize_t n = write(fd, text.data() + at, text.size() - at);
+    if (n <= 0) return false;
+    at += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 // Waits for the child; true when it exited with status 0.
@@ -192,6 +229,25 @@ double Median(std::vector<double> v) {
 }
 
 // ---- the virtual display ----
+
+// What one update of a window drew: its moment (seconds from the start of the recording) and
+// the rectangles the X server reported (damage reports less than 4 ms apart are one frame).
+struct DamageFrame {
+  double at = 0;
+  std::vector<XRectangle> rects;
+};
+
+// The frames as the floor program replays them (bench/bare/Floor.cpp): one line each, then "go".
+std::string ReplayScript(const std::vector<DamageFrame>& frames) {
+  std::ostringstream out;
+  for (const DamageFrame& f : frames) {
+    out << "frame " << f.at << " " << f.rects.size();
+    for (const XRectangle& r : f.rects) out << " " << r.x << " " << r.y << " " << r.width << " " << r.height;
+    out << "\n";
+  }
+  out << "go\n";
+  return out.str();
+}
 
 class VirtualDisplay {
  public:
@@ -287,12 +343,14 @@ class VirtualDisplay {
     return c.pid > 0 && Wait(c.pid);
   }
 
-  // Frames and pixels the window received from now on, for `seconds`.
+  // Frames and pixels the window received from now on, for `seconds`; with `record`, the frames
+  // themselves (their moments from now and their rectangles) are kept in it.
   struct Updates {
     double frames = 0, pixels = 0;
   };
-  Updates CountUpdates(double seconds) {
+  Updates CountUpdates(double seconds, std::vector<DamageFrame>* record = nullptr) {
     Updates u;
+    if (record != nullptr) record->clear();
     const Damage damage = XDamageCreate(dpy_, window_, XDamageReportRawRectangles);
     // A new damage object first reports the whole window: that report is not an update.
     XSync(dpy_, False);
@@ -300,7 +358,8 @@ class VirtualDisplay {
       XEvent e;
       XNextEvent(dpy_, &e);
     }
-    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration<double>(seconds);
     Clock::time_point last{};
     const int fd = ConnectionNumber(dpy_);
     while (Clock::now() < end) {
@@ -311,8 +370,13 @@ class VirtualDisplay {
         const auto* d = reinterpret_cast<const XDamageNotifyEvent*>(&e);
         u.pixels += static_cast<double>(d->area.width) * static_cast<double>(d->area.height);
         const auto now = Clock::now();
-        if (now - last > std::chrono::milliseconds(4)) u.frames += 1;
+        const bool newFrame = now - last > std::chrono::milliseconds(4);
+        if (newFrame) u.frames += 1;
         last = now;
+        if (record != nullptr) {
+          if (newFrame || record->empty()) record->push_back({Seconds(now - start), {}});
+          record->back().rects.push_back(d->area);
+        }
       }
       pollfd p{fd, POLLIN, 0};
       poll(&p, 1, 5);
@@ -390,17 +454,22 @@ bool WaitFor(VirtualDisplay& x, const Stage& s, double timeout) {
   return false;
 }
 
+// The slot the game plays: busy (every table seated, double speed and the tenfold tap running)
+// or plain (the same full slot with none of them).
+enum class Slot { Busy, Plain };
+
 // A fresh home with a full slot, the consent given and the music on.
 struct Home {
   benchsupport::TempFolder folder{"korsavin-process-home"};
   std::vector<Stage> stages;
   bool ok = false;
-  Home() {
+  explicit Home(Slot slot) {
     if (!folder.ok()) return;
     // A second attempt, when the first fails, says why on stderr.
     for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
       Child prep = Spawn({Self()},
                          {"KV_BENCH_CHILD=prepare", "KV_BENCH_FOLDER=" + folder.Path() + "/mavelo",
+                          std::string("KV_BENCH_SLOT=") + (slot == Slot::Plain ? "plain" : "busy"),
                           "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
                          true, attempt == 0);
       if (prep.pid <= 0) return;
@@ -469,69 +538,117 @@ struct RunningGame {
   bool ok() const { return error.empty(); }
 };
 
-struct RunningBare {
+// A program measured beside the game, in a display of its own: the bare window or a floor.
+struct RunningBaseline {
   VirtualDisplay x;
-  pid_t pid = 0;
+  Child child;
   bool ok = false;
-  RunningBare() {
+  RunningBaseline(const std::string& binary, const std::string& title, std::vector<std::string> env,
+                  bool takesInput = false) {
     if (!x.ok()) return;
-    pid = Spawn({KV_BARE_BINARY}, {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11"}, false).pid;
-    ok = pid > 0 && x.FindWindow(kBareTitle, 30) != 0;
+    env.push_back("DISPLAY=" + x.Name());
+    env.emplace_back("SDL_VIDEODRIVER=x11");
+    child = Spawn({binary}, env, false, true, takesInput);
+    ok = child.pid > 0 && x.FindWindow(title, 30) != 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // its first frame is shown
   }
-  ~RunningBare() { Stop(pid); }
+  ~RunningBaseline() {
+    if (child.in >= 0) close(child.in);
+    Stop(child.pid);
+  }
+  RunningBaseline(const RunningBaseline&) = delete;
+  RunningBaseline& operator=(const RunningBaseline&) = delete;
+  pid_t Pid() const { return child.pid; }
+};
+
+struct RunningBare : RunningBaseline {
+  RunningBare() : RunningBaseline(KV_BARE_BINARY, kBareTitle, {}) {}
+};
+
+// The floor of the main screen (bench/bare/Floor.cpp) playing the game's music: it replays the
+// frames it is sent, and wakes `wakesPerSecond` times a second besides.
+struct RunningFloor : RunningBaseline {
+  explicit RunningFloor(int wakesPerSecond)
+      : RunningBaseline(KV_FLOOR_BINARY, "floor",
+                        {"SDL_AUDIODRIVER=dummy", "KV_FLOOR_MUSIC=" + platform::res::ClipFile("sound/bgm_1"),
+                         "KV_FLOOR_WAKES=" + std::to_string(wakesPerSecond)},
+                        true) {}
 };
 
 // What the benchmark does to the game during each measured window.
 enum class Activity { Idle, Tapping };
 
-// CPU % of a core of the game and the bare process over alternating windows, and the game's
-// updates in its windows.
-void MeasureAlternating(benchmark::State& state, RunningGame& game, RunningBare& bare, Activity activity,
-                        const Stage* tapTarget) {
+// CPU % of a core over one measured window of `work` (seconds of the wall clock).
+template <class Work>
+double CpuPercentOver(pid_t pid, Work&& work) {
+  const double c0 = CpuSeconds(pid);
+  const auto t0 = Clock::now();
+  work();
+  return 100.0 * (CpuSeconds(pid) - c0) / Seconds(Clock::now() - t0);
+}
+
+// CPU % of a core of the game, its floor (when given) and the bare process over windows taken in
+// turn (the order rotated every time), and the game's updates in its windows. With `replay`, the
+// floor redraws in each of its windows what the game updated in its latest one, at the same
+// moments.
+void MeasureAlternating(benchmark::State& state, RunningGame& game, RunningBare& bare, RunningFloor* floor, bool replay,
+                        Activity activity, const Stage* tapTarget) {
   constexpr double kWindow = 4.0;
-  std::vector<double> gameCpu, bareCpu, frames, pixels;
-  bool gameFirst = true;
+  std::vector<double> gameCpu, bareCpu, floorCpu, floorRatio, frames, pixels, floorFrames;
+  std::vector<DamageFrame> latest;
+  // A floor measured before the game's first window replays this one.
+  if (floor != nullptr && replay) game.x.CountUpdates(kWindow, &latest);
   auto measureGame = [&] {
-    const double c0 = CpuSeconds(game.pid);
-    const auto t0 = Clock::now();
     VirtualDisplay::Updates u;
-    if (activity == Activity::Tapping) {
-      // Five taps a second; the updates are counted between them.
-      for (int i = 0; i < static_cast<int>(kWindow * 5); ++i) {
-        game.x.Click(tapTarget->tapX, tapTarget->tapY);
-        const VirtualDisplay::Updates part = game.x.CountUpdates(0.2);
-        u.frames += part.frames;
-        u.pixels += part.pixels;
+    const auto t0 = Clock::now();
+    gameCpu.push_back(CpuPercentOver(game.pid, [&] {
+      if (activity == Activity::Tapping) {
+        // Five taps a second; the updates are counted between them.
+        for (int i = 0; i < static_cast<int>(kWindow * 5); ++i) {
+          game.x.Click(tapTarget->tapX, tapTarget->tapY);
+          const VirtualDisplay::Updates part = game.x.CountUpdates(0.2);
+          u.frames += part.frames;
+          u.pixels += part.pixels;
+        }
+      } else {
+        u = game.x.CountUpdates(kWindow, replay ? &latest : nullptr);
       }
-    } else {
-      u = game.x.CountUpdates(kWindow);
-    }
+    }));
     const double wall = Seconds(Clock::now() - t0);
-    gameCpu.push_back(100.0 * (CpuSeconds(game.pid) - c0) / wall);
     frames.push_back(u.frames / wall);
     pixels.push_back(u.pixels / wall * 1e-6);
   };
-  auto measureBare = [&] {
-    const double c0 = CpuSeconds(bare.pid);
-    const auto t0 = Clock::now();
-    bare.x.CountUpdates(kWindow);
-    bareCpu.push_back(100.0 * (CpuSeconds(bare.pid) - c0) / Seconds(Clock::now() - t0));
+  auto measureFloor = [&] {
+    VirtualDisplay::Updates u;
+    floorCpu.push_back(CpuPercentOver(floor->Pid(), [&] {
+      if (replay) WriteAll(floor->child.in, ReplayScript(latest));
+      u = floor->x.CountUpdates(kWindow);
+    }));
+    floorFrames.push_back(u.frames / kWindow);
   };
+  auto measureBare = [&] { bareCpu.push_back(CpuPercentOver(bare.Pid(), [&] { bare.x.CountUpdates(kWindow); })); };
+  const int programs = floor != nullptr ? 3 : 2;
+  int turn = 0;
   for (auto _ : state) {
-    if (gameFirst) {
-      measureGame();
-      measureBare();
-    } else {
-      measureBare();
-      measureGame();
+    for (int i = 0; i < programs; ++i) {
+      switch ((turn + i) % programs) {
+        case 0: measureGame(); break;
+        case 1: measureBare(); break;
+        default: measureFloor(); break;
+      }
     }
-    gameFirst = !gameFirst;
+    ++turn;
+    if (floor != nullptr && floorCpu.back() > 0) floorRatio.push_back(gameCpu.back() / floorCpu.back());
   }
   state.counters["cpu_pct"] = Median(gameCpu);
   state.counters["bare_cpu_pct"] = Median(bareCpu);
   state.counters["frames_per_s"] = Median(frames);
   state.counters["mpixels_per_s"] = Median(pixels);
+  if (floor != nullptr) {
+    state.counters["floor_cpu_pct"] = Median(floorCpu);
+    state.counters["floor_ratio"] = Median(floorRatio);
+    state.counters["floor_frames_per_s"] = Median(floorFrames);
+  }
 }
 
 // The first seconds on the main screen decode the pictures of guests and dishes seen for the
@@ -544,19 +661,26 @@ bool Ready(benchmark::State& state, const Home& home) {
     state.SkipWithError("the slot could not be prepared (KV_BENCH_CHILD=prepare KV_BENCH_FOLDER=DIR shows why)");
   return home.ok;
 }
-bool Started(benchmark::State& state, const RunningBare& bare, const RunningGame& game) {
-  if (bare.ok && game.ok()) return true;
-  state.SkipWithError(bare.ok ? game.error.c_str() : "the bare process's window did not open");
+bool Started(benchmark::State& state, const RunningBaseline& bare, const RunningGame& game,
+             const RunningBaseline* floor = nullptr) {
+  if (bare.ok && game.ok() && (floor == nullptr || floor->ok)) return true;
+  state.SkipWithError(!bare.ok     ? "the bare process's window did not open"
+                      : !game.ok() ? game.error.c_str()
+                                   : "the floor's window did not open (or its music did not play)");
   return false;
 }
 
-void ProcessOnMainScreen(benchmark::State& state, bool covered, Activity activity) {
-  const Home home;
+// On the idle main screen the floor replays the game's updates; covered by the dishes panel it
+// wakes ten times a second (the game's tick) and draws nothing.
+void ProcessOnMainScreen(benchmark::State& state, Slot slot, bool covered, Activity activity) {
+  const Home home(slot);
   if (!Ready(state, home)) return;
   const benchsupport::TempFolder cache("korsavin-process-cache");
   RunningBare bare;
+  std::unique_ptr<RunningFloor> floor;
+  if (activity == Activity::Idle) floor = std::make_unique<RunningFloor>(covered ? 10 : 0);
   RunningGame game(home, cache.Path());
-  if (!Started(state, bare, game)) return;
+  if (!Started(state, bare, game, floor.get())) return;
   if (covered) {
     const Stage* dishes = FindStage(home.stages, "dishes");
     const Stage* panel = FindStage(home.stages, "covered");
@@ -567,18 +691,33 @@ void ProcessOnMainScreen(benchmark::State& state, bool covered, Activity activit
     }
   }
   std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
-  MeasureAlternating(state, game, bare, activity, FindStage(home.stages, "main"));
+  MeasureAlternating(state, game, bare, floor.get(), !covered, activity, FindStage(home.stages, "main"));
 }
 
-void BM_Process_IdleMainScreen(benchmark::State& state) { ProcessOnMainScreen(state, false, Activity::Idle); }
-void BM_Process_CoveredMainScreen(benchmark::State& state) { ProcessOnMainScreen(state, true, Activity::Idle); }
-void BM_Process_Tapping(benchmark::State& state) { ProcessOnMainScreen(state, false, Activity::Tapping); }
-BENCHMARK(BM_Process_IdleMainScreen)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_Process_CoveredMainScreen)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
+void BM_Process_IdleMainScreen(benchmark::State& state, Slot slot) {
+  ProcessOnMainScreen(state, slot, false, Activity::Idle);
+}
+void BM_Process_CoveredMainScreen(benchmark::State& state, Slot slot) {
+  ProcessOnMainScreen(state, slot, true, Activity::Idle);
+}
+void BM_Process_Tapping(benchmark::State& state) { ProcessOnMainScreen(state, Slot::Busy, false, Activity::Tapping); }
+BENCHMARK_CAPTURE(BM_Process_IdleMainScreen, busy, Slot::Busy)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process_IdleMainScreen, plain, Slot::Plain)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process_CoveredMainScreen, busy, Slot::Busy)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process_CoveredMainScreen, plain, Slot::Plain)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(5)
+    ->UseRealTime();
 BENCHMARK(BM_Process_Tapping)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
 
-void BM_Process_Memory(benchmark::State& state) {
-  const Home home;
+void BM_Process_Memory(benchmark::State& state, Slot slot) {
+  const Home home(slot);
   if (!Ready(state, home)) return;
   std::vector<double> ratios, gameMb, bareMb;
   for (auto _ : state) {
@@ -588,7 +727,7 @@ void BM_Process_Memory(benchmark::State& state) {
     if (!Started(state, bare, game)) return;
     std::this_thread::sleep_for(std::chrono::seconds(5));
     const double g = static_cast<double>(ResidentKb(game.pid)) / 1024.0;
-    const double b = static_cast<double>(ResidentKb(bare.pid)) / 1024.0;
+    const double b = static_cast<double>(ResidentKb(bare.Pid())) / 1024.0;
     gameMb.push_back(g);
     bareMb.push_back(b);
     if (b > 0) ratios.push_back(g / b);
@@ -597,7 +736,8 @@ void BM_Process_Memory(benchmark::State& state) {
   state.counters["game_mb"] = Median(gameMb);
   state.counters["bare_mb"] = Median(bareMb);
 }
-BENCHMARK(BM_Process_Memory)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process_Memory, busy, Slot::Busy)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process_Memory, plain, Slot::Plain)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
 
 // Exec to exit of a process that quits once its first frame is shown.
 double StartToExit(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
@@ -607,8 +747,11 @@ double StartToExit(const std::vector<std::string>& argv, const std::vector<std::
   return Seconds(Clock::now() - t0);
 }
 
+// The load screen's full-screen background, which the first frame shows.
+constexpr const char* kFirstBackground = "bg/bg002";
+
 void BM_Process_StartToFirstFrame(benchmark::State& state) {
-  const Home home;
+  const Home home(Slot::Busy);
   VirtualDisplay x;
   if (!home.ok || !x.ok()) {
     state.SkipWithError(home.ok ? "no virtual display" : "the slot could not be prepared");
@@ -621,40 +764,63 @@ void BM_Process_StartToFirstFrame(benchmark::State& state) {
     return env;
   };
   const std::vector<std::string> bareEnv = {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "KV_BARE_EXIT=1"};
-  // Fills the warm cache.
+  // The first-screen floor (bench/bare/FirstScreen.cpp): cold, it decodes the background's PNG;
+  // warm, it reads back the pixels it kept of it before.
+  const benchsupport::TempFolder floorFolder("korsavin-process-floor");
+  const std::string png = platform::res::SpriteFile(kFirstBackground);
+  const std::string pixels = floorFolder.Path() + "/background.px";
+  const std::vector<std::string> floorCold = {"DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "KV_FIRST_PNG=" + png};
+  std::vector<std::string> floorWarm = floorCold;
+  floorWarm.push_back("KV_FIRST_PIXELS=" + pixels);
+  // Fills the warm caches.
   if (StartToExit({GameBinary()}, gameEnv(warmCache.Path())) < 0) {
     state.SkipWithError("the game did not start");
     return;
   }
-  std::vector<double> warm, cold, bareMs, warmMs, coldMs;
+  if (png.empty() || StartToExit({KV_FIRST_BINARY}, {"KV_FIRST_PNG=" + png, "KV_FIRST_KEEP=" + pixels}) < 0) {
+    state.SkipWithError("the first-screen floor could not keep the background's pixels");
+    return;
+  }
+  std::vector<double> warm, cold, warmFloor, coldFloor, bareMs, warmMs, coldMs, floorWarmMs, floorColdMs;
   int turn = 0;
   for (auto _ : state) {
     const benchsupport::TempFolder coldCache("korsavin-process-cache");
-    double b = 0, w = 0, c = 0;
-    // The three starts in a rotating order.
-    for (int i = 0; i < 3; ++i) {
-      switch ((turn + i) % 3) {
+    double b = 0, w = 0, c = 0, fw = 0, fc = 0;
+    // The five starts in a rotating order.
+    constexpr int kStarts = 5;
+    for (int i = 0; i < kStarts; ++i) {
+      switch ((turn + i) % kStarts) {
         case 0: b = StartToExit({KV_BARE_BINARY}, bareEnv); break;
         case 1: w = StartToExit({GameBinary()}, gameEnv(warmCache.Path())); break;
-        default: c = StartToExit({GameBinary()}, gameEnv(coldCache.Path())); break;
+        case 2: c = StartToExit({GameBinary()}, gameEnv(coldCache.Path())); break;
+        case 3: fw = StartToExit({KV_FIRST_BINARY}, floorWarm); break;
+        default: fc = StartToExit({KV_FIRST_BINARY}, floorCold); break;
       }
     }
     ++turn;
-    if (b <= 0 || w <= 0 || c <= 0) {
+    if (b <= 0 || w <= 0 || c <= 0 || fw <= 0 || fc <= 0) {
       state.SkipWithError("a start failed");
       return;
     }
     warm.push_back(w / b);
     cold.push_back(c / b);
+    warmFloor.push_back(w / fw);
+    coldFloor.push_back(c / fc);
     bareMs.push_back(1e3 * b);
     warmMs.push_back(1e3 * w);
     coldMs.push_back(1e3 * c);
+    floorWarmMs.push_back(1e3 * fw);
+    floorColdMs.push_back(1e3 * fc);
   }
   state.counters["warm_ratio"] = Median(warm);
   state.counters["cold_ratio"] = Median(cold);
+  state.counters["warm_floor_ratio"] = Median(warmFloor);
+  state.counters["cold_floor_ratio"] = Median(coldFloor);
   state.counters["bare_ms"] = Median(bareMs);
   state.counters["warm_ms"] = Median(warmMs);
   state.counters["cold_ms"] = Median(coldMs);
+  state.counters["floor_warm_ms"] = Median(floorWarmMs);
+  state.counters["floor_cold_ms"] = Median(floorColdMs);
 }
 BENCHMARK(BM_Process_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
 
@@ -662,6 +828,8 @@ BENCHMARK(BM_Process_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv) {
   if (const int child = RunChildIfAsked(); child >= 0) std::_Exit(child);
+  // A floor that exits early must not end this program through its input pipe.
+  signal(SIGPIPE, SIG_IGN);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

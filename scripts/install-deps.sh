@@ -16,6 +16,8 @@ packages=(
   clang-format
   # the benchmarks of the real process: a virtual X display, input sent to it, its damage reports
   xvfb xdotool libxdamage-dev
+  # their floor of the first screen decodes its background with libpng
+  libpng-dev
 )
 
 missing=()

@@ -110,12 +110,12 @@ void WriteStage(std::ostream& out, const std::string& name, kvtest::Harness& h,
 
 }  // namespace
 
-bool PrepareFullSlotRoad(const std::string& folder, int width, int height, std::ostream& out) {
+bool PrepareFullSlotRoad(const std::string& folder, int width, int height, bool busy, std::ostream& out) {
   bool failed = false;
   std::error_code ec;
   fs::create_directories(folder, ec);
   {
-    // A new game in slot 0, every section filled, the tables busy, saved.
+    // A new game in slot 0, every section filled, the tables busy or not, saved.
     Run run(folder, width, height, failed);
     kvtest::Harness& h = *run.h;
     h.Frames(1);
@@ -127,13 +127,19 @@ bool PrepareFullSlotRoad(const std::string& folder, int width, int height, std::
     GameDataManager& data = *GameManager::GetGameDataManager();
     FillEverySection(data, 40, 10);
     ProduceManager& produce = *data.CompanyM()->ProduceM();
-    for (int i = 0; i < EnumInt(ProductType::type_count); ++i) {
-      if (auto* cell = produce.GetProduceInfo(static_cast<ProductType>(i))) {
-        cell->FinishExpend();
-        cell->RandomKeRen();
+    if (busy) {
+      for (int i = 0; i < EnumInt(ProductType::type_count); ++i) {
+        if (auto* cell = produce.GetProduceInfo(static_cast<ProductType>(i))) {
+          cell->FinishExpend();
+          cell->RandomKeRen();
+        }
       }
+      produce.SetWaitNum(2);
+    } else {
+      data.CompanyM()->jiasutime.SetValue(0);
+      data.TimecdM()->SetCd(TimeCDType::jinshouzhi_ads, 0);
+      data.TimecdM()->SetCd(TimeCDType::jinshouzhi_cd, 0);
     }
-    produce.SetWaitNum(2);
     h.Advance(2.0);
     if (!GameManager::Instance->SaveGame()) {
       std::cerr << "prepare: the slot was not saved\n";

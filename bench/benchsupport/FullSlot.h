@@ -1,13 +1,13 @@
 #pragma once
-// A full slot for the benchmarks: every section filled, all 21 tables unlocked and busy with
-// guests.
+// A full slot for the benchmarks: every section filled, all 21 tables unlocked; busy, with every
+// table seated and double speed and the tenfold tap running, or plain, with none of them.
 #include <iosfwd>
 #include <string>
 
 namespace benchsupport {
 
 // Writes into the data folder `folder` what a player's folder holds after a full game in slot 0
-// (the slot file, the settings with the consent given and the music on), then plays the road
+// (the slot file, `busy` or plain, the settings with the consent given and the music on), then plays the road
 // from the next start to the main screen in the headless harness at width x height, drawing
 // with the software renderer: the load screen whose time pages cannot be reached (the retry
 // box, three times), the slot list, the load box, the main screen, the dishes panel. For each
@@ -18,6 +18,6 @@ namespace benchsupport {
 // Stages: retry, slots, confirm, main (the tap-for-money button), dishes (the button that
 // opens the dishes panel), covered (the panel open). The slot file is left as the first part
 // saved it. False (with a line on stderr) when a step fails.
-bool PrepareFullSlotRoad(const std::string& folder, int width, int height, std::ostream& out);
+bool PrepareFullSlotRoad(const std::string& folder, int width, int height, bool busy, std::ostream& out);
 
 }  // namespace benchsupport
