@@ -56,6 +56,7 @@ enum class Look {
   CenturyEgg,
   Chives,
   Coriander,
+  Squid,
   Okra,
   Yam,
   TofuSkin,
@@ -87,8 +88,8 @@ enum class Look {
   YoghurtJar
 };
 // A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
-// dark green knot of kelp, a brown mushroom cap (red parts only).
-enum class Recolour { None, Dark, Golden, Pale, Kelp, BrownCap, Sour, Cured, Purple };
+// dark green knot of kelp, a brown mushroom cap (red parts only), a fish skinned and ready to cook.
+enum class Recolour { None, Dark, Golden, Pale, Kelp, BrownCap, Sour, Cured, Purple, Skinned };
 // The kind of item, which picks the tile colour.
 enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
 
@@ -106,8 +107,9 @@ struct Picture {
 
 // Marks of branch stores drawn instead of taken from the font (private-use code points): a red
 // seal with the city's character, Suzhou's garden moon gate, Guangzhou's Canton Tower, Shanghai's
-// Oriental Pearl Tower and Jinan's surging springs.
-constexpr char32_t kSeal = 0xE100, kMoonGate = 0xE101, kCantonTower = 0xE102, kPearlTower = 0xE103, kSprings = 0xE104;
+// Oriental Pearl Tower, Jinan's surging springs and Beijing's Tiananmen.
+constexpr char32_t kSeal = 0xE100, kMoonGate = 0xE101, kCantonTower = 0xE102, kPearlTower = 0xE103, kSprings = 0xE104,
+                   kTiananmen = 0xE105;
 
 // Every item's picture. Broth bases, sauces, diamond items and branch stores are numbered by
 // their place in the catalogue (from 0).
@@ -128,7 +130,7 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/jinzhengu", "金针菇", Look::Enoki, 0},
     {Kind::Dish, "cai/cai/haidaijie", "海带结", Look::Badge, U'🪢', U'🌊', Recolour::Kelp},
     {Kind::Dish, "cai/cai/guihuachang", "桂花肠", Look::Intestine, 0},
-    {Kind::Dish, "cai/cai/haoeryu", "耗儿鱼", Look::One, U'🐟'},
+    {Kind::Dish, "cai/cai/haoeryu", "耗儿鱼", Look::One, U'🐟', 0, Recolour::Skinned},
     {Kind::Dish, "cai/cai/maodu", "毛肚", Look::Tripe, 0},
     {Kind::Dish, "cai/cai/jiucai", "韭菜", Look::Chives, 0},
     {Kind::Dish, "cai/cai/nangua", "南瓜", Look::Pumpkin, 0},
@@ -142,7 +144,7 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/youtiao", "油条", Look::Youtiao, 0},
     {Kind::Dish, "cai/cai/douya", "豆芽", Look::Sprouts, 0},
     {Kind::Dish, "cai/cai/shanyao", "山药", Look::Yam, 0},
-    {Kind::Dish, "cai/cai/youyu", "鱿鱼", Look::One, U'🦑'},
+    {Kind::Dish, "cai/cai/youyu", "鱿鱼", Look::Squid, 0},
     {Kind::Dish, "cai/cai/yudoufu", "油豆腐", Look::TofuPuffs, 0},
     {Kind::Dish, "cai/cai/baocai", "包菜", Look::Cabbage, 0},
     {Kind::Dish, "cai/cai/baozi", "包子", Look::Bun, 0},
@@ -247,7 +249,7 @@ const Picture kPictures[] = {
     {Kind::Branch, "fendian/16", "重庆分店", Look::Shop, 0, U'🍲'},
     {Kind::Branch, "fendian/17", "深圳分店", Look::Shop, 0, U'🏙'},
     {Kind::Branch, "fendian/18", "上海分店", Look::Shop, 0, kPearlTower},
-    {Kind::Branch, "fendian/19", "北京分店", Look::Shop, 0, U'🏮'},
+    {Kind::Branch, "fendian/19", "北京分店", Look::Shop, 0, kTiananmen},
     // Diamond items.
     {Kind::Diamond, "zs/0", "自助结算机器人", Look::Badge, U'🤖', U'🧾'},
     {Kind::Diamond, "zs/1", "发布宣传单", Look::Badge, U'📄', U'📣'},
@@ -313,6 +315,12 @@ RGBA Recoloured(Recolour r, RGBA c) {
     }
     case Recolour::Purple:  // purple sweet potato: the red-brown skin and yellow flesh turned purple
       if (c.r > c.b + 0.1f) return {0.45f * c.r + 0.15f, 0.2f * c.g, 0.55f * c.r + 0.25f * c.g, c.a};
+      break;
+    case Recolour::Skinned:  // the blue of a live fish turned to pale pink flesh
+      if (c.b > c.r + 0.1f) {
+        const float lum = std::min(1.0f, 0.45f + 0.6f * (c.r + c.g + c.b) / 3);
+        return {lum, 0.78f * lum, 0.7f * lum, c.a};
+      }
       break;
     case Recolour::Cured:  // cured meat: darker and browner
       return Mix(Darken(c, 0.25f), Hex(0x7a2a14), 0.3f);
@@ -539,7 +547,7 @@ const Broth kBroths[] = {
     {"山东肥牛火锅", Vessel::Steel, 0xe2c488, {Garnish::Scallion}, {{kBeefRoll}, {U'🥜'}}, U'🐂'},
     {"羊蝎子火锅", Vessel::Steel, 0x8e3218, {Garnish::ChilliOil}, {{U'🦴'}, {U'🍖'}}, U'🦂'},
     {"四川火锅", Vessel::Steel, 0xd22a16, {Garnish::ChilliOil}, {{U'🌶'}, {U'🌶'}, {U'🫚'}}},
-    {"鱼头火锅", Vessel::Clay, 0xd9642a, {Garnish::Scallion}, {{U'🐟'}, {U'🌶'}}},
+    {"鱼头火锅", Vessel::Clay, 0xd9642a, {Garnish::Scallion}, {{U'🐟', Recolour::Skinned}, {U'🌶'}}},
     {"串串香火锅", Vessel::Steel, 0xc8301a, {Garnish::ChilliOil, Garnish::Skewers}, {{U'🍢'}, {U'🍢'}}},
     {"重庆火锅", Vessel::Steel, 0xb01a10, {Garnish::ChilliOil, Garnish::Grid}, {{U'🌶'}}, U'🔥'},
     {"海鲜火锅", Vessel::Steel, 0xe8e4cc, {Garnish::Scallion}, {{U'🦞'}, {U'🦀'}, {U'🦐'}}},
@@ -557,7 +565,7 @@ const Broth kBroths[] = {
     {"腊排骨火锅", Vessel::Steel, 0xcf9a5c, {Garnish::Scallion}, {{U'🍖', Recolour::Cured}, {U'🍅'}, {U'🌱'}}},
     {"黑山羊火锅", Vessel::Steel, 0x7e5030, {Garnish::Scallion}, {{kGoatMeat}, {U'🌶'}}, U'🐐'},
     {"滇味火锅", Vessel::Steel, 0xd6cd86, {}, {{U'🥬'}, {U'🍄', Recolour::BrownCap}, {U'🥓'}}, U'🌺'},
-    {"酸汤鱼火锅", Vessel::Steel, 0xe0501c, {Garnish::Scallion}, {{U'🐟'}, {U'🍅'}, {U'🍅'}}},
+    {"酸汤鱼火锅", Vessel::Steel, 0xe0501c, {Garnish::Scallion}, {{U'🐟', Recolour::Skinned}, {U'🍅'}, {U'🍅'}}},
     {"菊花火锅", Vessel::Steel, 0xf3ead0, {}, {{U'🌼'}, {U'🌼'}, {U'🦐'}}},
     {"一品锅火锅", Vessel::Clay, 0xa8683a, {}, {{U'🥟', Recolour::Golden}, {U'🥟', Recolour::Golden}, {U'🧈'}}},
     {"本地鸡窝火锅", Vessel::Steel, 0xf0c45c, {Garnish::Scallion}, {{U'🪺'}, {U'🍗'}}},
@@ -566,7 +574,14 @@ const Broth kBroths[] = {
      Vessel::Steel,
      0xf0e6cc,
      {},
-     {{U'🦐'}, {U'🐟'}, {U'🥩'}, {U'🦑'}, {U'🥬'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}, {U'🦪'}}},
+     {{U'🦐'},
+      {U'🐟', Recolour::Skinned},
+      {U'🥩'},
+      {U'🦑'},
+      {U'🥬'},
+      {U'🍄', Recolour::BrownCap},
+      {U'🥚'},
+      {U'🦪'}}},
     {"三鲜火锅", Vessel::Steel, 0xefe0bc, {Garnish::Scallion}, {{U'🦐'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}}},
     {"湘西狗肉火锅", Vessel::Clay, 0x6e2612, {Garnish::ChilliOil}, {{U'🍖'}, {U'🌶'}, {U'🧄'}}},
     {"湖北野味火锅",
@@ -629,8 +644,8 @@ void DrawIngredient(Canvas& c, const Ingredient& it, float x, float y, float h) 
     for (const P& o : at) {
       const float x0 = x + h * (o.x - 0.16f), y0 = y + h * (o.y - 0.12f), x1 = x0 + h * 0.32f, y1 = y0 + h * 0.24f;
       c.RoundRect(x0, y0 + h * 0.03f, x1, y1 + h * 0.03f, h * 0.06f, Solid({0, 0, 0, 0.25f}));
-      c.RoundRect(x0, y0, x1, y1, h * 0.06f, Solid(Hex(0x2a2220)));
-      c.RoundRect(x0, y0 + h * 0.07f, x1, y1, h * 0.05f, Vertical(y0 + h * 0.07f, Hex(0xb06a44), y1, Hex(0x7a3e22)));
+      c.RoundRect(x0, y0, x1, y1, h * 0.1f, Solid(Hex(0x2a2220)));
+      c.RoundRect(x0, y0 + h * 0.07f, x1, y1, h * 0.09f, Vertical(y0 + h * 0.07f, Hex(0xb06a44), y1, Hex(0x7a3e22)));
       c.Line(x0 + h * 0.04f, y0 + h * 0.085f, x1 - h * 0.04f, y0 + h * 0.085f, h * 0.02f, Solid(Hex(0xf0d8c0)));
     }
   } else if (it.cp == kGameMeat) {  // braised game on the bone: glossy dark red-brown pieces
@@ -1214,24 +1229,56 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       }
       c.RoundRect(s * 0.36f, s * 0.62f, s * 0.64f, s * 0.68f, s * 0.02f, Solid(Hex(0xd8302a)));
       break;
-    case Look::Coriander: {  // coriander: thin stems with round, lobed leaves and pale roots
-      const P heads[] = {{0.3f, 0.3f}, {0.52f, 0.2f}, {0.72f, 0.34f}, {0.36f, 0.56f}, {0.66f, 0.58f}};
-      const P base{s * 0.5f, s * 0.84f};
-      for (const P& h : heads) c.Line(base.x, base.y, s * h.x, s * h.y, s * 0.02f, Solid(Hex(0x8ac060)));
-      c.Line(base.x, base.y, base.x - s * 0.03f, s * 0.92f, s * 0.02f, Solid(Hex(0xf0e0d0)));
+    case Look::Coriander: {  // coriander: a bunch of thin stems with small, deeply lobed leaves
+      const P base{s * 0.5f, s * 0.86f};
+      const P nodes[] = {{0.28f, 0.4f}, {0.46f, 0.26f}, {0.66f, 0.3f}, {0.76f, 0.5f}, {0.36f, 0.6f}, {0.6f, 0.58f}};
+      c.Line(base.x, base.y, base.x - s * 0.02f, s * 0.93f, s * 0.022f, Solid(Hex(0xf2dcd4)));
+      for (const P& n : nodes) c.Line(base.x, base.y, s * n.x, s * n.y, s * 0.016f, Solid(Hex(0x94c86a)));
       int k = 0;
-      for (const P& h : heads) {
-        const float x = s * h.x, y = s * h.y, r = s * 0.055f;
-        const RGBA leaf = Hex(k++ % 2 ? 0x2e8a2e : 0x3ca03a);
-        for (int l = -1; l <= 1; ++l) {  // three rounded lobes fanned over the stem
-          const float a = -kPi / 2 + l * 0.9f;
-          c.Circle(x + r * 0.9f * std::cos(a), y + r * 0.9f * std::sin(a), r, Solid(leaf));
+      for (const P& n : nodes) {
+        const RGBA leaf = Hex(k % 2 ? 0x2e8a2e : 0x3c9e3a);
+        const float dir = std::atan2(s * n.y - base.y, s * n.x - base.x);
+        for (int l = -1; l <= 1; ++l) {  // three leaflets round the end of each stem
+          const float a = dir + l * 0.95f, lx = s * n.x + s * 0.07f * std::cos(a),
+                      ly = s * n.y + s * 0.07f * std::sin(a);
+          c.Line(s * n.x, s * n.y, lx, ly, s * 0.01f, Solid(Hex(0x94c86a)));
+          for (int d = -2; d <= 2; ++d) {  // each a fan of small rounded lobes
+            const float b = a + d * 0.5f;
+            c.Circle(lx + s * 0.03f * std::cos(b), ly + s * 0.03f * std::sin(b), s * 0.022f, Solid(leaf));
+          }
+          c.Circle(lx, ly, s * 0.02f, Solid(leaf));
         }
-        c.Circle(x, y, r * 0.7f, Solid(leaf));
-        for (int l = -1; l <= 1; ++l) {
-          const float a = -kPi / 2 + l * 0.9f;
-          c.Line(x, y, x + r * 1.4f * std::cos(a), y + r * 1.4f * std::sin(a), s * 0.008f, Solid(Hex(0x8cd070)));
+        ++k;
+      }
+      break;
+    }
+    case Look::Squid: {  // squid for the pot: rings cut from the tube and curled tentacles, on a plate
+      FoodPlate(c, s);
+      for (int k = 0; k < 3; ++k) {  // tentacles, with their suckers
+        const float x0 = s * (0.56f + 0.08f * k);
+        P last{x0, s * 0.36f};
+        for (int d = 1; d <= 10; ++d) {
+          const float t = d / 10.0f, a = t * 4.2f + k;
+          const P at{x0 + s * (0.06f * std::sin(a) + 0.1f * t), s * (0.36f + 0.3f * t)};
+          c.Line(last.x, last.y, at.x, at.y, s * (0.05f - 0.03f * t), Solid(Hex(0xd898a8)));
+          c.Circle(at.x, at.y, s * 0.009f, Solid(Hex(0xfbe4ea)));
+          last = at;
         }
+      }
+      for (const P& o : {P{0.32f, 0.46f}, P{0.46f, 0.6f}, P{0.3f, 0.68f}}) {  // rings
+        const float x = s * o.x, y = s * o.y;
+        Ellipse(c, x, y + s * 0.012f, s * 0.12f, s * 0.09f, Solid({0, 0, 0, 0.12f}));
+        c.FillSdf(
+            x - s * 0.12f, y - s * 0.09f, x + s * 0.12f, y + s * 0.09f,
+            [=](float px, float py) {
+              return std::max(SdEllipse(px, py, x, y, s * 0.12f, s * 0.09f),
+                              -SdEllipse(px, py, x, y, s * 0.07f, s * 0.045f));
+            },
+            Radial(x - s * 0.04f, y - s * 0.04f, s * 0.14f, Hex(0xfffbf4), Hex(0xecd8d4)));
+        c.FillSdf(
+            x - s * 0.12f, y - s * 0.09f, x + s * 0.12f, y + s * 0.09f,
+            [=](float px, float py) { return std::fabs(SdEllipse(px, py, x, y, s * 0.115f, s * 0.085f)) - s * 0.006f; },
+            Solid(Hex(0xc88aa0)));
       }
       break;
     }
@@ -1687,6 +1734,10 @@ void DrawMark(Canvas& c, const Picture& p, float cx, float cy, float h) {
                  {x1 - h * 0.02f, top - h * 0.12f},
                  {x0 + h * 0.02f, top - h * 0.12f}},
                 Solid(Hex(0x3a3e48)));
+      for (int k = 0; k < 11; ++k) {  // the rows of tiles
+        const float x = x0 + k * (x1 - x0) / 10;
+        c.Line(x, top - h * 0.1f, x, top, h * 0.015f, Solid(Hex(0x6a6e78)));
+      }
       c.Line(x0 - h * 0.08f, top - h * 0.12f, x1 + h * 0.08f, top - h * 0.12f, h * 0.05f, Solid(Hex(0x24262e)));
       const float gy = cy + h * 0.12f, gr = h * 0.34f;
       c.Circle(cx, gy, gr, Vertical(gy - gr, Hex(0xdff0fa), gy + gr, Hex(0x8ac878)));
@@ -1757,6 +1808,32 @@ void DrawMark(Canvas& c, const Picture& p, float cx, float cy, float h) {
           c.Circle(x + d * r * 0.55f, py - r * 1.5f - h * 0.04f + std::abs(d) * r * 0.5f, h * 0.03f,
                    Solid(Hex(0xa8dcf6)));
       }
+      break;
+    }
+    case kTiananmen: {  // Beijing's Tiananmen: a gate tower of golden roofs on a red wall with arches
+      const float wallTop = cy + h * 0.08f, bottom = cy + h * 0.5f;
+      c.RoundRect(cx - h * 0.5f, wallTop, cx + h * 0.5f, bottom, h * 0.02f, Solid(Hex(0xb8281e)));
+      for (int k = -2; k <= 2; ++k) {  // the five arches
+        const float x = cx + k * h * 0.18f, w = k == 0 ? h * 0.055f : h * 0.04f;
+        c.RoundRect(x - w, bottom - h * (k == 0 ? 0.25f : 0.2f), x + w, bottom, w, Solid(Hex(0x4a120c)));
+      }
+      c.Line(cx - h * 0.5f, wallTop, cx + h * 0.5f, wallTop, h * 0.03f, Solid(Hex(0xf0ece4)));
+      c.RoundRect(cx - h * 0.36f, cy - h * 0.1f, cx + h * 0.36f, wallTop, 0, Solid(Hex(0xc8362a)));
+      for (int k = -3; k <= 3; ++k)
+        c.Line(cx + k * h * 0.1f, cy - h * 0.1f, cx + k * h * 0.1f, wallTop, h * 0.02f, Solid(Hex(0x8a1a12)));
+      auto roof = [&](float y, float half, float rise) {  // a golden roof with its eaves turned up
+        c.Polygon({{cx - half - h * 0.06f, y - rise * 0.25f},
+                   {cx - half, y},
+                   {cx + half, y},
+                   {cx + half + h * 0.06f, y - rise * 0.25f},
+                   {cx + half * 0.7f, y - rise},
+                   {cx - half * 0.7f, y - rise}},
+                  Vertical(y - rise, Hex(0xf8c838), y, Hex(0xd08a10)));
+      };
+      roof(cy - h * 0.08f, h * 0.46f, h * 0.12f);
+      c.RoundRect(cx - h * 0.26f, cy - h * 0.28f, cx + h * 0.26f, cy - h * 0.18f, 0, Solid(Hex(0xc8362a)));
+      roof(cy - h * 0.26f, h * 0.36f, h * 0.14f);
+      c.Line(cx - h * 0.26f, cy - h * 0.4f, cx + h * 0.26f, cy - h * 0.4f, h * 0.025f, Solid(Hex(0xb07a10)));
       break;
     }
     default: c.Emoji(p.extra, cx, cy, h); break;
