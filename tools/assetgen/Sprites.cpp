@@ -77,7 +77,7 @@ enum class Look {
   GingerJuice,
   SesamePaste,
   OysterSauce,
-  ChoppedChilli,
+  SpicyPaste,
   FermentedTofu,
   DryDip,
   ShachaTin,
@@ -105,11 +105,11 @@ struct Picture {
   const char* seal = nullptr;  // the character on a branch store's seal
 };
 
-// Marks of branch stores drawn instead of taken from the font (private-use code points): a red
-// seal with the city's character, Suzhou's garden moon gate, Guangzhou's Canton Tower, Shanghai's
-// Oriental Pearl Tower, Jinan's surging springs and Beijing's Tiananmen.
+// Marks of branch stores drawn instead of taken from the font (private-use code points): a square
+// red seal with the city's character cut white, a round one with it standing red, Suzhou's garden moon gate,
+// Guangzhou's Canton Tower, Shanghai's Oriental Pearl Tower, Jinan's surging springs and Beijing's Tiananmen.
 constexpr char32_t kSeal = 0xE100, kMoonGate = 0xE101, kCantonTower = 0xE102, kPearlTower = 0xE103, kSprings = 0xE104,
-                   kTiananmen = 0xE105;
+                   kTiananmen = 0xE105, kRoundSeal = 0xE106;
 
 // Every item's picture. Broth bases, sauces, diamond items and branch stores are numbered by
 // their place in the catalogue (from 0).
@@ -120,7 +120,7 @@ const Picture kPictures[] = {
     {Kind::Sauce, "cai/zhanliao/2", "姜汁保鲜酱", Look::GingerJuice, U'🫚'},
     {Kind::Sauce, "cai/zhanliao/3", "经典麻酱料", Look::SesamePaste, 0},
     {Kind::Sauce, "cai/zhanliao/4", "蒜香蚝油料", Look::OysterSauce, U'🦪'},
-    {Kind::Sauce, "cai/zhanliao/5", "辣味素菜酱", Look::ChoppedChilli, 0},
+    {Kind::Sauce, "cai/zhanliao/5", "辣味素菜酱", Look::SpicyPaste, 0},
     {Kind::Sauce, "cai/zhanliao/6", "咸香腐乳汁料", Look::FermentedTofu, 0},
     {Kind::Sauce, "cai/zhanliao/7", "超麻辣蘸料", Look::DryDip, 0},
     {Kind::Sauce, "cai/zhanliao/8", "沙茶酱", Look::ShachaTin, U'🦐'},
@@ -233,7 +233,7 @@ const Picture kPictures[] = {
     {Kind::Branch, "fendian/0", "济南分店", Look::Shop, 0, kSprings},
     {Kind::Branch, "fendian/1", "泉州分店", Look::Shop, 0, U'⛵'},
     {Kind::Branch, "fendian/2", "南通分店", Look::Shop, 0, kSeal, Recolour::None, 0, "通"},
-    {Kind::Branch, "fendian/3", "佛山分店", Look::Shop, 0, kSeal, Recolour::None, 0, "佛"},
+    {Kind::Branch, "fendian/3", "佛山分店", Look::Shop, 0, kRoundSeal, Recolour::None, 0, "佛"},
     {Kind::Branch, "fendian/4", "长沙分店", Look::Shop, 0, U'🌶'},
     {Kind::Branch, "fendian/5", "无锡分店", Look::Shop, 0, U'🍑'},
     {Kind::Branch, "fendian/6", "郑州分店", Look::Shop, 0, U'🚄'},
@@ -946,11 +946,11 @@ void Slab(Canvas& c, float x0, float y0, float w, float h, float d, RGBA colour)
   c.Polygon({{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}}, Solid(colour));
 }
 
-// A white dish seen from above with a blue rim, the sauce in it; returns the sauce's radius.
-float TopDish(Canvas& c, float cx, float cy, float r, RGBA sauce) {
+// A white dish seen from above with a coloured rim, the sauce in it; returns the sauce's radius.
+float TopDish(Canvas& c, float cx, float cy, float r, RGBA sauce, RGBA rim) {
   c.Circle(cx, cy + r * 0.08f, r, Solid({0, 0, 0, 0.2f}));
   c.Circle(cx, cy, r, Radial(cx - r * 0.4f, cy - r * 0.4f, r * 1.6f, Hex(0xffffff), Hex(0xd8dde6)));
-  c.Ring(cx, cy, r, r * 0.05f, Solid(Hex(0x3c78c8)));
+  c.Ring(cx, cy, r, r * 0.05f, Solid(rim));
   const float in = r * 0.76f;
   c.Circle(cx, cy, in, Radial(cx - in * 0.3f, cy - in * 0.3f, in * 1.3f, Lighten(sauce, 0.2f), Darken(sauce, 0.12f)));
   return in;
@@ -1583,21 +1583,19 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
 // ---- Dipping sauces, each as it is served or sold, so no two share a dish.
 void DrawSauce(Canvas& c, const Picture& p, float s) {
   switch (p.look) {
-    case Look::SesameOilDip: {  // sesame oil with minced garlic and chopped scallion in a dish
-      const float r = TopDish(c, s * 0.5f, s * 0.5f, s * 0.36f, Hex(0xe0a838));
-      Scatter(18, s * 0.5f, s * 0.5f, r * 0.8f, r * 0.8f, [&](float x, float y, int k) {
-        if (k % 3 == 0) {
-          c.Circle(x, y, s * 0.024f, Solid(Hex(0x3aa040)));
-          c.Circle(x, y, s * 0.01f, Solid(Hex(0xc8e890)));
-        } else {
-          c.Circle(x, y, s * (0.016f + 0.006f * (k % 2)), Solid(Hex(0xfbf6e4)));
-        }
-      });
+    case Look::SesameOilDip: {  // sesame paste under a ring of sesame oil, crushed garlic heaped on it
+      const float cx = s * 0.5f, cy = s * 0.5f;
+      const float r = TopDish(c, cx, cy, s * 0.36f, Hex(0xd8a038), Hex(0xc8302a));
+      c.Circle(cx, cy, r * 0.72f, Radial(cx - r * 0.2f, cy - r * 0.2f, r, Hex(0xe8c48a), Hex(0xc89458)));
+      for (const P& o : {P{-0.05f, 0.0f}, P{0.04f, -0.02f}, P{0.0f, -0.045f}, P{-0.01f, 0.035f}, P{0.055f, 0.025f},
+                         P{-0.045f, -0.035f}})
+        c.Circle(cx + s * o.x, cy + s * o.y, s * 0.034f, Solid(Hex(0xfaf4e0)));
+      c.Circle(cx - r * 0.52f, cy - r * 0.52f, s * 0.02f, Solid({1, 1, 1, 0.6f}));  // the oil's shine
       break;
     }
     case Look::GarlicChilliOil: {  // red chilli oil in a bowl, a heap of crushed garlic in it
       const float cx = s * 0.44f, cy = s * 0.4f;
-      DipBowl(c, cx, cy, s * 0.34f, Hex(0xc8281a));
+      DipBowl(c, cx, cy, s * 0.34f, Hex(0xc8281a));  // chilli sauce, soy and vinegar
       Scatter(12, cx, cy, s * 0.26f, s * 0.08f,
               [&](float x, float y, int) { c.Circle(x, y, s * 0.012f, Solid(Hex(0x5a0e06))); });
       for (const P& o : {P{-0.05f, 0.0f}, P{0.04f, -0.01f}, P{0.0f, -0.03f}, P{-0.01f, 0.02f}, P{0.07f, 0.02f}})
@@ -1615,15 +1613,16 @@ void DrawSauce(Canvas& c, const Picture& p, float s) {
       c.Emoji(p.main, s * 0.32f, s * 0.68f, s * 0.36f);
       break;
     }
-    case Look::SesamePaste: {  // thick sesame paste stirred round, a dab of red bean curd and chives
+    case Look::SesamePaste: {  // thick sesame paste stirred round, chopped scallion and ginger on it
       const float cx = s * 0.5f, cy = s * 0.5f;
-      const float r = TopDish(c, cx, cy, s * 0.36f, Hex(0xc89458));
+      const float r = TopDish(c, cx, cy, s * 0.36f, Hex(0xc89458), Hex(0x3c78c8));
       for (int k = 0; k < 90; ++k) {
         const float a = k * 0.24f, rr = r * (0.06f + 0.0095f * k);
         c.Circle(cx + rr * std::cos(a), cy + rr * std::sin(a), s * 0.011f, Solid(Hex(0x8a5628)));
       }
-      c.Circle(cx + r * 0.35f, cy - r * 0.3f, s * 0.05f, Solid(Hex(0xc8402e)));
-      c.Circle(cx - r * 0.4f, cy + r * 0.3f, s * 0.04f, Solid(Hex(0x3a6a2a)));
+      Scatter(9, cx, cy, r * 0.75f, r * 0.75f, [&](float x, float y, int k) {
+        c.Circle(x, y, s * 0.018f, Solid(Hex(k % 3 == 2 ? 0xf0d060 : 0x3aa040)));
+      });
       break;
     }
     case Look::OysterSauce: {  // a dark bottle of oyster sauce with a red cap and a label
@@ -1638,13 +1637,27 @@ void DrawSauce(Canvas& c, const Picture& p, float s) {
       c.Line(cx - s * 0.12f, s * 0.38f, cx - s * 0.12f, s * 0.46f, s * 0.025f, Solid({1, 1, 1, 0.5f}));
       break;
     }
-    case Look::ChoppedChilli: {  // chopped red and green chillies in a square dish
+    case Look::SpicyPaste: {  // sesame paste with chilli oil poured over and scallion, in a square dish
       c.RoundRect(s * 0.17f, s * 0.22f, s * 0.83f, s * 0.84f, s * 0.08f, Solid({0, 0, 0, 0.18f}));
       c.RoundRect(s * 0.17f, s * 0.19f, s * 0.83f, s * 0.81f, s * 0.08f, Solid(Hex(0xf8f8fa)));
       c.RoundRectOutline(s * 0.17f, s * 0.19f, s * 0.83f, s * 0.81f, s * 0.08f, s * 0.012f, Solid(Hex(0x3c78c8)));
-      c.RoundRect(s * 0.24f, s * 0.26f, s * 0.76f, s * 0.74f, s * 0.05f, Solid(Hex(0xd8401c)));
-      Scatter(13, s * 0.5f, s * 0.5f, s * 0.21f, s * 0.21f,
-              [&](float x, float y, int k) { ChilliRing(c, x, y, s * 0.042f, Hex(k % 3 == 1 ? 0x3a9a2a : 0xe82818)); });
+      c.RoundRect(s * 0.24f, s * 0.26f, s * 0.76f, s * 0.74f, s * 0.05f, Solid(Hex(0xcc9a5c)));
+      c.FillSdf(
+          s * 0.24f, s * 0.26f, s * 0.76f, s * 0.74f,
+          [=](float x, float y) {  // the chilli oil pooled over the paste
+            const float wave = s * 0.03f * std::sin(x / s * 22.0f) + s * 0.025f * std::cos(y / s * 17.0f);
+            return std::max(std::hypot(x - s * 0.5f, y - s * 0.5f) - s * 0.17f - wave,
+                            SdRoundBox(x, y, s * 0.5f, s * 0.5f, s * 0.26f, s * 0.24f, s * 0.05f));
+          },
+          Radial(s * 0.44f, s * 0.44f, s * 0.22f, Hex(0xf04a1c), Hex(0xb02010)));
+      Scatter(14, s * 0.5f, s * 0.5f, s * 0.2f, s * 0.2f, [&](float x, float y, int k) {
+        if (k % 2 == 0) {
+          c.Circle(x, y, s * 0.02f, Solid(Hex(0x3aa040)));
+          c.Circle(x, y, s * 0.008f, Solid(Hex(0xc8e890)));
+        } else {
+          c.Circle(x, y, s * 0.01f, Solid(Hex(0x5a0e06)));
+        }
+      });
       break;
     }
     case Look::FermentedTofu: {  // red fermented bean curd cubes in their juice on a saucer
@@ -1676,6 +1689,9 @@ void DrawSauce(Canvas& c, const Picture& p, float s) {
         c.Circle(x, y, s * 0.022f, Solid(Hex(0x6a2010)));
         c.Circle(x - s * 0.006f, y - s * 0.006f, s * 0.007f, Solid(Hex(0xb86040)));
       }
+      for (const P& o : {P{0.22f, 0.5f}, P{0.78f, 0.62f}, P{0.3f, 0.74f}})  // bird's eye chilli, scallion
+        ChilliRing(c, s * o.x, s * o.y, s * 0.035f, Hex(0xe82818));
+      for (const P& o : {P{0.68f, 0.76f}, P{0.26f, 0.62f}}) c.Circle(s * o.x, s * o.y, s * 0.02f, Solid(Hex(0x3aa040)));
       c.Emoji(U'🌶', s * 0.72f, s * 0.3f, s * 0.26f);
       break;
     }
@@ -1724,6 +1740,14 @@ void DrawMark(Canvas& c, const Picture& p, float cx, float cy, float h) {
       c.RoundRectOutline(cx - e * 0.86f, cy - e * 0.86f, cx + e * 0.86f, cy + e * 0.86f, h * 0.03f, h * 0.03f,
                          Solid(Hex(0xfff4ec)));
       c.Text(p.seal, cx, cy, static_cast<int>(h * 0.6f), Hex(0xfff4ec));
+      break;
+    }
+    case kRoundSeal: {  // a round seal: the character in red inside a red ring
+      const float r = h * 0.46f;
+      c.Circle(cx, cy + h * 0.03f, r, Solid({0, 0, 0, 0.2f}));
+      c.Circle(cx, cy, r, Solid(Hex(0xfffaf2)));
+      c.Ring(cx, cy, r, h * 0.07f, Solid(Hex(0xc42218)));
+      c.Text(p.seal, cx, cy, static_cast<int>(h * 0.56f), Hex(0xc42218));
       break;
     }
     case kMoonGate: {  // a Suzhou garden: white wall under dark tiles, a round moon gate onto green
