@@ -106,10 +106,11 @@ struct Picture {
 };
 
 // Marks of branch stores drawn instead of taken from the font (private-use code points): a square
-// red seal with the city's character cut white, a round one with it standing red, Suzhou's garden moon gate,
-// Guangzhou's Canton Tower, Shanghai's Oriental Pearl Tower, Jinan's surging springs and Beijing's Tiananmen.
+// red seal with the city's character cut white, a round one with it standing red, Suzhou's garden
+// moon gate, Guangzhou's Canton Tower, Shanghai's Oriental Pearl Tower, Jinan's surging springs,
+// Beijing's Tiananmen and a Fujian junk, the sea-going ship of Quanzhou's harbour.
 constexpr char32_t kSeal = 0xE100, kMoonGate = 0xE101, kCantonTower = 0xE102, kPearlTower = 0xE103, kSprings = 0xE104,
-                   kTiananmen = 0xE105, kRoundSeal = 0xE106;
+                   kTiananmen = 0xE105, kRoundSeal = 0xE106, kJunk = 0xE107;
 
 // Every item's picture. Broth bases, sauces, diamond items and branch stores are numbered by
 // their place in the catalogue (from 0).
@@ -231,7 +232,7 @@ const Picture kPictures[] = {
     {Kind::Business, "sheshi/dianying", "影视城", Look::Badge, U'🎬', U'🎥'},
     // Branch stores: our awning over what its city is known for.
     {Kind::Branch, "fendian/0", "济南分店", Look::Shop, 0, kSprings},
-    {Kind::Branch, "fendian/1", "泉州分店", Look::Shop, 0, U'⛵'},
+    {Kind::Branch, "fendian/1", "泉州分店", Look::Shop, 0, kJunk},
     {Kind::Branch, "fendian/2", "南通分店", Look::Shop, 0, kSeal, Recolour::None, 0, "通"},
     {Kind::Branch, "fendian/3", "佛山分店", Look::Shop, 0, kRoundSeal, Recolour::None, 0, "佛"},
     {Kind::Branch, "fendian/4", "长沙分店", Look::Shop, 0, U'🌶'},
@@ -1858,6 +1859,36 @@ void DrawMark(Canvas& c, const Picture& p, float cx, float cy, float h) {
       c.RoundRect(cx - h * 0.26f, cy - h * 0.28f, cx + h * 0.26f, cy - h * 0.18f, 0, Solid(Hex(0xc8362a)));
       roof(cy - h * 0.26f, h * 0.36f, h * 0.14f);
       c.Line(cx - h * 0.26f, cy - h * 0.4f, cx + h * 0.26f, cy - h * 0.4f, h * 0.025f, Solid(Hex(0xb07a10)));
+      break;
+    }
+    case kJunk: {  // a Fujian junk: a high-sterned wooden hull under red battened sails, on the sea
+      const float deck = cy + h * 0.22f;
+      for (int k = 0; k < 2; ++k) {  // masts and sails, the fore one smaller
+        const float mx = cx + (k == 0 ? -h * 0.16f : h * 0.12f), top = deck - h * (k == 0 ? 0.5f : 0.62f);
+        const float w = h * (k == 0 ? 0.2f : 0.26f);
+        c.Line(mx, deck, mx, top - h * 0.04f, h * 0.025f, Solid(Hex(0x5a3418)));
+        c.Polygon({{mx - w * 0.8f, top},
+                   {mx + w * 0.7f, top + h * 0.02f},
+                   {mx + w, deck - h * 0.08f},
+                   {mx - w, deck - h * 0.08f}},
+                  Vertical(top, Hex(0xe0502a), deck, Hex(0xa82a14)));
+        for (int b = 1; b < 5; ++b) {  // the battens
+          const float y = top + (deck - h * 0.08f - top) * b / 5;
+          c.Line(mx - w * (0.8f + 0.05f * b), y, mx + w * (0.7f + 0.06f * b), y, h * 0.014f, Solid(Hex(0x6a1a0a)));
+        }
+      }
+      c.Polygon({{cx - h * 0.5f, deck - h * 0.08f},
+                 {cx - h * 0.34f, deck},
+                 {cx + h * 0.3f, deck},
+                 {cx + h * 0.5f, deck - h * 0.14f},
+                 {cx + h * 0.44f, deck + h * 0.14f},
+                 {cx - h * 0.34f, deck + h * 0.14f}},
+                Vertical(deck - h * 0.14f, Hex(0xa86a34), deck + h * 0.14f, Hex(0x6a3a18)));
+      c.Line(cx - h * 0.36f, deck + h * 0.05f, cx + h * 0.42f, deck + h * 0.05f, h * 0.02f, Solid(Hex(0xe8c050)));
+      c.RoundRect(cx - h * 0.56f, deck + h * 0.13f, cx + h * 0.56f, deck + h * 0.24f, h * 0.05f, Solid(Hex(0x4a9ad8)));
+      for (int k = 0; k < 4; ++k)
+        c.Line(cx - h * 0.45f + k * h * 0.28f, deck + h * 0.18f, cx - h * 0.33f + k * h * 0.28f, deck + h * 0.18f,
+               h * 0.02f, Solid(Hex(0xd8eefa)));
       break;
     }
     default: c.Emoji(p.extra, cx, cy, h); break;
