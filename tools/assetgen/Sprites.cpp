@@ -85,7 +85,9 @@ enum class Look {
   // Drinks drawn.
   OrangeJuice,
   Lemonade,
-  YoghurtJar
+  YoghurtJar,
+  // Room items drawn.
+  PorcelainVase
 };
 // A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
 // dark green knot of kelp, a brown mushroom cap (red parts only), a fish skinned and ready to cook.
@@ -212,7 +214,7 @@ const Picture kPictures[] = {
     {Kind::Room, "jiaju/caigui", "菜柜", Look::Cabinet, U'🥬', U'🥕'},
     {Kind::Room, "jiaju/yinliaogui", "饮料柜", Look::Cabinet, U'🥤', U'🧃'},
     {Kind::Room, "jiaju/jiugui", "酒柜", Look::Cabinet, U'🍷', U'🍾'},
-    {Kind::Room, "jiaju/zhuangshi", "店内摆件", Look::Badge, U'🏺', U'🏮'},
+    {Kind::Room, "jiaju/zhuangshi", "店内摆件", Look::PorcelainVase, 0, U'🏮'},
     {Kind::Room, "jiaju/kongtiao", "空调", Look::AirCon, U'❄'},
     {Kind::Room, "jiaju/bingxiang", "冰箱", Look::Fridge, U'🧊'},
     {Kind::Room, "jiaju/damen", "店门", Look::One, U'🚪'},
@@ -1558,6 +1560,49 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       c.RoundRect(s * 0.5f, s * 0.38f, s * 0.62f, s * 0.5f, s * 0.02f, Solid({1, 1, 1, 0.7f}));
       c.RoundRect(s * 0.3f, s * 0.66f, s * 0.4f, s * 0.76f, s * 0.02f, Solid({1, 1, 1, 0.7f}));
       c.Line(s * 0.3f, s * 0.26f, s * 0.28f, s * 0.8f, s * 0.02f, Solid({1, 1, 1, 0.6f}));
+      break;
+    }
+    case Look::PorcelainVase: {  // a blue-and-white porcelain vase: narrow neck, round belly, blue scrolls
+      const float cx = s * 0.45f, top = s * 0.16f, foot = s * 0.84f;
+      auto half = [=](float y) {  // the vase's half width down its height: lip, neck, high shoulder, foot
+        const P shape[] = {{0, 0.07f},   {0.07f, 0.05f}, {0.14f, 0.07f}, {0.26f, 0.17f},
+                           {0.4f, 0.2f}, {0.7f, 0.16f},  {0.92f, 0.1f},  {1, 0.11f}};
+        const float t = std::clamp((y - top) / (foot - top), 0.0f, 1.0f);
+        std::size_t k = 1;
+        while (k + 1 < std::size(shape) && shape[k].x < t) ++k;
+        const float u = (t - shape[k - 1].x) / (shape[k].x - shape[k - 1].x);
+        return s * (shape[k - 1].y + (shape[k].y - shape[k - 1].y) * (0.5f - 0.5f * std::cos(kPi * u)));
+      };
+      Ellipse(c, cx, foot, s * 0.14f, s * 0.03f, Solid({0, 0, 0, 0.2f}));
+      auto body = [=](float x, float y) { return std::max({std::fabs(x - cx) - half(y), top - y, y - foot}); };
+      c.FillSdf(cx - s * 0.24f, top, cx + s * 0.24f, foot, body,
+                Radial(cx - s * 0.08f, s * 0.46f, s * 0.36f, Hex(0xffffff), Hex(0xd8e0ec)));
+      auto band = [&](float y0, float y1) {
+        c.FillSdf(
+            cx - s * 0.24f, y0, cx + s * 0.24f, y1,
+            [=](float x, float y) {
+              return std::max({body(x, y), y0 - y, y - y1});
+            },
+            Solid(Hex(0x2a4aa8)));
+      };
+      band(top + s * 0.07f, top + s * 0.1f);
+      band(s * 0.3f, s * 0.33f);
+      band(foot - s * 0.08f, foot - s * 0.05f);
+      c.FillSdf(  // the vine the flowers grow on
+          cx - s * 0.2f, s * 0.4f, cx + s * 0.2f, s * 0.66f,
+          [=](float x, float y) {
+            return std::max(std::fabs(y - s * 0.53f - s * 0.05f * std::sin((x - cx) / s * 32.0f)) - s * 0.008f,
+                            body(x, y));
+          },
+          Solid(Hex(0x3a5ab8)));
+      for (int k = -1; k <= 1; ++k) {  // the flower scrolls on the belly
+        const float x = cx + k * s * 0.1f, y = s * 0.53f + s * 0.05f * std::sin(k * 3.2f);
+        c.Ring(x, y, s * 0.045f, s * 0.016f, Solid(Hex(0x2a4aa8)));
+        c.Circle(x, y, s * 0.014f, Solid(Hex(0x2a4aa8)));
+        Leaf(c, {x + s * 0.03f, y + s * 0.03f}, {x + s * 0.08f, y + s * 0.08f}, s * 0.016f, Solid(Hex(0x3a5ab8)));
+      }
+      c.Line(cx - s * 0.11f, s * 0.44f, cx - s * 0.13f, s * 0.6f, s * 0.02f, Solid({1, 1, 1, 0.7f}));
+      BadgeAt(c, p.extra, s);
       break;
     }
     case Look::YoghurtJar: {  // a white clay jar of yoghurt, its paper top tied on, a straw in it
