@@ -548,7 +548,7 @@ const Broth kBroths[] = {
     {"内蒙肥羊火锅", Vessel::Steel, 0xb5401f, {Garnish::ChilliOil}, {{kLambRoll}, {U'🌶'}}, U'🐏'},
     {"东北白肉火锅", Vessel::Steel, 0xe6dcc4, {Garnish::GlassNoodles}, {{U'🥬', Recolour::Sour}, {U'🥓'}}},
     {"山东肥牛火锅", Vessel::Steel, 0xe2c488, {Garnish::Scallion}, {{kBeefRoll}, {U'🥜'}}, U'🐂'},
-    {"羊蝎子火锅", Vessel::Steel, 0x8e3218, {Garnish::ChilliOil}, {{U'🦴'}, {U'🍖'}}, U'🦂'},
+    {"羊蝎子火锅", Vessel::Steel, 0x8e3218, {Garnish::ChilliOil}, {{U'🦴'}, {U'🍖'}}},
     {"四川火锅", Vessel::Steel, 0xd22a16, {Garnish::ChilliOil}, {{U'🌶'}, {U'🌶'}, {U'🫚'}}},
     {"鱼头火锅", Vessel::Clay, 0xd9642a, {Garnish::Scallion}, {{U'🐟', Recolour::Skinned}, {U'🌶'}}},
     {"串串香火锅", Vessel::Steel, 0xc8301a, {Garnish::ChilliOil, Garnish::Skewers}, {{U'🍢'}, {U'🍢'}}},
