@@ -71,6 +71,7 @@ enum class Look {
   Edamame,
   EggDumplings,
   ShrimpDumplings,
+  FishCakes,
   // Sauces drawn (DrawSauce).
   SesameOilDip,
   GarlicChilliOil,
@@ -172,7 +173,7 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/songhuadan", "松花蛋", Look::CenturyEgg, 0},
     {Kind::Dish, "cai/cai/sun", "笋", Look::BambooShoot, 0},
     {Kind::Dish, "cai/cai/surou", "酥肉", Look::Crispy, 0},
-    {Kind::Dish, "cai/cai/tianbula", "甜不辣", Look::One, U'🍤'},
+    {Kind::Dish, "cai/cai/tianbula", "甜不辣", Look::FishCakes, 0},
     {Kind::Dish, "cai/cai/wandou", "豌豆", Look::Peas, U'🫛'},
     {Kind::Dish, "cai/cai/wawacai", "娃娃菜", Look::BabyCabbage, 0},
     {Kind::Dish, "cai/cai/wucanrou", "午餐肉", Look::Luncheon, 0},
@@ -1513,6 +1514,16 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
           c.Circle(x - r * 0.4f + d * r * 0.4f, y - r * (0.35f + 0.1f * (d % 2)), s * 0.014f, Solid(Hex(0xe0a040)));
       }
       break;
+    case Look::FishCakes:  // tempura fish cake strips: fried golden-tan outside, the pale fish paste where cut
+      FoodPlate(c, s);
+      for (int k = 0; k < 3; ++k) {
+        const float x0 = s * (0.2f + 0.05f * (k % 2)), x1 = x0 + s * 0.5f, y = s * (0.42f + 0.11f * k), hh = s * 0.055f;
+        c.RoundRect(x0, y - hh + s * 0.012f, x1, y + hh + s * 0.012f, hh, Solid({0, 0, 0, 0.15f}));
+        c.RoundRect(x0, y - hh, x1, y + hh, hh, Vertical(y - hh, Hex(0xe8b060), y + hh, Hex(0xa8682a)));
+        c.Line(x0 + hh, y - hh * 0.45f, x1 - hh * 2, y - hh * 0.45f, s * 0.012f, Solid({1, 1, 1, 0.35f}));
+        Ellipse(c, x1 - hh * 0.6f, y, hh * 0.5f, hh * 0.85f, Solid(Hex(0xfaf0d8)));  // the cut end
+      }
+      break;
     case Look::ShrimpDumplings: {  // shrimp dumplings in a bamboo steamer: thin white skins, pink inside
       const float cx = s * 0.5f, cy = s * 0.52f, r = s * 0.38f;
       c.Circle(cx, cy + s * 0.02f, r, Solid({0, 0, 0, 0.2f}));
@@ -1810,18 +1821,27 @@ void DrawMark(Canvas& c, const Picture& p, float cx, float cy, float h) {
       }
       c.Line(x0 - h * 0.08f, top - h * 0.12f, x1 + h * 0.08f, top - h * 0.12f, h * 0.05f, Solid(Hex(0x24262e)));
       const float gy = cy + h * 0.12f, gr = h * 0.34f;
-      c.Circle(cx, gy, gr, Vertical(gy - gr, Hex(0xdff0fa), gy + gr, Hex(0x8ac878)));
-      Ellipse(c, cx, gy + gr * 0.7f, gr * 0.9f, gr * 0.25f, Solid(Hex(0x6ab0d8)));  // a pond beyond
-      for (const P& b : {P{-0.6f, 0.45f}, P{-0.25f, 0.55f}, P{0.5f, 0.5f}})         // shrubs
-        c.Circle(cx + gr * b.x, gy + gr * b.y, gr * 0.3f, Solid(Hex(0x3a8a3a)));
+      c.Circle(cx, gy, gr, Vertical(gy - gr, Hex(0xcfeaf8), gy + gr, Hex(0x9ad088)));
+      Ellipse(c, cx, gy + gr * 0.72f, gr * 0.95f, gr * 0.26f, Solid(Hex(0x5aa8d8)));  // a pond beyond
+      {  // a pavilion across the pond: red posts under a dark roof with its eaves turned up
+        const float px = cx - gr * 0.25f, base = gy + gr * 0.5f, roofY = gy - gr * 0.05f;
+        for (int k = -1; k <= 1; k += 2)
+          c.Line(px + k * gr * 0.22f, base, px + k * gr * 0.22f, roofY, h * 0.03f, Solid(Hex(0xb8281e)));
+        c.Polygon({{px - gr * 0.45f, roofY - gr * 0.1f},
+                   {px - gr * 0.32f, roofY + gr * 0.02f},
+                   {px + gr * 0.32f, roofY + gr * 0.02f},
+                   {px + gr * 0.45f, roofY - gr * 0.1f},
+                   {px, roofY - gr * 0.38f}},
+                  Solid(Hex(0x3a3e48)));
+      }
       for (int k = 0; k < 2; ++k) {  // bamboo beside it
-        const float x = cx + gr * (0.3f + 0.22f * k);
+        const float x = cx + gr * (0.45f + 0.2f * k);
         c.Line(x, gy + gr, x - h * 0.02f, gy - gr, h * 0.028f, Solid(Hex(0x2e7a34)));
         for (int l = 0; l < 3; ++l)
-          Leaf(c, {x, gy - gr * (0.6f - 0.4f * l)}, {x - h * 0.16f, gy - gr * (0.75f - 0.4f * l)}, h * 0.03f,
+          Leaf(c, {x, gy - gr * (0.6f - 0.4f * l)}, {x - h * 0.14f, gy - gr * (0.75f - 0.4f * l)}, h * 0.03f,
                Solid(Hex(0x3a9a40)));
       }
-      c.Ring(cx, gy, gr + h * 0.03f, h * 0.035f, Solid(Hex(0x7a7e88)));
+      c.Ring(cx, gy, gr + h * 0.04f, h * 0.05f, Solid(Hex(0x5a5e68)));
       c.FillSdf(
           cx - gr, gy, cx + gr, gy + gr + h * 0.02f,
           [=](float x, float y) { return std::max(std::hypot(x - cx, y - gy) - gr - h * 0.02f, gy + gr * 0.88f - y); },
