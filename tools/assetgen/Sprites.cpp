@@ -90,9 +90,10 @@ enum class Look {
   // Room items drawn.
   PorcelainVase
 };
-// A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
-// dark green knot of kelp, a brown mushroom cap (red parts only), a fish skinned and ready to cook.
-enum class Recolour { None, Dark, Golden, Pale, Kelp, BrownCap, Sour, Cured, Purple, Skinned };
+// A colour change applied to an emoji: a golden fried dumpling, a white root, a dark green knot
+// of kelp, a brown mushroom cap (red parts only), pickled cabbage, cured meat, a purple sweet
+// potato, a fish skinned and ready to cook.
+enum class Recolour { None, Golden, Pale, Kelp, BrownCap, Sour, Cured, Purple, Skinned };
 // The kind of item, which picks the tile colour.
 enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
 
@@ -297,8 +298,6 @@ void Slice(const std::string& path, int l, int b, int r, int t) {
 
 RGBA Recoloured(Recolour r, RGBA c) {
   switch (r) {
-    case Recolour::Dark:  // a century egg: dark amber and grey
-      return Mix(Darken(c, 0.55f), Hex(0x4a3a20), 0.35f);
     case Recolour::Golden:  // fried: golden brown
       return Mix(c, Hex(0xd89030), 0.55f);
     case Recolour::Pale:  // a white root
