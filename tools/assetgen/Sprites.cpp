@@ -940,13 +940,18 @@ void HalfDisc(Canvas& c, float cx, float cy, float r, const Paint& paint) {
       paint);
 }
 
-// A slab seen from a little above and to the left: its top, front and right side.
+// A slab seen from a little above and to the left: its top, front and right side, edges drawn darker.
 void Slab(Canvas& c, float x0, float y0, float w, float h, float d, RGBA colour) {
-  c.Polygon({{x0, y0}, {x0 + w, y0}, {x0 + w + d, y0 - d * 0.7f}, {x0 + d, y0 - d * 0.7f}},
-            Solid(Lighten(colour, 0.35f)));
-  c.Polygon({{x0 + w, y0}, {x0 + w + d, y0 - d * 0.7f}, {x0 + w + d, y0 - d * 0.7f + h}, {x0 + w, y0 + h}},
-            Solid(Darken(colour, 0.12f)));
-  c.Polygon({{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}}, Solid(colour));
+  const P top[] = {{x0, y0}, {x0 + w, y0}, {x0 + w + d, y0 - d * 0.7f}, {x0 + d, y0 - d * 0.7f}};
+  const P side[] = {{x0 + w, y0}, {x0 + w + d, y0 - d * 0.7f}, {x0 + w + d, y0 - d * 0.7f + h}, {x0 + w, y0 + h}};
+  const P front[] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
+  c.Polygon({std::begin(top), std::end(top)}, Solid(Lighten(colour, 0.35f)));
+  c.Polygon({std::begin(side), std::end(side)}, Solid(Darken(colour, 0.12f)));
+  c.Polygon({std::begin(front), std::end(front)}, Solid(colour));
+  const RGBA edge = Darken(colour, 0.2f);
+  for (const auto* face : {top, side, front})
+    for (int k = 0; k < 4; ++k)
+      c.Line(face[k].x, face[k].y, face[(k + 1) % 4].x, face[(k + 1) % 4].y, d * 0.05f, Solid(edge));
 }
 
 // A white dish seen from above with a coloured rim, the sauce in it; returns the sauce's radius.
@@ -1133,13 +1138,15 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
           c.Circle(x - s * 0.08f + d * s * 0.05f, y - s * 0.02f + (d % 2) * s * 0.04f, s * 0.01f, Solid(Hex(0xfbded8)));
       }
       break;
-    case Look::TofuSheets:  // thick slices of thousand-leaf tofu, pale and firm, their layers on the cut face
+    case Look::TofuSheets:  // thick slices of thousand-leaf tofu on a plate, pale and firm, layered where cut
+      FoodPlate(c, s);
       for (int k = 0; k < 3; ++k) {
-        const float x = s * (0.16f + 0.13f * k), y = s * (0.36f + 0.15f * k), w = s * 0.4f, h = s * 0.12f;
+        const float x = s * (0.18f + 0.12f * k), y = s * (0.4f + 0.12f * k), w = s * 0.38f, h = s * 0.1f;
         c.RoundRect(x, y + h * 0.2f, x + w + s * 0.1f, y + h + s * 0.03f, s * 0.02f, Solid({0, 0, 0, 0.14f}));
-        Slab(c, x, y, w, h, s * 0.1f, Hex(0xf0dc9a));
-        for (int l = 1; l < 4; ++l)
-          c.Line(x + s * 0.01f, y + l * h / 4, x + w - s * 0.01f, y + l * h / 4, s * 0.006f, Solid(Hex(0xdcc27a)));
+        Slab(c, x, y, w, h, s * 0.1f, Hex(0xf2d688));
+        for (int l = 1; l < 3; ++l)
+          c.Line(x + s * 0.02f, y + l * h / 3, x + w - s * 0.02f, y + l * h / 3, s * 0.006f, Solid({1, 1, 1, 0.45f}));
+        c.Line(x + s * 0.09f, y - s * 0.035f, x + w - s * 0.06f, y - s * 0.035f, s * 0.015f, Solid({1, 1, 1, 0.5f}));
       }
       break;
     case Look::TofuPuffs:  // golden fried tofu puffs
