@@ -1447,6 +1447,7 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
       }
       break;
     case Look::FrogLegs:  // bullfrog legs as they go into the pot: a skinned pair, plump thighs, webbed feet
+      FoodPlate(c, s);
       for (int pass = 0; pass < 2; ++pass) {
         const RGBA meat = pass == 0 ? Hex(0xc87868) : Hex(0xf8c8b8);
         const float grow = pass == 0 ? s * 0.014f : 0;
@@ -1457,9 +1458,14 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
           Leaf(c, {hip.x - side * s * 0.02f, hip.y - s * 0.04f}, {knee.x + side * s * 0.02f, knee.y + s * 0.03f},
                s * 0.1f + grow, Solid(meat));
           Taper(c, knee, ankle, s * 0.04f + grow, s * 0.022f + grow, Solid(meat));
-          c.Polygon({{ankle.x - grow, ankle.y - grow},
-                     {ankle.x - s * 0.08f - grow, ankle.y + s * 0.12f + grow},
-                     {ankle.x + s * 0.08f + grow, ankle.y + s * 0.12f + grow}},
+          for (int t = -1; t <= 1; ++t) {  // the webbed foot, its toes splayed outwards
+            const P toe{ankle.x + side * s * 0.05f + t * s * 0.07f, ankle.y + s * (0.13f - 0.02f * std::abs(t))};
+            c.Line(ankle.x, ankle.y, toe.x, toe.y, s * 0.022f + grow * 2, Solid(meat));
+            c.Circle(toe.x, toe.y, s * 0.02f + grow, Solid(meat));
+          }
+          c.Polygon({{ankle.x, ankle.y - grow},
+                     {ankle.x + side * s * 0.05f - s * 0.07f - grow, ankle.y + s * 0.11f},
+                     {ankle.x + side * s * 0.05f + s * 0.07f + grow, ankle.y + s * 0.11f}},
                     Solid(meat));
         }
         Ellipse(c, s * 0.5f, s * 0.22f, s * 0.12f + grow, s * 0.08f + grow, Solid(meat));
