@@ -95,41 +95,66 @@ std::vector<float> AsShown(const platform::res::Sprite& s) {
   return out;
 }
 
-// The share of pixels where two shown pictures differ clearly in some channel.
-float ShareThatDiffers(const std::vector<float>& a, const std::vector<float>& b) {
+// The share of pixels where two shown pictures differ clearly in some channel, counting only the
+// pixels `counted` keeps (x and y in the shown picture's pixels).
+float ShareThatDiffers(const std::vector<float>& a, const std::vector<float>& b,
+                       const std::function<bool(int, int)>& counted) {
   if (a.size() != b.size() || a.empty()) return 0;
-  int differ = 0;
+  const int w = static_cast<int>(std::lround(std::sqrt(static_cast<double>(a.size() / 3))));
+  int differ = 0, total = 0;
   for (std::size_t i = 0; i < a.size(); i += 3) {
+    const int px = static_cast<int>(i / 3);
+    if (!counted(px % w, px / w)) continue;
+    ++total;
     float d = 0;
     for (int ch = 0; ch < 3; ++ch) d = std::max(d, std::fabs(a[i + ch] - b[i + ch]));
     if (d > 48) ++differ;
   }
-  return differ / static_cast<float>(a.size() / 3);
+  return total > 0 ? differ / static_cast<float>(total) : 0;
+}
+
+// The least share of a kind's tile where two of its items differ, and which two.
+std::pair<float, std::string> LeastDifference(const Kind& k, const std::function<bool(int, int)>& counted) {
+  std::vector<std::vector<float>> shown;
+  for (int i = 0; i < k.count; ++i) {
+    const platform::res::Sprite* s = platform::res::LoadSprite(k.picture(i));
+    if (s == nullptr) return {0.0f, "no sprite " + k.picture(i)};
+    shown.push_back(AsShown(*s));
+  }
+  float least = 1;
+  std::string pair;
+  for (int i = 0; i < k.count; ++i) {
+    for (int j = i + 1; j < k.count; ++j) {
+      const float share =
+          ShareThatDiffers(shown[static_cast<std::size_t>(i)], shown[static_cast<std::size_t>(j)], counted);
+      if (share < least) {
+        least = share;
+        pair = k.picture(i) + " and " + k.picture(j);
+      }
+    }
+  }
+  return {least, pair};
 }
 
 // Items of one kind must not share one picture told apart only by a small badge: at the size a
 // list shows them, any two differ over much of the tile.
 TEST(ItemPictures, AnyTwoItemsOfAKindDifferOverMuchOfTheTile) {
   for (const Kind& k : kKinds) {
-    std::vector<std::vector<float>> shown;
-    for (int i = 0; i < k.count; ++i) {
-      const platform::res::Sprite* s = platform::res::LoadSprite(k.picture(i));
-      ASSERT_NE(s, nullptr) << k.picture(i);
-      shown.push_back(AsShown(*s));
-    }
-    float least = 1;
-    std::string pair;
-    for (int i = 0; i < k.count; ++i) {
-      for (int j = i + 1; j < k.count; ++j) {
-        const float share = ShareThatDiffers(shown[static_cast<std::size_t>(i)], shown[static_cast<std::size_t>(j)]);
-        if (share < least) {
-          least = share;
-          pair = k.picture(i) + " and " + k.picture(j);
-        }
-      }
-    }
+    const auto [least, pair] = LeastDifference(k, [](int, int) { return true; });
     // A shared picture with a badge of its own differs in about 2 % of the tile.
     EXPECT_GE(least, 0.03f) << k.name << ": " << pair << " differ in only " << least * 100 << " % of the tile";
+  }
+}
+
+// Nor may two share their main picture and differ only in the badge on the lower right corner
+// (a white disc of about a fifth of the tile): with the corner covered they still differ.
+TEST(ItemPictures, AnyTwoItemsOfAKindDifferWithTheBadgeCornerCovered) {
+  // The badge's disc on the half-size picture, with a pixel to spare.
+  auto awayFromTheBadge = [](int x, int y) { return std::hypot(x - 59.2f, y - 59.2f) > 16.5f; };
+  for (const Kind& k : kKinds) {
+    const auto [least, pair] = LeastDifference(k, awayFromTheBadge);
+    EXPECT_GE(least, 0.03f) << k.name << ": " << pair << " differ in only " << least * 100
+                            << " % of the tile away from the badge";
   }
 }
 

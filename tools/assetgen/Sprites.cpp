@@ -22,7 +22,6 @@ enum class Look {
   Badge,
   Pair,
   Trio,
-  Sauce,
   Can,
   Bottle,
   Shop,
@@ -54,25 +53,47 @@ enum class Look {
   Spinach,
   WaterSpinach,
   WinterMelon,
-  CenturyEgg
-};
-// A colour change applied to the main emoji: a darker egg, a golden fried cube, a white root, a
-// green pod, a dark green knot of kelp, a brown mushroom cap (red parts only).
-enum class Recolour {
-  None,
-  Dark,
-  Golden,
-  Pale,
-  Green,
-  Kelp,
-  BrownCap,
-  Sour,
-  Cured,
-  Purple,
+  CenturyEgg,
+  Chives,
+  Coriander,
+  Squid,
+  Okra,
+  Yam,
+  TofuSkin,
+  Youtiao,
+  BabyCabbage,
+  Cabbage,
+  BokChoy,
+  Lettuce,
+  DuckBlood,
+  FrogLegs,
+  Daikon,
+  Edamame,
+  EggDumplings,
+  ShrimpDumplings,
+  FishCakes,
+  // Sauces drawn (DrawSauce).
+  SesameOilDip,
+  GarlicChilliOil,
+  GingerJuice,
+  SesamePaste,
+  OysterSauce,
+  SpicyPaste,
+  FermentedTofu,
+  DryDip,
+  ShachaTin,
+  BeefChilliJar,
+  // Drinks drawn.
   OrangeJuice,
-  LemonJuice,
-  Yoghurt
+  Lemonade,
+  YoghurtJar,
+  // Room items drawn.
+  PorcelainVase
 };
+// A colour change applied to an emoji: a golden fried dumpling, a white root, a dark green knot
+// of kelp, a brown mushroom cap (red parts only), pickled cabbage, cured meat, a purple sweet
+// potato, a fish skinned and ready to cook.
+enum class Recolour { None, Golden, Pale, Kelp, BrownCap, Sour, Cured, Purple, Skinned };
 // The kind of item, which picks the tile colour.
 enum class Kind { Broth, Sauce, Dish, Drink, Room, Business, Branch, Diamond };
 
@@ -84,85 +105,93 @@ struct Picture {
   char32_t main;
   char32_t extra = 0;  // badge, second of a pair, or what stands on a cabinet's shelves
   Recolour recolour = Recolour::None;
-  uint32_t fill = 0;  // the sauce in a dish, a can's paint
+  uint32_t fill = 0;           // a can's paint, the meat of a roll
+  const char* seal = nullptr;  // the character on a branch store's seal
 };
+
+// Marks of branch stores drawn instead of taken from the font (private-use code points): a square
+// red seal with the city's character cut white, a round one with it standing red, Suzhou's garden
+// moon gate, Guangzhou's Canton Tower, Shanghai's Oriental Pearl Tower, Jinan's surging springs,
+// Beijing's Tiananmen and a Fujian junk, the sea-going ship of Quanzhou's harbour.
+constexpr char32_t kSeal = 0xE100, kMoonGate = 0xE101, kCantonTower = 0xE102, kPearlTower = 0xE103, kSprings = 0xE104,
+                   kTiananmen = 0xE105, kRoundSeal = 0xE106, kJunk = 0xE107;
 
 // Every item's picture. Broth bases, sauces, diamond items and branch stores are numbered by
 // their place in the catalogue (from 0).
 const Picture kPictures[] = {
-    // Dipping sauces: a dish of the sauce, in its colour, with what flavours it.
-    {Kind::Sauce, "cai/zhanliao/0", "传统原味料", Look::Sauce, 0, U'🥢', Recolour::None, 0xc89a5a},
-    {Kind::Sauce, "cai/zhanliao/1", "红油蒜泥料", Look::Sauce, 0, U'🧄', Recolour::None, 0xd8401c},
-    {Kind::Sauce, "cai/zhanliao/2", "姜汁保鲜酱", Look::Sauce, 0, U'🫚', Recolour::None, 0xe8c050},
-    {Kind::Sauce, "cai/zhanliao/3", "经典麻酱料", Look::Sauce, 0, U'🥜', Recolour::None, 0xb07a3a},
-    {Kind::Sauce, "cai/zhanliao/4", "蒜香蚝油料", Look::Sauce, 0, U'🦪', Recolour::None, 0x6a3a1a},
-    {Kind::Sauce, "cai/zhanliao/5", "辣味素菜酱", Look::Sauce, 0, U'🌶', Recolour::None, 0xc83a10},
-    {Kind::Sauce, "cai/zhanliao/6", "咸香腐乳汁料", Look::Sauce, 0, U'🧂', Recolour::None, 0xc0503a},
-    {Kind::Sauce, "cai/zhanliao/7", "超麻辣蘸料", Look::Sauce, 0, U'🔥', Recolour::None, 0xa01808},
-    {Kind::Sauce, "cai/zhanliao/8", "沙茶酱", Look::Sauce, 0, U'🦐', Recolour::None, 0xa0521e},
-    {Kind::Sauce, "cai/zhanliao/9", "麻辣牛肉酱", Look::Sauce, 0, U'🐂', Recolour::None, 0x7a2010},
+    // Dipping sauces, each in the dish, bowl, bottle or jar it comes in, with what it is made of.
+    {Kind::Sauce, "cai/zhanliao/0", "传统原味料", Look::SesameOilDip, 0},
+    {Kind::Sauce, "cai/zhanliao/1", "红油蒜泥料", Look::GarlicChilliOil, U'🧄'},
+    {Kind::Sauce, "cai/zhanliao/2", "姜汁保鲜酱", Look::GingerJuice, U'🫚'},
+    {Kind::Sauce, "cai/zhanliao/3", "经典麻酱料", Look::SesamePaste, 0},
+    {Kind::Sauce, "cai/zhanliao/4", "蒜香蚝油料", Look::OysterSauce, U'🦪'},
+    {Kind::Sauce, "cai/zhanliao/5", "辣味素菜酱", Look::SpicyPaste, 0},
+    {Kind::Sauce, "cai/zhanliao/6", "咸香腐乳汁料", Look::FermentedTofu, 0},
+    {Kind::Sauce, "cai/zhanliao/7", "超麻辣蘸料", Look::DryDip, 0},
+    {Kind::Sauce, "cai/zhanliao/8", "沙茶酱", Look::ShachaTin, U'🦐'},
+    {Kind::Sauce, "cai/zhanliao/9", "麻辣牛肉酱", Look::BeefChilliJar, 0},
     // Dishes, in menu order.
     {Kind::Dish, "cai/cai/tudou", "土豆", Look::One, U'🥔'},
     {Kind::Dish, "cai/cai/jinzhengu", "金针菇", Look::Enoki, 0},
     {Kind::Dish, "cai/cai/haidaijie", "海带结", Look::Badge, U'🪢', U'🌊', Recolour::Kelp},
     {Kind::Dish, "cai/cai/guihuachang", "桂花肠", Look::Intestine, 0},
-    {Kind::Dish, "cai/cai/haoeryu", "耗儿鱼", Look::One, U'🐟'},
+    {Kind::Dish, "cai/cai/haoeryu", "耗儿鱼", Look::One, U'🐟', 0, Recolour::Skinned},
     {Kind::Dish, "cai/cai/maodu", "毛肚", Look::Tripe, 0},
-    {Kind::Dish, "cai/cai/jiucai", "韭菜", Look::Pair, U'🌿', U'🌿'},
+    {Kind::Dish, "cai/cai/jiucai", "韭菜", Look::Chives, 0},
     {Kind::Dish, "cai/cai/nangua", "南瓜", Look::Pumpkin, 0},
     {Kind::Dish, "cai/cai/oupian", "藕片", Look::Lotus, 0},
     {Kind::Dish, "cai/cai/qianyedoufu", "千叶豆腐", Look::TofuSheets, 0},
-    {Kind::Dish, "cai/cai/yaxie", "鸭血", Look::Badge, U'🦆', U'🩸'},
+    {Kind::Dish, "cai/cai/yaxie", "鸭血", Look::DuckBlood, 0},
     {Kind::Dish, "cai/cai/huotui", "火腿", Look::Ham, 0},
     {Kind::Dish, "cai/cai/huanggua", "黄瓜", Look::One, U'🥒'},
     {Kind::Dish, "cai/cai/xianggu", "香菇", Look::One, U'🍄', 0, Recolour::BrownCap},
     {Kind::Dish, "cai/cai/yumi", "玉米", Look::One, U'🌽'},
-    {Kind::Dish, "cai/cai/youtiao", "油条", Look::Pair, U'🥖', U'🥖'},
+    {Kind::Dish, "cai/cai/youtiao", "油条", Look::Youtiao, 0},
     {Kind::Dish, "cai/cai/douya", "豆芽", Look::Sprouts, 0},
-    {Kind::Dish, "cai/cai/shanyao", "山药", Look::One, U'🪵', 0, Recolour::Pale},
-    {Kind::Dish, "cai/cai/youyu", "鱿鱼", Look::One, U'🦑'},
+    {Kind::Dish, "cai/cai/shanyao", "山药", Look::Yam, 0},
+    {Kind::Dish, "cai/cai/youyu", "鱿鱼", Look::Squid, 0},
     {Kind::Dish, "cai/cai/yudoufu", "油豆腐", Look::TofuPuffs, 0},
-    {Kind::Dish, "cai/cai/baocai", "包菜", Look::One, U'🥬'},
+    {Kind::Dish, "cai/cai/baocai", "包菜", Look::Cabbage, 0},
     {Kind::Dish, "cai/cai/baozi", "包子", Look::Bun, 0},
     {Kind::Dish, "cai/cai/bocai", "菠菜", Look::Spinach, 0},
-    {Kind::Dish, "cai/cai/danjiao", "蛋饺", Look::Badge, U'🥟', U'🥚'},
+    {Kind::Dish, "cai/cai/danjiao", "蛋饺", Look::EggDumplings, 0},
     {Kind::Dish, "cai/cai/donggua", "冬瓜", Look::WinterMelon, 0},
-    {Kind::Dish, "cai/cai/doupi", "豆皮", Look::One, U'🫓'},
+    {Kind::Dish, "cai/cai/doupi", "豆皮", Look::TofuSkin, 0},
     {Kind::Dish, "cai/cai/hongchang", "红肠", Look::RedSausage, 0},
     {Kind::Dish, "cai/cai/huluobu", "胡萝卜", Look::One, U'🥕'},
     {Kind::Dish, "cai/cai/jizhao", "鸡爪", Look::ChickenFeet, 0},
     {Kind::Dish, "cai/cai/kongxincai", "空心菜", Look::WaterSpinach, 0},
     {Kind::Dish, "cai/cai/lajiao", "辣椒", Look::One, U'🌶'},
-    {Kind::Dish, "cai/cai/luobo", "萝卜", Look::One, U'🥕', 0, Recolour::Pale},
-    {Kind::Dish, "cai/cai/maodou", "毛豆", Look::Pair, U'🫛', U'🫛'},
+    {Kind::Dish, "cai/cai/luobo", "萝卜", Look::Daikon, 0},
+    {Kind::Dish, "cai/cai/maodou", "毛豆", Look::Edamame, 0},
     {Kind::Dish, "cai/cai/niurou", "牛排", Look::One, U'🥩'},
     {Kind::Dish, "cai/cai/niurouwan", "牛肉丸", Look::One, U'🧆'},
-    {Kind::Dish, "cai/cai/niuwa", "牛蛙", Look::One, U'🐸'},
+    {Kind::Dish, "cai/cai/niuwa", "牛蛙", Look::FrogLegs, 0},
     {Kind::Dish, "cai/cai/qiezi", "茄子", Look::One, U'🍆'},
     {Kind::Dish, "cai/cai/qinglajiao", "青椒", Look::One, U'🫑'},
-    {Kind::Dish, "cai/cai/qiukui", "秋葵", Look::Pair, U'🌶', U'🌶', Recolour::Green},
+    {Kind::Dish, "cai/cai/qiukui", "秋葵", Look::Okra, 0},
     {Kind::Dish, "cai/cai/roujuan", "肉卷", Look::Rolls, 0, U'🐂', Recolour::None, 0xa81822},
     {Kind::Dish, "cai/cai/songhuadan", "松花蛋", Look::CenturyEgg, 0},
     {Kind::Dish, "cai/cai/sun", "笋", Look::BambooShoot, 0},
     {Kind::Dish, "cai/cai/surou", "酥肉", Look::Crispy, 0},
-    {Kind::Dish, "cai/cai/tianbula", "甜不辣", Look::One, U'🍤'},
+    {Kind::Dish, "cai/cai/tianbula", "甜不辣", Look::FishCakes, 0},
     {Kind::Dish, "cai/cai/wandou", "豌豆", Look::Peas, U'🫛'},
-    {Kind::Dish, "cai/cai/wawacai", "娃娃菜", Look::Badge, U'🥬', U'👶'},
+    {Kind::Dish, "cai/cai/wawacai", "娃娃菜", Look::BabyCabbage, 0},
     {Kind::Dish, "cai/cai/wucanrou", "午餐肉", Look::Luncheon, 0},
     {Kind::Dish, "cai/cai/wuhuarou", "五花肉", Look::Badge, U'🥓', U'🐷'},
     {Kind::Dish, "cai/cai/xia", "虾", Look::One, U'🦐'},
-    {Kind::Dish, "cai/cai/xiajiao", "虾饺", Look::Badge, U'🥟', U'🦐'},
-    {Kind::Dish, "cai/cai/xiangcai", "香菜", Look::One, U'☘'},
+    {Kind::Dish, "cai/cai/xiajiao", "虾饺", Look::ShrimpDumplings, 0},
+    {Kind::Dish, "cai/cai/xiangcai", "香菜", Look::Coriander, 0},
     {Kind::Dish, "cai/cai/xiangchang", "香肠", Look::ChineseSausage, 0},
-    {Kind::Dish, "cai/cai/xiaobaicai", "小白菜", Look::Pair, U'🥬', U'🥬'},
-    {Kind::Dish, "cai/cai/xiaoqincai", "小青菜", Look::Badge, U'🥬', U'🌱'},
+    {Kind::Dish, "cai/cai/xiaobaicai", "小白菜", Look::One, U'🥬'},
+    {Kind::Dish, "cai/cai/xiaoqincai", "小青菜", Look::BokChoy, 0},
     {Kind::Dish, "cai/cai/xiebang", "蟹棒", Look::CrabSticks, 0},
     {Kind::Dish, "cai/cai/xihongshi", "西红柿", Look::One, U'🍅'},
     {Kind::Dish, "cai/cai/xilanhua", "西兰花", Look::One, U'🥦'},
     {Kind::Dish, "cai/cai/yangcong", "洋葱", Look::One, U'🧅'},
     {Kind::Dish, "cai/cai/yangrou", "羊排", Look::Badge, U'🍖', U'🐑'},
     {Kind::Dish, "cai/cai/yangroujuan", "羊肉卷", Look::Rolls, 0, U'🐑', Recolour::None, 0xd0706a},
-    {Kind::Dish, "cai/cai/youmaicai", "油麦菜", Look::Pair, U'🍃', U'🥬'},
+    {Kind::Dish, "cai/cai/youmaicai", "油麦菜", Look::Lettuce, 0},
     {Kind::Dish, "cai/cai/zishu", "紫薯", Look::One, U'🍠', 0, Recolour::Purple},
     {Kind::Dish, "cai/cai/anchundan", "鹌鹑蛋", Look::QuailEggs, 0},
     // Drinks; the last one is the icon of the closing row.
@@ -170,10 +199,10 @@ const Picture kPictures[] = {
     {Kind::Drink, "cai/yinliao/xuebi", "雪碧", Look::Can, 0, U'🍋', Recolour::None, 0x2aa84a},
     {Kind::Drink, "cai/yinliao/kele", "可乐", Look::Can, 0, U'🧊', Recolour::None, 0xd82020},
     {Kind::Drink, "cai/yinliao/dounai", "豆奶", Look::Badge, U'🥛', U'🫘'},
-    {Kind::Drink, "cai/yinliao/chengzhi", "橙汁", Look::Badge, U'🥛', U'🍊', Recolour::OrangeJuice},
-    {Kind::Drink, "cai/yinliao/ningmengzhi", "柠檬汁", Look::Badge, U'🥛', U'🍋', Recolour::LemonJuice},
+    {Kind::Drink, "cai/yinliao/chengzhi", "橙汁", Look::OrangeJuice, 0},
+    {Kind::Drink, "cai/yinliao/ningmengzhi", "柠檬汁", Look::Lemonade, 0},
     {Kind::Drink, "cai/yinliao/yezhi", "椰汁", Look::One, U'🥥'},
-    {Kind::Drink, "cai/yinliao/suannai", "酸奶", Look::Badge, U'🥛', U'🍓', Recolour::Yoghurt},
+    {Kind::Drink, "cai/yinliao/suannai", "酸奶", Look::YoghurtJar, 0},
     {Kind::Drink, "cai/yinliao/kafei", "咖啡", Look::One, U'☕'},
     {Kind::Drink, "cai/yinliao/pijiu", "啤酒", Look::One, U'🍺'},
     {Kind::Drink, "cai/yinliao/yinliao", "饮料", Look::Pair, U'🥤', U'🧃'},
@@ -187,7 +216,7 @@ const Picture kPictures[] = {
     {Kind::Room, "jiaju/caigui", "菜柜", Look::Cabinet, U'🥬', U'🥕'},
     {Kind::Room, "jiaju/yinliaogui", "饮料柜", Look::Cabinet, U'🥤', U'🧃'},
     {Kind::Room, "jiaju/jiugui", "酒柜", Look::Cabinet, U'🍷', U'🍾'},
-    {Kind::Room, "jiaju/zhuangshi", "店内摆件", Look::Badge, U'🏺', U'🏮'},
+    {Kind::Room, "jiaju/zhuangshi", "店内摆件", Look::PorcelainVase, 0, U'🏮'},
     {Kind::Room, "jiaju/kongtiao", "空调", Look::AirCon, U'❄'},
     {Kind::Room, "jiaju/bingxiang", "冰箱", Look::Fridge, U'🧊'},
     {Kind::Room, "jiaju/damen", "店门", Look::One, U'🚪'},
@@ -206,10 +235,10 @@ const Picture kPictures[] = {
     {Kind::Business, "sheshi/senlin", "大型森林公园", Look::Trio, U'🌲'},
     {Kind::Business, "sheshi/dianying", "影视城", Look::Badge, U'🎬', U'🎥'},
     // Branch stores: our awning over what its city is known for.
-    {Kind::Branch, "fendian/0", "济南分店", Look::Shop, 0, U'⛲'},
-    {Kind::Branch, "fendian/1", "泉州分店", Look::Shop, 0, U'⛵'},
-    {Kind::Branch, "fendian/2", "南通分店", Look::Shop, 0, U'🌉'},
-    {Kind::Branch, "fendian/3", "佛山分店", Look::Shop, 0, U'🥋'},
+    {Kind::Branch, "fendian/0", "济南分店", Look::Shop, 0, kSprings},
+    {Kind::Branch, "fendian/1", "泉州分店", Look::Shop, 0, kJunk},
+    {Kind::Branch, "fendian/2", "南通分店", Look::Shop, 0, kSeal, Recolour::None, 0, "通"},
+    {Kind::Branch, "fendian/3", "佛山分店", Look::Shop, 0, kRoundSeal, Recolour::None, 0, "佛"},
     {Kind::Branch, "fendian/4", "长沙分店", Look::Shop, 0, U'🌶'},
     {Kind::Branch, "fendian/5", "无锡分店", Look::Shop, 0, U'🍑'},
     {Kind::Branch, "fendian/6", "郑州分店", Look::Shop, 0, U'🚄'},
@@ -220,12 +249,12 @@ const Picture kPictures[] = {
     {Kind::Branch, "fendian/11", "武汉分店", Look::Shop, 0, U'🌸'},
     {Kind::Branch, "fendian/12", "杭州分店", Look::Shop, 0, U'🍵'},
     {Kind::Branch, "fendian/13", "成都分店", Look::Shop, 0, U'🐼'},
-    {Kind::Branch, "fendian/14", "苏州分店", Look::Shop, 0, U'🏯'},
-    {Kind::Branch, "fendian/15", "广州分店", Look::Shop, 0, U'🗼'},
+    {Kind::Branch, "fendian/14", "苏州分店", Look::Shop, 0, kMoonGate},
+    {Kind::Branch, "fendian/15", "广州分店", Look::Shop, 0, kCantonTower},
     {Kind::Branch, "fendian/16", "重庆分店", Look::Shop, 0, U'🍲'},
     {Kind::Branch, "fendian/17", "深圳分店", Look::Shop, 0, U'🏙'},
-    {Kind::Branch, "fendian/18", "上海分店", Look::Shop, 0, U'🌃'},
-    {Kind::Branch, "fendian/19", "北京分店", Look::Shop, 0, U'🏮'},
+    {Kind::Branch, "fendian/18", "上海分店", Look::Shop, 0, kPearlTower},
+    {Kind::Branch, "fendian/19", "北京分店", Look::Shop, 0, kTiananmen},
     // Diamond items.
     {Kind::Diamond, "zs/0", "自助结算机器人", Look::Badge, U'🤖', U'🧾'},
     {Kind::Diamond, "zs/1", "发布宣传单", Look::Badge, U'📄', U'📣'},
@@ -233,12 +262,12 @@ const Picture kPictures[] = {
     {Kind::Diamond, "zs/3", "发布地铁广告", Look::Badge, U'🚇', U'📣'},
     {Kind::Diamond, "zs/4", "发布电视广告", Look::Badge, U'📺', U'📣'},
     {Kind::Diamond, "zs/5", "请十八线星代言", Look::Badge, U'🙋', U'⭐'},
-    {Kind::Diamond, "zs/6", "请三线明星代言", Look::Badge, U'🎤', U'⭐'},
-    {Kind::Diamond, "zs/7", "请二线明星代言", Look::Badge, U'🎬', U'🌟'},
+    {Kind::Diamond, "zs/6", "请三线明星代言", Look::Badge, U'💃', U'⭐'},
+    {Kind::Diamond, "zs/7", "请二线明星代言", Look::Badge, U'🕶', U'🌟'},
     {Kind::Diamond, "zs/8", "请一线明星代言", Look::Badge, U'🌟', U'🎖'},
-    {Kind::Diamond, "zs/9", "请国际巨星代言3", Look::Badge, U'🌍', U'🌟'},
-    {Kind::Diamond, "zs/10", "请国际巨星代言2", Look::Badge, U'🌎', U'🌟'},
-    {Kind::Diamond, "zs/11", "请国际巨星代言1", Look::Badge, U'🌏', U'🌟'},
+    {Kind::Diamond, "zs/9", "请国际巨星代言3", Look::Badge, U'✈', U'🌟'},
+    {Kind::Diamond, "zs/10", "请国际巨星代言2", Look::Badge, U'🌏', U'🌟'},
+    {Kind::Diamond, "zs/11", "请国际巨星代言1", Look::Badge, U'🏆', U'🌟'},
     {Kind::Diamond, "zs/12", "请Zorvik代言", Look::Badge, U'👑', U'💎'},
 };
 
@@ -269,14 +298,10 @@ void Slice(const std::string& path, int l, int b, int r, int t) {
 
 RGBA Recoloured(Recolour r, RGBA c) {
   switch (r) {
-    case Recolour::Dark:  // a century egg: dark amber and grey
-      return Mix(Darken(c, 0.55f), Hex(0x4a3a20), 0.35f);
     case Recolour::Golden:  // fried: golden brown
       return Mix(c, Hex(0xd89030), 0.55f);
     case Recolour::Pale:  // a white root
       return Lighten(c, 0.62f);
-    case Recolour::Green:  // red pod turned green
-      return {c.g * 0.6f, std::max(c.r, c.g) * 0.85f, c.b * 0.6f, c.a};
     case Recolour::Kelp: {
       const float lum = (c.r + c.g + c.b) / 3;
       return {0.12f + lum * 0.25f, 0.3f + lum * 0.45f, 0.1f + lum * 0.25f, c.a};
@@ -294,14 +319,10 @@ RGBA Recoloured(Recolour r, RGBA c) {
     case Recolour::Purple:  // purple sweet potato: the red-brown skin and yellow flesh turned purple
       if (c.r > c.b + 0.1f) return {0.45f * c.r + 0.15f, 0.2f * c.g, 0.55f * c.r + 0.25f * c.g, c.a};
       break;
-    case Recolour::OrangeJuice:  // the milk in a glass turned to juice or strawberry yoghurt
-    case Recolour::LemonJuice:
-    case Recolour::Yoghurt:
-      if (c.b < c.r - 0.04f) {
-        const RGBA juice =
-            Hex(r == Recolour::OrangeJuice ? 0xf89a1c : (r == Recolour::LemonJuice ? 0xf4e04a : 0xffb8c8));
-        const float lum = (c.r + c.g + c.b) / 3;
-        return {juice.r * lum, juice.g * lum, juice.b * lum, c.a};
+    case Recolour::Skinned:  // the blue of a live fish turned to pale pink flesh
+      if (c.b > c.r + 0.1f) {
+        const float lum = std::min(1.0f, 0.45f + 0.6f * (c.r + c.g + c.b) / 3);
+        return {lum, 0.78f * lum, 0.7f * lum, c.a};
       }
       break;
     case Recolour::Cured:  // cured meat: darker and browner
@@ -348,6 +369,8 @@ void DrawCabinet(Canvas& c, float s, char32_t a, char32_t b) {
 }
 
 void DrawFood(Canvas& c, const Picture& p, float s);
+void DrawSauce(Canvas& c, const Picture& p, float s);
+void DrawMark(Canvas& c, const Picture& p, float cx, float cy, float h);
 
 void DrawPicture(Canvas& c, const Picture& p, float s) {
   auto tint = [&p](RGBA k) { return Recoloured(p.recolour, k); };
@@ -367,17 +390,6 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       c.Emoji(p.main, s * 0.32f, s * 0.63f, s * 0.40f, recolour);
       c.Emoji(p.main, s * 0.68f, s * 0.63f, s * 0.40f, recolour);
       break;
-    case Look::Sauce: {  // a round dish seen from above, the sauce inside
-      const float cx = s * 0.4f, cy = s * 0.42f, r = s * 0.28f;
-      c.Circle(cx, cy + s * 0.02f, r, Solid({0, 0, 0, 0.2f}));
-      c.Circle(cx, cy, r, Radial(cx - r * 0.4f, cy - r * 0.4f, r * 1.6f, Hex(0xffffff), Hex(0xd8dde6)));
-      c.Ring(cx, cy, r, s * 0.012f, Solid(Hex(0x3c78c8)));
-      const RGBA sauce = Hex(p.fill);
-      c.Circle(cx, cy, r * 0.74f, Radial(cx - r * 0.3f, cy - r * 0.3f, r, Lighten(sauce, 0.25f), Darken(sauce, 0.15f)));
-      c.Circle(cx - r * 0.3f, cy - r * 0.3f, r * 0.12f, Solid({1, 1, 1, 0.45f}));  // shine
-      c.Emoji(p.extra, s * 0.68f, s * 0.66f, s * 0.44f);  // what flavours it, large beside the dish
-      break;
-    }
     case Look::Can: {  // a drink can in its colours
       const RGBA paint = Hex(p.fill);
       const float x0 = s * 0.31f, x1 = s * 0.63f, y0 = s * 0.2f, y1 = s * 0.82f;
@@ -421,7 +433,7 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
         const float w = (x1 - x0) / 6, a = x0 + k * w;
         c.RoundRect(a, s * 0.19f, a + w, s * 0.29f, w * 0.45f, Solid(k % 2 == 0 ? Hex(0xe8402a) : Hex(0xffffff)));
       }
-      c.Emoji(p.extra, s * 0.5f, s * 0.575f, s * 0.5f);
+      DrawMark(c, p, s * 0.5f, s * 0.575f, s * 0.5f);
       break;
     }
     case Look::Lotus: {  // lotus root slices: pale discs with a ring of holes
@@ -490,7 +502,13 @@ void DrawPicture(Canvas& c, const Picture& p, float s) {
       c.Circle(s * 0.78f, s * 0.32f, s * 0.018f, Solid(Hex(0x2eae5a)));
       for (int k = 0; k < 3; ++k) c.Emoji(p.main, s * (0.3f + 0.2f * k), s * 0.68f + (k % 2) * s * 0.06f, s * 0.18f);
       break;
-    default: DrawFood(c, p, s); break;
+    default:
+      if (p.kind == Kind::Sauce) {
+        DrawSauce(c, p, s);
+      } else {
+        DrawFood(c, p, s);
+      }
+      break;
   }
 }
 
@@ -502,7 +520,8 @@ enum class Vessel { Steel, Copper, Brass, Clay, Stone, Paper, Shallow, Fondue };
 // What floats on the soup, drawn under the ingredients.
 enum class Garnish { None, ChilliOil, Scallion, Goji, Pepper, Milky, Grid, Skewers, Ramen, GlassNoodles, Radish, Rice };
 // Ingredients drawn instead of taken from the font (private-use code points).
-constexpr char32_t kLambRoll = 0xE000, kBeefRoll = 0xE001, kBoneStraw = 0xE002, kSausageSlices = 0xE003;
+constexpr char32_t kLambRoll = 0xE000, kBeefRoll = 0xE001, kBoneStraw = 0xE002, kSausageSlices = 0xE003,
+                   kGoatMeat = 0xE004, kGameMeat = 0xE005;
 
 struct Ingredient {
   char32_t cp = 0;
@@ -529,9 +548,9 @@ const Broth kBroths[] = {
     {"内蒙肥羊火锅", Vessel::Steel, 0xb5401f, {Garnish::ChilliOil}, {{kLambRoll}, {U'🌶'}}, U'🐏'},
     {"东北白肉火锅", Vessel::Steel, 0xe6dcc4, {Garnish::GlassNoodles}, {{U'🥬', Recolour::Sour}, {U'🥓'}}},
     {"山东肥牛火锅", Vessel::Steel, 0xe2c488, {Garnish::Scallion}, {{kBeefRoll}, {U'🥜'}}, U'🐂'},
-    {"羊蝎子火锅", Vessel::Steel, 0x8e3218, {Garnish::ChilliOil}, {{U'🦴'}, {U'🍖'}}, U'🦂'},
+    {"羊蝎子火锅", Vessel::Steel, 0x8e3218, {Garnish::ChilliOil}, {{U'🦴'}, {U'🍖'}}},
     {"四川火锅", Vessel::Steel, 0xd22a16, {Garnish::ChilliOil}, {{U'🌶'}, {U'🌶'}, {U'🫚'}}},
-    {"鱼头火锅", Vessel::Clay, 0xd9642a, {Garnish::Scallion}, {{U'🐟'}, {U'🌶'}}},
+    {"鱼头火锅", Vessel::Clay, 0xd9642a, {Garnish::Scallion}, {{U'🐟', Recolour::Skinned}, {U'🌶'}}},
     {"串串香火锅", Vessel::Steel, 0xc8301a, {Garnish::ChilliOil, Garnish::Skewers}, {{U'🍢'}, {U'🍢'}}},
     {"重庆火锅", Vessel::Steel, 0xb01a10, {Garnish::ChilliOil, Garnish::Grid}, {{U'🌶'}}, U'🔥'},
     {"海鲜火锅", Vessel::Steel, 0xe8e4cc, {Garnish::Scallion}, {{U'🦞'}, {U'🦀'}, {U'🦐'}}},
@@ -547,9 +566,9 @@ const Broth kBroths[] = {
     {"钙骨打边炉火锅", Vessel::Steel, 0xf7f0e2, {Garnish::Milky}, {{kBoneStraw}}},
     {"菌菇火锅", Vessel::Clay, 0xb98440, {}, {{U'🍄', Recolour::BrownCap}, {U'🍄'}, {U'🍄', Recolour::Pale}}},
     {"腊排骨火锅", Vessel::Steel, 0xcf9a5c, {Garnish::Scallion}, {{U'🍖', Recolour::Cured}, {U'🍅'}, {U'🌱'}}},
-    {"黑山羊火锅", Vessel::Steel, 0x7e5030, {Garnish::Scallion}, {{U'🐐', Recolour::Dark}, {U'🍖'}}},
+    {"黑山羊火锅", Vessel::Steel, 0x7e5030, {Garnish::Scallion}, {{kGoatMeat}, {U'🌶'}}, U'🐐'},
     {"滇味火锅", Vessel::Steel, 0xd6cd86, {}, {{U'🥬'}, {U'🍄', Recolour::BrownCap}, {U'🥓'}}, U'🌺'},
-    {"酸汤鱼火锅", Vessel::Steel, 0xe0501c, {Garnish::Scallion}, {{U'🐟'}, {U'🍅'}, {U'🍅'}}},
+    {"酸汤鱼火锅", Vessel::Steel, 0xe0501c, {Garnish::Scallion}, {{U'🐟', Recolour::Skinned}, {U'🍅'}, {U'🍅'}}},
     {"菊花火锅", Vessel::Steel, 0xf3ead0, {}, {{U'🌼'}, {U'🌼'}, {U'🦐'}}},
     {"一品锅火锅", Vessel::Clay, 0xa8683a, {}, {{U'🥟', Recolour::Golden}, {U'🥟', Recolour::Golden}, {U'🧈'}}},
     {"本地鸡窝火锅", Vessel::Steel, 0xf0c45c, {Garnish::Scallion}, {{U'🪺'}, {U'🍗'}}},
@@ -558,10 +577,21 @@ const Broth kBroths[] = {
      Vessel::Steel,
      0xf0e6cc,
      {},
-     {{U'🦐'}, {U'🐟'}, {U'🥩'}, {U'🦑'}, {U'🥬'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}, {U'🦪'}}},
+     {{U'🦐'},
+      {U'🐟', Recolour::Skinned},
+      {U'🥩'},
+      {U'🦑'},
+      {U'🥬'},
+      {U'🍄', Recolour::BrownCap},
+      {U'🥚'},
+      {U'🦪'}}},
     {"三鲜火锅", Vessel::Steel, 0xefe0bc, {Garnish::Scallion}, {{U'🦐'}, {U'🍄', Recolour::BrownCap}, {U'🥚'}}},
     {"湘西狗肉火锅", Vessel::Clay, 0x6e2612, {Garnish::ChilliOil}, {{U'🍖'}, {U'🌶'}, {U'🧄'}}},
-    {"湖北野味火锅", Vessel::Steel, 0x9c4620, {Garnish::ChilliOil}, {{U'🐇'}, {U'🍗'}}},
+    {"湖北野味火锅",
+     Vessel::Steel,
+     0x9c4620,
+     {Garnish::ChilliOil},
+     {{kGameMeat}, {U'🌶'}, {U'🍄', Recolour::BrownCap}}},
     {"椰子鸡火锅", Vessel::Steel, 0xfaf5e8, {Garnish::Goji}, {{U'🥥'}, {U'🍗'}}},
     {"韩国石头火锅", Vessel::Stone, 0xd23a18, {Garnish::ChilliOil}, {{U'🍗'}, {U'🌶'}, {U'🥩'}}},
     {"日本锄禾火锅", Vessel::Shallow, 0x7e4822, {}, {{U'🥩'}, {U'🥚'}, {U'🍄', Recolour::BrownCap}}},
@@ -611,6 +641,28 @@ void DrawIngredient(Canvas& c, const Ingredient& it, float x, float y, float h) 
       c.Circle(sx, sy + r * 0.15f, r, Solid({0, 0, 0, 0.2f}));
       c.Circle(sx, sy, r, Solid(Hex(0xb83a2a)));
       c.Circle(sx, sy, r * 0.82f, Radial(sx - r * 0.3f, sy - r * 0.3f, r, Hex(0xffb0a0), Hex(0xe87870)));
+    }
+  } else if (it.cp == kGoatMeat) {  // chunks of black goat: dark meat under its black skin
+    const P at[] = {{-0.2f, -0.12f}, {0.16f, -0.14f}, {-0.04f, 0.1f}, {0.28f, 0.1f}};
+    for (const P& o : at) {
+      const float x0 = x + h * (o.x - 0.16f), y0 = y + h * (o.y - 0.12f), x1 = x0 + h * 0.32f, y1 = y0 + h * 0.24f;
+      c.RoundRect(x0, y0 + h * 0.03f, x1, y1 + h * 0.03f, h * 0.06f, Solid({0, 0, 0, 0.25f}));
+      c.RoundRect(x0, y0, x1, y1, h * 0.1f, Solid(Hex(0x2a2220)));
+      c.RoundRect(x0, y0 + h * 0.07f, x1, y1, h * 0.09f, Vertical(y0 + h * 0.07f, Hex(0xb06a44), y1, Hex(0x7a3e22)));
+      c.Line(x0 + h * 0.04f, y0 + h * 0.085f, x1 - h * 0.04f, y0 + h * 0.085f, h * 0.02f, Solid(Hex(0xf0d8c0)));
+    }
+  } else if (it.cp == kGameMeat) {  // braised game on the bone: glossy dark red-brown pieces
+    const P at[] = {{-0.2f, -0.1f}, {0.14f, -0.16f}, {0.0f, 0.1f}, {0.3f, 0.06f}};
+    int k = 0;
+    for (const P& o : at) {
+      const float px = x + h * o.x, py = y + h * o.y, r = h * 0.17f;
+      if (k++ % 2 == 0) {  // a bone end sticking out
+        c.Line(px, py, px + r * 1.3f, py - r * 1.1f, r * 0.34f, Solid(Hex(0xf4ead8)));
+        c.Circle(px + r * 1.35f, py - r * 1.15f, r * 0.26f, Solid(Hex(0xf4ead8)));
+      }
+      c.Circle(px, py + r * 0.15f, r, Solid({0, 0, 0, 0.25f}));
+      c.Circle(px, py, r, Radial(px - r * 0.35f, py - r * 0.35f, r * 1.4f, Hex(0xc05a2a), Hex(0x5a1808)));
+      c.Circle(px - r * 0.35f, py - r * 0.35f, r * 0.22f, Solid({1, 1, 1, 0.35f}));
     }
   } else if (it.cp == kBoneStraw) {  // a marrow bone with a straw in it
     c.Emoji(U'🦴', x, y, h);
@@ -860,6 +912,96 @@ void FoodPlate(Canvas& c, float s) {
   Ellipse(c, s * 0.5f, s * 0.57f, s * 0.27f, s * 0.15f, Solid(Hex(0xe8eef4)));
 }
 
+// A stalk along a->b whose half width runs from w0 at a to w1 at b (a root, a pod, a stem).
+void Taper(Canvas& c, P a, P b, float w0, float w1, const Paint& paint) {
+  const float w = std::max(w0, w1);
+  c.FillSdf(
+      std::min(a.x, b.x) - w, std::min(a.y, b.y) - w, std::max(a.x, b.x) + w, std::max(a.y, b.y) + w,
+      [=](float x, float y) {
+        const float bx = b.x - a.x, by = b.y - a.y;
+        const float t = std::clamp(((x - a.x) * bx + (y - a.y) * by) / (bx * bx + by * by), 0.0f, 1.0f);
+        return std::hypot(x - a.x - bx * t, y - a.y - by * t) - (w0 + (w1 - w0) * t);
+      },
+      paint);
+}
+
+// A fixed scatter of n points over an ellipse (the same every run, so each tile stays as drawn).
+void Scatter(int n, float cx, float cy, float rx, float ry, const std::function<void(float, float, int)>& at) {
+  for (int k = 0; k < n; ++k) {
+    const float a = k * 2.39996f, rr = std::sqrt((k + 0.5f) / n);
+    at(cx + rx * rr * std::cos(a), cy + ry * rr * std::sin(a), k);
+  }
+}
+
+// The upper half of a disc, its straight edge along y = cy (a folded dumpling).
+void HalfDisc(Canvas& c, float cx, float cy, float r, const Paint& paint) {
+  c.FillSdf(
+      cx - r, cy - r, cx + r, cy, [=](float x, float y) { return std::max(std::hypot(x - cx, y - cy) - r, y - cy); },
+      paint);
+}
+
+// A slab seen from a little above and to the left: its top, front and right side, edges drawn darker.
+void Slab(Canvas& c, float x0, float y0, float w, float h, float d, RGBA colour) {
+  const P top[] = {{x0, y0}, {x0 + w, y0}, {x0 + w + d, y0 - d * 0.7f}, {x0 + d, y0 - d * 0.7f}};
+  const P side[] = {{x0 + w, y0}, {x0 + w + d, y0 - d * 0.7f}, {x0 + w + d, y0 - d * 0.7f + h}, {x0 + w, y0 + h}};
+  const P front[] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
+  c.Polygon({std::begin(top), std::end(top)}, Solid(Lighten(colour, 0.35f)));
+  c.Polygon({std::begin(side), std::end(side)}, Solid(Darken(colour, 0.12f)));
+  c.Polygon({std::begin(front), std::end(front)}, Solid(colour));
+  const RGBA edge = Darken(colour, 0.2f);
+  for (const auto* face : {top, side, front})
+    for (int k = 0; k < 4; ++k)
+      c.Line(face[k].x, face[k].y, face[(k + 1) % 4].x, face[(k + 1) % 4].y, d * 0.05f, Solid(edge));
+}
+
+// A white dish seen from above with a coloured rim, the sauce in it; returns the sauce's radius.
+float TopDish(Canvas& c, float cx, float cy, float r, RGBA sauce, RGBA rim) {
+  c.Circle(cx, cy + r * 0.08f, r, Solid({0, 0, 0, 0.2f}));
+  c.Circle(cx, cy, r, Radial(cx - r * 0.4f, cy - r * 0.4f, r * 1.6f, Hex(0xffffff), Hex(0xd8dde6)));
+  c.Ring(cx, cy, r, r * 0.05f, Solid(rim));
+  const float in = r * 0.76f;
+  c.Circle(cx, cy, in, Radial(cx - in * 0.3f, cy - in * 0.3f, in * 1.3f, Lighten(sauce, 0.2f), Darken(sauce, 0.12f)));
+  return in;
+}
+
+// A small white bowl with a blue band seen from a little above, the sauce in its opening
+// (centred on cx, cy; the opening is rx * 0.88 by rx * 0.31).
+void DipBowl(Canvas& c, float cx, float cy, float rx, RGBA sauce) {
+  const float ry = rx * 0.4f, depth = rx * 0.85f;
+  Ellipse(c, cx, cy + depth, rx * 0.75f, ry * 0.45f, Solid({0, 0, 0, 0.22f}));
+  auto body = [=](float x, float y) { return std::max(SdEllipse(x, y, cx, cy, rx, depth), cy - y); };
+  c.FillSdf(cx - rx, cy, cx + rx, cy + depth, body,
+            Radial(cx - rx * 0.4f, cy + depth * 0.2f, rx * 1.7f, Hex(0xffffff), Hex(0xc4ccd8)));
+  c.FillSdf(
+      cx - rx, cy, cx + rx, cy + depth,
+      [=](float x, float y) {
+        return std::max({body(x, y), cy + depth * 0.3f - y, y - cy - depth * 0.45f});
+      },
+      Solid(Hex(0x3c78c8)));
+  Ellipse(c, cx, cy, rx, ry, Solid(Hex(0xf6f8fb)));
+  Ellipse(c, cx, cy, rx * 0.88f, ry * 0.78f,
+          Radial(cx - rx * 0.3f, cy - ry * 0.3f, rx, Lighten(sauce, 0.2f), Darken(sauce, 0.1f)));
+}
+
+// A ring of chilli cut across: its skin, the paler flesh and a few seeds.
+void ChilliRing(Canvas& c, float x, float y, float r, RGBA skin) {
+  c.Circle(x, y, r, Solid(skin));
+  c.Circle(x, y, r * 0.62f, Solid(Lighten(skin, 0.45f)));
+  c.Circle(x - r * 0.2f, y, r * 0.14f, Solid(Hex(0xf8e8a0)));
+  c.Circle(x + r * 0.2f, y + r * 0.1f, r * 0.14f, Solid(Hex(0xf8e8a0)));
+}
+
+// A slice of citrus: rind, pith and segments.
+void CitrusSlice(Canvas& c, float x, float y, float r, RGBA rind, RGBA flesh) {
+  c.Circle(x, y, r, Solid(rind));
+  c.Circle(x, y, r * 0.86f, Solid(Hex(0xfff8e0)));
+  c.Circle(x, y, r * 0.78f, Solid(flesh));
+  for (int k = 0; k < 8; ++k) {
+    const float a = k * kPi / 4;
+    c.Line(x, y, x + r * 0.78f * std::cos(a), y + r * 0.78f * std::sin(a), r * 0.08f, Solid(Hex(0xfff8e0)));
+  }
+}
+
 void DrawFood(Canvas& c, const Picture& p, float s) {
   switch (p.look) {
     case Look::Enoki: {  // a bundle of long ivory stems with tiny caps, tied at the root
@@ -996,14 +1138,15 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
           c.Circle(x - s * 0.08f + d * s * 0.05f, y - s * 0.02f + (d % 2) * s * 0.04f, s * 0.01f, Solid(Hex(0xfbded8)));
       }
       break;
-    case Look::TofuSheets:  // pale yellow thousand-leaf tofu: a block and slices with small holes
+    case Look::TofuSheets:  // thick slices of thousand-leaf tofu on a plate, pale and firm, layered where cut
+      FoodPlate(c, s);
       for (int k = 0; k < 3; ++k) {
-        const float x = s * (0.34f + 0.15f * k), y = s * (0.38f + 0.12f * k);
-        c.RoundRect(x - s * 0.16f, y - s * 0.1f, x + s * 0.16f, y + s * 0.1f, s * 0.03f, Solid(Hex(0xd8b860)));
-        c.RoundRect(x - s * 0.15f, y - s * 0.09f, x + s * 0.15f, y + s * 0.08f, s * 0.03f, Solid(Hex(0xfbeeb0)));
-        for (int d = 0; d < 6; ++d)
-          Ellipse(c, x - s * 0.1f + (d % 3) * s * 0.1f, y - s * 0.035f + (d / 3) * s * 0.07f, s * 0.018f, s * 0.012f,
-                  Solid(Hex(0xe8cc78)));
+        const float x = s * (0.18f + 0.12f * k), y = s * (0.4f + 0.12f * k), w = s * 0.38f, h = s * 0.1f;
+        c.RoundRect(x, y + h * 0.2f, x + w + s * 0.1f, y + h + s * 0.03f, s * 0.02f, Solid({0, 0, 0, 0.14f}));
+        Slab(c, x, y, w, h, s * 0.1f, Hex(0xf2d688));
+        for (int l = 1; l < 3; ++l)
+          c.Line(x + s * 0.02f, y + l * h / 3, x + w - s * 0.02f, y + l * h / 3, s * 0.006f, Solid({1, 1, 1, 0.45f}));
+        c.Line(x + s * 0.09f, y - s * 0.035f, x + w - s * 0.06f, y - s * 0.035f, s * 0.015f, Solid({1, 1, 1, 0.5f}));
       }
       break;
     case Look::TofuPuffs:  // golden fried tofu puffs
@@ -1086,7 +1229,746 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
         Ellipse(c, x - s * 0.07f, y - s * 0.1f, s * 0.025f, s * 0.04f, Solid({1, 1, 1, 0.35f}));
       }
       break;
+    case Look::Chives:  // a bunch of long flat chive blades, white at the root, tied with red string
+      for (int k = 0; k < 11; ++k) {
+        const float t = (k - 5) / 5.0f;
+        const P root{s * (0.5f + 0.07f * t), s * 0.86f}, tip{s * (0.5f + 0.3f * t), s * (0.14f + 0.07f * t * t)};
+        c.Line(root.x, root.y, tip.x, tip.y, s * 0.032f, Solid(Hex(k % 2 ? 0x2a7a22 : 0x3c9432)));
+        c.Line(root.x, root.y, root.x + (tip.x - root.x) * 0.22f, root.y + (tip.y - root.y) * 0.22f, s * 0.034f,
+               Solid(Hex(0xf4f2dc)));
+      }
+      c.RoundRect(s * 0.36f, s * 0.62f, s * 0.64f, s * 0.68f, s * 0.02f, Solid(Hex(0xd8302a)));
+      break;
+    case Look::Coriander: {  // coriander: a bunch of thin stems with small, deeply lobed leaves
+      const P base{s * 0.5f, s * 0.86f};
+      const P nodes[] = {{0.28f, 0.4f}, {0.46f, 0.26f}, {0.66f, 0.3f}, {0.76f, 0.5f}, {0.36f, 0.6f}, {0.6f, 0.58f}};
+      c.Line(base.x, base.y, base.x - s * 0.02f, s * 0.93f, s * 0.022f, Solid(Hex(0xf2dcd4)));
+      for (const P& n : nodes) c.Line(base.x, base.y, s * n.x, s * n.y, s * 0.016f, Solid(Hex(0x94c86a)));
+      int k = 0;
+      for (const P& n : nodes) {
+        const RGBA leaf = Hex(k % 2 ? 0x2e8a2e : 0x3c9e3a);
+        const float dir = std::atan2(s * n.y - base.y, s * n.x - base.x);
+        for (int l = -1; l <= 1; ++l) {  // three leaflets round the end of each stem
+          const float a = dir + l * 0.95f, lx = s * n.x + s * 0.07f * std::cos(a),
+                      ly = s * n.y + s * 0.07f * std::sin(a);
+          c.Line(s * n.x, s * n.y, lx, ly, s * 0.01f, Solid(Hex(0x94c86a)));
+          for (int d = -2; d <= 2; ++d) {  // each a fan of small rounded lobes
+            const float b = a + d * 0.5f;
+            c.Circle(lx + s * 0.03f * std::cos(b), ly + s * 0.03f * std::sin(b), s * 0.022f, Solid(leaf));
+          }
+          c.Circle(lx, ly, s * 0.02f, Solid(leaf));
+        }
+        ++k;
+      }
+      break;
+    }
+    case Look::Squid: {  // squid for the pot: rings cut from the tube and curled tentacles, on a plate
+      FoodPlate(c, s);
+      for (int k = 0; k < 3; ++k) {  // tentacles, with their suckers
+        const float x0 = s * (0.56f + 0.08f * k);
+        P last{x0, s * 0.36f};
+        for (int d = 1; d <= 10; ++d) {
+          const float t = d / 10.0f, a = t * 4.2f + k;
+          const P at{x0 + s * (0.06f * std::sin(a) + 0.1f * t), s * (0.36f + 0.3f * t)};
+          c.Line(last.x, last.y, at.x, at.y, s * (0.05f - 0.03f * t), Solid(Hex(0xd898a8)));
+          c.Circle(at.x, at.y, s * 0.009f, Solid(Hex(0xfbe4ea)));
+          last = at;
+        }
+      }
+      for (const P& o : {P{0.32f, 0.46f}, P{0.46f, 0.6f}, P{0.3f, 0.68f}}) {  // rings
+        const float x = s * o.x, y = s * o.y;
+        Ellipse(c, x, y + s * 0.012f, s * 0.12f, s * 0.09f, Solid({0, 0, 0, 0.12f}));
+        c.FillSdf(
+            x - s * 0.12f, y - s * 0.09f, x + s * 0.12f, y + s * 0.09f,
+            [=](float px, float py) {
+              return std::max(SdEllipse(px, py, x, y, s * 0.12f, s * 0.09f),
+                              -SdEllipse(px, py, x, y, s * 0.07f, s * 0.045f));
+            },
+            Radial(x - s * 0.04f, y - s * 0.04f, s * 0.14f, Hex(0xfffbf4), Hex(0xecd8d4)));
+        c.FillSdf(
+            x - s * 0.12f, y - s * 0.09f, x + s * 0.12f, y + s * 0.09f,
+            [=](float px, float py) { return std::fabs(SdEllipse(px, py, x, y, s * 0.115f, s * 0.085f)) - s * 0.006f; },
+            Solid(Hex(0xc88aa0)));
+      }
+      break;
+    }
+    case Look::Okra: {  // an okra pod with its cap, and two slices cut across showing the star
+      const P cap{s * 0.18f, s * 0.36f}, tip{s * 0.84f, s * 0.2f};
+      Taper(c, cap, tip, s * 0.085f, s * 0.012f, Vertical(s * 0.18f, Hex(0x8acc52), s * 0.46f, Hex(0x3e8a2a)));
+      for (float off : {-0.035f, 0.0f, 0.035f})
+        c.Line(cap.x + s * 0.04f, cap.y + s * off, tip.x - s * 0.1f, tip.y + s * (0.02f + off * 0.2f), s * 0.008f,
+               Solid(Hex(0x3a7a22)));
+      c.Circle(cap.x, cap.y, s * 0.06f, Solid(Hex(0x4a7a2a)));
+      c.Line(cap.x - s * 0.03f, cap.y + s * 0.01f, cap.x - s * 0.1f, cap.y + s * 0.03f, s * 0.03f,
+             Solid(Hex(0x5a8a34)));
+      for (int k = 0; k < 2; ++k) {
+        const float x = s * (0.36f + 0.3f * k), y = s * (0.66f + 0.02f * k), r = s * 0.15f;
+        auto star = [=](float f) {
+          return [=](float px, float py) {
+            const float a = std::atan2(py - y, px - x) + k * 0.3f;
+            return std::hypot(px - x, py - y) - f * r * (0.86f + 0.14f * std::cos(5 * a));
+          };
+        };
+        c.Circle(x, y + s * 0.015f, r * 0.95f, Solid({0, 0, 0, 0.18f}));
+        c.FillSdf(x - r, y - r, x + r, y + r, star(1.0f), Solid(Hex(0x4e9a34)));
+        c.FillSdf(x - r, y - r, x + r, y + r, star(0.84f), Solid(Hex(0xe4f2c8)));
+        for (int d = 0; d < 5; ++d) {
+          const float a = d * 2 * kPi / 5 - k * 0.3f;
+          c.Circle(x + r * 0.5f * std::cos(a), y + r * 0.5f * std::sin(a), r * 0.14f, Solid(Hex(0xfafcf0)));
+          c.Ring(x + r * 0.5f * std::cos(a), y + r * 0.5f * std::sin(a), r * 0.14f, r * 0.04f, Solid(Hex(0x9ac878)));
+        }
+        c.Circle(x, y, r * 0.12f, Solid(Hex(0xb8dc98)));
+      }
+      break;
+    }
+    case Look::Yam: {  // a length of Chinese yam: hairy tan skin, white where it is cut, two slices
+      const P a{s * 0.16f, s * 0.28f}, b{s * 0.6f, s * 0.54f};
+      c.Line(a.x, a.y + s * 0.02f, b.x, b.y + s * 0.02f, s * 0.19f, Solid({0, 0, 0, 0.16f}));
+      c.Line(a.x, a.y, b.x, b.y, s * 0.18f, Vertical(s * 0.2f, Hex(0xdcc094), s * 0.64f, Hex(0xa88058)));
+      for (int k = 0; k < 16; ++k) {
+        const float t = (k + 0.5f) / 16, w = ((k * 5) % 7 - 3) / 3.0f;
+        const float x = a.x + (b.x - a.x) * t - w * s * 0.04f, y = a.y + (b.y - a.y) * t + w * s * 0.06f;
+        c.Line(x, y, x + s * 0.012f, y + s * 0.018f, s * 0.008f, Solid(Hex(0x6a4a2a)));
+      }
+      Ellipse(c, b.x, b.y, s * 0.07f, s * 0.09f, Solid(Hex(0xfcfaf2)));
+      for (int k = 0; k < 2; ++k) {
+        const float x = s * (0.44f + 0.3f * k), y = s * (0.76f - 0.04f * k), r = s * 0.1f;
+        c.Circle(x, y + s * 0.015f, r, Solid({0, 0, 0, 0.16f}));
+        c.Circle(x, y, r, Solid(Hex(0xb89068)));
+        c.Circle(x, y, r * 0.86f, Radial(x - r * 0.3f, y - r * 0.3f, r, Hex(0xffffff), Hex(0xf0ebdc)));
+      }
+      break;
+    }
+    case Look::TofuSkin:  // tofu skin: thin golden sheets folded in soft waves, crinkled, on a plate
+      FoodPlate(c, s);
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.36f + 0.14f * k), y = s * (0.46f + 0.08f * k), w = s * 0.2f, hh = s * 0.09f;
+        auto sheet = [=](float grow) {
+          return [=](float px, float py) {
+            const float wave = s * 0.025f * std::sin((px - x) / s * 30.0f);
+            return std::max(std::fabs(px - x) - w - grow, std::fabs(py - y - wave) - hh - grow);
+          };
+        };
+        c.FillSdf(x - w - s * 0.03f, y - hh - s * 0.06f, x + w + s * 0.03f, y + hh + s * 0.06f, sheet(s * 0.012f),
+                  Solid(Hex(0xc88a28, 0.9f)));
+        c.FillSdf(x - w - s * 0.03f, y - hh - s * 0.06f, x + w + s * 0.03f, y + hh + s * 0.06f, sheet(0),
+                  Vertical(y - hh, Hex(0xfce6a4, 0.92f), y + hh, Hex(0xecbc5a, 0.92f)));
+        for (int d = 0; d < 3; ++d) {  // the crinkles, following the waves
+          const float ly = y - hh * 0.5f + d * hh * 0.5f;
+          for (int e = 0; e < 8; ++e) {
+            const float x0 = x - w * 0.9f + e * w * 0.225f, x1 = x0 + w * 0.2f;
+            c.Line(x0, ly + s * 0.025f * std::sin((x0 - x) / s * 30.0f), x1,
+                   ly + s * 0.025f * std::sin((x1 - x) / s * 30.0f), s * 0.007f, Solid(Hex(0xd8a040)));
+          }
+        }
+      }
+      break;
+    case Look::Youtiao: {  // a fried dough stick: two puffy golden strands joined along the middle
+      const P a{s * 0.16f, s * 0.7f}, b{s * 0.8f, s * 0.3f};
+      const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+      const P n{-dy / len, dx / len};
+      for (int side : {1, -1}) {
+        const float o = side * s * 0.055f;
+        const P p0{a.x + n.x * o, a.y + n.y * o}, p1{b.x + n.x * o, b.y + n.y * o};
+        c.Line(p0.x, p0.y + s * 0.02f, p1.x, p1.y + s * 0.02f, s * 0.12f, Solid({0, 0, 0, 0.14f}));
+        c.Line(p0.x, p0.y, p1.x, p1.y, s * 0.12f, Solid(Hex(0xb8681a)));
+        for (int k = 0; k < 9; ++k) {  // blistered all along
+          const float t = (k + 0.5f) / 9;
+          const float x = p0.x + (p1.x - p0.x) * t, y = p0.y + (p1.y - p0.y) * t;
+          c.Circle(x, y, s * (0.05f + 0.008f * ((k * 3) % 4)),
+                   Radial(x - s * 0.02f, y - s * 0.025f, s * 0.07f, Hex(0xfcc860), Hex(0xd88a24)));
+        }
+      }
+      c.Line(a.x, a.y, b.x, b.y, s * 0.014f, Solid(Hex(0xa0581a)));
+      break;
+    }
+    case Look::BabyCabbage:  // baby napa cabbages: small, pale yellow heads, one cut in half
+      for (int k = 0; k < 3; ++k) {
+        const float x = s * (0.3f + 0.2f * k), y = s * (0.52f + 0.03f * (k % 2)), rx = s * 0.11f, ry = s * 0.28f;
+        Ellipse(c, x, y + s * 0.02f, rx, ry, Solid({0, 0, 0, 0.14f}));
+        Ellipse(c, x, y, rx, ry, Vertical(y - ry, Hex(0xd8e88a), y + ry, Hex(0xfcfbef)));
+        if (k == 2) {  // the cut one: its tight layers
+          for (int l = 1; l < 4; ++l)
+            c.FillSdf(
+                x - rx, y - ry, x + rx, y + ry,
+                [=](float px, float py) {
+                  return std::fabs(SdEllipse(px, py, x, y + ry * 0.1f * l, rx * (1 - 0.24f * l), ry * (1 - 0.2f * l))) -
+                         s * 0.005f;
+                },
+                Solid(Hex(0xe0d890)));
+        } else {
+          c.Line(x, y + ry * 0.9f, x - rx * 0.5f, y - ry * 0.7f, s * 0.01f, Solid(Hex(0xe8e4b8)));
+          c.Line(x, y + ry * 0.9f, x + rx * 0.5f, y - ry * 0.7f, s * 0.01f, Solid(Hex(0xe8e4b8)));
+        }
+        for (int l = -1; l <= 1; ++l)  // frilled tips
+          c.Circle(x + l * rx * 0.5f, y - ry * 0.82f + std::abs(l) * s * 0.02f, rx * 0.42f, Solid(Hex(0xc8e070)));
+      }
+      break;
+    case Look::Cabbage: {  // a round head of cabbage wrapped in its outer leaves
+      const float cx = s * 0.5f, cy = s * 0.5f;
+      Ellipse(c, cx, s * 0.82f, s * 0.3f, s * 0.05f, Solid({0, 0, 0, 0.15f}));
+      for (int side : {-1, 1}) Ellipse(c, cx + side * s * 0.18f, s * 0.6f, s * 0.2f, s * 0.24f, Solid(Hex(0x6aa83e)));
+      c.Circle(cx, cy, s * 0.27f, Radial(cx - s * 0.08f, cy - s * 0.1f, s * 0.34f, Hex(0xe4f6bc), Hex(0x9ccc6a)));
+      Ellipse(c, cx, s * 0.66f, s * 0.25f, s * 0.16f, Radial(cx, s * 0.6f, s * 0.3f, Hex(0xc0e490), Hex(0x84bc54)));
+      for (int k = -2; k <= 2; ++k) {  // the veins
+        c.Line(cx, s * 0.8f, cx + k * s * 0.1f, s * (0.52f + 0.02f * std::abs(k)), s * 0.012f, Solid(Hex(0xf2fae0)));
+        c.Line(cx + k * s * 0.05f, s * 0.34f, cx + k * s * 0.1f, s * 0.24f + std::abs(k) * s * 0.02f, s * 0.008f,
+               Solid(Hex(0xf2fae0)));
+      }
+      break;
+    }
+    case Look::BokChoy:  // two small green bok choy: thick pale green stems, spoon-shaped leaves
+      for (int plant = 0; plant < 2; ++plant) {
+        const float x = s * (0.36f + 0.28f * plant), base = s * (0.84f - 0.04f * plant);
+        for (int k = -1; k <= 1; ++k) {
+          const P top{x + k * s * 0.11f, s * (0.22f + 0.06f * std::abs(k) + 0.04f * plant)};
+          const P mid{x + k * s * 0.05f, base - s * 0.26f};
+          Taper(c, {x, base}, mid, s * 0.055f, s * 0.035f, Solid(Hex(0xbfe39a)));
+          Leaf(c, {mid.x, mid.y + s * 0.06f}, top, s * 0.1f, Solid(Hex(k == 0 ? 0x2e8e2e : 0x3aa03a)));
+          c.Line(mid.x, mid.y, (mid.x + top.x) / 2, (mid.y + top.y) / 2, s * 0.012f, Solid(Hex(0xa8d888)));
+        }
+        Ellipse(c, x, base - s * 0.04f, s * 0.07f, s * 0.05f, Solid(Hex(0xd4eeb4)));
+      }
+      break;
+    case Look::Lettuce:  // lettuce stems: long narrow light green leaves fanned from the base
+      for (int k = 0; k < 7; ++k) {
+        const float t = (k - 3) / 3.0f;
+        const P tip{s * (0.5f + 0.32f * t), s * (0.12f + 0.1f * t * t)};
+        const P base{s * (0.5f + 0.03f * t), s * 0.86f};
+        Leaf(c, base, tip, s * 0.05f, Solid(Hex(k % 2 ? 0x74c03c : 0x86ce48)));
+        c.Line(base.x, base.y, (base.x + tip.x * 3) / 4, (base.y + tip.y * 3) / 4, s * 0.01f, Solid(Hex(0xdaf2b8)));
+      }
+      break;
+    case Look::DuckBlood:  // cubes of duck blood curd, dark wine red, on a plate
+      FoodPlate(c, s);
+      for (const P& o : {P{0.36f, 0.46f}, P{0.62f, 0.44f}, P{0.44f, 0.62f}, P{0.68f, 0.6f}}) {
+        Cube(c, s * o.x, s * o.y, s * 0.105f, Hex(0x74181a));
+        c.Circle(s * (o.x - 0.03f), s * (o.y - 0.05f), s * 0.014f, Solid({1, 1, 1, 0.45f}));
+      }
+      break;
+    case Look::FrogLegs:  // bullfrog legs as they go into the pot: a skinned pair, plump thighs, webbed feet
+      FoodPlate(c, s);
+      for (int pass = 0; pass < 2; ++pass) {
+        const RGBA meat = pass == 0 ? Hex(0xc87868) : Hex(0xf8c8b8);
+        const float grow = pass == 0 ? s * 0.014f : 0;
+        for (int k = 0; k < 2; ++k) {
+          const float side = k == 0 ? -1.0f : 1.0f;
+          const P hip{s * 0.5f + side * s * 0.07f, s * 0.24f}, knee{s * 0.5f + side * s * 0.26f, s * 0.5f},
+              ankle{s * 0.5f + side * s * 0.12f, s * 0.74f};
+          Leaf(c, {hip.x - side * s * 0.02f, hip.y - s * 0.04f}, {knee.x + side * s * 0.02f, knee.y + s * 0.03f},
+               s * 0.1f + grow, Solid(meat));
+          Taper(c, knee, ankle, s * 0.04f + grow, s * 0.022f + grow, Solid(meat));
+          for (int t = -1; t <= 1; ++t) {  // the webbed foot, its toes splayed outwards
+            const P toe{ankle.x + side * s * 0.05f + t * s * 0.07f, ankle.y + s * (0.13f - 0.02f * std::abs(t))};
+            c.Line(ankle.x, ankle.y, toe.x, toe.y, s * 0.022f + grow * 2, Solid(meat));
+            c.Circle(toe.x, toe.y, s * 0.02f + grow, Solid(meat));
+          }
+          c.Polygon({{ankle.x, ankle.y - grow},
+                     {ankle.x + side * s * 0.05f - s * 0.07f - grow, ankle.y + s * 0.11f},
+                     {ankle.x + side * s * 0.05f + s * 0.07f + grow, ankle.y + s * 0.11f}},
+                    Solid(meat));
+        }
+        Ellipse(c, s * 0.5f, s * 0.22f, s * 0.12f + grow, s * 0.08f + grow, Solid(meat));
+      }
+      for (int k = 0; k < 2; ++k) {  // the shine of the raw meat
+        const float side = k == 0 ? -1.0f : 1.0f;
+        c.Line(s * 0.5f + side * s * 0.12f, s * 0.3f, s * 0.5f + side * s * 0.2f, s * 0.42f, s * 0.02f,
+               Solid({1, 1, 1, 0.55f}));
+      }
+      break;
+    case Look::Daikon: {  // a white radish: green shoulder and leaves, long white root
+      const P shoulder{s * 0.42f, s * 0.34f}, tip{s * 0.66f, s * 0.9f};
+      for (const P& l : {P{0.2f, 0.1f}, P{0.36f, 0.08f}, P{0.56f, 0.1f}})
+        Leaf(c, {shoulder.x, shoulder.y + s * 0.02f}, {s * l.x, s * l.y}, s * 0.06f, Solid(Hex(0x3a8a2a)));
+      Taper(c, shoulder, tip, s * 0.13f, s * 0.02f, Vertical(s * 0.22f, Hex(0xb8dc8a), s * 0.56f, Hex(0xfbfbf4)));
+      for (int k = 0; k < 5; ++k) {
+        const float t = 0.3f + 0.12f * k, x = shoulder.x + (tip.x - shoulder.x) * t,
+                    y = shoulder.y + (tip.y - shoulder.y) * t, w = s * 0.12f * (1 - t) + s * 0.02f;
+        c.Line(x - w * 0.7f, y + w * 0.2f, x - w * 0.2f, y + w * 0.1f, s * 0.008f, Solid(Hex(0xd8dcd0)));
+      }
+      break;
+    }
+    case Look::Edamame:  // edamame: closed fuzzy pods, dull green, bulging over two or three beans
+      for (const auto& pod : {std::pair{P{0.18f, 0.3f}, P{0.62f, 0.22f}}, std::pair{P{0.36f, 0.5f}, P{0.84f, 0.46f}},
+                              std::pair{P{0.16f, 0.7f}, P{0.6f, 0.78f}}}) {
+        const P a{s * pod.first.x, s * pod.first.y}, b{s * pod.second.x, s * pod.second.y};
+        for (int pass = 0; pass < 2; ++pass) {
+          const float grow = pass == 0 ? s * 0.012f : 0;
+          const RGBA k = pass == 0 ? Hex(0x5a8a30) : Hex(0x98c458);
+          c.Line(a.x, a.y, b.x, b.y, s * 0.1f + grow * 2, Solid(k));
+          for (int d = 0; d < 3; ++d) {
+            const float t = 0.17f + 0.33f * d;
+            c.Circle(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, s * 0.07f + grow, Solid(k));
+          }
+        }
+        for (int d = 0; d < 3; ++d) {  // the light on each bean
+          const float t = 0.17f + 0.33f * d;
+          c.Circle(a.x + (b.x - a.x) * t - s * 0.02f, a.y + (b.y - a.y) * t - s * 0.02f, s * 0.03f,
+                   Solid(Hex(0xc4e090)));
+        }
+        for (int d = 0; d < 14; ++d) {  // the fuzz along the edge
+          const float t = (d + 0.5f) / 14, off = (d % 2 ? 1.0f : -1.0f) * s * 0.075f;
+          c.Line(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t + off, a.x + (b.x - a.x) * t + s * 0.008f,
+                 a.y + (b.y - a.y) * t + off * 1.2f, s * 0.008f, Solid(Hex(0xe0eec4)));
+        }
+        c.Line(b.x, b.y, b.x + s * 0.05f, b.y - s * 0.015f, s * 0.025f, Solid(Hex(0x6a8a3a)));
+      }
+      break;
+    case Look::EggDumplings:  // egg dumplings: golden omelette skins folded over the filling
+      FoodPlate(c, s);
+      for (const P& o : {P{0.34f, 0.6f}, P{0.64f, 0.56f}, P{0.48f, 0.74f}}) {
+        const float x = s * o.x, y = s * o.y, r = s * 0.16f;
+        HalfDisc(c, x, y + s * 0.015f, r, Solid({0, 0, 0, 0.15f}));
+        HalfDisc(c, x, y, r, Solid(Hex(0xd89418)));
+        HalfDisc(c, x, y - s * 0.012f, r - s * 0.014f,
+                 Radial(x - r * 0.3f, y - r * 0.6f, r * 1.2f, Hex(0xfde478), Hex(0xf0b42a)));
+        for (int d = 0; d < 3; ++d)
+          c.Circle(x - r * 0.4f + d * r * 0.4f, y - r * (0.35f + 0.1f * (d % 2)), s * 0.014f, Solid(Hex(0xe0a040)));
+      }
+      break;
+    case Look::FishCakes:  // tempura fish cake strips: fried golden-tan outside, the pale fish paste where cut
+      FoodPlate(c, s);
+      for (int k = 0; k < 3; ++k) {
+        const float x0 = s * (0.2f + 0.05f * (k % 2)), x1 = x0 + s * 0.5f, y = s * (0.42f + 0.11f * k), hh = s * 0.055f;
+        c.RoundRect(x0, y - hh + s * 0.012f, x1, y + hh + s * 0.012f, hh, Solid({0, 0, 0, 0.15f}));
+        c.RoundRect(x0, y - hh, x1, y + hh, hh, Vertical(y - hh, Hex(0xe8b060), y + hh, Hex(0xa8682a)));
+        c.Line(x0 + hh, y - hh * 0.45f, x1 - hh * 2, y - hh * 0.45f, s * 0.012f, Solid({1, 1, 1, 0.35f}));
+        Ellipse(c, x1 - hh * 0.6f, y, hh * 0.5f, hh * 0.85f, Solid(Hex(0xfaf0d8)));  // the cut end
+      }
+      break;
+    case Look::ShrimpDumplings: {  // shrimp dumplings in a bamboo steamer: thin white skins, pink inside
+      const float cx = s * 0.5f, cy = s * 0.52f, r = s * 0.38f;
+      c.Circle(cx, cy + s * 0.02f, r, Solid({0, 0, 0, 0.2f}));
+      c.Circle(cx, cy, r, Solid(Hex(0xc89a58)));
+      c.Circle(cx, cy, r * 0.88f, Solid(Hex(0xe4c080)));
+      for (int k = -3; k <= 3; ++k)  // the woven slats
+        c.Line(cx + k * r * 0.24f, cy - r * 0.8f + std::abs(k) * r * 0.08f, cx + k * r * 0.24f,
+               cy + r * 0.8f - std::abs(k) * r * 0.08f, s * 0.008f, Solid(Hex(0xcfa868)));
+      for (const P& o : {P{0.36f, 0.5f}, P{0.64f, 0.5f}, P{0.5f, 0.74f}}) {
+        const float x = s * o.x, y = s * o.y, d = s * 0.13f;
+        HalfDisc(c, x, y + s * 0.015f, d, Solid({0, 0, 0, 0.15f}));
+        HalfDisc(c, x, y, d, Solid(Hex(0xf8f6f0)));
+        Ellipse(c, x, y - d * 0.38f, d * 0.6f, d * 0.3f, Solid(Hex(0xf4a48e, 0.75f)));
+        for (int k = -2; k <= 2; ++k) {  // pleats along the curved edge
+          const float a = -kPi / 2 + k * 0.45f;
+          c.Line(x + d * 0.7f * std::cos(a), y + d * 0.7f * std::sin(a), x + d * std::cos(a), y + d * std::sin(a),
+                 s * 0.01f, Solid(Hex(0xd8d0c4)));
+        }
+      }
+      break;
+    }
+    case Look::OrangeJuice: {  // a tall glass of orange juice, a slice on the rim and a straw
+      const float x0 = s * 0.33f, x1 = s * 0.67f, y0 = s * 0.2f, y1 = s * 0.86f;
+      c.Line(s * 0.56f, s * 0.6f, s * 0.7f, s * 0.1f, s * 0.035f, Solid(Hex(0xe83a3a)));
+      c.Polygon({{x0, y0}, {x1, y0}, {x1 - s * 0.04f, y1}, {x0 + s * 0.04f, y1}}, Solid(Hex(0xe8f6fc, 0.85f)));
+      c.Polygon({{x0 + s * 0.01f, s * 0.3f},
+                 {x1 - s * 0.01f, s * 0.3f},
+                 {x1 - s * 0.05f, y1 - s * 0.03f},
+                 {x0 + s * 0.05f, y1 - s * 0.03f}},
+                Vertical(s * 0.3f, Hex(0xffb838), y1, Hex(0xf07a10)));
+      c.Line(x0 + s * 0.05f, s * 0.36f, x0 + s * 0.07f, s * 0.76f, s * 0.025f, Solid({1, 1, 1, 0.55f}));
+      CitrusSlice(c, x0 + s * 0.02f, y0 + s * 0.04f, s * 0.12f, Hex(0xf08a10), Hex(0xffa830));
+      break;
+    }
+    case Look::Lemonade: {  // a jug of lemonade with lemon slices and ice in it
+      c.Ring(s * 0.7f, s * 0.52f, s * 0.14f, s * 0.04f, Solid(Hex(0xa8cce0)));
+      const std::vector<P> jug{
+          {s * 0.26f, s * 0.22f}, {s * 0.66f, s * 0.22f}, {s * 0.72f, s * 0.86f}, {s * 0.22f, s * 0.86f}};
+      c.Polygon(jug, Solid(Hex(0xe8f6fc, 0.9f)));
+      c.Polygon({{s * 0.2f, s * 0.16f}, {s * 0.3f, s * 0.22f}, {s * 0.26f, s * 0.28f}}, Solid(Hex(0xd0e8f4)));
+      c.Polygon({{s * 0.275f, s * 0.34f}, {s * 0.655f, s * 0.34f}, {s * 0.7f, s * 0.83f}, {s * 0.24f, s * 0.83f}},
+                Vertical(s * 0.34f, Hex(0xfaf0a0), s * 0.83f, Hex(0xeed040)));
+      for (const P& o : {P{0.38f, 0.52f}, P{0.56f, 0.68f}})
+        CitrusSlice(c, s * o.x, s * o.y, s * 0.09f, Hex(0xe8c810), Hex(0xfae860));
+      c.RoundRect(s * 0.5f, s * 0.38f, s * 0.62f, s * 0.5f, s * 0.02f, Solid({1, 1, 1, 0.7f}));
+      c.RoundRect(s * 0.3f, s * 0.66f, s * 0.4f, s * 0.76f, s * 0.02f, Solid({1, 1, 1, 0.7f}));
+      c.Line(s * 0.3f, s * 0.26f, s * 0.28f, s * 0.8f, s * 0.02f, Solid({1, 1, 1, 0.6f}));
+      break;
+    }
+    case Look::PorcelainVase: {  // a blue-and-white porcelain vase: narrow neck, round belly, blue scrolls
+      const float cx = s * 0.45f, top = s * 0.16f, foot = s * 0.84f;
+      auto half = [=](float y) {  // the vase's half width down its height: lip, neck, high shoulder, foot
+        const P shape[] = {{0, 0.07f},   {0.07f, 0.05f}, {0.14f, 0.07f}, {0.26f, 0.17f},
+                           {0.4f, 0.2f}, {0.7f, 0.16f},  {0.92f, 0.1f},  {1, 0.11f}};
+        const float t = std::clamp((y - top) / (foot - top), 0.0f, 1.0f);
+        std::size_t k = 1;
+        while (k + 1 < std::size(shape) && shape[k].x < t) ++k;
+        const float u = (t - shape[k - 1].x) / (shape[k].x - shape[k - 1].x);
+        return s * (shape[k - 1].y + (shape[k].y - shape[k - 1].y) * (0.5f - 0.5f * std::cos(kPi * u)));
+      };
+      Ellipse(c, cx, foot, s * 0.14f, s * 0.03f, Solid({0, 0, 0, 0.2f}));
+      auto body = [=](float x, float y) { return std::max({std::fabs(x - cx) - half(y), top - y, y - foot}); };
+      c.FillSdf(cx - s * 0.24f, top, cx + s * 0.24f, foot, body,
+                Radial(cx - s * 0.08f, s * 0.46f, s * 0.36f, Hex(0xffffff), Hex(0xd8e0ec)));
+      auto band = [&](float y0, float y1) {
+        c.FillSdf(
+            cx - s * 0.24f, y0, cx + s * 0.24f, y1,
+            [=](float x, float y) {
+              return std::max({body(x, y), y0 - y, y - y1});
+            },
+            Solid(Hex(0x2a4aa8)));
+      };
+      band(top + s * 0.07f, top + s * 0.1f);
+      band(s * 0.3f, s * 0.33f);
+      band(foot - s * 0.08f, foot - s * 0.05f);
+      c.FillSdf(  // the vine the flowers grow on
+          cx - s * 0.2f, s * 0.4f, cx + s * 0.2f, s * 0.66f,
+          [=](float x, float y) {
+            return std::max(std::fabs(y - s * 0.53f - s * 0.05f * std::sin((x - cx) / s * 32.0f)) - s * 0.008f,
+                            body(x, y));
+          },
+          Solid(Hex(0x3a5ab8)));
+      for (int k = -1; k <= 1; ++k) {  // the flower scrolls on the belly
+        const float x = cx + k * s * 0.1f, y = s * 0.53f + s * 0.05f * std::sin(k * 3.2f);
+        c.Ring(x, y, s * 0.045f, s * 0.016f, Solid(Hex(0x2a4aa8)));
+        c.Circle(x, y, s * 0.014f, Solid(Hex(0x2a4aa8)));
+        Leaf(c, {x + s * 0.03f, y + s * 0.03f}, {x + s * 0.08f, y + s * 0.08f}, s * 0.016f, Solid(Hex(0x3a5ab8)));
+      }
+      c.Line(cx - s * 0.11f, s * 0.44f, cx - s * 0.13f, s * 0.6f, s * 0.02f, Solid({1, 1, 1, 0.7f}));
+      BadgeAt(c, p.extra, s);
+      break;
+    }
+    case Look::YoghurtJar: {  // a white clay jar of yoghurt, its paper top tied on, a straw in it
+      const float cx = s * 0.5f;
+      c.Line(cx + s * 0.04f, s * 0.3f, cx + s * 0.16f, s * 0.08f, s * 0.03f, Solid(Hex(0xf4a0b4)));
+      Ellipse(c, cx, s * 0.84f, s * 0.2f, s * 0.04f, Solid({0, 0, 0, 0.2f}));
+      Ellipse(c, cx, s * 0.62f, s * 0.24f, s * 0.24f,
+              Radial(cx - s * 0.08f, s * 0.52f, s * 0.34f, Hex(0xffffff), Hex(0xd4d8dc)));
+      c.RoundRect(cx - s * 0.12f, s * 0.3f, cx + s * 0.12f, s * 0.46f, s * 0.03f, Solid(Hex(0xf6f6f4)));
+      c.Polygon({{cx - s * 0.17f, s * 0.28f},
+                 {cx + s * 0.17f, s * 0.28f},
+                 {cx + s * 0.15f, s * 0.4f},
+                 {cx - s * 0.15f, s * 0.4f}},
+                Solid(Hex(0x2a5ab8)));
+      Ellipse(c, cx, s * 0.28f, s * 0.17f, s * 0.05f, Solid(Hex(0x4a7ad0)));
+      c.Line(cx - s * 0.14f, s * 0.37f, cx + s * 0.14f, s * 0.37f, s * 0.022f, Solid(Hex(0xd8302a)));
+      c.Text("酸奶", cx, s * 0.64f, static_cast<int>(s * 0.15f), Hex(0x2a5ab8));
+      break;
+    }
     default: break;
+  }
+}
+
+// ---- Dipping sauces, each as it is served or sold, so no two share a dish.
+void DrawSauce(Canvas& c, const Picture& p, float s) {
+  switch (p.look) {
+    case Look::SesameOilDip: {  // sesame paste under a ring of sesame oil, crushed garlic heaped on it
+      const float cx = s * 0.5f, cy = s * 0.5f;
+      const float r = TopDish(c, cx, cy, s * 0.36f, Hex(0xd8a038), Hex(0xc8302a));
+      c.Circle(cx, cy, r * 0.72f, Radial(cx - r * 0.2f, cy - r * 0.2f, r, Hex(0xe8c48a), Hex(0xc89458)));
+      for (const P& o : {P{-0.05f, 0.0f}, P{0.04f, -0.02f}, P{0.0f, -0.045f}, P{-0.01f, 0.035f}, P{0.055f, 0.025f},
+                         P{-0.045f, -0.035f}})
+        c.Circle(cx + s * o.x, cy + s * o.y, s * 0.034f, Solid(Hex(0xfaf4e0)));
+      c.Circle(cx - r * 0.52f, cy - r * 0.52f, s * 0.02f, Solid({1, 1, 1, 0.6f}));  // the oil's shine
+      break;
+    }
+    case Look::GarlicChilliOil: {  // red chilli oil in a bowl, a heap of crushed garlic in it
+      const float cx = s * 0.44f, cy = s * 0.4f;
+      DipBowl(c, cx, cy, s * 0.34f, Hex(0xc8281a));  // chilli sauce, soy and vinegar
+      Scatter(12, cx, cy, s * 0.26f, s * 0.08f,
+              [&](float x, float y, int) { c.Circle(x, y, s * 0.012f, Solid(Hex(0x5a0e06))); });
+      for (const P& o : {P{-0.05f, 0.0f}, P{0.04f, -0.01f}, P{0.0f, -0.03f}, P{-0.01f, 0.02f}, P{0.07f, 0.02f}})
+        c.Circle(cx + s * o.x, cy + s * o.y, s * 0.035f, Solid(Hex(0xfaf2dc)));
+      c.Emoji(p.main, s * 0.72f, s * 0.7f, s * 0.32f);
+      break;
+    }
+    case Look::GingerJuice: {  // pale ginger juice with shreds of ginger, the root beside it
+      const float cx = s * 0.56f, cy = s * 0.36f;
+      DipBowl(c, cx, cy, s * 0.3f, Hex(0xf4e2a0));
+      for (int k = 0; k < 7; ++k) {
+        const float x = cx - s * 0.18f + k * s * 0.055f, y = cy + s * (((k * 3) % 5) - 2) * 0.014f;
+        c.Line(x, y, x + s * 0.05f, y - s * 0.02f, s * 0.01f, Solid(Hex(0xd8a030)));
+      }
+      c.Emoji(p.main, s * 0.32f, s * 0.68f, s * 0.36f);
+      break;
+    }
+    case Look::SesamePaste: {  // thick sesame paste stirred round, chopped scallion and ginger on it
+      const float cx = s * 0.5f, cy = s * 0.5f;
+      const float r = TopDish(c, cx, cy, s * 0.36f, Hex(0xc89458), Hex(0x3c78c8));
+      for (int k = 0; k < 90; ++k) {
+        const float a = k * 0.24f, rr = r * (0.06f + 0.0095f * k);
+        c.Circle(cx + rr * std::cos(a), cy + rr * std::sin(a), s * 0.011f, Solid(Hex(0x8a5628)));
+      }
+      Scatter(9, cx, cy, r * 0.75f, r * 0.75f, [&](float x, float y, int k) {
+        c.Circle(x, y, s * 0.018f, Solid(Hex(k % 3 == 2 ? 0xf0d060 : 0x3aa040)));
+      });
+      break;
+    }
+    case Look::OysterSauce: {  // a dark bottle of oyster sauce with a red cap and a label
+      const float cx = s * 0.5f;
+      c.RoundRect(cx - s * 0.08f, s * 0.1f, cx + s * 0.08f, s * 0.2f, s * 0.02f, Solid(Hex(0xc8281a)));
+      c.RoundRect(cx - s * 0.065f, s * 0.19f, cx + s * 0.065f, s * 0.34f, s * 0.02f, Solid(Hex(0x3a1a0c)));
+      c.RoundRect(cx - s * 0.19f, s * 0.3f, cx + s * 0.19f, s * 0.88f, s * 0.1f,
+                  Vertical(s * 0.3f, Hex(0x6a3416), s * 0.88f, Hex(0x2a0e04)));
+      c.RoundRect(cx - s * 0.19f, s * 0.5f, cx + s * 0.19f, s * 0.76f, 0, Solid(Hex(0xf8ecd0)));
+      c.RoundRectOutline(cx - s * 0.19f, s * 0.5f, cx + s * 0.19f, s * 0.76f, 0, s * 0.015f, Solid(Hex(0xc8281a)));
+      c.Emoji(p.main, cx, s * 0.63f, s * 0.2f);
+      c.Line(cx - s * 0.12f, s * 0.38f, cx - s * 0.12f, s * 0.46f, s * 0.025f, Solid({1, 1, 1, 0.5f}));
+      break;
+    }
+    case Look::SpicyPaste: {  // sesame paste with chilli oil poured over and scallion, in a square dish
+      c.RoundRect(s * 0.17f, s * 0.22f, s * 0.83f, s * 0.84f, s * 0.08f, Solid({0, 0, 0, 0.18f}));
+      c.RoundRect(s * 0.17f, s * 0.19f, s * 0.83f, s * 0.81f, s * 0.08f, Solid(Hex(0xf8f8fa)));
+      c.RoundRectOutline(s * 0.17f, s * 0.19f, s * 0.83f, s * 0.81f, s * 0.08f, s * 0.012f, Solid(Hex(0x3c78c8)));
+      c.RoundRect(s * 0.24f, s * 0.26f, s * 0.76f, s * 0.74f, s * 0.05f, Solid(Hex(0xcc9a5c)));
+      c.FillSdf(
+          s * 0.24f, s * 0.26f, s * 0.76f, s * 0.74f,
+          [=](float x, float y) {  // the chilli oil pooled over the paste
+            const float wave = s * 0.03f * std::sin(x / s * 22.0f) + s * 0.025f * std::cos(y / s * 17.0f);
+            return std::max(std::hypot(x - s * 0.5f, y - s * 0.5f) - s * 0.17f - wave,
+                            SdRoundBox(x, y, s * 0.5f, s * 0.5f, s * 0.26f, s * 0.24f, s * 0.05f));
+          },
+          Radial(s * 0.44f, s * 0.44f, s * 0.22f, Hex(0xf04a1c), Hex(0xb02010)));
+      Scatter(14, s * 0.5f, s * 0.5f, s * 0.2f, s * 0.2f, [&](float x, float y, int k) {
+        if (k % 2 == 0) {
+          c.Circle(x, y, s * 0.02f, Solid(Hex(0x3aa040)));
+          c.Circle(x, y, s * 0.008f, Solid(Hex(0xc8e890)));
+        } else {
+          c.Circle(x, y, s * 0.01f, Solid(Hex(0x5a0e06)));
+        }
+      });
+      break;
+    }
+    case Look::FermentedTofu: {  // red fermented bean curd cubes in their juice on a saucer
+      Ellipse(c, s * 0.5f, s * 0.7f, s * 0.38f, s * 0.15f, Solid({0, 0, 0, 0.18f}));
+      Ellipse(c, s * 0.5f, s * 0.67f, s * 0.38f, s * 0.15f, Solid(Hex(0xf8f8fa)));
+      Ellipse(c, s * 0.5f, s * 0.67f, s * 0.3f, s * 0.1f, Solid(Hex(0xc03a28)));
+      for (const P& o : {P{0.36f, 0.5f}, P{0.62f, 0.48f}, P{0.5f, 0.58f}})
+        Cube(c, s * o.x, s * o.y, s * 0.11f, Hex(0xd85a40));
+      break;
+    }
+    case Look::DryDip: {  // a dry dip: a heap of chilli powder with peppercorns on a flat saucer
+      Ellipse(c, s * 0.5f, s * 0.62f, s * 0.4f, s * 0.24f, Solid({0, 0, 0, 0.18f}));
+      Ellipse(c, s * 0.5f, s * 0.59f, s * 0.4f, s * 0.24f, Solid(Hex(0xf8f8fa)));
+      c.FillSdf(
+          s * 0.08f, s * 0.33f, s * 0.92f, s * 0.85f,
+          [=](float x, float y) {
+            return std::fabs(SdEllipse(x, y, s * 0.5f, s * 0.59f, s * 0.4f, s * 0.24f)) - s * 0.006f;
+          },
+          Solid(Hex(0x3c78c8)));
+      Ellipse(c, s * 0.5f, s * 0.58f, s * 0.27f, s * 0.15f,
+              Radial(s * 0.44f, s * 0.52f, s * 0.3f, Hex(0xf05a20), Hex(0xa81c0c)));
+      Ellipse(c, s * 0.49f, s * 0.52f, s * 0.16f, s * 0.1f,
+              Radial(s * 0.45f, s * 0.48f, s * 0.18f, Hex(0xf87a38), Hex(0xc02a10)));
+      Scatter(40, s * 0.5f, s * 0.56f, s * 0.24f, s * 0.13f,
+              [&](float x, float y, int k) { c.Circle(x, y, s * 0.008f, Solid(Hex(k % 2 ? 0x6a1008 : 0xffb060))); });
+      for (int k = 0; k < 9; ++k) {
+        const float a = k * 2 * kPi / 9;
+        const float x = s * 0.5f + s * 0.33f * std::cos(a), y = s * 0.59f + s * 0.19f * std::sin(a);
+        c.Circle(x, y, s * 0.022f, Solid(Hex(0x6a2010)));
+        c.Circle(x - s * 0.006f, y - s * 0.006f, s * 0.007f, Solid(Hex(0xb86040)));
+      }
+      for (const P& o : {P{0.22f, 0.5f}, P{0.78f, 0.62f}, P{0.3f, 0.74f}})  // bird's eye chilli, scallion
+        ChilliRing(c, s * o.x, s * o.y, s * 0.035f, Hex(0xe82818));
+      for (const P& o : {P{0.68f, 0.76f}, P{0.26f, 0.62f}}) c.Circle(s * o.x, s * o.y, s * 0.02f, Solid(Hex(0x3aa040)));
+      c.Emoji(U'🌶', s * 0.72f, s * 0.3f, s * 0.26f);
+      break;
+    }
+    case Look::ShachaTin: {  // an opened tin of satay sauce: grainy brown sauce, a yellow and red label
+      const float x0 = s * 0.26f, x1 = s * 0.74f, y0 = s * 0.34f, y1 = s * 0.82f;
+      Ellipse(c, s * 0.5f, y1 + s * 0.02f, s * 0.26f, s * 0.06f, Solid({0, 0, 0, 0.2f}));
+      c.RoundRect(x0, y0, x1, y1, s * 0.04f, Solid(Hex(0xf2c030)));
+      c.RoundRect(x0, y0, x1, y0 + s * 0.1f, 0, Solid(Hex(0xc8281a)));
+      c.RoundRect(x0, y1 - s * 0.1f, x1, y1, s * 0.04f, Solid(Hex(0xc8281a)));
+      c.Emoji(p.main, s * 0.5f, s * 0.58f, s * 0.2f);
+      Ellipse(c, s * 0.5f, y0, s * 0.24f, s * 0.075f, Solid(Hex(0xc8ccd0)));
+      Ellipse(c, s * 0.5f, y0, s * 0.21f, s * 0.06f, Solid(Hex(0x8a4a1e)));
+      Scatter(16, s * 0.5f, y0, s * 0.19f, s * 0.05f,
+              [&](float x, float y, int) { c.Circle(x, y, s * 0.008f, Solid(Hex(0xc07a38))); });
+      c.Line(x0 + s * 0.05f, y0 + s * 0.14f, x0 + s * 0.05f, y1 - s * 0.14f, s * 0.025f, Solid({1, 1, 1, 0.45f}));
+      break;
+    }
+    case Look::BeefChilliJar: {  // a glass jar of dark red chilli sauce with beef in it, a red lid
+      const float x0 = s * 0.27f, x1 = s * 0.73f;
+      c.RoundRect(x0, s * 0.24f, x1, s * 0.86f, s * 0.1f, Solid(Hex(0xeef4f6, 0.9f)));
+      c.RoundRect(x0 + s * 0.025f, s * 0.34f, x1 - s * 0.025f, s * 0.84f, s * 0.08f,
+                  Vertical(s * 0.34f, Hex(0xb02a14), s * 0.84f, Hex(0x6a1008)));
+      Scatter(11, s * 0.5f, s * 0.6f, s * 0.15f, s * 0.2f, [&](float x, float y, int) {
+        c.RoundRect(x - s * 0.03f, y - s * 0.024f, x + s * 0.03f, y + s * 0.024f, s * 0.012f, Solid(Hex(0x4a200e)));
+      });
+      Scatter(14, s * 0.5f, s * 0.58f, s * 0.16f, s * 0.22f,
+              [&](float x, float y, int) { c.Circle(x, y, s * 0.008f, Solid(Hex(0xf8d070))); });
+      c.RoundRect(x0 - s * 0.02f, s * 0.14f, x1 + s * 0.02f, s * 0.28f, s * 0.03f,
+                  Vertical(s * 0.14f, Hex(0xe84a2a), s * 0.28f, Hex(0xa81c10)));
+      for (int k = 1; k < 8; ++k)
+        c.Line(x0 + k * (x1 - x0) / 8, s * 0.16f, x0 + k * (x1 - x0) / 8, s * 0.26f, s * 0.008f, Solid(Hex(0x8a1408)));
+      c.Line(x0 + s * 0.06f, s * 0.4f, x0 + s * 0.06f, s * 0.74f, s * 0.025f, Solid({1, 1, 1, 0.45f}));
+      break;
+    }
+    default: break;
+  }
+}
+
+// ---- A branch store's mark in its shop window: an emoji, or drawn where none shows the city.
+void DrawMark(Canvas& c, const Picture& p, float cx, float cy, float h) {
+  switch (p.extra) {
+    case kSeal: {  // a red seal with the city's character in white
+      const float e = h * 0.44f;
+      c.RoundRect(cx - e, cy - e + h * 0.03f, cx + e, cy + e + h * 0.03f, h * 0.06f, Solid({0, 0, 0, 0.2f}));
+      c.RoundRect(cx - e, cy - e, cx + e, cy + e, h * 0.06f, Solid(Hex(0xc42218)));
+      c.RoundRectOutline(cx - e * 0.86f, cy - e * 0.86f, cx + e * 0.86f, cy + e * 0.86f, h * 0.03f, h * 0.03f,
+                         Solid(Hex(0xfff4ec)));
+      c.Text(p.seal, cx, cy, static_cast<int>(h * 0.6f), Hex(0xfff4ec));
+      break;
+    }
+    case kRoundSeal: {  // a round seal: the character in red inside a red ring
+      const float r = h * 0.46f;
+      c.Circle(cx, cy + h * 0.03f, r, Solid({0, 0, 0, 0.2f}));
+      c.Circle(cx, cy, r, Solid(Hex(0xfffaf2)));
+      c.Ring(cx, cy, r, h * 0.07f, Solid(Hex(0xc42218)));
+      c.Text(p.seal, cx, cy, static_cast<int>(h * 0.56f), Hex(0xc42218));
+      break;
+    }
+    case kMoonGate: {  // a Suzhou garden: white wall under dark tiles, a round moon gate onto green
+      const float x0 = cx - h * 0.5f, x1 = cx + h * 0.5f, top = cy - h * 0.3f, bottom = cy + h * 0.5f;
+      c.RoundRect(x0, top, x1, bottom, 0, Solid(Hex(0xf6f4ee)));
+      c.Polygon({{x0 - h * 0.06f, top + h * 0.02f},
+                 {x1 + h * 0.06f, top + h * 0.02f},
+                 {x1 - h * 0.02f, top - h * 0.12f},
+                 {x0 + h * 0.02f, top - h * 0.12f}},
+                Solid(Hex(0x3a3e48)));
+      for (int k = 0; k < 11; ++k) {  // the rows of tiles
+        const float x = x0 + k * (x1 - x0) / 10;
+        c.Line(x, top - h * 0.1f, x, top, h * 0.015f, Solid(Hex(0x6a6e78)));
+      }
+      c.Line(x0 - h * 0.08f, top - h * 0.12f, x1 + h * 0.08f, top - h * 0.12f, h * 0.05f, Solid(Hex(0x24262e)));
+      const float gy = cy + h * 0.12f, gr = h * 0.34f;
+      c.Circle(cx, gy, gr, Vertical(gy - gr, Hex(0xcfeaf8), gy + gr, Hex(0x9ad088)));
+      Ellipse(c, cx, gy + gr * 0.72f, gr * 0.95f, gr * 0.26f, Solid(Hex(0x5aa8d8)));  // a pond beyond
+      {  // a pavilion across the pond: red posts under a dark roof with its eaves turned up
+        const float px = cx - gr * 0.25f, base = gy + gr * 0.5f, roofY = gy - gr * 0.05f;
+        for (int k = -1; k <= 1; k += 2)
+          c.Line(px + k * gr * 0.22f, base, px + k * gr * 0.22f, roofY, h * 0.03f, Solid(Hex(0xb8281e)));
+        c.Polygon({{px - gr * 0.45f, roofY - gr * 0.1f},
+                   {px - gr * 0.32f, roofY + gr * 0.02f},
+                   {px + gr * 0.32f, roofY + gr * 0.02f},
+                   {px + gr * 0.45f, roofY - gr * 0.1f},
+                   {px, roofY - gr * 0.38f}},
+                  Solid(Hex(0x3a3e48)));
+      }
+      for (int k = 0; k < 2; ++k) {  // bamboo beside it
+        const float x = cx + gr * (0.45f + 0.2f * k);
+        c.Line(x, gy + gr, x - h * 0.02f, gy - gr, h * 0.028f, Solid(Hex(0x2e7a34)));
+        for (int l = 0; l < 3; ++l)
+          Leaf(c, {x, gy - gr * (0.6f - 0.4f * l)}, {x - h * 0.14f, gy - gr * (0.75f - 0.4f * l)}, h * 0.03f,
+               Solid(Hex(0x3a9a40)));
+      }
+      c.Ring(cx, gy, gr + h * 0.04f, h * 0.05f, Solid(Hex(0x5a5e68)));
+      c.FillSdf(
+          cx - gr, gy, cx + gr, gy + gr + h * 0.02f,
+          [=](float x, float y) { return std::max(std::hypot(x - cx, y - gy) - gr - h * 0.02f, gy + gr * 0.88f - y); },
+          Solid(Hex(0xa8a498)));
+      break;
+    }
+    case kCantonTower: {  // Guangzhou's tower: a slim lattice waisted in the middle, lit pink at night
+      const float top = cy - h * 0.38f, bottom = cy + h * 0.5f, waist = top + (bottom - top) * 0.6f;
+      auto half = [=](float y) {
+        const float t = (y - waist) / (bottom - top);
+        return std::sqrt(h * h * 0.0016f + t * t * h * h * (t < 0 ? 0.1f : 0.28f));
+      };
+      c.Line(cx, cy - h * 0.58f, cx, top + h * 0.02f, h * 0.035f, Solid(Hex(0x9a8ab8)));
+      c.FillSdf(
+          cx - h * 0.3f, top, cx + h * 0.3f, bottom,
+          [=](float x, float y) {
+            return std::max({std::fabs(x - cx) - half(y), top - y, y - bottom});
+          },
+          [=](float x, float y) {
+            const RGBA body = Mix(Hex(0xf060a8), Hex(0x6a48d0), (y - top) / (bottom - top));
+            const float w = half(y), u = (x - cx) / std::max(w, 1.0f);
+            const float lattice = std::fabs(std::sin((u * 2.2f + (y - top) / h * 9.0f))) < 0.25f ||
+                                          std::fabs(std::sin((-u * 2.2f + (y - top) / h * 9.0f))) < 0.25f
+                                      ? 0.35f
+                                      : 0.0f;
+            return Mix(body, Hex(0xffffff), lattice);
+          });
+      Ellipse(c, cx, top, half(top), h * 0.03f, Solid(Hex(0xffd0ea)));
+      break;
+    }
+    case kPearlTower: {  // Shanghai's Oriental Pearl Tower: pink spheres strung on its columns
+      const float ground = cy + h * 0.5f, low = cy + h * 0.14f, up = cy - h * 0.24f;
+      for (float side : {-1.0f, 0.0f, 1.0f})
+        c.Line(cx, low, cx + side * h * 0.26f, ground, h * 0.05f, Solid(Hex(0xb8bccc)));
+      c.Line(cx - h * 0.04f, low, cx - h * 0.04f, up, h * 0.04f, Solid(Hex(0xc8ccd8)));
+      c.Line(cx + h * 0.04f, low, cx + h * 0.04f, up, h * 0.04f, Solid(Hex(0xc8ccd8)));
+      c.Line(cx, up, cx, cy - h * 0.62f, h * 0.03f, Solid(Hex(0xb8bccc)));
+      const struct { float y, r; } pearls[] = {{low, h * 0.17f}, {up, h * 0.11f}, {cy - h * 0.44f, h * 0.045f}};
+      for (const auto& o : pearls)
+        c.Circle(cx, o.y, o.r, Radial(cx - o.r * 0.35f, o.y - o.r * 0.35f, o.r * 1.4f, Hex(0xff8ac0), Hex(0xb01a5a)));
+      break;
+    }
+    case kSprings: {  // Jinan's springs: three mounds of water surging up in a stone-edged pool
+      const float py = cy + h * 0.3f;
+      Ellipse(c, cx, py, h * 0.56f, h * 0.2f, Solid(Hex(0x9a968c)));
+      Ellipse(c, cx, py, h * 0.5f, h * 0.15f, Radial(cx, py, h * 0.5f, Hex(0x8ad0f0), Hex(0x2a80c0)));
+      for (int k : {-1, 1, 0}) {
+        const float x = cx + k * h * 0.32f, r = h * (k == 0 ? 0.2f : 0.15f);
+        c.FillSdf(
+            x - r, py - r * 1.5f, x + r, py,
+            [=](float px, float y) { return std::max(SdEllipse(px, y, x, py, r, r * 1.5f), y - py); },
+            Vertical(py - r * 1.5f, Hex(0xffffff), py, Hex(0x7ac4ec)));
+        for (int d = -1; d <= 1; ++d)
+          c.Circle(x + d * r * 0.55f, py - r * 1.5f - h * 0.04f + std::abs(d) * r * 0.5f, h * 0.03f,
+                   Solid(Hex(0xa8dcf6)));
+      }
+      break;
+    }
+    case kTiananmen: {  // Beijing's Tiananmen: a gate tower of golden roofs on a red wall with arches
+      const float wallTop = cy + h * 0.08f, bottom = cy + h * 0.5f;
+      c.RoundRect(cx - h * 0.5f, wallTop, cx + h * 0.5f, bottom, h * 0.02f, Solid(Hex(0xb8281e)));
+      for (int k = -2; k <= 2; ++k) {  // the five arches
+        const float x = cx + k * h * 0.18f, w = k == 0 ? h * 0.055f : h * 0.04f;
+        c.RoundRect(x - w, bottom - h * (k == 0 ? 0.25f : 0.2f), x + w, bottom, w, Solid(Hex(0x4a120c)));
+      }
+      c.Line(cx - h * 0.5f, wallTop, cx + h * 0.5f, wallTop, h * 0.03f, Solid(Hex(0xf0ece4)));
+      c.RoundRect(cx - h * 0.36f, cy - h * 0.1f, cx + h * 0.36f, wallTop, 0, Solid(Hex(0xc8362a)));
+      for (int k = -3; k <= 3; ++k)
+        c.Line(cx + k * h * 0.1f, cy - h * 0.1f, cx + k * h * 0.1f, wallTop, h * 0.02f, Solid(Hex(0x8a1a12)));
+      auto roof = [&](float y, float half, float rise) {  // a golden roof with its eaves turned up
+        c.Polygon({{cx - half - h * 0.06f, y - rise * 0.25f},
+                   {cx - half, y},
+                   {cx + half, y},
+                   {cx + half + h * 0.06f, y - rise * 0.25f},
+                   {cx + half * 0.7f, y - rise},
+                   {cx - half * 0.7f, y - rise}},
+                  Vertical(y - rise, Hex(0xf8c838), y, Hex(0xd08a10)));
+      };
+      roof(cy - h * 0.08f, h * 0.46f, h * 0.12f);
+      c.RoundRect(cx - h * 0.26f, cy - h * 0.28f, cx + h * 0.26f, cy - h * 0.18f, 0, Solid(Hex(0xc8362a)));
+      roof(cy - h * 0.26f, h * 0.36f, h * 0.14f);
+      c.Line(cx - h * 0.26f, cy - h * 0.4f, cx + h * 0.26f, cy - h * 0.4f, h * 0.025f, Solid(Hex(0xb07a10)));
+      break;
+    }
+    case kJunk: {  // a Fujian junk: a high-sterned wooden hull under red battened sails, on the sea
+      const float deck = cy + h * 0.22f;
+      for (int k = 0; k < 2; ++k) {  // masts and sails, the fore one smaller
+        const float mx = cx + (k == 0 ? -h * 0.16f : h * 0.12f), top = deck - h * (k == 0 ? 0.5f : 0.62f);
+        const float w = h * (k == 0 ? 0.2f : 0.26f);
+        c.Line(mx, deck, mx, top - h * 0.04f, h * 0.025f, Solid(Hex(0x5a3418)));
+        c.Polygon({{mx - w * 0.8f, top},
+                   {mx + w * 0.7f, top + h * 0.02f},
+                   {mx + w, deck - h * 0.08f},
+                   {mx - w, deck - h * 0.08f}},
+                  Vertical(top, Hex(0xe0502a), deck, Hex(0xa82a14)));
+        for (int b = 1; b < 5; ++b) {  // the battens
+          const float y = top + (deck - h * 0.08f - top) * b / 5;
+          c.Line(mx - w * (0.8f + 0.05f * b), y, mx + w * (0.7f + 0.06f * b), y, h * 0.014f, Solid(Hex(0x6a1a0a)));
+        }
+      }
+      c.Polygon({{cx - h * 0.5f, deck - h * 0.08f},
+                 {cx - h * 0.34f, deck},
+                 {cx + h * 0.3f, deck},
+                 {cx + h * 0.5f, deck - h * 0.14f},
+                 {cx + h * 0.44f, deck + h * 0.14f},
+                 {cx - h * 0.34f, deck + h * 0.14f}},
+                Vertical(deck - h * 0.14f, Hex(0xa86a34), deck + h * 0.14f, Hex(0x6a3a18)));
+      c.Line(cx - h * 0.36f, deck + h * 0.05f, cx + h * 0.42f, deck + h * 0.05f, h * 0.02f, Solid(Hex(0xe8c050)));
+      c.RoundRect(cx - h * 0.56f, deck + h * 0.13f, cx + h * 0.56f, deck + h * 0.24f, h * 0.05f, Solid(Hex(0x4a9ad8)));
+      for (int k = 0; k < 4; ++k)
+        c.Line(cx - h * 0.45f + k * h * 0.28f, deck + h * 0.18f, cx - h * 0.33f + k * h * 0.28f, deck + h * 0.18f,
+               h * 0.02f, Solid(Hex(0xd8eefa)));
+      break;
+    }
+    default: c.Emoji(p.extra, cx, cy, h); break;
   }
 }
 
