@@ -3,8 +3,9 @@
 #   platform/                      includes no game header (core/, sim/, ui/, staff/, names/, app/);
 #   sim/, names/, staff's data     include no ui/ header, no panel or staff widget and no SDL;
 #   core/                          includes no SDL;
-#   panels (ui/, staff's *UI)      change no money, reputation or diamonds themselves: they call
-#                                  the player actions (sim/PlayerActions, staff/StaffActions).
+#   panels (ui/, staff's *UI)      change no money, reputation or diamonds, and no double-speed
+#                                  time or cool-down, themselves: they call the player actions
+#                                  (sim/PlayerActions, staff/StaffActions).
 # Staff's data are the staff/ sources other than its panels (*UI) and widgets (the charts and the
 # attribute node).  Usage: cmake -DROOT=<tree> -P LayerCheck.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -20,6 +21,8 @@ set(_sdl "^SDL")
 # comment of a line is not read.
 set(_changer "(^|[^A-Za-z0-9_])(AddMoney|SetMoney|DeductMoney|AddSW|SetSW|AddZhuanShi|SetZhuanShi|DeductZhuanShi|LingQuReward)[ \t]*\\(")
 set(_field_write "(^|[^A-Za-z0-9_])(money|shengwang|zhuanshi)[ \t]*\\.[ \t]*(SetValue|AddValue|LimitValue)[ \t]*\\(")
+# A call that changes the double-speed time or a cool-down.
+set(_timer "(^|[^A-Za-z0-9_])(AddJiaSuTime|AddCd|SetCd)[ \t]*\\(")
 
 file(GLOB_RECURSE _files RELATIVE ${ROOT} LIST_DIRECTORIES false
   ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/core/*.h ${ROOT}/core/*.cpp
@@ -57,13 +60,19 @@ foreach(f IN LISTS _files)
     foreach(line IN LISTS _code)
       math(EXPR _no "${_no} + 1")
       string(REGEX REPLACE "//.*$" "" code "${line}")
+      set(_why "")
       if(code MATCHES "${_changer}" OR code MATCHES "${_field_write}")
+        set(_why "a panel changes the assets itself")
+      elseif(code MATCHES "${_timer}")
+        set(_why "a panel changes time or cool-downs itself")
+      endif()
+      if(_why)
         string(STRIP "${code}" code)
         string(REPLACE "<semicolon>" ";" code "${code}")
         string(REPLACE "<open>" "[" code "${code}")
         string(REPLACE "<close>" "]" code "${code}")
         string(REPLACE "<backslash>" "\\" code "${code}")
-        message(NOTICE "${f}:${_no}: a panel changes the assets itself: ${code}")
+        message(NOTICE "${f}:${_no}: ${_why}: ${code}")
         math(EXPR _broken "${_broken} + 1")
       endif()
     endforeach()
