@@ -2,7 +2,9 @@
 # when one breaks the folder layering:
 #   platform/                      includes no game header (core/, sim/, ui/, staff/, names/, app/);
 #   sim/, names/, staff's data     include no ui/ header, no panel or staff widget and no SDL;
-#   core/                          includes no SDL;
+#   core/                          includes no SDL, and no panel header outside the panel roster
+#                                  (core/PanelIncludes.h, core/PanelRoster.h): it reaches the
+#                                  interface through its hooks (core/CoreHooks.h);
 #   panels (ui/, staff's *UI)      change no money, reputation or diamonds, and no double-speed
 #                                  time or cool-down, themselves: they call the player actions
 #                                  (sim/PlayerActions, staff/StaffActions).
@@ -16,6 +18,8 @@ endif()
 set(_game_header "^(core|sim|ui|staff|names|app)/")
 set(_staff_ui "^staff/([A-Za-z]*UI|LineChat|RadarMap|PeoAttrNode|StaffUiText)\\.(h|cpp)$")
 set(_panel_header "^(ui/|core/PanelIncludes\\.h|staff/([A-Za-z]*UI|LineChat|RadarMap|PeoAttrNode)\\.h)")
+set(_ui_header "^(ui/|staff/([A-Za-z]*UI|LineChat|RadarMap|PeoAttrNode)\\.h)")
+set(_roster "^core/(PanelIncludes|PanelRoster)\\.h$")
 set(_sdl "^SDL")
 # A call of a money, reputation or diamond changer, or a write to one of those fields; the
 # comment of a line is not read.
@@ -42,8 +46,10 @@ foreach(f IN LISTS _files)
     set(_rules money)
   elseif(f MATCHES "^ui/")
     set(_rules money)
-  elseif(f MATCHES "^core/")
+  elseif(f MATCHES "${_roster}")
     set(_rules sdl)
+  elseif(f MATCHES "^core/")
+    set(_rules sdl roster)
   endif()
   if(NOT _rules)
     continue()
@@ -86,6 +92,8 @@ foreach(f IN LISTS _files)
       set(_why "platform/ includes a game header")
     elseif("ui" IN_LIST _rules AND inc MATCHES "${_panel_header}")
       set(_why "game data includes the interface")
+    elseif("roster" IN_LIST _rules AND inc MATCHES "${_ui_header}")
+      set(_why "core includes the interface outside the panel roster")
     elseif("sdl" IN_LIST _rules AND inc MATCHES "${_sdl}")
       set(_why "game code includes SDL")
     endif()
