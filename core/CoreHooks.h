@@ -7,6 +7,7 @@
 
 #include "core/PopBoxInfo.h"
 #include "core/common/DataEnum.h"
+#include "core/common/HookTable.h"
 
 namespace CoreHooks {
 
@@ -20,14 +21,11 @@ struct Table {
   std::function<void()> haoPingEvent2;
 };
 
-inline Table& Current() {
-  static Table table;
-  return table;
-}
-
-// Installs a set of hooks; empty members do nothing.
-inline void Install(Table table) { Current() = std::move(table); }
-inline void Reset() { Current() = Table{}; }
+// The installed table; Install sets one (empty members keep their default behaviour), Reset
+// goes back to the defaults.
+inline constexpr auto Current = &HookTable<Table>::Current;
+inline constexpr auto Install = &HookTable<Table>::Install;
+inline constexpr auto Reset = &HookTable<Table>::Reset;
 
 inline void ShowLog(const std::string& text, LogType type) {
   if (Current().showLog) Current().showLog(text, type);
