@@ -1,6 +1,7 @@
 #include "core/AdsManager.h"
 
 #include "core/BuildSettings.h"
+#include "core/CoreHooks.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/text/LgManager.h"
@@ -10,7 +11,6 @@
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
 #include "sim/TaskManager.h"
-#include "ui/PanelKit.h"
 
 using platform::sys::Log;
 
@@ -101,7 +101,7 @@ void AdsManager::PlayAdsFinish() {
       gdm->CompanyM()->TaskM()->AddTaskCount(TaskType::taks_adszhuanshi, 1);
     }
   } else {
-    panels::Toast(LgManager::GetPlayAdsLog(palyAdsInfo.asdState), LogType::LogType_error);
+    CoreHooks::ShowLog(LgManager::GetPlayAdsLog(palyAdsInfo.asdState), LogType::LogType_error);
   }
   if (palyAdsInfo.palyAdsCallBack) {
     // The callback gets a copy; it may start a new request, which replaces palyAdsInfo.

@@ -7,6 +7,7 @@
 #include "core/ChengJiuManager.h"
 #include "core/FileCellInfo.h"
 #include "core/GameEventManager.h"
+#include "core/GameManager.h"
 #include "core/RecordManager.h"
 #include "core/StoredFile.h"
 #include "core/StrHadle.h"
@@ -176,7 +177,7 @@ std::string GameDataManager::SaveFileText() {
     s += '\n';
   };
   section(peopleM->Save());
-  section(timecdM->Save());
+  section(timecdM->Save(GameManager::CurrentTime()));
   section(gameEventM->Save());
   section(houseM->Save());
   section(zhaopinM->Save());
@@ -266,7 +267,7 @@ int32_t GameDataManager::OpenFile(int32_t index) {
   }
   DropUnknownStaff();
   recordM->Open(index);
-  timecdM->LoadFinishCallBack();
+  timecdM->LoadFinishCallBack(GameManager::CurrentTime(), companyM->GetStarRank());
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "core/GameEvent.h"
 
 #include "core/AdsManager.h"
+#include "core/CoreHooks.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
@@ -10,10 +11,6 @@
 #include "core/text/LgManager.h"
 #include "sim/CompanyManager.h"
 #include "sim/PingJiTerms.h"
-#include "ui/PanelKit.h"
-#include "ui/PopBoxUI.h"
-#include "ui/SetUI.h"
-#include "ui/UiCommon.h"
 
 namespace {
 CompanyManager* Company() {
@@ -55,14 +52,14 @@ bool GameUpgradeTips::Update() {
 
   PopBoxInfo info("");
   info.btnTitle[0] = LgManager::GetLgById(0);
-  std::string a = FormatText(LgManager::GetLgById(240), LgManager::GetStarRank(rank + 1),
-                             ui::LiteralInRichText(company->GetName()));
+  std::string a =
+      FormatText(LgManager::GetLgById(240), LgManager::GetStarRank(rank + 1), LiteralInRichText(company->GetName()));
   std::string b = FormatText(LgManager::GetLgById(415), bonus.laikesudu, bonus.waitnum, bonus.offlinetime,
                              bonus.incomeaddrate, bonus.moneyaddrate);
   std::string c = FormatText("<color=red>{0}</color>", CommonData::MoneySplit(r));
   info.des = FormatText("{0}{1}({2})", a, b, c);
   info.onClickEvent = BoxClickHandler<GameUpgradeTips>();
-  panels::ShowBox(info);
+  CoreHooks::ShowBox(info);
   return true;
 }
 
@@ -97,7 +94,7 @@ bool OffLineProfit::Update() {
   info.btnTitle[0] = LgManager::GetLgById(292);
   info.btnTitle[1] = LgManager::GetLgById(0);
   info.onClickEvent = BoxClickHandler<OffLineProfit>();
-  panels::ShowBox(info);
+  CoreHooks::ShowBox(info);
   return true;
 }
 
@@ -133,7 +130,7 @@ int OffLineProfit::BoxClick(int type) {
 void OffLineProfit::PlayAdsCallBack(const PalyAdsInfo& info) {
   if (info.asdState != AdsState::AdsState_playOk || IsDone()) return;
   Pay(2);
-  panels::HideBox();
+  CoreHooks::HideBox();
   UpdateScreens();
 }
 
@@ -156,7 +153,7 @@ bool HaoPingEvent::Update() {
   info.btnTitle[0] = FormatText(LgManager::GetLgById(309), CommonData::MoneySplit(GetMoney()));
   info.btnTitle[1] = LgManager::GetLgById(308);
   info.onClickEvent = BoxClickHandler<HaoPingEvent>();
-  panels::ShowBox(info);
+  CoreHooks::ShowBox(info);
   return true;
 }
 
@@ -167,8 +164,8 @@ int HaoPingEvent::BoxClick(int type) {
     if (MusicManager::Instance) MusicManager::Instance->SetAddScoreState(true);
     if (CompanyManager* company = Company()) company->AddMoney(r);
     UpdateScreens();
-    if (GameManager::Instance && GameManager::Instance->setui) GameManager::Instance->setui->HaoPingEvent2();
-    panels::Toast(
+    CoreHooks::HaoPingEvent2();
+    CoreHooks::ShowLog(
         FormatText("{0}：+{1}", DataEnum::GetZiChanType(ZiChanType::money), CommonData::SplitStr(std::to_string(r))),
         LogType::LogType_good);
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CoreHooks.h"
 #include "core/GameDataManager.h"
 #include "core/GameEventManager.h"
 #include "core/NetWorkTime.h"
@@ -10,9 +11,7 @@
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Text.h"
 #include "platform/sys/Log.h"
-#include "ui/UiCommon.h"
 
 // The roster's Queue and Tick columns.
 namespace roster {
@@ -58,7 +57,7 @@ GameManager::GameManager(platform::scene::Node* canvas, bool deferPanels) : canv
   IsBeginGame = false;
   curLgType = GetSaveGamelg();
   LgManager::InitAllLg();
-  platform::scene::Text::SetRunShade(&ui::TagShade);
+  InstallCoreHooks();
   HandleScreenInfo();
   if (GetNetWorkTime()) GetNetWorkTime()->Init();
   if (GetTurnBased()) GetTurnBased()->Init();
@@ -85,7 +84,27 @@ void GameManager::BuildDeferredPanels() {
 }
 
 GameManager::~GameManager() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance == this) {
+    Instance = nullptr;
+    CoreHooks::Reset();
+  }
+}
+
+void GameManager::InstallCoreHooks() {
+  CoreHooks::Table hooks;
+  hooks.showLog = [this](const std::string& text, LogType type) {
+    if (logui) logui->Show(text, type);
+  };
+  hooks.showBox = [this](const PopBoxInfo& info) {
+    if (popboxui) popboxui->Show(info);
+  };
+  hooks.hideBox = [this] {
+    if (popboxui) popboxui->Hide();
+  };
+  hooks.haoPingEvent2 = [this] {
+    if (setui) setui->HaoPingEvent2();
+  };
+  CoreHooks::Install(std::move(hooks));
 }
 
 std::vector<UIPanel*> GameManager::AllPanels() const {

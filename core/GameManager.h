@@ -176,6 +176,9 @@ class GameManager : public TickScreens {
   static platform::sys::DateTime CurrentTime();
 
  private:
+  // Puts the toast line, the message box and the settings panel behind core's hooks
+  // (CoreHooks), which the game core reaches the interface through.
+  void InstallCoreHooks();
   platform::scene::Node* canvas_ = nullptr;
 };
 

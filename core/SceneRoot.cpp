@@ -6,9 +6,14 @@
 #include "core/MusicManager.h"
 #include "core/NetWorkTime.h"
 #include "core/TurnBased.h"
+#include "core/text/TagShade.h"
+#include "platform/scene/Scene.h"
 #include "platform/sys/AppServices.h"
 
-SceneRoot::SceneRoot(platform::scene::Node* canvas, platform::app::Scheduler* scheduler, bool deferPanels) {
+SceneRoot::SceneRoot(platform::scene::Node* canvas, platform::app::Scheduler* scheduler, bool deferPanels)
+    : scene_(platform::scene::Scene::Of(canvas)) {
+  // The game's texts draw their tagged colours in the shades of its panels.
+  if (scene_) scene_->SetRunShade(&TagShade);
   GameManager::SetScheduler(scheduler);
   ReadDeviceInfo();
   music_ = std::make_unique<MusicManager>();
@@ -24,6 +29,7 @@ SceneRoot::~SceneRoot() {
   game_.reset();
   GameManager::SetComponents(nullptr, nullptr, nullptr);
   GameManager::SetScheduler(nullptr);
+  if (scene_) scene_->SetRunShade(nullptr);
 }
 
 void SceneRoot::ReadDeviceInfo() {

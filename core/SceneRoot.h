@@ -17,11 +17,13 @@ class Scheduler;
 }
 namespace platform::scene {
 class Node;
-}
+class Scene;
+}  // namespace platform::scene
 
 class SceneRoot : public platform::app::Lifecycle {
  public:
-  // `canvas` receives the panels' layout roots (null: each panel holds its own root);
+  // `canvas` receives the panels' layout roots (null: each panel holds its own root); the
+  // scene it belongs to, if any, draws the texts' tagged colours in the game's shades (TagShade);
   // `scheduler` runs the frame-stepped routines (null: they finish at once); `deferPanels`
   // builds each panel at its first use (GameManager::BuildDeferredPanels builds the rest).
   SceneRoot(platform::scene::Node* canvas, platform::app::Scheduler* scheduler, bool deferPanels = false);
@@ -46,6 +48,7 @@ class SceneRoot : public platform::app::Lifecycle {
   AdsManager& Ads() { return *ads_; }
 
  private:
+  platform::scene::Scene* scene_ = nullptr;
   std::unique_ptr<MusicManager> music_;
   std::unique_ptr<AdsManager> ads_;
   std::unique_ptr<NetWorkTime> net_;

@@ -3,13 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/GameDataManager.h"
-#include "core/GameManager.h"
 #include "core/common/CommonData.h"
 #include "core/common/LoadCheck.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Log.h"
-#include "sim/CompanyManager.h"
 
 namespace {
 float RealTimeNow() { return static_cast<float>(platform::sys::GetClock().RealtimeSinceStartup()); }
@@ -68,8 +65,7 @@ void TimeCdManager::AddCd(TimeCDType type, float addv) {
   }
 }
 
-std::string TimeCdManager::Save() const {
-  platform::sys::DateTime now = GameManager::CurrentTime();
+std::string TimeCdManager::Save(platform::sys::DateTime now) const {
   std::string s = "<timecdmanager lastExitTime=\"" + now.ToInvariantString() + "\" >\n";
   if (!cdlist.empty()) s += CommonData::ListToString("cdlist", cdlist);
   s += "</timecdmanager>";
@@ -101,7 +97,9 @@ void TimeCdManager::Open(const platform::xml::Element& dateElm) {
   }
 }
 
-void TimeCdManager::LoadFinishCallBack() { HandleOffLineTimeEvent(GameManager::CurrentTime(), lastExitTime, true); }
+void TimeCdManager::LoadFinishCallBack(platform::sys::DateTime now, int32_t starRank) {
+  HandleOffLineTimeEvent(now, lastExitTime, true, starRank);
+}
 
 int32_t TimeCdManager::OffLineSeconds(platform::sys::DateTime newtime, platform::sys::DateTime oldtime) {
   double s = std::trunc(newtime.SecondsSince(oldtime));
@@ -112,14 +110,12 @@ int32_t TimeCdManager::OffLineSeconds(platform::sys::DateTime newtime, platform:
 }
 
 void TimeCdManager::HandleOffLineTimeEvent(platform::sys::DateTime newtime, platform::sys::DateTime oldtime,
-                                           bool islogingame) {
-  OffLineTimEvent(OffLineSeconds(newtime, oldtime), islogingame);
+                                           bool islogingame, int32_t starRank) {
+  OffLineTimEvent(OffLineSeconds(newtime, oldtime), islogingame, starRank);
 }
 
-void TimeCdManager::OffLineTimEvent(int32_t offlineseconds, bool islogingame) {
-  GameDataManager* gdm = GameManager::GetGameDataManager();
-  if (!gdm) return;
-  int32_t cap = CommonData::InitLvlExtenInfo(gdm->CompanyM()->GetStarRank()).offlinetime;
+void TimeCdManager::OffLineTimEvent(int32_t offlineseconds, bool islogingame, int32_t starRank) {
+  int32_t cap = CommonData::InitLvlExtenInfo(starRank).offlinetime;
   int32_t t = std::min(cap * 60, offlineseconds);
   platform::sys::Log("真实离线时长：" + std::to_string(t) + "秒 ； 转换后的离线：" + std::to_string(t / 60) + "分钟 ");
   if (t < 60) return;

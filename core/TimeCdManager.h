@@ -1,6 +1,7 @@
 #pragma once
 // The tick's real-time accumulator, the cool-down table and the stored exit time. It counts and
 // reports what is due; TurnBased runs it (the settlement, the pop-up queue, the offline income).
+// The current time and the star rank are given by the caller; it reads no game state itself.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,15 +46,18 @@ class TimeCdManager {
   void AddCd(TimeCDType type, float addv);
 
   std::string FileKey() const { return "timecdmanager"; }
-  std::string Save() const;
+  // The section text, with `now` as the exit time.
+  std::string Save(platform::sys::DateTime now) const;
   void Open(const platform::xml::Element& dateElm);
 
-  // After a slot was read: the catch-up for the time since the stored exit time.
-  void LoadFinishCallBack();
-  void HandleOffLineTimeEvent(platform::sys::DateTime newtime, platform::sys::DateTime oldtime, bool islogingame);
-  // Caps the time away to the star rank's limit. A minute or more is due as a catch-up (after a
-  // load the cool-downs count down by it at once); less is nothing.
-  void OffLineTimEvent(int32_t offlineseconds, bool islogingame);
+  // After a slot was read: the catch-up for the time from the stored exit time to `now`, at the
+  // company's star rank `starRank`.
+  void LoadFinishCallBack(platform::sys::DateTime now, int32_t starRank);
+  void HandleOffLineTimeEvent(platform::sys::DateTime newtime, platform::sys::DateTime oldtime, bool islogingame,
+                              int32_t starRank);
+  // Caps the time away to the limit of star rank `starRank`. A minute or more is due as a
+  // catch-up (after a load the cool-downs count down by it at once); less is nothing.
+  void OffLineTimEvent(int32_t offlineseconds, bool islogingame, int32_t starRank);
   // The catch-up found due and not yet handed over, if any; handed over once.
   std::optional<OffLineDue> TakeOffLineDue();
   void ResetCheck() { checkTime = 0; }

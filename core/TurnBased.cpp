@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/CoreHooks.h"
 #include "core/GameDataManager.h"
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
@@ -9,7 +10,6 @@
 #include "core/text/LgManager.h"
 #include "platform/sys/Log.h"
 #include "sim/CompanyManager.h"
-#include "ui/PanelKit.h"
 
 using platform::sys::Log;
 
@@ -64,11 +64,12 @@ void TurnBased::OnApplicationPause(bool pause) {
     Log("运行");
     if (pauseSaveFailed) {
       pauseSaveFailed = false;
-      panels::Toast(LgManager::GetLgById(52), LogType::LogType_error);
+      CoreHooks::ShowLog(LgManager::GetLgById(52), LogType::LogType_error);
     }
     if (ispause) {
       if (GameDataManager* gdm = GameManager::GetGameDataManager()) {
-        gdm->TimecdM()->HandleOffLineTimeEvent(GameManager::CurrentTime(), lastExitTime, false);
+        gdm->TimecdM()->HandleOffLineTimeEvent(GameManager::CurrentTime(), lastExitTime, false,
+                                               gdm->CompanyM()->GetStarRank());
         RunOffLineDue();
       }
     }

@@ -50,6 +50,9 @@ class CompanyManager {
   TempData offlinetime;
   TempData offlienprofit;
   int32_t CurTempOffLineTimeMax = 0;
+  // The money a top-up video pays, fixed when the top-up offers are made (actions::OfferAdTopUps);
+  // not saved.
+  TempData zcAdsMoneyOffer;
   int32_t TodayDate = 0;
   OrderedMap<int32_t, TempData> zichanadscountlist;
   OrderedMap<int32_t, TempData> pingjiRocordList;

@@ -1,5 +1,6 @@
 #include "sim/PlayerActions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/TimeCdManager.h"
@@ -236,6 +237,7 @@ int64_t BuildDaysLeft(const CompanyManager& c, const FenDianCellInfo& store) {
 
 ActionStatus CanBuildFenDian(const CompanyManager& c, const FenDianCellInfo& store) {
   if (store.IsOpen || BuildDaysLeft(c, store) > 0) return ActionStatus::not_now;
+  if (c.GetStarRank() < store.UnLockLvl()) return ActionStatus::rank_too_low;
   if (c.GetSW() < store.GetNeddSW()) return ActionStatus::not_enough_reputation;
   if (c.GetMoney() < store.GetCost()) return ActionStatus::not_enough_money;
   return ActionStatus::done;
@@ -270,24 +272,106 @@ ActionStatus ClaimTask(TaskInfo& task) {
 
 // ---------------------------------------------------------------- top-ups
 
-ActionStatus CanAdTopUp(const CompanyManager& c, ZiChanType type, int cdLeft) {
+namespace {
+struct TopUpCd {
+  TimeCDType kind;
+  float seconds;
+};
+TopUpCd TopUpCdOf(ZiChanType type) {
+  switch (type) {
+    case ZiChanType::money: return {TimeCDType::money_ads, 120.0f};
+    case ZiChanType::sw: return {TimeCDType::shengwang_ads, 180.0f};
+    case ZiChanType::zs: break;
+  }
+  return {TimeCDType::zhuanshi_ads, 150.0f};
+}
+}  // namespace
+
+int64_t AdTopUpMoneyNow(const CompanyManager& c) {
+  const ProduceManager* p = c.ProduceM();
+  const int64_t rank = c.GetStarRank();
+  const int64_t income = p ? p->ReallySecondIncome() : 0;
+  // Wrapping 64-bit arithmetic keeps an absurd income from being undefined.
+  const uint64_t k = static_cast<uint64_t>(50 * rank + 50);
+  const int64_t minutes =
+      static_cast<int64_t>(static_cast<uint64_t>(2 * rank + 5) * static_cast<uint64_t>(income) * 60u);
+  const int64_t m = static_cast<int64_t>(static_cast<uint64_t>(minutes / static_cast<int64_t>(k)) * k);
+  return m > 1000 ? m : 1000;
+}
+
+void OfferAdTopUps(CompanyManager& c) { c.zcAdsMoneyOffer.SetValue(AdTopUpMoneyNow(c)); }
+
+int64_t AdTopUpAmount(const CompanyManager& c, ZiChanType type) {
+  const int32_t r = c.GetStarRank();
+  if (r < 0 || r > CommonData::GetMaxStarRank()) return 1;
+  switch (type) {
+    case ZiChanType::money: return c.zcAdsMoneyOffer.GetShowValue();
+    case ZiChanType::sw: return r / 2 + 2;
+    case ZiChanType::zs: return std::min(r / 2 + 5, 16);
+  }
+  return 1;
+}
+
+int AdTopUpCdLeft(const TimeCdManager& cds, ZiChanType type) { return TruncToInt32(cds.GetCd(TopUpCdOf(type).kind)); }
+
+void StartAdTopUpCd(TimeCdManager& cds, ZiChanType type) {
+  const TopUpCd cd = TopUpCdOf(type);
+  cds.AddCd(cd.kind, cd.seconds);
+}
+
+ActionStatus CanAdTopUp(const CompanyManager& c, const TimeCdManager& cds, ZiChanType type) {
   if (c.GetZCAdsCount(type) >= CommonData::GetAddZCLimit()) return ActionStatus::at_cap;
-  if (cdLeft >= 1) return ActionStatus::not_now;
+  if (AdTopUpCdLeft(cds, type) >= 1) return ActionStatus::not_now;
   return ActionStatus::done;
 }
 
-ActionStatus AdTopUp(CompanyManager& c, ZiChanType type, int64_t amount) {
+ActionStatus AdTopUp(CompanyManager& c, TimeCdManager& cds, ZiChanType type, int64_t* gained) {
+  if (ActionStatus s = CanAdTopUp(c, cds, type); s != ActionStatus::done) return s;
+  const int64_t amount = AdTopUpAmount(c, type);
   switch (type) {
     case ZiChanType::zs: c.AddZhuanShi(amount); break;
     case ZiChanType::sw: c.AddSW(amount); break;
     case ZiChanType::money: c.AddMoney(amount); break;
   }
+  StartAdTopUpCd(cds, type);
   c.AddZCAdsCount(type, 1);
+  if (gained) *gained = amount;
   return ActionStatus::done;
 }
 
-ActionStatus TapJinShouZhi(CompanyManager& c, TimeCdManager& cds, int32_t amount) {
+// ---------------------------------------------------------------- the main screen's ad offers
+
+ActionStatus AdSpeedUp(CompanyManager& c) {
+  int32_t per = 0, cap = 0;
+  CommonData::GetJiasuConfig(per, cap);
+  c.AddJiaSuTime(static_cast<int64_t>(per) * 60);
+  return ActionStatus::done;
+}
+
+ActionStatus AdTapBonus(TimeCdManager& cds) {
+  int32_t per = 0, cap = 0;
+  CommonData::GetJinSHouZHiConfig(per, cap);
+  const int32_t r = TruncToInt32(cds.GetCd(TimeCDType::jinshouzhi_ads));
+  const float v = std::min(static_cast<float>(cap * 60), static_cast<float>(r + per * 60));
+  cds.SetCd(TimeCDType::jinshouzhi_ads, TruncToInt64(v));
+  return ActionStatus::done;
+}
+
+// ---------------------------------------------------------------- the coin tap
+
+int32_t JinShouZhiMoney(const CompanyManager& c) {
+  const int32_t n = c.GetStarRank() + 1;
+  return static_cast<int32_t>(static_cast<uint32_t>(n) * static_cast<uint32_t>(n) * 10u);
+}
+
+int32_t JinShouZhiTapMoney(const CompanyManager& c, const TimeCdManager& cds) {
+  const int32_t rate = TruncToInt32(cds.GetCd(TimeCDType::jinshouzhi_ads)) >= 1 ? kJinShouZhiRate : 1;
+  return static_cast<int32_t>(static_cast<uint32_t>(rate) * static_cast<uint32_t>(JinShouZhiMoney(c)));
+}
+
+ActionStatus TapJinShouZhi(CompanyManager& c, TimeCdManager& cds) {
   if (cds.GetCd(TimeCDType::jinshouzhi_cd) > 0.001f) return ActionStatus::not_now;
+  const int32_t amount = JinShouZhiTapMoney(c, cds);
   c.AddMoney(amount);
   cds.AddCd(TimeCDType::jinshouzhi_cd, 1.0f);
   CountTask(c, TaskType::task_jinshouzhicount, 1);
@@ -297,9 +381,9 @@ ActionStatus TapJinShouZhi(CompanyManager& c, TimeCdManager& cds, int32_t amount
 
 // ---------------------------------------------------------------- company name
 
-ActionStatus PayRename(CompanyManager& c, bool costs, int64_t cost) {
+ActionStatus PayRename(CompanyManager& c, bool costs) {
   if (costs) {
-    if (ActionStatus s = PayDiamonds(c, cost); s != ActionStatus::done) return s;
+    if (ActionStatus s = PayDiamonds(c, kRenameDiamonds); s != ActionStatus::done) return s;
   }
   CountTask(c, TaskType::task_editname, 1);
   return ActionStatus::done;

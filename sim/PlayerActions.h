@@ -73,7 +73,8 @@ ActionStatus FinishBusinessUpgrade(CompanyManager& c, OtherProductInfo& info);
 ActionStatus BuyZSProduct(CompanyManager& c, const std::shared_ptr<ZSProductcellinfo>& info, int64_t* gained);
 
 // ---- Branch stores
-// What building would answer now, without paying (the confirmation box opens on done).
+// What building would answer now, without paying (the confirmation box opens on done): a store
+// open or being built first, then the star rank it needs, the reputation and the money.
 ActionStatus CanBuildFenDian(const CompanyManager& c, const FenDianCellInfo& store);
 ActionStatus BuildFenDian(CompanyManager& c, const FenDianCellInfo& store);
 ActionStatus FinishFenDianNow(CompanyManager& c, const FenDianCellInfo& store);
@@ -82,16 +83,45 @@ ActionStatus FinishFenDianNow(CompanyManager& c, const FenDianCellInfo& store);
 ActionStatus ClaimTask(TaskInfo& task);
 
 // ---- Top-ups
-// Today's ad count (at_cap) and the cool-down `cdLeft` whole seconds (not_now).
-ActionStatus CanAdTopUp(const CompanyManager& c, ZiChanType type, int cdLeft);
-// Credits `amount` of the asset and counts today's ad.
-ActionStatus AdTopUp(CompanyManager& c, ZiChanType type, int64_t amount);
-// The coin tap of the main screen: `amount` while its cool-down is over, which it starts
-// again (1 s); counts both tap tasks.
-ActionStatus TapJinShouZhi(CompanyManager& c, TimeCdManager& cds, int32_t amount);
+// The money one top-up video is worth at the company's rank and income now: (2r + 5) minutes of
+// income, cut down to a multiple of 50r + 50, at least 1,000.
+int64_t AdTopUpMoneyNow(const CompanyManager& c);
+// Makes the top-up offers (the top-up panel opens): fixes the money of a video at
+// AdTopUpMoneyNow until the next offer, so a video pays the amount offered.
+void OfferAdTopUps(CompanyManager& c);
+// What one video of the asset pays: the money offered, reputation r / 2 + 2, diamonds
+// min(r / 2 + 5, 16); 1 of any asset at a rank outside 0..66.
+int64_t AdTopUpAmount(const CompanyManager& c, ZiChanType type);
+// The asset's cool-down in whole seconds left.
+int AdTopUpCdLeft(const TimeCdManager& cds, ZiChanType type);
+// Starts the asset's cool-down after a video: 120 s for money, 180 s reputation, 150 s diamonds.
+void StartAdTopUpCd(TimeCdManager& cds, ZiChanType type);
+// Today's ad count (at_cap), then the cool-down (not_now).
+ActionStatus CanAdTopUp(const CompanyManager& c, const TimeCdManager& cds, ZiChanType type);
+// A watched video: credits AdTopUpAmount of the asset (into `gained`), counts today's ad and
+// starts the cool-down, when CanAdTopUp allows it.
+ActionStatus AdTopUp(CompanyManager& c, TimeCdManager& cds, ZiChanType type, int64_t* gained);
+
+// ---- The main screen's ad offers
+// A watched double-speed video: 30 minutes more (the company caps the time held).
+ActionStatus AdSpeedUp(CompanyManager& c);
+// A watched tap-bonus video: an hour more of the tenfold tap, at most four hours held.
+ActionStatus AdTapBonus(TimeCdManager& cds);
+
+// ---- The coin tap
+inline constexpr int32_t kJinShouZhiRate = 10;
+// One tap's money without the bonus: (star rank + 1)^2 x 10.
+int32_t JinShouZhiMoney(const CompanyManager& c);
+// One tap's money now: tenfold while the tap bonus runs.
+int32_t JinShouZhiTapMoney(const CompanyManager& c, const TimeCdManager& cds);
+// The coin tap of the main screen: JinShouZhiTapMoney while its cool-down is over, which it
+// starts again (1 s); counts both tap tasks.
+ActionStatus TapJinShouZhi(CompanyManager& c, TimeCdManager& cds);
 
 // ---- Company name
-// A changed name that costs `cost` diamonds (when `costs`); counts the rename task.
-ActionStatus PayRename(CompanyManager& c, bool costs, int64_t cost);
+inline constexpr int32_t kRenameDiamonds = 5;
+// A changed name, which costs kRenameDiamonds when the rename is a paid one (`costs`); counts
+// the rename task.
+ActionStatus PayRename(CompanyManager& c, bool costs);
 
 }  // namespace actions

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/common/DataEnum.h"
+#include "core/common/HookTable.h"
 #include "names/NameCleaning.h"
 
 namespace SimHooks {
@@ -22,15 +23,11 @@ struct Table {
   std::function<std::string(const std::string& name)> cleanName;
 };
 
-inline Table& Current() {
-  static Table table;
-  return table;
-}
-
-// Installs a set of hooks; empty members keep their default behaviour.
-inline void Install(Table table) { Current() = std::move(table); }
-// Back to the defaults (no-ops, names::CleanName).
-inline void Reset() { Current() = Table{}; }
+// The installed table; Install sets one (empty members keep their default behaviour), Reset
+// goes back to the defaults.
+inline constexpr auto Current = &HookTable<Table>::Current;
+inline constexpr auto Install = &HookTable<Table>::Install;
+inline constexpr auto Reset = &HookTable<Table>::Reset;
 
 inline void ShowLog(const std::string& text, LogType type) {
   if (Current().showLog) Current().showLog(text, type);

@@ -19,34 +19,7 @@
 
 using platform::scene::Node;
 
-namespace {
-struct Row {
-  int64_t storedCost;  // units of 100,000
-  int32_t addsw;
-  int32_t time;
-};
-constexpr Row kParties[17] = {
-    {1, 5, 90},          {5, 12, 120},         {20, 20, 160},       {50, 30, 200},       {80, 40, 250},
-    {120, 50, 300},      {180, 60, 350},       {280, 70, 420},      {400, 80, 500},      {1000, 100, 650},
-    {5000, 200, 700},    {50000, 300, 850},    {100000, 400, 1000}, {300000, 500, 1300}, {600000, 600, 1600},
-    {800000, 700, 2000}, {1000000, 800, 2500},
-};
-}  // namespace
-
-JiuHuiConfig JiuHuiUI::GetJiuHuiConfig(int32_t r) {
-  JiuHuiConfig c;
-  if (r < 0 || r > 16) {
-    c.cost = 999999;
-    c.addsw = 1;
-    c.time = 99999;
-    return c;
-  }
-  const Row& row = kParties[r];
-  c.cost = row.storedCost * 100000;
-  c.addsw = row.addsw;
-  c.time = row.time;
-  return c;
-}
+JiuHuiConfig JiuHuiUI::GetJiuHuiConfig(int32_t r) { return JiuHuiConfig::OfStarRank(r); }
 
 JiuHuiConfig JiuHuiUI::GetJiuHuiInfo() const {
   CompanyManager* c = ui::Company();
@@ -108,8 +81,7 @@ int JiuHuiUI::JuBanXunWenBoxCallBack(int type) {
   if (type != 0) return 0;
   CompanyManager* c = ui::Company();
   if (!c) return 0;
-  JiuHuiConfig row = GetJiuHuiInfo();
-  if (!panels::ShowStatus(staffactions::HoldParty(*c, row.cost))) return 1;
+  if (!panels::ShowStatus(staffactions::HoldParty(*c))) return 1;
   UpdateInfo();
   panels::Toast(StaffUiText(303), LogType::LogType_good);
   return 0;

@@ -8,11 +8,7 @@
 #include "core/text/LgManager.h"
 #include "platform/scene/Toggle.h"
 #include "sim/CompanyManager.h"
-#include "staff/DaiKuanCellInfo.h"
 #include "staff/DaiKuanUI.h"
-#include "staff/DaiKuanmanager.h"
-#include "staff/DepartmentInfo.h"
-#include "staff/DepartmentManager.h"
 #include "staff/SettlementListUI.h"
 #include "staff/StaffActions.h"
 #include "staff/StaffUiText.h"
@@ -81,35 +77,14 @@ void SettlementBoxUI::UpdateInfo() {
   ui::SetText(des0, StaffUiText(231));
   CompanyManager* c = ui::Company();
   if (!c) return;
-  int64_t u = 0, in = 0, w = 0, l = 0;
-  auto add = [](int64_t& a, int64_t b) {
-    a = static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-  };
-  if (DepartmentManager* deps = c->DepartmentM()) {
-    CellItemList list;
-    deps->GetDepList(list, true);
-    for (const auto& i : list) {
-      auto* d = dynamic_cast<DepartmentInfo*>(i.get());
-      if (!d) continue;
-      add(u, d->GetWeiHuCost());
-      add(in, d->GetIncome());
-      add(w, d->GetTotalWages());
-    }
-  }
-  if (DaiKuanmanager* loans = c->DaiKuanM()) {
-    CellItemList due;
-    loans->GetHaveDaiList(due, GameDay());
-    for (const auto& i : due)
-      if (auto* d = dynamic_cast<DaiKuanCellInfo*>(i.get())) add(l, d->GetPerCost());
-  }
-  ui::SetText(des1, FormatText("{0}\n{1}\n{2}\n{3}\n{4}\n{5}", CommonData::MoneySplit(0), CommonData::MoneySplit(u),
-                               CommonData::MoneySplit(w), CommonData::MoneySplit(0), CommonData::MoneySplit(in),
-                               CommonData::MoneySplit(l)));
-  int64_t bill = u;
-  add(bill, w);
-  add(bill, l);
+  const staffactions::SettlementBill b = staffactions::SettlementBillOn(*c, GameDay());
+  ui::SetText(des1,
+              FormatText("{0}\n{1}\n{2}\n{3}\n{4}\n{5}", CommonData::MoneySplit(0), CommonData::MoneySplit(b.upkeep),
+                         CommonData::MoneySplit(b.wages), CommonData::MoneySplit(0), CommonData::MoneySplit(b.income),
+                         CommonData::MoneySplit(b.instalments)));
+  const int64_t bill = b.Total();
   needpaymoney.SetValue(bill);
-  const int64_t net = static_cast<int64_t>(static_cast<uint64_t>(in) - static_cast<uint64_t>(bill));
+  const int64_t net = static_cast<int64_t>(static_cast<uint64_t>(b.income) - static_cast<uint64_t>(bill));
   ui::SetText(des2, FormatText(StaffUiText(232), CommonData::MoneySplit(net), CommonData::MoneySplit(bill)));
 }
 
@@ -148,7 +123,7 @@ void SettlementBoxUI::StopAutoPay() {
 bool SettlementBoxUI::PayEvent() {
   CompanyManager* c = ui::Company();
   if (!c) return false;
-  if (!panels::ShowStatus(staffactions::PaySettlement(*c, needpaymoney.GetShowValue(), GameDay()))) {
+  if (!panels::ShowStatus(staffactions::PaySettlement(*c, GameDay()))) {
     if (pochannode) pochannode->SetActive(true);
     if (daikuannode) daikuannode->SetActive(true);
     return false;

@@ -8,6 +8,7 @@
 #include "staff/DaiKuanmanager.h"
 #include "staff/DepartmentInfo.h"
 #include "staff/DepartmentManager.h"
+#include "staff/JiuHuiConfig.h"
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
 
@@ -16,6 +17,10 @@ namespace staffactions {
 namespace {
 ActionStatus PayMoney(CompanyManager& c, int64_t cost) {
   return c.DeductMoney(cost, false) ? ActionStatus::done : ActionStatus::not_enough_money;
+}
+// a + b with 64-bit wrap instead of overflow on stored extremes.
+int64_t WrapAdd(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
 }
 }  // namespace
 
@@ -55,7 +60,7 @@ ActionStatus Recruit(CompanyManager& c, ZhaoPinType type) {
   return PayMoney(c, static_cast<int64_t>(ZhaoPingManager::GetZhaoPingCost(type)));
 }
 
-ActionStatus HoldParty(CompanyManager& c, int64_t cost) { return PayMoney(c, cost); }
+ActionStatus HoldParty(CompanyManager& c) { return PayMoney(c, JiuHuiConfig::OfStarRank(c.GetStarRank()).cost); }
 
 int64_t FireCost(const CellItemList& selected) {
   int64_t cost = 0;
@@ -70,9 +75,8 @@ int64_t FireCost(const CellItemList& selected) {
   return cost;
 }
 
-ActionStatus FireStaff(CompanyManager& c, DepartmentInfo* dep, PeopleManager* people, const CellItemList& selected,
-                       int64_t cost) {
-  if (ActionStatus s = PayMoney(c, cost); s != ActionStatus::done) return s;
+ActionStatus FireStaff(CompanyManager& c, DepartmentInfo* dep, PeopleManager* people, const CellItemList& selected) {
+  if (ActionStatus s = PayMoney(c, FireCost(selected)); s != ActionStatus::done) return s;
   for (const auto& i : selected) {
     auto p = std::dynamic_pointer_cast<PeopleInfo>(i);
     if (!p) continue;
@@ -96,8 +100,32 @@ ActionStatus RaiseWages(const CellItemList& selected) {
   return ActionStatus::done;
 }
 
-ActionStatus PaySettlement(CompanyManager& c, int64_t amount, int32_t day) {
-  if (ActionStatus s = PayMoney(c, amount); s != ActionStatus::done) return s;
+int64_t SettlementBill::Total() const { return WrapAdd(WrapAdd(upkeep, wages), instalments); }
+
+SettlementBill SettlementBillOn(const CompanyManager& c, int32_t day) {
+  SettlementBill b;
+  if (const DepartmentManager* deps = c.DepartmentM()) {
+    CellItemList list;
+    deps->GetDepList(list, true);
+    for (const auto& i : list) {
+      auto* d = dynamic_cast<DepartmentInfo*>(i.get());
+      if (!d) continue;
+      b.upkeep = WrapAdd(b.upkeep, d->GetWeiHuCost());
+      b.income = WrapAdd(b.income, d->GetIncome());
+      b.wages = WrapAdd(b.wages, d->GetTotalWages());
+    }
+  }
+  if (const DaiKuanmanager* loans = c.DaiKuanM()) {
+    CellItemList due;
+    loans->GetHaveDaiList(due, day);
+    for (const auto& i : due)
+      if (auto* d = dynamic_cast<DaiKuanCellInfo*>(i.get())) b.instalments = WrapAdd(b.instalments, d->GetPerCost());
+  }
+  return b;
+}
+
+ActionStatus PaySettlement(CompanyManager& c, int32_t day) {
+  if (ActionStatus s = PayMoney(c, SettlementBillOn(c, day).Total()); s != ActionStatus::done) return s;
   if (DaiKuanmanager* loans = c.DaiKuanM()) {
     CellItemList due;
     loans->GetHaveDaiList(due, day);

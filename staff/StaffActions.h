@@ -27,20 +27,31 @@ ActionStatus UnlockDepartment(CompanyManager& c, const std::shared_ptr<Departmen
 // Pays a recruiting round of the given kind (0-2).
 ActionStatus Recruit(CompanyManager& c, ZhaoPinType type);
 
-// Pays the party of the current rank; `cost` is its price.
-ActionStatus HoldParty(CompanyManager& c, int64_t cost);
+// Pays the party of the current star rank (JiuHuiConfig::OfStarRank).
+ActionStatus HoldParty(CompanyManager& c);
 
 // What firing the selected staff costs: each one's wages times the years since entry.
 int64_t FireCost(const CellItemList& selected);
-// Pays the quoted `cost` and lets the selected staff go: out of `dep` (when given) and the
-// staff roll `people` (when given); the department's selection is cleared.
-ActionStatus FireStaff(CompanyManager& c, DepartmentInfo* dep, PeopleManager* people, const CellItemList& selected,
-                       int64_t cost);
+// Pays FireCost of the selected staff and lets them go: out of `dep` (when given) and the staff
+// roll `people` (when given); the department's selection is cleared.
+ActionStatus FireStaff(CompanyManager& c, DepartmentInfo* dep, PeopleManager* people, const CellItemList& selected);
 
 // The pay rise of the selected staff: each gains 5-9 points of zc and 10 % wages (whole tens).
 ActionStatus RaiseWages(const CellItemList& selected);
 
-// Pays the month's bill and the loan instalments due on `day`.
-ActionStatus PaySettlement(CompanyManager& c, int64_t amount, int32_t day);
+// The month's bill on game day `day`: the departments' upkeep and wages and the loan
+// instalments due that day (64-bit wrapping sums); the departments' income is shown beside it
+// and is not part of it.
+struct SettlementBill {
+  int64_t upkeep = 0;
+  int64_t income = 0;
+  int64_t wages = 0;
+  int64_t instalments = 0;
+  int64_t Total() const;
+};
+SettlementBill SettlementBillOn(const CompanyManager& c, int32_t day);
+
+// Pays the month's bill of `day` (SettlementBillOn) and marks the instalments due paid.
+ActionStatus PaySettlement(CompanyManager& c, int32_t day);
 
 }  // namespace staffactions

@@ -234,7 +234,7 @@ int StaffListUI::FireFunBtnBoxClick(int type) {
   if (!c) return 1;
   CellItemList sel;
   const int32_t n = GetSelList(sel);
-  const ActionStatus status = staffactions::FireStaff(*c, curdepinfo.get(), People(), sel, firecostdate.GetShowValue());
+  const ActionStatus status = staffactions::FireStaff(*c, curdepinfo.get(), People(), sel);
   if (!panels::ShowStatus(status)) return 1;
   panels::Toast(FormatText(StaffUiText(257), n), LogType::LogType_good);
   UpdateInfo(true);

@@ -1,7 +1,5 @@
 #include "ui/AddZhiChanUI.h"
 
-#include <algorithm>
-
 #include "core/AdsManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
@@ -23,23 +21,6 @@ TimeCdManager* Cds() {
   GameDataManager* d = ui::Data();
   return d ? d->TimecdM() : nullptr;
 }
-bool CdOf(ZiChanType type, TimeCDType& kind, float& seconds) {
-  switch (type) {
-    case ZiChanType::money:
-      kind = TimeCDType::money_ads;
-      seconds = 120;
-      return true;
-    case ZiChanType::sw:
-      kind = TimeCDType::shengwang_ads;
-      seconds = 180;
-      return true;
-    case ZiChanType::zs:
-      kind = TimeCDType::zhuanshi_ads;
-      seconds = 150;
-      return true;
-  }
-  return false;
-}
 }  // namespace
 
 AddZhiChanUI::~AddZhiChanUI() { StopUpdateInfoByTime(); }
@@ -59,16 +40,8 @@ void AddZhiChanUI::Init() {
 
 void AddZhiChanUI::Show() {
   CompanyManager* c = ui::Company();
-  ProduceManager* p = panels::Produce();
-  const int64_t rank = c ? c->GetStarRank() : 0;
-  const int64_t income = p ? p->ReallySecondIncome() : 0;
-  // (2r + 5) minutes of income, cut down to a multiple of 50r + 50, at least 1,000; wrapping
-  // 64-bit arithmetic keeps an absurd income from being undefined.
-  const uint64_t k = static_cast<uint64_t>(50 * rank + 50);
-  const int64_t minutes =
-      static_cast<int64_t>(static_cast<uint64_t>(2 * rank + 5) * static_cast<uint64_t>(income) * 60u);
-  int64_t m = static_cast<int64_t>(static_cast<uint64_t>(minutes / static_cast<int64_t>(k)) * k);
-  addmoney.SetValue(m > 1000 ? m : 1000);
+  if (c) actions::OfferAdTopUps(*c);
+  addmoney.SetValue(c ? c->zcAdsMoneyOffer.GetShowValue() : 1000);
   ui::SetText(versionText, CommonData::GetGameVersion());
   ui::SetText(titletext, LgManager::GetLgById(47));
   UpdateInfo();
@@ -125,17 +98,8 @@ void AddZhiChanUI::BtnClickEvent(int nType) {
   if (nType >= zichannum) return;
   const auto type = static_cast<ZiChanType>(nType);
   CompanyManager* c = ui::Company();
-  const int d = GetZCCd(type);
-  const ActionStatus status =
-      c ? actions::CanAdTopUp(*c, type, d) : (d >= 1 ? ActionStatus::not_now : ActionStatus::done);
-  if (status == ActionStatus::at_cap) {
-    panels::Toast(LgManager::GetLgById(416), LogType::LogType_error);
-    return;
-  }
-  if (status == ActionStatus::not_now) {
-    panels::Toast(FormatText(LgManager::GetLgById(48), d), LogType::LogType_error);
-    return;
-  }
+  TimeCdManager* cds = Cds();
+  if (c && cds && !ShowTopUpStatus(actions::CanAdTopUp(*c, *cds, type), type)) return;
   curclickzctype = type;
   PalyAdsInfo info;
   info.asdState = AdsState::AdsState_loadOk;
@@ -143,10 +107,18 @@ void AddZhiChanUI::BtnClickEvent(int nType) {
   if (AdsManager::Instance) AdsManager::Instance->PlayAds(info);
 }
 
+bool AddZhiChanUI::ShowTopUpStatus(ActionStatus status, ZiChanType type) const {
+  if (status == ActionStatus::at_cap)
+    panels::Toast(LgManager::GetLgById(416), LogType::LogType_error);
+  else if (status == ActionStatus::not_now)
+    panels::Toast(FormatText(LgManager::GetLgById(48), GetZCCd(type)), LogType::LogType_error);
+  return status == ActionStatus::done;
+}
+
 void AddZhiChanUI::AddZC_PlayAdsCallBack(const PalyAdsInfo& info) {
   if (info.asdState != AdsState::AdsState_playOk) return;
   const int64_t v = AddZC(curclickzctype);
-  AddZCCD(curclickzctype);
+  if (v <= 0) return;
   panels::Toast(
       FormatText("{0}：+{1}", DataEnum::GetZiChanType(curclickzctype), CommonData::SplitStr(std::to_string(v))),
       LogType::LogType_error);
@@ -156,33 +128,23 @@ void AddZhiChanUI::AddZC_PlayAdsCallBack(const PalyAdsInfo& info) {
 
 int64_t AddZhiChanUI::GetAddZCNum(ZiChanType type) const {
   CompanyManager* c = ui::Company();
-  const int32_t r = c ? c->GetStarRank() : 0;
-  if (r < 0 || r > CommonData::GetMaxStarRank()) return 1;
-  switch (type) {
-    case ZiChanType::money: return addmoney.GetShowValue();
-    case ZiChanType::sw: return r / 2 + 2;
-    case ZiChanType::zs: return std::min(r / 2 + 5, 16);
-  }
-  return 1;
+  return c ? actions::AdTopUpAmount(*c, type) : 1;
 }
 
 int64_t AddZhiChanUI::AddZC(ZiChanType type) {
-  const int64_t v = GetAddZCNum(type);
-  if (CompanyManager* c = ui::Company()) actions::AdTopUp(*c, type, v);
+  CompanyManager* c = ui::Company();
+  TimeCdManager* cds = Cds();
+  if (!c || !cds) return 0;
+  int64_t v = 0;
+  if (!ShowTopUpStatus(actions::AdTopUp(*c, *cds, type, &v), type)) return 0;
   return v;
 }
 
 void AddZhiChanUI::AddZCCD(ZiChanType type) {
-  TimeCDType kind;
-  float seconds = 0;
-  if (!CdOf(type, kind, seconds)) return;
-  if (TimeCdManager* cds = Cds()) cds->AddCd(kind, seconds);
+  if (TimeCdManager* cds = Cds()) actions::StartAdTopUpCd(*cds, type);
 }
 
 int AddZhiChanUI::GetZCCd(ZiChanType type) const {
-  TimeCDType kind;
-  float seconds = 0;
   TimeCdManager* cds = Cds();
-  if (!cds || !CdOf(type, kind, seconds)) return 0;
-  return TruncToInt32(cds->GetCd(kind));
+  return cds ? actions::AdTopUpCdLeft(*cds, type) : 0;
 }

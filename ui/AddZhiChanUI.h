@@ -8,6 +8,7 @@
 #include "core/common/DataEnum.h"
 #include "core/common/TempData.h"
 #include "platform/app/Scheduler.h"
+#include "sim/PlayerActions.h"
 #include "ui/UIPanel.h"
 
 struct PalyAdsInfo;
@@ -26,16 +27,20 @@ class AddZhiChanUI : public UIPanel {
   void BtnClickEvent(int nType);
   void CloseClick() { BtnClickEvent(-1); }
   void AddZC_PlayAdsCallBack(const PalyAdsInfo& info);
-  // The amount one video pays.
+  // The amount one video pays (actions::AdTopUpAmount).
   int64_t GetAddZCNum(ZiChanType type) const;
-  // Pays GetAddZCNum(type) to the company; returns the amount.
+  // A watched video of the asset paid to the company (actions::AdTopUp, which also counts the
+  // day and starts the cool-down); returns the amount, 0 when refused (the toast says why).
   int64_t AddZC(ZiChanType type);
-  // Starts the asset's cool-down.
+  // Starts the asset's cool-down (actions::StartAdTopUpCd).
   void AddZCCD(ZiChanType type);
   // The asset's remaining cool-down in whole seconds.
   int GetZCCd(ZiChanType type) const;
 
  private:
+  // The toast of a refused top-up: text 416 at today's cap, text 48 with the seconds left while
+  // the cool-down runs. True when the top-up may go on.
+  bool ShowTopUpStatus(ActionStatus status, ZiChanType type) const;
   void StartUpdateInfoByTime();
   void StopUpdateInfoByTime();
 

@@ -214,10 +214,11 @@ void FuncUI::UpdateImgBg() {
 
 void FuncUI::FunClickSound() { ui::PlaySound(SoundType::SoundType_btn_func); }
 
+int FuncUI::GetJinSHouZhiRate() { return actions::kJinShouZhiRate; }
+
 int FuncUI::GetJinSHouZhiMoney() const {
   CompanyManager* c = ui::Company();
-  int32_t n = (c ? c->GetStarRank() : 0) + 1;
-  return static_cast<int32_t>(static_cast<uint32_t>(n) * static_cast<uint32_t>(n) * 10u);
+  return c ? actions::JinShouZhiMoney(*c) : 10;
 }
 
 void FuncUI::JinSHouZhiClick() {
@@ -225,9 +226,7 @@ void FuncUI::JinSHouZhiClick() {
   TimeCdManager* cds = Cds();
   CompanyManager* c = ui::Company();
   if (!cds || !c) return;
-  int32_t rate = TruncToInt32(cds->GetCd(TimeCDType::jinshouzhi_ads)) >= 1 ? GetJinSHouZhiRate() : 1;
-  int32_t amount = static_cast<int32_t>(static_cast<uint32_t>(rate) * static_cast<uint32_t>(GetJinSHouZhiMoney()));
-  if (actions::TapJinShouZhi(*c, *cds, amount) != ActionStatus::done) return;
+  if (actions::TapJinShouZhi(*c, *cds) != ActionStatus::done) return;
   UpdateInfo();
 }
 
@@ -254,9 +253,7 @@ int FuncUI::DoubleJiaSuBox(int index) {
 
 void FuncUI::DoubleJiaSuPlayAdsCallBack(const PalyAdsInfo& info) {
   if (info.asdState != AdsState::AdsState_playOk) return;
-  int32_t per = 0, cap = 0;
-  CommonData::GetJiasuConfig(per, cap);
-  if (CompanyManager* c = ui::Company()) c->AddJiaSuTime(static_cast<int64_t>(per) * 60);
+  if (CompanyManager* c = ui::Company()) actions::AdSpeedUp(*c);
   panels::HideBox();
   UpdateInfo();
 }
@@ -284,13 +281,7 @@ int FuncUI::JinShouZhiBox(int index) {
 
 void FuncUI::JinShouZhiPlayAdsCallBack(const PalyAdsInfo& info) {
   if (info.asdState != AdsState::AdsState_playOk) return;
-  int32_t per = 0, cap = 0;
-  CommonData::GetJinSHouZHiConfig(per, cap);
-  if (TimeCdManager* cds = Cds()) {
-    int32_t r = TruncToInt32(cds->GetCd(TimeCDType::jinshouzhi_ads));
-    float v = std::min(static_cast<float>(cap * 60), static_cast<float>(r + per * 60));
-    cds->SetCd(TimeCDType::jinshouzhi_ads, TruncToInt64(v));
-  }
+  if (TimeCdManager* cds = Cds()) actions::AdTapBonus(*cds);
   panels::HideBox();
   UpdateInfo();
 }

@@ -31,7 +31,7 @@ class FuncUI : public UIPanel {
   void FunClickSound();
 
   int GetJinSHouZhiMoney() const;
-  static int GetJinSHouZhiRate() { return 10; }
+  static int GetJinSHouZhiRate();
   static int GetJinShouZhiCDMAX() { return 1; }
 
   void JinSHouZhiClick();

@@ -64,7 +64,7 @@ void InputNameUI::BtnClickEvent(int nType) {
   if (newnamestr != GetNewStr(oldinputstr)) {
     CompanyManager* c = ui::Company();
     if (c) {
-      if (!panels::ShowStatus(actions::PayRename(*c, iscostzs, CostZhuanShi()))) return;
+      if (!panels::ShowStatus(actions::PayRename(*c, iscostzs))) return;
     } else if (iscostzs) {
       return;
     }

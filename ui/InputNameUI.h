@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "sim/PlayerActions.h"
 #include "ui/UIPanel.h"
 
 namespace platform::scene {
@@ -25,7 +26,7 @@ class InputNameUI : public UIPanel {
   void Show(const std::string& inputstr, bool iscost);
   void Show() override;
   void Hide() override;
-  static int CostZhuanShi() { return 5; }
+  static int CostZhuanShi() { return actions::kRenameDiamonds; }
   void BtnClickEvent(int nType);
   void FinishEditName(int type);
   void RandomName();

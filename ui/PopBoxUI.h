@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/PopBoxInfo.h"
 #include "ui/UIPanel.h"
 
 namespace platform::scene {
@@ -14,18 +15,6 @@ class Node;
 class GridLayout;
 class VerticalLayout;
 }  // namespace platform::scene
-
-using PopBoxDelegate = std::function<int(int type)>;
-
-struct PopBoxInfo {
-  static constexpr int btnSize = 8;
-  PopBoxInfo() = default;
-  explicit PopBoxInfo(std::string _title) : title(std::move(_title)) {}
-  std::string title;
-  std::string des;
-  std::array<std::string, btnSize> btnTitle{};
-  PopBoxDelegate onClickEvent;
-};
 
 class PopBoxUI : public UIPanel {
  public:

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/common/DataEnum.h"
+#include "core/text/Format.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Types.h"
 
@@ -32,15 +33,7 @@ platform::scene::Node* Need(platform::scene::Node* base, std::string_view path);
 CompanyManager* Company();
 GameDataManager* Data();
 
-// Player-typed text that can sit inside a rich-text string without ever acting as markup: a
-// zero-width space after every "<" keeps any "<color=...>" in it from being read as a tag.
-std::string LiteralInRichText(std::string_view typed);
-
-// The shade a colour set inside a text is drawn in. The tags of the game's texts name bright
-// colours ("red", "green", the price red #DE3163) that read poorly both on the light panels and
-// on the buttons: inside a dark text (on a light ground) each is drawn in a darker shade of
-// itself, inside a light text (on a button) in a pale one, both reading at 4.5:1 there. Other
-// colours stay as they are.
-platform::scene::Color TagShade(platform::scene::Color tagged, platform::scene::Color widget);
+// Player-typed text inside a rich-text string, shown as typed (core/text/Format.h).
+using ::LiteralInRichText;
 
 }  // namespace ui

@@ -248,3 +248,13 @@ std::string FormatTextArgs(std::string_view fmt, std::span<const FormatArg> args
   }
   return out;
 }
+
+std::string LiteralInRichText(std::string_view typed) {
+  std::string out;
+  out.reserve(typed.size() + 8);
+  for (char c : typed) {
+    out.push_back(c);
+    if (c == '<') out += "\xE2\x80\x8B";
+  }
+  return out;
+}

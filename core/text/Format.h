@@ -60,3 +60,7 @@ std::string FormatText(std::string_view fmt, const Args&... args) {
     return FormatTextArgs(fmt, std::span<const FormatArg>(list, sizeof...(Args)));
   }
 }
+
+// Player-typed text that can sit inside a rich-text string without ever acting as markup: a
+// zero-width space after every "<" keeps any "<color=...>" in it from being read as a tag.
+std::string LiteralInRichText(std::string_view typed);

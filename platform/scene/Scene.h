@@ -16,6 +16,10 @@
 
 namespace platform::scene {
 
+// The shade a colour set inside a text is drawn in, given the widget's own colour (which tells
+// whether the text sits on a light or a dark ground).
+using RunShade = Color (*)(Color tagged, Color widget);
+
 class Scene {
  public:
   static constexpr float kReferenceWidth = 1080.0f;
@@ -47,6 +51,13 @@ class Scene {
 
   Vec2 ScreenToCanvas(float px, float py) const;
   Vec2 CanvasToScreen(Vec2 canvas) const;
+
+  // ---- text ----
+  // The shade the scene's texts draw their tagged colours in (Text::RunColor): the game maps the
+  // colours its tags name to shades that read on its panels, the tags themselves stay as
+  // written. nullptr (the default) draws every tag in its own colour.
+  void SetRunShade(RunShade shade) { runShade_ = shade; }
+  RunShade GetRunShade() const { return runShade_; }
 
   // ---- frame ----
   // Calls Update(dt) of every enabled component that wants it on active nodes.
@@ -105,6 +116,7 @@ class Scene {
   float scale_ = 1.0f;
   render::PixelRect safe_;
   bool safeSet_ = false;
+  RunShade runShade_ = nullptr;
 };
 
 // A finger needs about this much room (reference units): a tappable control (one that takes

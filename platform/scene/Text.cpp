@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Scene.h"
 #include "platform/text/Utf8.h"
 
 namespace platform::scene {
@@ -163,15 +164,11 @@ text::TextLayout Text::Layout() const { return ShownLayout(GetNode() ? GetNode()
 
 std::string Text::PlainText() const { return text::PlainText(text_, rich_); }
 
-namespace {
-Text::RunShade g_runShade = nullptr;
-}  // namespace
-
-void Text::SetRunShade(RunShade shade) { g_runShade = shade; }
-
 Color Text::RunColor(const text::LineRun& run) const {
   if (!run.color) return GetColor();
-  return g_runShade ? g_runShade(*run.color, GetColor()) : *run.color;
+  const Scene* scene = Scene::Of(GetNode());
+  const RunShade shade = scene ? scene->GetRunShade() : nullptr;
+  return shade ? shade(*run.color, GetColor()) : *run.color;
 }
 
 void Text::Draw(DrawContext& ctx) {

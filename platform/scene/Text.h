@@ -58,15 +58,9 @@ class Text : public ComponentOf<Text, Graphic> {
   // The shown text without tags.
   std::string PlainText() const;
 
-  // The colour a run is drawn in (before the tint): its own colour through the run shade, or
-  // the widget's colour when it has none.
+  // The colour a run is drawn in (before the tint): its own colour through the run shade of the
+  // text's scene (Scene::SetRunShade), or the widget's colour when it has none.
   Color RunColor(const text::LineRun& run) const;
-  // The shade a colour set inside a text is drawn in, given the widget's own colour (which tells
-  // whether the text sits on a light or a dark ground): the game maps the colours its tags name
-  // to shades that read on its panels, the tags themselves stay as written. nullptr (the
-  // default) draws every tag in its own colour.
-  using RunShade = Color (*)(Color tagged, Color widget);
-  static void SetRunShade(RunShade shade);
 
   void Draw(DrawContext& ctx) override;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/AdsManager.h"
+#include "core/CoreHooks.h"
 #include "core/GameDataManager.h"
 #include "core/GameEventManager.h"
 #include "core/MusicManager.h"
@@ -247,4 +248,32 @@ TEST_F(EventTest, RatingRequest) {
   events->AddGameEvent(again);
   EXPECT_FALSE(events->UpdateEvent(0.1f));
   EXPECT_TRUE(again->IsDone());
+}
+
+TEST_F(EventTest, EventsReachTheInterfaceOnlyThroughTheCoreHooks) {
+  // The scene root put its panels behind the hooks; recorders in their place see every call.
+  ASSERT_TRUE(CoreHooks::Current().showBox);
+  std::vector<std::string> calls;
+  PopBoxInfo shown;
+  CoreHooks::Table recorder;
+  recorder.showBox = [&](const PopBoxInfo& info) {
+    calls.push_back("box");
+    shown = info;
+  };
+  recorder.hideBox = [&] { calls.push_back("hide"); };
+  recorder.showLog = [&](const std::string& text, LogType) { calls.push_back("toast " + text); };
+  recorder.haoPingEvent2 = [&] { calls.push_back("rated"); };
+  CoreHooks::Install(recorder);
+  company->SetStarRank(4);
+  events->AddGameEvent(std::make_shared<HaoPingEvent>());
+  ASSERT_TRUE(events->UpdateEvent(0.1f));
+  EXPECT_FALSE(Box().IsShowIng());
+  ASSERT_TRUE(shown.onClickEvent);
+  EXPECT_EQ(shown.onClickEvent(0), 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"box", "rated", "toast 资金：+250,000"}));
+  EXPECT_FALSE(scene.Game().logui->IsShowIng());
+  // The scene root takes its hooks away when it goes.
+  scene.root.reset();
+  EXPECT_FALSE(CoreHooks::Current().showBox);
+  EXPECT_FALSE(CoreHooks::Current().showLog);
 }

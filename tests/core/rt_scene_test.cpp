@@ -7,6 +7,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameEventManager.h"
+#include "core/GameManager.h"
 #include "core/NetWorkTime.h"
 #include "core/PanelIncludes.h"
 #include "core/PanelRoster.h"
@@ -135,7 +136,7 @@ TEST(SceneStartUp, AFailedSaveReportsFalseAndKeepsTheOldFile) {
 namespace {
 // Every section's text apart from the exit time stamp.
 std::vector<std::string> Sections(GameDataManager& d) {
-  std::string cd = d.TimecdM()->Save();
+  std::string cd = d.TimecdM()->Save(GameManager::CurrentTime());
   cd.erase(0, cd.find('>'));
   return {d.PeopleM()->Save(), cd, d.HouseM()->Save(), d.CompanyM()->Save()};
 }

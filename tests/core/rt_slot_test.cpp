@@ -8,6 +8,7 @@
 
 #include "core/FileCellInfo.h"
 #include "core/GameDataManager.h"
+#include "core/GameManager.h"
 #include "core/StrHadle.h"
 #include "core/TimeCdManager.h"
 #include "core/common/CommonData.h"
@@ -53,8 +54,8 @@ TEST_F(SlotFileTest, FileTextIsHeaderSectionsInOrderAndDigestTail) {
                        "\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" version=\"Android v0.4\" day=\"1\" "
                        "gameinitseed=\"4242\" gamename=\"mavelo\" >\n";
   // The event queue and the recruiting service store nothing, so they leave no line.
-  std::string body = header + d.PeopleM()->Save() + "\n" + d.TimecdM()->Save() + "\n" + d.HouseM()->Save() + "\n" +
-                     d.CompanyM()->Save() + "\n";
+  std::string body = header + d.PeopleM()->Save() + "\n" + d.TimecdM()->Save(GameManager::CurrentTime()) + "\n" +
+                     d.HouseM()->Save() + "\n" + d.CompanyM()->Save() + "\n";
   std::string tail = "<tail  time=\"" + StrHadle::GetMD5Hash(body) + "\"/>";
   EXPECT_EQ(text, body + tail + "\n</zorvik>");
   EXPECT_EQ(tail.size() + std::string("\n</zorvik>").size(), 58u);

@@ -12,6 +12,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventManager.h"
+#include "core/GameManager.h"
 #include "core/TimeCdManager.h"
 #include "core/TurnBased.h"
 #include "platform/sys/Log.h"
@@ -31,7 +32,7 @@ class TickTest : public GameDataTest {
   }
   // Time away found due by the counters, then run.
   void Away(int32_t seconds, bool afterLoad) {
-    Cd().OffLineTimEvent(seconds, afterLoad);
+    Cd().OffLineTimEvent(seconds, afterLoad, game.Data().CompanyM()->GetStarRank());
     game.Turn().RunOffLineDue();
   }
 };
@@ -82,10 +83,11 @@ TEST_F(TickTest, CoolDownsCountDownAndDropBelowAThousandth) {
 TEST_F(TickTest, SectionTextAndReadingBack) {
   TimeCdManager& cd = Cd();
   // The fake device clock starts at 2026-01-01 00:00:00 UTC; the game's time is UTC+8.
-  EXPECT_EQ(cd.Save(), "<timecdmanager lastExitTime=\"2026-01-01 08:00:00\" >\n</timecdmanager>");
+  EXPECT_EQ(cd.Save(GameManager::CurrentTime()),
+            "<timecdmanager lastExitTime=\"2026-01-01 08:00:00\" >\n</timecdmanager>");
   cd.SetCd(TimeCDType::jinshouzhi_ads, 3600);
   cd.SetCd(TimeCDType::money_ads, 300);
-  EXPECT_EQ(cd.Save(),
+  EXPECT_EQ(cd.Save(GameManager::CurrentTime()),
             "<timecdmanager lastExitTime=\"2026-01-01 08:00:00\" >\n<cdlist>\n<p id=\"3\" v=\"3600\"/>\n<p id=\"0\" "
             "v=\"300\"/>\n</cdlist>\n</timecdmanager>");
 
@@ -132,7 +134,7 @@ TEST_P(OfflineTest, LoadCreditsTheCappedTimeAway) {
   cd.lastExitTime = c.secondsAway != c.secondsAway ? DateTime::MinValue() : now.AddSeconds(-c.secondsAway);
 
   platform::sys::LogCapture log;
-  cd.LoadFinishCallBack();
+  cd.LoadFinishCallBack(GameManager::CurrentTime(), d.CompanyM()->GetStarRank());
   game.Turn().RunOffLineDue();
   bool queued = d.GameEventM()->IsHaveGameEvent(GameEventType::event_offlineProfit);
   if (c.credited < 0) {

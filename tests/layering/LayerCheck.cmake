@@ -2,9 +2,12 @@
 # when one breaks the folder layering:
 #   platform/                      includes no game header (core/, sim/, ui/, staff/, names/, app/);
 #   sim/, names/, staff's data     include no ui/ header, no panel or staff widget and no SDL;
-#   core/                          includes no SDL;
-#   panels (ui/, staff's *UI)      change no money, reputation or diamonds themselves: they call
-#                                  the player actions (sim/PlayerActions, staff/StaffActions).
+#   core/                          includes no SDL, and no panel header outside the panel roster
+#                                  (core/PanelIncludes.h, core/PanelRoster.h): it reaches the
+#                                  interface through its hooks (core/CoreHooks.h);
+#   panels (ui/, staff's *UI)      change no money, reputation or diamonds, and no double-speed
+#                                  time or cool-down, themselves: they call the player actions
+#                                  (sim/PlayerActions, staff/StaffActions).
 # Staff's data are the staff/ sources other than its panels (*UI) and widgets (the charts and the
 # attribute node).  Usage: cmake -DROOT=<tree> -P LayerCheck.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -15,11 +18,15 @@ endif()
 set(_game_header "^(core|sim|ui|staff|names|app)/")
 set(_staff_ui "^staff/([A-Za-z]*UI|LineChat|RadarMap|PeoAttrNode|StaffUiText)\\.(h|cpp)$")
 set(_panel_header "^(ui/|core/PanelIncludes\\.h|staff/([A-Za-z]*UI|LineChat|RadarMap|PeoAttrNode)\\.h)")
+set(_ui_header "^(ui/|staff/([A-Za-z]*UI|LineChat|RadarMap|PeoAttrNode)\\.h)")
+set(_roster "^core/(PanelIncludes|PanelRoster)\\.h$")
 set(_sdl "^SDL")
 # A call of a money, reputation or diamond changer, or a write to one of those fields; the
 # comment of a line is not read.
 set(_changer "(^|[^A-Za-z0-9_])(AddMoney|SetMoney|DeductMoney|AddSW|SetSW|AddZhuanShi|SetZhuanShi|DeductZhuanShi|LingQuReward)[ \t]*\\(")
 set(_field_write "(^|[^A-Za-z0-9_])(money|shengwang|zhuanshi)[ \t]*\\.[ \t]*(SetValue|AddValue|LimitValue)[ \t]*\\(")
+# A call that changes the double-speed time or a cool-down.
+set(_timer "(^|[^A-Za-z0-9_])(AddJiaSuTime|AddCd|SetCd)[ \t]*\\(")
 
 file(GLOB_RECURSE _files RELATIVE ${ROOT} LIST_DIRECTORIES false
   ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/core/*.h ${ROOT}/core/*.cpp
@@ -39,8 +46,10 @@ foreach(f IN LISTS _files)
     set(_rules money)
   elseif(f MATCHES "^ui/")
     set(_rules money)
-  elseif(f MATCHES "^core/")
+  elseif(f MATCHES "${_roster}")
     set(_rules sdl)
+  elseif(f MATCHES "^core/")
+    set(_rules sdl roster)
   endif()
   if(NOT _rules)
     continue()
@@ -57,13 +66,19 @@ foreach(f IN LISTS _files)
     foreach(line IN LISTS _code)
       math(EXPR _no "${_no} + 1")
       string(REGEX REPLACE "//.*$" "" code "${line}")
+      set(_why "")
       if(code MATCHES "${_changer}" OR code MATCHES "${_field_write}")
+        set(_why "a panel changes the assets itself")
+      elseif(code MATCHES "${_timer}")
+        set(_why "a panel changes time or cool-downs itself")
+      endif()
+      if(_why)
         string(STRIP "${code}" code)
         string(REPLACE "<semicolon>" ";" code "${code}")
         string(REPLACE "<open>" "[" code "${code}")
         string(REPLACE "<close>" "]" code "${code}")
         string(REPLACE "<backslash>" "\\" code "${code}")
-        message(NOTICE "${f}:${_no}: a panel changes the assets itself: ${code}")
+        message(NOTICE "${f}:${_no}: ${_why}: ${code}")
         math(EXPR _broken "${_broken} + 1")
       endif()
     endforeach()
@@ -77,6 +92,8 @@ foreach(f IN LISTS _files)
       set(_why "platform/ includes a game header")
     elseif("ui" IN_LIST _rules AND inc MATCHES "${_panel_header}")
       set(_why "game data includes the interface")
+    elseif("roster" IN_LIST _rules AND inc MATCHES "${_ui_header}")
+      set(_why "core includes the interface outside the panel roster")
     elseif("sdl" IN_LIST _rules AND inc MATCHES "${_sdl}")
       set(_why "game code includes SDL")
     endif()

@@ -147,6 +147,40 @@ TEST(TextWidget, DrawsRunsAlignedWithTheirColoursAndReportsPreferredHeight) {
   platform::text::SetCurrentMeasurer(nullptr);
 }
 
+// A shade that swaps red and blue and keeps the widget's alpha, to see who drew with it.
+Color SwapRedBlue(Color tagged, Color widget) { return Color{tagged.b, tagged.g, tagged.r, widget.a}; }
+
+TEST(TextWidget, TheRunShadeIsASettingOfTheTextsScene) {
+  platform::scene::Scene shaded(1080, 1920), plain(1080, 1920);
+  shaded.SetRunShade(&SwapRedBlue);
+  platform::render::NullRenderer r(1080, 1920);
+  platform::text::SetCurrentMeasurer(&r.Measurer());
+  auto tagged = [](platform::scene::Node* parent) {
+    auto* n = parent->CreateChild("t");
+    n->SetSizeDelta({400, 100});
+    auto* t = n->AddComponent<platform::scene::Text>();
+    t->SetColor(Color{1, 1, 1, 0.5f});
+    t->SetText("<color=red>不足</color>");
+    return t;
+  };
+  platform::scene::Text* inShaded = tagged(shaded.Root());
+  platform::scene::Text* inPlain = tagged(plain.Root());
+  platform::scene::Node loose("loose");
+  platform::scene::Text* outside = tagged(&loose);
+  const platform::text::LineRun run = inShaded->Layout().lines.at(0).runs.at(0);
+  ASSERT_TRUE(run.color.has_value());
+  EXPECT_EQ(inShaded->RunColor(run), (Color{0, 0, 1, 0.5f}));
+  EXPECT_EQ(inPlain->RunColor(run), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(outside->RunColor(run), (Color{1, 0, 0, 1}));
+  shaded.Draw(r);
+  ASSERT_EQ(r.Commands().size(), 1u);
+  EXPECT_EQ(r.Commands()[0].color, (platform::render::Rgba8{0, 0, 255, 128}));
+  // Taken off the scene, the shade goes with it.
+  shaded.SetRunShade(nullptr);
+  EXPECT_EQ(inShaded->RunColor(run), (Color{1, 0, 0, 1}));
+  platform::text::SetCurrentMeasurer(nullptr);
+}
+
 }  // namespace
 
 // A name too long for its line ends in "…" where it is cut, colours kept; one that fits, a

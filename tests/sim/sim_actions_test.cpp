@@ -371,21 +371,25 @@ TEST_F(Actions, DiamondItemsPayTheirPriceAndGiveWhatTheyAre) {
 
 // ---------------------------------------------------------------- branch stores
 
-TEST_F(Actions, BranchStoreNeedsReputationAndMoneyThenFinishesForDiamonds) {
+TEST_F(Actions, BranchStoreNeedsItsRankReputationAndMoneyThenFinishesForDiamonds) {
   const FenDianCellInfo store(FenDianType::type_0);
+  ASSERT_GT(store.UnLockLvl(), 0);
   FenDianManager& stores = *company->FenDianM();
   struct Case {
     const char* what;
+    bool rank;
     bool reputation;
     bool money;
     ActionStatus status;
   } cases[] = {
-      {"reputation short", false, true, ActionStatus::not_enough_reputation},
-      {"money short", true, false, ActionStatus::not_enough_money},
-      {"both there", true, true, ActionStatus::done},
+      {"one rank short, everything else there", false, true, true, ActionStatus::rank_too_low},
+      {"reputation short", true, false, true, ActionStatus::not_enough_reputation},
+      {"money short", true, true, false, ActionStatus::not_enough_money},
+      {"all there", true, true, true, ActionStatus::done},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
+    company->SetStarRank(k.rank ? store.UnLockLvl() : store.UnLockLvl() - 1);
     company->SetSW(k.reputation ? store.GetNeddSW() : store.GetNeddSW() - 1);
     company->SetMoney(k.money ? store.GetCost() : store.GetCost() - 1);
     const int64_t money = company->GetMoney();
@@ -393,6 +397,7 @@ TEST_F(Actions, BranchStoreNeedsReputationAndMoneyThenFinishesForDiamonds) {
     EXPECT_EQ(company->GetMoney(), money);
     EXPECT_EQ(actions::BuildFenDian(*company, store), k.status);
     EXPECT_EQ(company->GetMoney(), k.status == ActionStatus::done ? 0 : money);
+    EXPECT_EQ(stores.GetExpendTime(store.FenDianType) > 0, k.status == ActionStatus::done);
   }
   const int64_t days = stores.GetExpendTime(FenDianType::type_0);
   ASSERT_GT(days, 0);
@@ -431,21 +436,100 @@ TEST_F(Actions, ATaskIsClaimedOnceWhenFinished) {
   EXPECT_EQ(company->GetZhuanShi(), task->GetRewardValue());
 }
 
-TEST_F(Actions, AdTopUpsCreditTheirAssetAndCountTheDay) {
-  for (ZiChanType type : {ZiChanType::money, ZiChanType::sw, ZiChanType::zs}) {
-    SCOPED_TRACE(static_cast<int>(type));
+TEST_F(Actions, AdTopUpsPayTheirOwnAmountCountTheDayAndCoolDown) {
+  TimeCdManager cds;
+  OwnTable(ProductType::type_0);
+  company->SetStarRank(10);
+  actions::OfferAdTopUps(*company);
+  const int64_t offer = actions::AdTopUpMoneyNow(*company);
+  ASSERT_GT(offer, 1000);
+  ASSERT_EQ(offer % (50 * 10 + 50), 0);
+  // The money offered stays what it was when the offers were made.
+  company->SetStarRank(12);
+  ASSERT_NE(actions::AdTopUpMoneyNow(*company), offer);
+  company->SetStarRank(10);
+  struct Case {
+    ZiChanType type;
+    int64_t amount;
+    TimeCDType cd;
+    float seconds;
+  } cases[] = {
+      {ZiChanType::money, offer, TimeCDType::money_ads, 120.0f},
+      {ZiChanType::sw, 7, TimeCDType::shengwang_ads, 180.0f},
+      {ZiChanType::zs, 10, TimeCDType::zhuanshi_ads, 150.0f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.type));
     company->SetMoney(1);
     company->SetSW(2);
     company->SetZhuanShi(3);
-    EXPECT_EQ(actions::CanAdTopUp(*company, type, 1), ActionStatus::not_now);
-    EXPECT_EQ(actions::CanAdTopUp(*company, type, 0), ActionStatus::done);
-    EXPECT_EQ(actions::AdTopUp(*company, type, 100), ActionStatus::done);
-    EXPECT_EQ(company->GetMoney(), type == ZiChanType::money ? 101 : 1);
-    EXPECT_EQ(company->GetSW(), type == ZiChanType::sw ? 102 : 2);
-    EXPECT_EQ(company->GetZhuanShi(), type == ZiChanType::zs ? 103 : 3);
-    EXPECT_EQ(company->GetZCAdsCount(type), 1);
-    company->AddZCAdsCount(type, CommonData::GetAddZCLimit() - 1);
-    EXPECT_EQ(actions::CanAdTopUp(*company, type, 0), ActionStatus::at_cap);
+    EXPECT_EQ(actions::AdTopUpAmount(*company, k.type), k.amount);
+    EXPECT_EQ(actions::CanAdTopUp(*company, cds, k.type), ActionStatus::done);
+    int64_t gained = -1;
+    EXPECT_EQ(actions::AdTopUp(*company, cds, k.type, &gained), ActionStatus::done);
+    EXPECT_EQ(gained, k.amount);
+    EXPECT_EQ(company->GetMoney(), 1 + (k.type == ZiChanType::money ? k.amount : 0));
+    EXPECT_EQ(company->GetSW(), 2 + (k.type == ZiChanType::sw ? k.amount : 0));
+    EXPECT_EQ(company->GetZhuanShi(), 3 + (k.type == ZiChanType::zs ? k.amount : 0));
+    EXPECT_EQ(company->GetZCAdsCount(k.type), 1);
+    EXPECT_FLOAT_EQ(cds.GetCd(k.cd), k.seconds);
+    EXPECT_EQ(actions::AdTopUpCdLeft(cds, k.type), static_cast<int>(k.seconds));
+    // Cooling down: refused, nothing paid or counted.
+    const int64_t money = company->GetMoney(), sw = company->GetSW(), zs = company->GetZhuanShi();
+    EXPECT_EQ(actions::CanAdTopUp(*company, cds, k.type), ActionStatus::not_now);
+    EXPECT_EQ(actions::AdTopUp(*company, cds, k.type, &gained), ActionStatus::not_now);
+    EXPECT_EQ(company->GetMoney(), money);
+    EXPECT_EQ(company->GetSW(), sw);
+    EXPECT_EQ(company->GetZhuanShi(), zs);
+    EXPECT_EQ(company->GetZCAdsCount(k.type), 1);
+  }
+  // Less than a second left counts as over.
+  cds.SetCd(TimeCDType::zhuanshi_ads, 0);
+  cds.AddCd(TimeCDType::zhuanshi_ads, 0.5f);
+  EXPECT_EQ(actions::CanAdTopUp(*company, cds, ZiChanType::zs), ActionStatus::done);
+  // A rank outside the table pays 1 of anything.
+  company->SetStarRank(CommonData::GetMaxStarRank() + 1);
+  for (const Case& k : cases) EXPECT_EQ(actions::AdTopUpAmount(*company, k.type), 1);
+}
+
+TEST_F(Actions, AdTopUpsStopAtTodaysCapHoweverOftenTheyAreCalled) {
+  TimeCdManager cds;
+  company->SetZhuanShi(0);
+  int credited = 0;
+  ActionStatus last = ActionStatus::done;
+  for (int i = 0; i < CommonData::GetAddZCLimit() + 3; ++i) {
+    cds.cdlist.clear();  // every cool-down over
+    last = actions::AdTopUp(*company, cds, ZiChanType::zs, nullptr);
+    if (last == ActionStatus::done) ++credited;
+  }
+  EXPECT_EQ(credited, CommonData::GetAddZCLimit());
+  EXPECT_EQ(last, ActionStatus::at_cap);
+  EXPECT_EQ(company->GetZhuanShi(), 5 * CommonData::GetAddZCLimit());
+  EXPECT_EQ(company->GetZCAdsCount(ZiChanType::zs), CommonData::GetAddZCLimit());
+  EXPECT_EQ(actions::CanAdTopUp(*company, cds, ZiChanType::zs), ActionStatus::at_cap);
+}
+
+TEST_F(Actions, TheMainScreensAdsAddTheirTimeUpToTheirCaps) {
+  const struct {
+    float before;
+    float after;
+  } speed[] = {{0.0f, 1800.0f}, {0.0005f, 1800.0f}, {6000.7f, 7200.0f}};
+  for (const auto& k : speed) {
+    SCOPED_TRACE(k.before);
+    company->jiasutime.SetValue(k.before);
+    EXPECT_EQ(actions::AdSpeedUp(*company), ActionStatus::done);
+    EXPECT_FLOAT_EQ(static_cast<float>(company->GetJiaSuTime()), k.after);
+  }
+  const struct {
+    int64_t before;
+    float after;
+  } bonus[] = {{0, 3600.0f}, {3599, 7199.0f}, {12000, 14400.0f}, {14400, 14400.0f}};
+  for (const auto& k : bonus) {
+    SCOPED_TRACE(k.before);
+    TimeCdManager cds;
+    cds.SetCd(TimeCDType::jinshouzhi_ads, k.before);
+    EXPECT_EQ(actions::AdTapBonus(cds), ActionStatus::done);
+    EXPECT_FLOAT_EQ(cds.GetCd(TimeCDType::jinshouzhi_ads), k.after);
   }
 }
 
@@ -453,18 +537,25 @@ TEST_F(Actions, CoinTapPaysOncePerCoolDownAndCountsBothTasks) {
   TimeCdManager cds;
   TaskInfo* taps = Watch(TaskType::task_jinshouzhicount);
   TaskInfo* earned = Watch(TaskType::task_jinshouzhimoney);
+  company->SetStarRank(1);  // (1 + 1)^2 x 10
   company->SetMoney(0);
-  EXPECT_EQ(actions::TapJinShouZhi(*company, cds, 40), ActionStatus::done);
+  EXPECT_EQ(actions::TapJinShouZhi(*company, cds), ActionStatus::done);
   EXPECT_EQ(company->GetMoney(), 40);
   EXPECT_FLOAT_EQ(cds.GetCd(TimeCDType::jinshouzhi_cd), 1.0f);
   EXPECT_EQ(taps->GetCurProcess(), 1);
   EXPECT_EQ(earned->GetCurProcess(), 40);
-  EXPECT_EQ(actions::TapJinShouZhi(*company, cds, 40), ActionStatus::not_now);
+  EXPECT_EQ(actions::TapJinShouZhi(*company, cds), ActionStatus::not_now);
   EXPECT_EQ(company->GetMoney(), 40);
   EXPECT_EQ(taps->GetCurProcess(), 1);
   cds.HandleTimeInfo(1.0f);
-  EXPECT_EQ(actions::TapJinShouZhi(*company, cds, 40), ActionStatus::done);
+  EXPECT_EQ(actions::TapJinShouZhi(*company, cds), ActionStatus::done);
   EXPECT_EQ(company->GetMoney(), 80);
+  // Tenfold while the bonus runs.
+  cds.HandleTimeInfo(1.0f);
+  cds.SetCd(TimeCDType::jinshouzhi_ads, 60);
+  EXPECT_EQ(actions::TapJinShouZhi(*company, cds), ActionStatus::done);
+  EXPECT_EQ(company->GetMoney(), 480);
+  EXPECT_EQ(earned->GetCurProcess(), 480);
 }
 
 TEST_F(Actions, RenamePaysItsDiamondsWhenItCostsAndCountsTheTask) {
@@ -483,7 +574,7 @@ TEST_F(Actions, RenamePaysItsDiamondsWhenItCostsAndCountsTheTask) {
   for (const auto& k : cases) {
     company->SetZhuanShi(k.diamonds);
     const int64_t before = task->GetCurProcess();
-    EXPECT_EQ(actions::PayRename(*company, k.costs, 5), k.status);
+    EXPECT_EQ(actions::PayRename(*company, k.costs), k.status);
     EXPECT_EQ(company->GetZhuanShi(), k.left);
     EXPECT_EQ(task->GetCurProcess(), before + k.counted);
   }
@@ -494,7 +585,7 @@ TEST_F(Actions, RefusalsLeaveNoToastOfTheirOwn) {
   company->SetMoney(0);
   company->SetZhuanShi(0);
   EXPECT_EQ(actions::UpgradeCai(*company, CaiType::caipin_1), ActionStatus::not_enough_money);
-  EXPECT_EQ(actions::PayRename(*company, true, 5), ActionStatus::not_enough_diamonds);
+  EXPECT_EQ(actions::PayRename(*company, true), ActionStatus::not_enough_diamonds);
   EXPECT_TRUE(record.logs.empty());
 }
 

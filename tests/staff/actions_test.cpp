@@ -104,12 +104,24 @@ TEST_F(StaffActions, RecruitingAndThePartyChargeTheirPrice) {
     EXPECT_EQ(staffactions::Recruit(c, kind), ActionStatus::done);
     EXPECT_EQ(c.GetMoney(), 0);
   }
-  c.SetMoney(99);
-  EXPECT_EQ(staffactions::HoldParty(c, 100), ActionStatus::not_enough_money);
-  EXPECT_EQ(c.GetMoney(), 99);
-  c.SetMoney(100);
-  EXPECT_EQ(staffactions::HoldParty(c, 100), ActionStatus::done);
-  EXPECT_EQ(c.GetMoney(), 0);
+}
+
+TEST_F(StaffActions, ThePartyChargesTheRowOfTheRankItIsHeldAt) {
+  CompanyManager& c = Company();
+  const struct {
+    int32_t rank;
+    int64_t cost;
+  } cases[] = {{0, 100000}, {9, 100000000}, {16, 100000000000}, {17, 999999}, {-1, 999999}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.rank);
+    c.SetStarRank(k.rank);
+    c.SetMoney(k.cost - 1);
+    EXPECT_EQ(staffactions::HoldParty(c), ActionStatus::not_enough_money);
+    EXPECT_EQ(c.GetMoney(), k.cost - 1);
+    c.SetMoney(k.cost + 3);
+    EXPECT_EQ(staffactions::HoldParty(c), ActionStatus::done);
+    EXPECT_EQ(c.GetMoney(), 3);
+  }
 }
 
 TEST_F(StaffActions, FiringPaysWagesPerStartedYearAndLetsTheStaffGo) {
@@ -131,13 +143,13 @@ TEST_F(StaffActions, FiringPaysWagesPerStartedYearAndLetsTheStaffGo) {
   EXPECT_EQ(cost, 1000 * 1 + b->GetWages() * 2);
 
   c.SetMoney(cost - 1);
-  EXPECT_EQ(staffactions::FireStaff(c, dep.get(), &People(), sel, cost), ActionStatus::not_enough_money);
+  EXPECT_EQ(staffactions::FireStaff(c, dep.get(), &People(), sel), ActionStatus::not_enough_money);
   EXPECT_EQ(dep->GetStaffCount(), 2);
   EXPECT_TRUE(a->IsActive);
   EXPECT_NE(People().GetPeopleInfo(a->PeoPleID()), nullptr);
 
   c.SetMoney(cost);
-  EXPECT_EQ(staffactions::FireStaff(c, dep.get(), &People(), sel, cost), ActionStatus::done);
+  EXPECT_EQ(staffactions::FireStaff(c, dep.get(), &People(), sel), ActionStatus::done);
   EXPECT_EQ(c.GetMoney(), 0);
   EXPECT_EQ(dep->GetStaffCount(), 0);
   for (const auto& p : {a, b}) {
@@ -174,15 +186,23 @@ TEST_F(StaffActions, TheBillPaysTheLoanInstalmentsDueOnlyWhenPaid) {
   const int32_t left = loan->GetTime();
   const int32_t due = loan->BeginDay + 1;
 
-  c.SetMoney(499);
-  EXPECT_EQ(staffactions::PaySettlement(c, 500, due), ActionStatus::not_enough_money);
-  EXPECT_EQ(c.GetMoney(), 499);
+  const staffactions::SettlementBill onDue = staffactions::SettlementBillOn(c, due);
+  EXPECT_EQ(onDue.instalments, loan->GetPerCost());
+  EXPECT_EQ(staffactions::SettlementBillOn(c, loan->BeginDay).instalments, 0);  // nothing due yet
+  const int64_t bill = onDue.Total();
+  ASSERT_GT(bill, 0);
+
+  c.SetMoney(bill - 1);
+  EXPECT_EQ(staffactions::PaySettlement(c, due), ActionStatus::not_enough_money);
+  EXPECT_EQ(c.GetMoney(), bill - 1);
   EXPECT_EQ(loan->GetTime(), left);
-  c.SetMoney(500);
-  EXPECT_EQ(staffactions::PaySettlement(c, 500, loan->BeginDay), ActionStatus::done);  // nothing due yet
+  c.SetMoney(bill);
+  const int64_t early = staffactions::SettlementBillOn(c, loan->BeginDay).Total();
+  EXPECT_EQ(staffactions::PaySettlement(c, loan->BeginDay), ActionStatus::done);
+  EXPECT_EQ(c.GetMoney(), bill - early);
   EXPECT_EQ(loan->GetTime(), left);
-  c.SetMoney(500);
-  EXPECT_EQ(staffactions::PaySettlement(c, 500, due), ActionStatus::done);
+  c.SetMoney(bill);
+  EXPECT_EQ(staffactions::PaySettlement(c, due), ActionStatus::done);
   EXPECT_EQ(c.GetMoney(), 0);
   EXPECT_EQ(loan->GetTime(), left - 1);
 }

@@ -121,6 +121,23 @@ TEST_F(TopUp, AVideoThatDoesNotFinishGrantsNothing) {
   EXPECT_TRUE(gm().addzcui->IsShowIng());
 }
 
+TEST_F(TopUp, AVideoThatEndsPastTodaysCapPaysNothing) {
+  // The thirtieth video of the day was had elsewhere while this one played.
+  company().AddZCAdsCount(ZiChanType::zs, 29);
+  company().SetZhuanShi(0);
+  Open();
+  ASSERT_TRUE(h->Ads().FireLoadedAndCached());
+  ASSERT_TRUE(h->Tap(Offer(2)));
+  company().AddZCAdsCount(ZiChanType::zs, 1);
+  h->Ads().FireWatchedToTheEnd();
+  h->Frames(2);
+  EXPECT_EQ(company().GetZhuanShi(), 0);
+  EXPECT_EQ(company().GetZCAdsCount(ZiChanType::zs), 30);
+  EXPECT_FLOAT_EQ(cds().GetCd(TimeCDType::zhuanshi_ads), 0.0f);
+  EXPECT_EQ(Toast(), "每日次数耗尽～明日再来吧");
+  EXPECT_TRUE(gm().addzcui->IsShowIng());
+}
+
 TEST_F(TopUp, SpeedPanelChangesNothing) {
   company().SetMoney(500);
   company().SetZhuanShi(7);

@@ -1,0 +1,5 @@
+#include "core/CoreHooks.h"
+#include "core/PanelIncludes.h"
+#include "staff/JiuHuiConfig.h"
+#include "staff/SettlementBoxUI.h"
+#include "ui/PanelKit.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "staff/JiuHuiUI.h"
+#include "ui/FuncUI.h"
