@@ -520,7 +520,7 @@ inline void TourItemPictures(const Visit& visit) {
   BuyDiamondItem(g, ZSProductType::type_0);
   Balance(g, 9'000'000'000, 500);
   g.company().SetName("🔥川味火锅🌶️🍲");
-  g.h->Advance(0.3);
+  g.h->Advance(60.0, 0.1f);  // guests come in
   visit(g, "39_main_emoji_name");
   const struct {
     const char* button;
@@ -597,10 +597,13 @@ inline void VisitList(Game& g, const Visit& visit, const ItemListStop& s, const 
   g.h->Advance(0.1);
 }
 
-// The states a long game reaches: every item list one rank below the top (so the cap names the
-// longest rank) at its highest prices and at the rank cap, the rank-up box naming the top rank,
-// the main screen with all 21 tables busy and the longest money, diamond and name texts, every
-// list at the highest level it can reach, and the boxes at their longest texts.
+// Seconds of double-speed play at the top rank before the main screen is shown: the queue fills.
+inline constexpr double kLongGameServing = 600.0;
+
+// The states a long game reaches: every item list one rank below the top at the rank cap, the
+// rank-up box naming the top rank, the main screen with all 21 tables busy and the longest money,
+// diamond and name texts, every list at the top rank's highest prices and at the highest level
+// it can reach, and the boxes at their longest texts.
 inline void TourLongGame(const Visit& visit) {
   Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
   g.StartSlot(0);
@@ -619,10 +622,6 @@ inline void TourLongGame(const Visit& visit) {
       actions::FinishFenDianNow(g.company(), store);
     }
   }
-  // One level below the rank's caps with little money: the highest prices the buttons show.
-  for (const ItemListStop& s : kItemLists) RaiseItemsOf(g, s, LevelCapOf(s, rank) - 1);
-  Balance(g, 1234, 999'999'999'999);
-  for (const ItemListStop& s : kItemLists) VisitList(g, visit, s, std::string("61_top_prices_") + s.name);
   // Each list brought to the rank cap while it shows, the lists without levels first; the
   // businesses come last, and with them everything the top rank asks for.
   Balance(g, 99'999'999'999'999, 999'999'999'999);  // the longest money text: 14 digits, below the unit words
@@ -635,12 +634,12 @@ inline void TourLongGame(const Visit& visit) {
   g.h->Advance(0.5);
   if (g.gm().popboxui->IsShowIng()) visit(g, "60a_star_rank_box");
   TakeRankUp(g);
-  // The top rank: the last table it opens, the queue full after a while of double speed, the
+  // The top rank: the last table it opens, the queue filled over a while of double speed, the
   // tenfold tap bought up to its four hours.
   BuildTables(g, true);
   for (int i = 0; i < 4; ++i) WatchOffer(g, "FuncUI//jiasubtn");
   for (int i = 0; i < 4; ++i) WatchOffer(g, "FuncUI//tap/double");
-  g.h->Advance(120.0, 0.1f);
+  g.h->Advance(kLongGameServing, 0.1f);
   visit(g, "60_main_long_game");
   if (const int table = TableAtCheckout(g, 30.0); table >= 0) {
     g.h->Tap(g.TableCell(table));
@@ -649,8 +648,15 @@ inline void TourLongGame(const Visit& visit) {
     g.h->Tap("CanDanListUI/Panel/sure");
     g.h->Advance(2.0);
   }
-  // Everything at the highest level the top rank lets it reach.
+  // One level below the top rank's caps with little money: the highest prices the buttons show.
+  const int64_t money = g.company().GetMoney();
+  for (const ItemListStop& s : kItemLists) RaiseItemsOf(g, s, LevelCapOf(s, CommonData::GetMaxStarRank()) - 1);
+  Balance(g, 1234, 999'999'999'999);
+  for (const ItemListStop& s : kItemLists) VisitList(g, visit, s, std::string("61_top_prices_") + s.name);
+  // Everything at the highest level the top rank lets it reach (no item reaches its catalogue
+  // maximum: the caps of the top rank lie below it).
   RaiseEverything(g);
+  Balance(g, money, 999'999'999'999);
   g.h->Advance(0.3);
   for (const ItemListStop& s : kItemLists) VisitList(g, visit, s, std::string("61_full_level_") + s.name);
 
