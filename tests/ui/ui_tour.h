@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "core/ChengJiuManager.h"
-#include "core/GameEventManager.h"
 #include "core/common/CommonData.h"
 #include "core/common/NumConv.h"
 #include "core/text/LgManager.h"
@@ -24,7 +22,6 @@
 #include "sim/ProduceCatalog.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
-#include "sim/TaskManager.h"
 #include "sim/ZSProductcellinfo.h"
 #include "staff/DepListUI.h"
 #include "staff/DepartmentInfo.h"
@@ -280,14 +277,25 @@ inline void TourStartScreens(const Visit& visit) {
   const kvtest::TempFolder temp("korsavin-tour");
   const std::string& folder = temp.Path();
   {
-    // A first run leaves saved slots 0 and 2 behind, with three slots open.
+    // A first run opens two more slots with videos on the locked entry and plays a new game in
+    // slot 0; a second run plays one in slot 2. Each is saved as the app quits.
     Game g(platform::sys::SystemLanguage::Other, false, folder);
     g.FinishLoading();
-    g.data().ChengJiuM()->UnlockIndex = 2;
-    g.data().ChengJiuM()->Save();
-    g.data().NewGame();
-    g.data().SaveFile(0);
-    g.data().SaveFile(2);
+    for (int slot = 1; slot <= 2; ++slot) {
+      g.h->Ads().FireLoadedAndCached();
+      g.h->Frames(1);
+      g.h->Tap(g.Cell(slot));
+      g.h->Frames(1);
+      g.h->Ads().FireWatchedToTheEnd();
+      g.h->Frames(3);
+    }
+    g.StartSlot(0);
+    g.h->Quit();
+  }
+  {
+    Game g(platform::sys::SystemLanguage::Other, false, folder);
+    g.StartSlot(2);
+    g.h->Quit();
   }
   {
     Game g;
@@ -503,6 +511,18 @@ inline void TourPanels(const Visit& visit) {
       visit(g, "p_" + state + "_" + s.name);
       s.close(g);
       g.h->Advance(0.1);
+    }
+    if (rich) {
+      // The star-rank ladder scrolled to the rank reached: its terms met above the next
+      // rank's, still open.
+      g.h->Tap("FuncUI//bottom/pingji");
+      const std::string ladder = "PingJiUI/plane/scroll";
+      auto* content = g.h->Find(ladder + "/Viewport/Content");
+      auto* cell = g.h->Find(ladder + "/Viewport/Content/cells/cell" + std::to_string(g.company().GetStarRank()));
+      if (content && cell) g.h->ScrollTo(ladder, content->WorldRect().yMax() - cell->WorldRect().yMax());
+      g.h->Advance(0.2);
+      visit(g, "p_rich_star_rank_reached");
+      g.gm().pingjiui->Hide();
     }
   }
 }
