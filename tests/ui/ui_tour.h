@@ -1,8 +1,9 @@
 #pragma once
 // A walk through every panel and box of the game in its main states, as a player reaches them
-// by tapping (the few panels that no button opens are shown directly). At each stop the visitor
-// is called with the game and the stop's name; the layout check looks at the screen there and
-// the screenshot tool draws it.
+// by tapping and playing (the few panels that no button opens are shown directly, with the data
+// their own module makes). At each stop the visitor is called with the game and the stop's name;
+// the layout check looks at the screen there, the state check holds it to the game's rules and
+// the screenshot tool draws it. A new stop is one more visit after the play that leads to it.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,16 @@ inline void Balance(Game& g, int64_t money, int64_t diamonds) {
 // An upgrade the rank still allows (the money is earned first).
 inline bool RankAllows(UpLvlState s) { return s == UpLvlState::canuplvl || s == UpLvlState::money_notenough; }
 
+// Upgrades one item while its `level` is below `upto` and its upgrade `state` lets the rank
+// allow it, earning each `cost` before the `upgrade`.
+template <class Level, class State, class Cost, class Upgrade>
+inline void RaiseItem(Game& g, int32_t upto, Level level, State state, Cost cost, Upgrade upgrade) {
+  for (int32_t l = level(); l < upto && RankAllows(state(l)); l = level()) {
+    Earn(g, cost(l));
+    if (upgrade() != ActionStatus::done) break;
+  }
+}
+
 inline constexpr int kDishCounts[4] = {38, 10, 63, 10};
 inline CaiType DishAt(int kind, int i) { return static_cast<CaiType>(kind * ProduceCatalog::kCaiTypeMode + i); }
 
@@ -77,11 +88,9 @@ inline void RaiseDishes(Game& g, int kind, int32_t upto = std::numeric_limits<in
       Earn(g, ProduceCatalog::GetCaiUnLockCost(t));
       if (actions::UnlockCai(c, t) != ActionStatus::done) continue;
     }
-    for (int32_t l = g.produce().GetCaiLvl(t); l < upto && RankAllows(actions::CaiUpLvlState(c, t, l));
-         l = g.produce().GetCaiLvl(t)) {
-      Earn(g, ProduceCatalog::GetUpLvlCaiCost(t, l));
-      if (actions::UpgradeCai(c, t) != ActionStatus::done) break;
-    }
+    RaiseItem(
+        g, upto, [&] { return g.produce().GetCaiLvl(t); }, [&](int32_t l) { return actions::CaiUpLvlState(c, t, l); },
+        [&](int32_t l) { return ProduceCatalog::GetUpLvlCaiCost(t, l); }, [&] { return actions::UpgradeCai(c, t); });
   }
 }
 
@@ -89,11 +98,11 @@ inline void RaiseRoomItems(Game& g, int32_t upto = std::numeric_limits<int32_t>:
   CompanyManager& c = g.company();
   for (int i = 0; i < EnumInt(ProductItemType::count); ++i) {
     const auto t = static_cast<ProductItemType>(i);
-    for (int32_t l = g.produce().GetZhuangXiuLvl(t); l < upto && RankAllows(actions::RoomItemUpLvlState(c, t, l));
-         l = g.produce().GetZhuangXiuLvl(t)) {
-      Earn(g, ProduceCatalog::GetUpLvlZhuangXiuCost(t, l));
-      if (actions::UpgradeRoomItem(c, t) != ActionStatus::done) break;
-    }
+    RaiseItem(
+        g, upto, [&] { return g.produce().GetZhuangXiuLvl(t); },
+        [&](int32_t l) { return actions::RoomItemUpLvlState(c, t, l); },
+        [&](int32_t l) { return ProduceCatalog::GetUpLvlZhuangXiuCost(t, l); },
+        [&] { return actions::UpgradeRoomItem(c, t); });
   }
 }
 
@@ -243,6 +252,28 @@ inline std::string ScrollToCell(Game& g, const std::string& list, const CellData
   return list;
 }
 
+// The department panel opened and its recruiting asked for `dep`: the box of the three channels.
+inline void OpenRecruitingBox(Game& g, DepType dep) {
+  g.gm().deplistui->Show();
+  g.h->Advance(0.1);
+  for (const auto& item : g.gm().deplistui->Items())
+    if (auto* d = dynamic_cast<DepartmentInfo*>(item.get()); d && d->IsUnLock && d->DepType == dep)
+      g.h->Tap(ScrollToCell(g, "DepListUI/Panel/list", item.get()) + "/zhaoping");
+}
+
+// The number box of buying shares from 0 to `max` at `num`, with the share panel's own
+// description of the amount.
+inline void ShowBuySharesBox(Game& g, int32_t max, int32_t num) {
+  PoNumBoxInfo info("买入股票");
+  info.btnTitle[0] = LgManager::GetLgById(0);
+  info.btnTitle[1] = LgManager::GetLgById(1);
+  info.SetMinNum(0);
+  info.SetMaxNum(max);
+  info.SetCurNum(num);
+  g.gm().popnumboxui->Show(info);
+  g.gm().gupiaoui->BuySliderBoxClick(num);
+}
+
 // The table grid's first table in view waiting for its bill, after letting the guests eat for up to
 // `seconds`; -1 when none came.
 inline int TableAtCheckout(Game& g, double seconds) {
@@ -258,8 +289,8 @@ inline int TableAtCheckout(Game& g, double seconds) {
 }
 
 // A restaurant in full swing at star rank `rank`: climbed to it, the table the rank has just
-// opened being built, the checkout robot bought, half an hour of double speed and two hours of
-// the tenfold tap bought with videos, a long name, and guests served for a few minutes.
+// opened started, the checkout robot bought, half an hour of double speed and two hours of the
+// tenfold tap bought with videos, a long name, and five minutes of guests served.
 inline void PlayBusyRestaurant(Game& g, int32_t rank) {
   ClimbTo(g, rank);
   BuildTables(g, false);
@@ -382,23 +413,12 @@ inline void TourMainScreen(const Visit& visit) {
   g.h->Tap("PopBoxUI/plane/btnlist/1");
 
   // The department panel's recruiting asks for the channel.
-  g.gm().deplistui->Show();
-  g.h->Advance(0.1);
-  const auto& deps = g.gm().deplistui->Items();
-  if (!deps.empty()) g.h->Tap(g.NeedCell("DepListUI/Panel/list", deps.front().get()) + "/zhaoping");
+  OpenRecruitingBox(g, DepType::qianting);
   visit(g, "20_recruiting_choice_box");
   g.h->Tap("PopBoxUI2/plane/close");
   g.gm().deplistui->Hide();
 
-  // The number box of buying shares, with the share panel's own description.
-  PoNumBoxInfo num("买入股票");
-  num.btnTitle[0] = LgManager::GetLgById(0);
-  num.btnTitle[1] = LgManager::GetLgById(1);
-  num.SetMinNum(0);
-  num.SetMaxNum(GuPiaoUI::GetMaxCanBuyNum());
-  num.SetCurNum(120);
-  g.gm().popnumboxui->Show(num);
-  g.gm().gupiaoui->BuySliderBoxClick(120);
+  ShowBuySharesBox(g, GuPiaoUI::GetMaxCanBuyNum(), 120);
   visit(g, "21_number_box");
   g.gm().popnumboxui->Hide();
 }
@@ -438,6 +458,7 @@ inline std::vector<PanelStop> PanelStops() {
       {"other_games", "", [](Game& g) { g.gm().otherGameui->Show(); }, hide(&GameManager::otherGameui)},
       {"chooser", "",
        [](Game& g) {
+         // Nothing in the game opens the chooser or makes its list: the widget with a list of its own.
          CommonStrInfo info("选择城市", "");
          for (const char* t : {"成都", "重庆", "北京", "上海", "广州", "深圳"}) {
            auto s = std::make_shared<CellStringInfo>();
@@ -698,22 +719,11 @@ inline void TourLongGame(const Visit& visit) {
     if (!longest || platform::text::CodePointCount(d->GetName()) > platform::text::CodePointCount(longest->GetName()))
       longest = d;
   }
-  g.gm().deplistui->Show();
-  g.h->Advance(0.1);
-  for (const auto& item : g.gm().deplistui->Items())
-    if (auto* d = dynamic_cast<DepartmentInfo*>(item.get()); d && longest && d->DepType == longest->DepType)
-      g.h->Tap(ScrollToCell(g, "DepListUI/Panel/list", item.get()) + "/zhaoping");
+  if (longest) OpenRecruitingBox(g, longest->DepType);
   visit(g, "62b_recruiting_box_longest_name");
   g.h->Tap("PopBoxUI2/plane/close");
   g.gm().deplistui->Hide();
-  PoNumBoxInfo num("买入股票");
-  num.btnTitle[0] = LgManager::GetLgById(0);
-  num.btnTitle[1] = LgManager::GetLgById(1);
-  num.SetMinNum(0);
-  num.SetMaxNum(GuPiaoUI::GetSingleGuPiaoMax());
-  num.SetCurNum(GuPiaoUI::GetSingleGuPiaoMax());
-  g.gm().popnumboxui->Show(num);
-  g.gm().gupiaoui->BuySliderBoxClick(GuPiaoUI::GetSingleGuPiaoMax());
+  ShowBuySharesBox(g, GuPiaoUI::GetSingleGuPiaoMax(), GuPiaoUI::GetSingleGuPiaoMax());
   visit(g, "62c_number_box_largest");
   g.gm().popnumboxui->Hide();
 }

@@ -108,8 +108,8 @@ TEST(TourStates, FindsStatesNoPlayMakes) {
       {"a queue past the limit", [](Game& g) { g.produce().SetWaitNum(20); }, "past the rank's limit"},
       {"a day of the tenfold tap", [](Game& g) { g.cds().SetCd(TimeCDType::jinshouzhi_ads, 24 * 3600); },
        "four hours of the tenfold tap"},
-      {"a branch store started at rank 0", [](Game& g) { g.company().FenDianM()->BeginExpendFenDian(FenDianType::type_0); },
-       "branch store 0 started"},
+      {"a branch store started at rank 0",
+       [](Game& g) { g.company().FenDianM()->BeginExpendFenDian(FenDianType::type_0); }, "branch store 0 started"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
