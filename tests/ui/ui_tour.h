@@ -23,6 +23,7 @@
 #include "sim/ProduceCatalog.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
+#include "sim/TaskInfo.h"
 #include "sim/ZSProductcellinfo.h"
 #include "staff/DepListUI.h"
 #include "staff/DepartmentInfo.h"
@@ -507,7 +508,8 @@ inline std::vector<PanelStop> PanelStops() {
 
 // Every panel opened from the main screen, once in a new game whose money went on the menu and
 // the room (locked and unaffordable items) and once in a rank-12 restaurant in full swing (open
-// and affordable ones, tasks done by the play itself, front-desk staff recruited).
+// and affordable ones, tasks done by the play itself and two of them claimed, front-desk staff
+// recruited).
 inline void TourPanels(const Visit& visit) {
   for (bool rich : {false, true}) {
     Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
@@ -515,6 +517,14 @@ inline void TourPanels(const Visit& visit) {
     const std::string state = rich ? "rich" : "new";
     if (rich) {
       PlayBusyRestaurant(g, 12);  // far enough up that businesses and branches open
+      // Two of the tasks the play finished claimed in the task panel.
+      g.h->Tap("FuncUI/main/bottom/task");
+      int claimed = 0;
+      for (const auto& item : g.gm().taskui->Items())
+        if (auto* t = dynamic_cast<TaskInfo*>(item.get()); claimed < 2 && t && t->IsFinish() && !t->IsLingQu)
+          if (const std::string cell = g.CellShowing("TaskUI/list", t); !cell.empty() && g.h->Tap(cell + "/lingqu"))
+            ++claimed;
+      g.h->Tap("TaskUI/plane/back");
       Balance(g, 987654321, 888);
       Recruit(g, DepType::qianting, 4);
     } else {
