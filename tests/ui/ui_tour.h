@@ -1,25 +1,32 @@
 #pragma once
 // A walk through every panel and box of the game in its main states, as a player reaches them
-// by tapping (the few panels that no button opens are shown directly). At each stop the visitor
-// is called with the game and the stop's name; the layout check looks at the screen there and
-// the screenshot tool draws it.
+// by tapping and playing (the few panels that no button opens are shown directly, with the data
+// their own module makes). At each stop the visitor is called with the game and the stop's name;
+// the layout check looks at the screen there, the state check holds it to the game's rules and
+// the screenshot tool draws it. A new stop is one more visit after the play that leads to it.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
-#include "core/ChengJiuManager.h"
-#include "core/GameEventManager.h"
 #include "core/common/CommonData.h"
+#include "core/common/NumConv.h"
 #include "core/text/LgManager.h"
+#include "platform/scene/ScrollRect.h"
 #include "platform/text/Utf8.h"
+#include "sim/FenDianCellInfo.h"
 #include "sim/FenDianManager.h"
 #include "sim/OtherProductInfo.h"
+#include "sim/PlayerActions.h"
 #include "sim/ProduceCatalog.h"
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
-#include "sim/TaskManager.h"
+#include "sim/TaskInfo.h"
 #include "sim/ZSProductcellinfo.h"
+#include "staff/DepListUI.h"
+#include "staff/DepartmentInfo.h"
 #include "staff/DepartmentManager.h"
 #include "staff/GuPiaoCellInfo.h"
 #include "staff/GuPiaoUI.h"
@@ -27,6 +34,7 @@
 #include "staff/PeoPleListUI.h"
 #include "staff/PeopleInfo.h"
 #include "staff/PeopleManager.h"
+#include "staff/StaffActions.h"
 #include "staff/ZhaoPingManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ui_fixture.h"
@@ -35,20 +43,291 @@ namespace uitest {
 
 using Visit = std::function<void(Game&, const std::string& stop)>;
 
+// ---- Playing the game
+// Every state the tour shows is made by the game's own actions (sim/PlayerActions.h,
+// staff/StaffActions.h) and rules: tables are built, the menu and the room upgraded, the ranks
+// climbed through the rank-up box, guests served by the running simulation. Only the three
+// assets are credited directly: the bills, taps and videos of the hours a long game takes bring
+// them in, and any balance below what was earned is one a player reaches by spending.
+
+// Credits what the game's bills, taps and videos bring in.
+inline void Earn(Game& g, int64_t money, int64_t diamonds = 0, int64_t reputation = 0) {
+  if (money > 0) g.company().AddMoney(money);
+  if (diamonds > 0) g.company().AddZhuanShi(diamonds);
+  if (reputation > 0) g.company().AddSW(reputation);
+}
+// The balance a game has at that point: what was earned less what was spent.
+inline void Balance(Game& g, int64_t money, int64_t diamonds) {
+  g.company().SetMoney(money);
+  g.company().SetZhuanShi(diamonds);
+}
+
+// An upgrade the rank still allows (the money is earned first).
+inline bool RankAllows(UpLvlState s) { return s == UpLvlState::canuplvl || s == UpLvlState::money_notenough; }
+
+// Upgrades one item while its `level` is below `upto` and its upgrade `state` lets the rank
+// allow it, earning each `cost` before the `upgrade`.
+template <class Level, class State, class Cost, class Upgrade>
+inline void RaiseItem(Game& g, int32_t upto, Level level, State state, Cost cost, Upgrade upgrade) {
+  for (int32_t l = level(); l < upto && RankAllows(state(l)); l = level()) {
+    Earn(g, cost(l));
+    if (upgrade() != ActionStatus::done) break;
+  }
+}
+
+inline constexpr int kDishCounts[4] = {38, 10, 63, 10};
+inline CaiType DishAt(int kind, int i) { return static_cast<CaiType>(kind * ProduceCatalog::kCaiTypeMode + i); }
+
+// Unlocks every dish of `kind` the rank opens and upgrades each to `upto` or as far as the rank
+// lets it, paying each price.
+inline void RaiseDishes(Game& g, int kind, int32_t upto = std::numeric_limits<int32_t>::max()) {
+  CompanyManager& c = g.company();
+  for (int i = 0; i < kDishCounts[kind]; ++i) {
+    const CaiType t = DishAt(kind, i);
+    if (g.produce().GetCaiLvl(t) == 0) {
+      if (c.GetStarRank() < ProduceCatalog::GetCaiConfigInfo(t).unlocklvl) continue;
+      Earn(g, ProduceCatalog::GetCaiUnLockCost(t));
+      if (actions::UnlockCai(c, t) != ActionStatus::done) continue;
+    }
+    RaiseItem(
+        g, upto, [&] { return g.produce().GetCaiLvl(t); }, [&](int32_t l) { return actions::CaiUpLvlState(c, t, l); },
+        [&](int32_t l) { return ProduceCatalog::GetUpLvlCaiCost(t, l); }, [&] { return actions::UpgradeCai(c, t); });
+  }
+}
+
+inline void RaiseRoomItems(Game& g, int32_t upto = std::numeric_limits<int32_t>::max()) {
+  CompanyManager& c = g.company();
+  for (int i = 0; i < EnumInt(ProductItemType::count); ++i) {
+    const auto t = static_cast<ProductItemType>(i);
+    RaiseItem(
+        g, upto, [&] { return g.produce().GetZhuangXiuLvl(t); },
+        [&](int32_t l) { return actions::RoomItemUpLvlState(c, t, l); },
+        [&](int32_t l) { return ProduceCatalog::GetUpLvlZhuangXiuCost(t, l); },
+        [&] { return actions::UpgradeRoomItem(c, t); });
+  }
+}
+
+// Opens every business the rank allows and upgrades each to `upto` or the rank's cap; builds
+// and upgrades are finished at once with diamonds.
+inline void RaiseBusinesses(Game& g, int32_t upto = std::numeric_limits<int32_t>::max()) {
+  CompanyManager& c = g.company();
+  for (int i = 0; i < EnumInt(OtherProductType::type_count); ++i) {
+    const auto t = static_cast<OtherProductType>(i);
+    if (!g.produce().GetOtherProduceInfo(t)) {
+      const OtherProductConfiginfo row = ProduceCatalog::GetOtherProductConfigInfo(t);
+      if (c.GetStarRank() < row.unlocklvl) continue;
+      Earn(g, row.unlockmoney);
+      if (actions::UnlockBusiness(c, std::make_shared<OtherProductInfo>(t)) != ActionStatus::done) continue;
+    }
+    OtherProductInfo& b = *g.produce().GetOtherProduceInfo(t);
+    if (b.GetExpendTime() > 0) {
+      Earn(g, 0, ProduceCatalog::GetZSByTime(b.GetExpendTime()));
+      actions::FinishBusinessBuild(c, b);
+    }
+    while (b.GetLevel() < upto && RankAllows(actions::BusinessUpLvlState(c, b))) {
+      Earn(g, b.GetUpLvlCost());
+      if (actions::UpgradeBusiness(c, b) != ActionStatus::done) break;
+      Earn(g, 0, ProduceCatalog::GetZSByTime(b.GetUpLvlTime()));
+      actions::FinishBusinessUpgrade(c, b);
+    }
+  }
+}
+
+// Builds every table the rank allows, finished at once with diamonds when `finish`.
+inline void BuildTables(Game& g, bool finish) {
+  CompanyManager& c = g.company();
+  for (int i = 0; i < EnumInt(ProductType::type_count); ++i) {
+    const auto t = static_cast<ProductType>(i);
+    if (!g.produce().GetProduceInfo(t)) {
+      const ProductConfiginfo row = ProduceCatalog::GetProductConfigInfo(t);
+      if (c.GetStarRank() < row.unlocklvl) continue;
+      Earn(g, row.unlockm);
+      if (actions::UnlockTable(c, std::make_shared<ProduceCellInfo>(t)) != ActionStatus::done) continue;
+    }
+    ProduceCellInfo& table = *g.produce().GetProduceInfo(t);
+    const int32_t left = TruncToInt32(table.expendtime.GetShowValue());
+    if (finish && left >= 1) {
+      Earn(g, 0, actions::TableFinishNowCost(left));
+      actions::FinishTableNow(c, table);
+    }
+  }
+}
+
+// Everything the rank allows, bought and levelled to its caps: what the next rank asks for.
+inline void RaiseEverything(Game& g) {
+  BuildTables(g, true);
+  for (int kind = 0; kind < 4; ++kind) RaiseDishes(g, kind);
+  RaiseRoomItems(g);
+  RaiseBusinesses(g);
+}
+
+// Lets the game run until the rank-up box comes and takes the rise. False (and a failure
+// naming the rank) when the box does not come.
+inline bool TakeRankUp(Game& g) {
+  const int32_t rank = g.company().GetStarRank();
+  for (int i = 0; i < 30 && !g.gm().popboxui->IsShowIng(); ++i) g.h->Advance(0.1);
+  if (g.gm().popboxui->IsShowIng()) g.h->Tap("PopBoxUI/plane/btnlist/0");
+  g.h->Frames(1);
+  if (g.company().GetStarRank() == rank + 1) return true;
+  ADD_FAILURE() << "the rise to star rank " << rank + 1 << " was not offered";
+  return false;
+}
+
+// Climbs rank after rank to `rank`, each time buying and levelling what the rank allows and
+// taking the rise its box offers. The rises' money rewards are spent meanwhile.
+inline void ClimbTo(Game& g, int32_t rank) {
+  while (g.company().GetStarRank() < rank) {
+    const int64_t money = g.company().GetMoney();
+    RaiseEverything(g);
+    if (!TakeRankUp(g)) return;
+    g.company().SetMoney(money);
+  }
+}
+
+// Spends the money on the menu and the room, the dearest purchase first, until nothing is
+// affordable: a new game's restaurant with little money left.
+inline void SpendDown(Game& g) {
+  CompanyManager& c = g.company();
+  for (;;) {
+    std::function<ActionStatus()> best;
+    int64_t bestCost = 0;
+    auto consider = [&](int64_t cost, std::function<ActionStatus()> act) {
+      if (cost <= c.GetMoney() && cost > bestCost) {
+        bestCost = cost;
+        best = std::move(act);
+      }
+    };
+    for (int kind = 0; kind < 4; ++kind)
+      for (int i = 0; i < kDishCounts[kind]; ++i) {
+        const CaiType t = DishAt(kind, i);
+        const int32_t l = g.produce().GetCaiLvl(t);
+        if (l > 0 && actions::CaiUpLvlState(c, t, l) == UpLvlState::canuplvl)
+          consider(ProduceCatalog::GetUpLvlCaiCost(t, l), [&c, t] { return actions::UpgradeCai(c, t); });
+      }
+    for (int i = 0; i < EnumInt(ProductItemType::count); ++i) {
+      const auto t = static_cast<ProductItemType>(i);
+      const int32_t l = g.produce().GetZhuangXiuLvl(t);
+      if (actions::RoomItemUpLvlState(c, t, l) == UpLvlState::canuplvl)
+        consider(ProduceCatalog::GetUpLvlZhuangXiuCost(t, l), [&c, t] { return actions::UpgradeRoomItem(c, t); });
+    }
+    if (!best || best() != ActionStatus::done) return;
+  }
+}
+
+// A rewarded video watched to its end for the main-screen offer behind `button`.
+inline void WatchOffer(Game& g, const char* button) {
+  g.h->Tap(button);
+  g.h->Ads().FireLoadedAndCached();
+  g.h->Tap("PopBoxUI/plane/btnlist/0");
+  g.h->Ads().FireWatchedToTheEnd();
+  g.h->Frames(2);
+}
+
+// Buys the diamond item with the diamonds it costs.
+inline void BuyDiamondItem(Game& g, ZSProductType type) {
+  auto item = std::make_shared<ZSProductcellinfo>(type);
+  Earn(g, 0, item->GetConfiginfo().unlockzs);
+  actions::BuyZSProduct(g.company(), item, nullptr);
+}
+
+// `n` people recruited into the department, one channel after another: each round is paid and
+// its candidate, drawn by the recruiting itself, joins the department.
+inline void Recruit(Game& g, DepType dep, int n) {
+  for (int i = 0; i < n; ++i) {
+    const auto channel = static_cast<ZhaoPinType>(i % 3);
+    Earn(g, ZhaoPingManager::GetZhaoPingCost(channel));
+    if (staffactions::Recruit(g.company(), channel) != ActionStatus::done) continue;
+    if (auto p = g.data().ZhaopinM()->RandomZhaoPinPeo(channel, dep)) g.company().DepartmentM()->AddStaff(dep, *p);
+  }
+}
+
+// The list's cell that shows `item`, scrolled into view as a player would; empty when it never
+// comes into view.
+inline std::string ScrollToCell(Game& g, const std::string& list, const CellDataInfo* item) {
+  for (int i = 0; i < 20; ++i) {
+    if (std::string cell = g.CellShowing(list, item); !cell.empty()) return cell;
+    auto* sr = g.h->Find(list)->GetComponent<platform::scene::ScrollRect>();
+    if (!sr || !g.h->ScrollTo(list, sr->ContentY() + 300.0f)) break;
+  }
+  ADD_FAILURE() << "no cell of " << list << " comes to show the item";
+  return list;
+}
+
+// The department panel opened and its recruiting asked for `dep`: the box of the three channels.
+inline void OpenRecruitingBox(Game& g, DepType dep) {
+  g.gm().deplistui->Show();
+  g.h->Advance(0.1);
+  for (const auto& item : g.gm().deplistui->Items())
+    if (auto* d = dynamic_cast<DepartmentInfo*>(item.get()); d && d->IsUnLock && d->DepType == dep)
+      g.h->Tap(ScrollToCell(g, "DepListUI/Panel/list", item.get()) + "/zhaoping");
+}
+
+// The number box of buying shares from 0 to `max` at `num`, with the share panel's own
+// description of the amount.
+inline void ShowBuySharesBox(Game& g, int32_t max, int32_t num) {
+  PoNumBoxInfo info("买入股票");
+  info.btnTitle[0] = LgManager::GetLgById(0);
+  info.btnTitle[1] = LgManager::GetLgById(1);
+  info.SetMinNum(0);
+  info.SetMaxNum(max);
+  info.SetCurNum(num);
+  g.gm().popnumboxui->Show(info);
+  g.gm().gupiaoui->BuySliderBoxClick(num);
+}
+
+// The table grid's first table in view waiting for its bill, after letting the guests eat for up to
+// `seconds`; -1 when none came.
+inline int TableAtCheckout(Game& g, double seconds) {
+  for (double t = 0; t <= seconds; t += 0.1) {
+    const auto& items = g.gm().produceui->Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (auto* table = dynamic_cast<ProduceCellInfo*>(items[i].get());
+          table && table->HuoguoState == HuoGuoState::jiesuan && !g.CellShowing("ProduceListUI/list", table).empty())
+        return static_cast<int>(i);
+    g.h->Advance(0.1);
+  }
+  return -1;
+}
+
+// A restaurant in full swing at star rank `rank`: climbed to it, the table the rank has just
+// opened started, the checkout robot bought, half an hour of double speed and two hours of the
+// tenfold tap bought with videos, a long name, and five minutes of guests served.
+inline void PlayBusyRestaurant(Game& g, int32_t rank) {
+  ClimbTo(g, rank);
+  BuildTables(g, false);
+  BuyDiamondItem(g, ZSProductType::type_0);
+  g.company().SetName("蜀香阁麻辣火锅老字号连锁总店旗舰店");
+  WatchOffer(g, "FuncUI//jiasubtn");
+  WatchOffer(g, "FuncUI//tap/double");
+  WatchOffer(g, "FuncUI//tap/double");
+  g.h->Advance(300.0, 0.1f);
+}
+
 // The consent screen, the load screen with its network-time retry and progress bar, and the
 // slot list new and with saved slots, with its three boxes.
 inline void TourStartScreens(const Visit& visit) {
   const kvtest::TempFolder temp("korsavin-tour");
   const std::string& folder = temp.Path();
   {
-    // A first run leaves saved slots 0 and 2 behind, with three slots open.
+    // A first run opens two more slots with videos on the locked entry and plays a new game in
+    // slot 0; a second run plays one in slot 2. Each is saved as the app quits.
     Game g(platform::sys::SystemLanguage::Other, false, folder);
     g.FinishLoading();
-    g.data().ChengJiuM()->UnlockIndex = 2;
-    g.data().ChengJiuM()->Save();
-    g.data().NewGame();
-    g.data().SaveFile(0);
-    g.data().SaveFile(2);
+    for (int slot = 1; slot <= 2; ++slot) {
+      g.h->Ads().FireLoadedAndCached();
+      g.h->Frames(1);
+      g.h->Tap(g.Cell(slot));
+      g.h->Frames(1);
+      g.h->Ads().FireWatchedToTheEnd();
+      g.h->Frames(3);
+    }
+    g.StartSlot(0);
+    g.h->Quit();
+  }
+  {
+    Game g(platform::sys::SystemLanguage::Other, false, folder);
+    g.StartSlot(2);
+    g.h->Quit();
   }
   {
     Game g;
@@ -82,59 +361,43 @@ inline void TourStartScreens(const Visit& visit) {
   }
 }
 
-// Fills the restaurant: eight tables in every state, the robot, a rank-3 company with a long
-// name, double-speed time, the bonus cool-down and a queue.
-inline void FillRestaurant(Game& g) {
-  for (int i = 0; i < 8; ++i) {
-    auto cell = std::make_shared<ProduceCellInfo>(static_cast<ProductType>(i));
-    g.produce().UnLockProduce(cell, i == 7);
-    if (i == 7) cell->expendtime.SetValue(754.0f);
-  }
-  g.produce().GetProduceInfo(ProductType::type_0)->FinishExpend();
-  g.company().SetStarRank(3);
-  g.company().SetName("蜀香阁麻辣火锅老字号连锁总店旗舰店");
-  g.company().AddJiaSuTime(1500);
-  g.cds().SetCd(TimeCDType::jinshouzhi_ads, 2 * 3600 + 125);
-  g.produce().SetWaitNum(2);
-  for (int i = 1; i < 6; ++i) g.produce().GetProduceInfo(static_cast<ProductType>(i))->RandomKeRen();
-  g.produce().GetProduceInfo(ProductType::type_3)->HuoguoState = HuoGuoState::yongcan;
-  g.produce().GetProduceInfo(ProductType::type_4)->HuoguoState = HuoGuoState::jiesuan;
-  g.produce().GetProduceInfo(ProductType::type_5)->HuoguoState = HuoGuoState::jiesuan;
-  g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(ZSProductType::type_0));
-}
-
-// The main screen new, poor and rich, a table being built, the busy restaurant with its bill,
-// the offers of the double-speed and bonus buttons, the offline-income box and the three boxes
-// with many buttons.
+// The main screen new, spent down and earning, a table being built, the busy restaurant with
+// its bill, the offers of the double-speed and bonus buttons, the offline-income box of a
+// return, and the boxes of the department panel's recruiting and of buying shares.
 inline void TourMainScreen(const Visit& visit) {
   Game g(platform::sys::SystemLanguage::Other);
   g.StartSlot(0);
   visit(g, "10_main_new_game");
-  g.company().SetMoney(120);
+  SpendDown(g);
   g.h->Advance(0.3);
   visit(g, "10b_main_unaffordable_table");
-  g.company().SetMoney(1234567);
-  g.company().SetZhuanShi(50);
+  Balance(g, 1234567, 50);
   g.h->Advance(0.3);
   visit(g, "11_main_affordable_table");
   g.h->Tap(g.TableCell(0) + "/unlocknode/unlockbtn");
   g.h->Advance(0.2);
   visit(g, "12_table_building_and_toast");
-  FillRestaurant(g);
-  g.h->Advance(1.0);
+  PlayBusyRestaurant(g, 3);
   g.h->Tap("FuncUI//jinshouzhi");
   g.h->Advance(0.3);
   visit(g, "13_main_busy_restaurant");
-  g.h->Tap(g.TableCell(4));
-  g.h->Advance(0.1);
-  visit(g, "14_bill");
-  g.h->Tap("CanDanListUI/Panel/sure");
-  visit(g, "15_bill_paid_toast");
+  if (const int table = TableAtCheckout(g, 60.0); table >= 0) {
+    g.h->Tap(g.TableCell(table));
+    g.h->Advance(0.1);
+    visit(g, "14_bill");
+    g.h->Tap("CanDanListUI/Panel/sure");
+    visit(g, "15_bill_paid_toast");
+  } else {
+    ADD_FAILURE() << "no table came to its bill";
+  }
   g.h->Advance(2.0);
   g.h->Tap("FuncUI//jiasubtn");
   visit(g, "16_double_speed_offer");
-  // An ad that cannot be had says so on the toast line while the offer stays open.
-  g.gm().logui->Show(LgManager::GetPlayAdsLog(AdsState::AdsState_playError), LogType::LogType_error);
+  // A video that fails to show says so on the toast line while the offer stays open.
+  g.h->Ads().FireLoadedAndCached();
+  g.h->Tap("PopBoxUI/plane/btnlist/0");
+  g.h->Ads().FireShowFailed(5, "no fill");
+  g.h->Frames(2);
   visit(g, "16b_offer_with_ad_toast");
   g.gm().logui->Hide();
   g.h->Tap("PopBoxUI/plane/btnlist/1");
@@ -142,48 +405,21 @@ inline void TourMainScreen(const Visit& visit) {
   visit(g, "17_tap_bonus_offer");
   g.h->Tap("PopBoxUI/plane/btnlist/1");
 
-  // The offline-income box of a return, as the event queue shows it.
-  g.company().SetOfflineTime(42);
-  g.company().SetOfflineProfit(98765);
-  g.company().CurTempOffLineTimeMax = 90;
-  GameManager::TryAddOffLineEvent();
+  // Back after 42 minutes away: the event queue offers the offline income.
+  g.h->Background();
+  g.h->Clock().Advance(42 * 60);
+  g.h->Return();
   g.h->Advance(1.5);
   visit(g, "18_offline_income_box");
   g.h->Tap("PopBoxUI/plane/btnlist/1");
 
-  PopBoxInfo many("八个按钮");
-  many.des = "一个问题最多可以有八个回答，五个及以上时按钮排成两列。";
-  for (int i = 0; i < 8; ++i) many.btnTitle[i] = "选项" + std::to_string(i + 1);
-  g.gm().popboxui->Show(many);
-  visit(g, "19_box_eight_buttons");
-  g.gm().popboxui->Hide();
-
-  PopBoxInfo longer("说明");
-  for (int i = 0; i < 12; ++i) longer.des += "这是一段很长的说明文字，超过方框的高度时从顶部开始并可以滚动。";
-  longer.btnTitle[0] = "确  定";
-  g.gm().popboxui->Show(longer);
-  visit(g, "19b_box_long_text");
-  g.gm().popboxui->Hide();
-
-  PopBoxInfo2 choice("调整部门");
-  choice.btnTitle[0] = "扩建部门";
-  choice.btnDes[0] = "花费: ¥50,000";
-  choice.btnTitle[1] = "升级部门";
-  choice.btnDes[1] = "花费: ¥120,000";
-  choice.btnTitle[2] = "解散部门";
-  choice.btnDes[2] = "员工将回到人才市场";
-  g.gm().popboxui2->Show(choice);
-  visit(g, "20_choice_box");
+  // The department panel's recruiting asks for the channel.
+  OpenRecruitingBox(g, DepType::qianting);
+  visit(g, "20_recruiting_choice_box");
   g.h->Tap("PopBoxUI2/plane/close");
+  g.gm().deplistui->Hide();
 
-  PoNumBoxInfo num("买入股票");
-  num.des = "选择买入的数量";
-  num.btnTitle[0] = "确  定";
-  num.btnTitle[1] = "取  消";
-  num.SetMinNum(0);
-  num.SetMaxNum(500);
-  num.SetCurNum(120);
-  g.gm().popnumboxui->Show(num);
+  ShowBuySharesBox(g, GuPiaoUI::GetMaxCanBuyNum(), 120);
   visit(g, "21_number_box");
   g.gm().popnumboxui->Hide();
 }
@@ -223,6 +459,7 @@ inline std::vector<PanelStop> PanelStops() {
       {"other_games", "", [](Game& g) { g.gm().otherGameui->Show(); }, hide(&GameManager::otherGameui)},
       {"chooser", "",
        [](Game& g) {
+         // Nothing in the game opens the chooser or makes its list: the widget with a list of its own.
          CommonStrInfo info("选择城市", "");
          for (const char* t : {"成都", "重庆", "北京", "上海", "广州", "深圳"}) {
            auto s = std::make_shared<CellStringInfo>();
@@ -269,27 +506,29 @@ inline std::vector<PanelStop> PanelStops() {
   };
 }
 
-// Every panel opened from the main screen, once in a new game with no money (locked and
-// unaffordable items) and once in a rich restaurant in full swing (open and affordable ones).
+// Every panel opened from the main screen, once in a new game whose money went on the menu and
+// the room (locked and unaffordable items) and once in a rank-12 restaurant in full swing (open
+// and affordable ones, tasks done by the play itself and two of them claimed, front-desk staff
+// recruited).
 inline void TourPanels(const Visit& visit) {
   for (bool rich : {false, true}) {
     Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
     g.StartSlot(0);
     const std::string state = rich ? "rich" : "new";
     if (rich) {
-      FillRestaurant(g);
-      g.company().SetStarRank(12);  // far enough up that businesses and branches open
-      g.company().SetMoney(987654321);
-      g.company().SetZhuanShi(888);
-      // Tasks done and ready to claim (the claim button stands out).
-      g.company().TaskM()->AddTaskCount(TaskType::task_playads, 6);
-      g.company().TaskM()->AddTaskCount(TaskType::task_uplvlzhuanxiu, 10);
-      // Front-desk staff hired from the recruiting's own candidates.
-      for (int i = 0; i < 4; ++i)
-        if (auto p = g.data().ZhaopinM()->RandomZhaoPinPeo(static_cast<ZhaoPinType>(i % 3), DepType::qianting))
-          g.company().DepartmentM()->AddStaff(DepType::qianting, *p);
+      PlayBusyRestaurant(g, 12);  // far enough up that businesses and branches open
+      // Two of the tasks the play finished claimed in the task panel.
+      g.h->Tap("FuncUI/main/bottom/task");
+      int claimed = 0;
+      for (const auto& item : g.gm().taskui->Items())
+        if (auto* t = dynamic_cast<TaskInfo*>(item.get()); claimed < 2 && t && t->IsFinish() && !t->IsLingQu)
+          if (const std::string cell = g.CellShowing("TaskUI/list", t); !cell.empty() && g.h->Tap(cell + "/lingqu"))
+            ++claimed;
+      g.h->Tap("TaskUI/plane/back");
+      Balance(g, 987654321, 888);
+      Recruit(g, DepType::qianting, 4);
     } else {
-      g.company().SetMoney(0);
+      SpendDown(g);
     }
     g.h->Advance(0.5);
     for (const PanelStop& s : PanelStops()) {
@@ -304,27 +543,35 @@ inline void TourPanels(const Visit& visit) {
       s.close(g);
       g.h->Advance(0.1);
     }
+    if (rich) {
+      // The star-rank ladder scrolled to the rank reached: its terms met above the next
+      // rank's, still open.
+      g.h->Tap("FuncUI//bottom/pingji");
+      const std::string ladder = "PingJiUI/plane/scroll";
+      auto* content = g.h->Find(ladder + "/Viewport/Content");
+      auto* cell = g.h->Find(ladder + "/Viewport/Content/cells/cell" + std::to_string(g.company().GetStarRank()));
+      if (content && cell) g.h->ScrollTo(ladder, content->WorldRect().yMax() - cell->WorldRect().yMax());
+      g.h->Advance(0.2);
+      visit(g, "p_rich_star_rank_reached");
+      g.gm().pingjiui->Hide();
+    }
   }
 }
 
-// The item panels with most items open, high up the ranks, and a company name typed with
-// emoji: every item's picture and the name as it shows in the header.
+// The item panels with every item the rank opens, high up the ranks, and a company name typed
+// with emoji: every item's picture and the name as it shows in the header.
 inline void TourItemPictures(const Visit& visit) {
   Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
   g.StartSlot(0);
-  g.company().SetStarRank(40);
-  g.company().SetMoney(9'000'000'000);
-  g.company().SetZhuanShi(500);
-  const int counts[4] = {38, 10, 63, 10};
-  for (int kind = 0; kind < 4; ++kind) {
-    for (int i = 0; i < counts[kind]; ++i)
-      g.produce().UnLockCai(static_cast<CaiType>(kind * ProduceCatalog::kCaiTypeMode + i));
-  }
-  for (int i = 0; i < 6; ++i)
-    g.produce().UnLockOtherProduce(std::make_shared<OtherProductInfo>(static_cast<OtherProductType>(i)), false);
-  g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(ZSProductType::type_0));
+  ClimbTo(g, 40);
+  // Everything rank 40 opens, bought at its first level.
+  BuildTables(g, true);
+  for (int kind = 0; kind < 4; ++kind) RaiseDishes(g, kind, 1);
+  RaiseBusinesses(g, 1);
+  BuyDiamondItem(g, ZSProductType::type_0);
+  Balance(g, 9'000'000'000, 500);
   g.company().SetName("🔥川味火锅🌶️🍲");
-  g.h->Advance(0.3);
+  g.h->Advance(60.0, 0.1f);  // guests come in
   visit(g, "39_main_emoji_name");
   const struct {
     const char* button;
@@ -365,147 +612,128 @@ inline const ItemListStop kItemLists[] = {
     {"FuncUI//fendian", "FenDianListUI/plane/back", "branch_stores"},
 };
 
-// Every dish, room item and business owned at `level` (dishes no higher than their own top).
-inline void SetAllLevels(Game& g, int32_t dishLevel, int32_t roomLevel, int32_t businessLevel) {
-  const int counts[4] = {38, 10, 63, 10};
-  for (int kind = 0; kind < 4; ++kind)
-    for (int i = 0; i < counts[kind]; ++i) {
-      const auto type = static_cast<CaiType>(kind * ProduceCatalog::kCaiTypeMode + i);
-      const int32_t lvl = std::min(dishLevel, ProduceCatalog::GetCaiConfigInfo(type).maxlvl);
-      if (TempData* t = g.produce().cailist.Find(EnumInt(type))) {
-        t->SetValue(lvl);
-      } else {
-        TempData v;
-        v.SetValue(lvl);
-        g.produce().cailist.Add(EnumInt(type), v);
-      }
-    }
-  for (int i = 0; i < EnumInt(ProductItemType::count); ++i) {
-    if (TempData* t = g.produce().zhuanxiulist.Find(i)) {
-      t->SetValue(roomLevel);
-    } else {
-      TempData v;
-      v.SetValue(roomLevel);
-      g.produce().zhuanxiulist.Add(i, v);
-    }
-  }
-  for (int i = 0; i < EnumInt(OtherProductType::type_count); ++i) {
-    const auto type = static_cast<OtherProductType>(i);
-    if (!g.produce().GetOtherProduceInfo(type))
-      g.produce().UnLockOtherProduce(std::make_shared<OtherProductInfo>(type), false);
-    g.produce().GetOtherProduceInfo(type)->level.SetValue(businessLevel);
+// What the list shows: a dish kind 0-3, the room items (4), the businesses (5), or things
+// without levels (-1).
+inline int ListKind(const ItemListStop& s) {
+  const char* const kinds[] = {"broth", "sauces", "dishes", "drinks", "room_items", "businesses"};
+  for (int k = 0; k < 6; ++k)
+    if (std::string(s.name) == kinds[k]) return k;
+  return -1;
+}
+// The rank's level cap of what the list shows.
+inline int32_t LevelCapOf(const ItemListStop& s, int32_t rank) {
+  switch (ListKind(s)) {
+    case 4: return ProduceCatalog::GetZhuangXiuLvlLimit(rank);
+    case 5: return ProduceCatalog::GetOtherProductLvlLimit(rank);
+    default: return ProduceCatalog::GetCaiLvlLimit(rank);
   }
 }
+// Raises the items the list shows to `upto` or as far as the rank allows.
+inline void RaiseItemsOf(Game& g, const ItemListStop& s, int32_t upto = std::numeric_limits<int32_t>::max()) {
+  const int kind = ListKind(s);
+  if (kind >= 0 && kind < 4) RaiseDishes(g, kind, upto);
+  if (kind == 4) RaiseRoomItems(g, upto);
+  if (kind == 5) RaiseBusinesses(g, upto);
+}
 
-// The states a long game reaches: the main screen with all 21 tables busy, the longest money,
-// diamond and name texts; every item list at the rank cap (one rank below the top, so the cap
-// names the longest rank) and at full level; the branch stores with their highest prices; and
-// the boxes at their longest texts.
+// Opens the list, lets `inside` act on the open panel (the event queue waits while most lists
+// show), shows it as the stop and goes back.
+inline void VisitList(Game& g, const Visit& visit, const ItemListStop& s, const std::string& stop,
+                      const std::function<void()>& inside = nullptr) {
+  if (!g.h->Tap(s.button)) return;
+  if (inside) inside();
+  g.h->Advance(0.3);
+  visit(g, stop);
+  g.h->Tap(s.back);
+  g.h->Advance(0.1);
+}
+
+// Seconds of double-speed play at the top rank before the main screen is shown: the queue fills.
+inline constexpr double kLongGameServing = 600.0;
+
+// The states a long game reaches: every item list one rank below the top at the rank cap, the
+// rank-up box naming the top rank, the main screen with all 21 tables busy and the longest money,
+// diamond and name texts, every list at the top rank's highest prices and at the highest level
+// it can reach, and the boxes at their longest texts.
 inline void TourLongGame(const Visit& visit) {
   Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
   g.StartSlot(0);
   const int32_t rank = CommonData::GetMaxStarRank() - 1;
-  g.company().SetStarRank(rank);
-  g.company().SetMoney(99'999'999'999'999);  // the longest money text: 14 digits, below the unit words
-  g.company().SetZhuanShi(999'999'999'999);
+  ClimbTo(g, rank);
   g.company().SetName("蜀香阁麻辣火锅老字号连锁总店旗舰店重庆");  // as long as the name box takes
-  g.company().AddJiaSuTime(7200);
-  g.cds().SetCd(TimeCDType::jinshouzhi_ads, 23 * 3600 + 59 * 60 + 59);
-  for (int i = 0; i < EnumInt(ProductType::type_count); ++i) {
-    const auto type = static_cast<ProductType>(i);
-    if (!g.produce().GetProduceInfo(type)) g.produce().UnLockProduce(std::make_shared<ProduceCellInfo>(type), false);
-    ProduceCellInfo* t = g.produce().GetProduceInfo(type);
-    t->FinishExpend();
-    t->RandomKeRen();
-    if (i % 3 == 1) t->HuoguoState = HuoGuoState::yongcan;
-    if (i % 3 == 2) t->HuoguoState = HuoGuoState::jiesuan;
-  }
-  for (int i = 0; i < EnumInt(ZSProductType::type_count); ++i) {
-    const auto type = static_cast<ZSProductType>(i);
-    g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(type));
-  }
+  BuildTables(g, true);
+  for (int i = 0; i < EnumInt(ZSProductType::type_count); ++i) BuyDiamondItem(g, static_cast<ZSProductType>(i));
+  // Every branch store started (the reputation of many days of videos), every other one opened.
   for (int i = 0; i < EnumInt(FenDianType::count); ++i) {
-    g.company().FenDianM()->BeginExpendFenDian(static_cast<FenDianType>(i));
-    if (i % 2 == 0) g.company().FenDianM()->FinishExpend(static_cast<FenDianType>(i));
+    const FenDianCellInfo store(static_cast<FenDianType>(i));
+    Earn(g, store.GetCost(), 0, std::max<int64_t>(0, store.GetNeddSW() - g.company().GetSW()));
+    actions::BuildFenDian(g.company(), store);
+    if (i % 2 == 0) {
+      Earn(g, 0, FenDianManager::GetZSCost(store.ExpendTime()));
+      actions::FinishFenDianNow(g.company(), store);
+    }
   }
-  g.produce().SetWaitNum(CommonData::InitLvlExtenInfo(rank).waitnum);
-  SetAllLevels(g, ProduceCatalog::GetCaiLvlLimit(rank), ProduceCatalog::GetZhuangXiuLvlLimit(rank),
-               ProduceCatalog::GetOtherProductLvlLimit(rank));
-  g.h->Advance(0.3);
-  // Everything the next rank asks for is there: its box comes up first, naming the top rank.
-  if (g.gm().popboxui->IsShowIng()) {
-    visit(g, "60a_star_rank_box");
-    g.h->Tap("PopBoxUI/plane/btnlist/0");
-  }
-  // At the top rank no further rank is offered: the main screen stays clear of boxes.
-  g.company().SetStarRank(CommonData::GetMaxStarRank());
-  g.h->Advance(0.1);
+  // Each list brought to the rank cap while it shows, the lists without levels first; the
+  // businesses come last, and with them everything the top rank asks for.
+  Balance(g, 99'999'999'999'999, 999'999'999'999);  // the longest money text: 14 digits, below the unit words
+  for (bool levels : {false, true})
+    for (const ItemListStop& s : kItemLists) {
+      if ((ListKind(s) >= 0) != levels) continue;
+      VisitList(g, visit, s, std::string("61_rank_cap_") + s.name, [&g, &s] { RaiseItemsOf(g, s); });
+    }
+  // Back on the main screen the rank-up box offers the top rank.
+  g.h->Advance(0.5);
+  if (g.gm().popboxui->IsShowIng()) visit(g, "60a_star_rank_box");
+  TakeRankUp(g);
+  // The top rank: the last table it opens, the queue filled over a while of double speed, the
+  // tenfold tap bought up to its four hours.
+  BuildTables(g, true);
+  for (int i = 0; i < 4; ++i) WatchOffer(g, "FuncUI//jiasubtn");
+  for (int i = 0; i < 4; ++i) WatchOffer(g, "FuncUI//tap/double");
+  g.h->Advance(kLongGameServing, 0.1f);
   visit(g, "60_main_long_game");
-  g.h->Tap(g.TableCell(2));
-  g.h->Advance(0.1);
-  if (g.gm().caidanlistui->IsShowIng()) {
+  if (const int table = TableAtCheckout(g, 30.0); table >= 0) {
+    g.h->Tap(g.TableCell(table));
+    g.h->Advance(0.1);
     visit(g, "60b_bill_at_the_top_rank");
     g.h->Tap("CanDanListUI/Panel/sure");
     g.h->Advance(2.0);
   }
-  auto lists = [&](const std::string& state, int32_t at) {
-    for (const ItemListStop& s : kItemLists) {
-      // The star-rank box comes up again on the main screen: taken, and the rank set back.
-      for (int i = 0; i < 3 && g.gm().popboxui->IsShowIng(); ++i) g.h->Tap("PopBoxUI/plane/btnlist/0");
-      g.company().SetStarRank(at);
-      if (!g.h->Tap(s.button)) continue;
-      g.h->Advance(0.3);
-      visit(g, "61_" + state + "_" + s.name);
-      // The event queue runs while the diamond-item list shows: its box is answered first.
-      for (int i = 0; i < 3 && g.gm().popboxui->IsShowIng(); ++i) g.h->Tap("PopBoxUI/plane/btnlist/0");
-      g.company().SetStarRank(at);
-      g.h->Tap(s.back);
-    }
-  };
-  // One level below the caps with little money: the highest prices the buttons show.
-  SetAllLevels(g, ProduceCatalog::GetCaiLvlLimit(rank) - 1, ProduceCatalog::GetZhuangXiuLvlLimit(rank) - 1,
-               ProduceCatalog::GetOtherProductLvlLimit(rank) - 1);
-  g.company().SetMoney(1234);
-  lists("top_prices", rank);
-  SetAllLevels(g, ProduceCatalog::GetCaiLvlLimit(rank), ProduceCatalog::GetZhuangXiuLvlLimit(rank),
-               ProduceCatalog::GetOtherProductLvlLimit(rank));
-  g.company().SetMoney(99'999'999'999'999);
-  lists("rank_cap", rank);
-  // The top rank, everything at the highest level it can reach.
-  g.company().SetStarRank(CommonData::GetMaxStarRank());
-  SetAllLevels(g, ProduceCatalog::GetCaiLvlMax(), ProduceCatalog::GetZhuangXiuLvlMax(),
-               ProduceCatalog::GetOtherProductLvlMax());
+  // One level below the top rank's caps with little money: the highest prices the buttons show.
+  const int64_t money = g.company().GetMoney();
+  for (const ItemListStop& s : kItemLists) RaiseItemsOf(g, s, LevelCapOf(s, CommonData::GetMaxStarRank()) - 1);
+  Balance(g, 1234, 999'999'999'999);
+  for (const ItemListStop& s : kItemLists) VisitList(g, visit, s, std::string("61_top_prices_") + s.name);
+  // Everything at the highest level the top rank lets it reach (no item reaches its catalogue
+  // maximum: the caps of the top rank lie below it).
+  RaiseEverything(g);
+  Balance(g, money, 999'999'999'999);
   g.h->Advance(0.3);
-  lists("full_level", CommonData::GetMaxStarRank());
+  for (const ItemListStop& s : kItemLists) VisitList(g, visit, s, std::string("61_full_level_") + s.name);
 
-  // The boxes at the longest texts of the text table.
-  std::string longest;
-  for (const std::string& t : LgManager::commonLg)
-    if (t.find('{') == std::string::npos && platform::text::CodePointCount(t) > platform::text::CodePointCount(longest))
-      longest = t;
-  PopBoxInfo one("提示");
-  one.des = longest;
-  one.btnTitle[0] = "确  定";
-  one.btnTitle[1] = "取  消";
-  g.gm().popboxui->Show(one);
-  visit(g, "62_box_longest_text");
-  g.gm().popboxui->Hide();
-  PopBoxInfo2 three("调整部门");
-  for (int i = 0; i < 3; ++i) {
-    three.btnTitle[i] = "扩建部门";
-    three.btnDes[i] = LgManager::GetKeyValue(LgManager::GetLgById(44), CommonData::MoneySplit(999'999'999'999'999'999));
+  // The boxes at their longest texts: the offline income of a long game's longest absence, and
+  // the recruiting box of the department with the longest name.
+  g.h->Background();
+  g.h->Clock().Advance(24 * 3600);
+  g.h->Return();
+  g.h->Advance(1.5);
+  visit(g, "62_offline_box_longest_absence");
+  g.h->Tap("PopBoxUI/plane/btnlist/1");
+  CellItemList deps;
+  g.company().DepartmentM()->GetDepList(deps, false);
+  std::shared_ptr<DepartmentInfo> longest;
+  for (const auto& item : deps) {
+    auto d = std::dynamic_pointer_cast<DepartmentInfo>(item);
+    Earn(g, DepartmentManager::GetDepTempInfo(d->DepType).unlockcost);
+    staffactions::UnlockDepartment(g.company(), d);
+    if (!longest || platform::text::CodePointCount(d->GetName()) > platform::text::CodePointCount(longest->GetName()))
+      longest = d;
   }
-  g.gm().popboxui2->Show(three);
-  visit(g, "62b_choice_box_longest_prices");
+  if (longest) OpenRecruitingBox(g, longest->DepType);
+  visit(g, "62b_recruiting_box_longest_name");
   g.h->Tap("PopBoxUI2/plane/close");
-  PoNumBoxInfo num("买入股票");
-  num.des = "选择买入的数量";
-  num.btnTitle[0] = "确  定";
-  num.btnTitle[1] = "取  消";
-  num.SetMinNum(0);
-  num.SetMaxNum(GuPiaoUI::GetSingleGuPiaoMax());
-  num.SetCurNum(GuPiaoUI::GetSingleGuPiaoMax());
-  g.gm().popnumboxui->Show(num);
+  g.gm().deplistui->Hide();
+  ShowBuySharesBox(g, GuPiaoUI::GetSingleGuPiaoMax(), GuPiaoUI::GetSingleGuPiaoMax());
   visit(g, "62c_number_box_largest");
   g.gm().popnumboxui->Hide();
 }
