@@ -397,6 +397,26 @@ inline void SetAllLevels(Game& g, int32_t dishLevel, int32_t roomLevel, int32_t 
   }
 }
 
+// A group of eight that takes, in every kind, the dearest unlocked item at its current level:
+// the longest bill the table can show (a group the table's own draw can seat, however rarely).
+inline void OrderTheDearest(Game& g, ProduceCellInfo& table) {
+  table.RandomKeRen();
+  table.peonum.SetValue(8);
+  table.cailist.Clear();
+  const int servings[4] = {1, 8, 24, 8};
+  for (int kind = 0; kind < 4; ++kind) {
+    CaiType dearest{};
+    int64_t price = -1;
+    for (CaiType type : g.produce().GetUnLockCaiTypes(static_cast<CaiBigType>(kind)))
+      if (const int64_t p = ProduceManager::GetCaiPrice(type, g.produce().GetCaiLvl(type)); p > price) {
+        price = p;
+        dearest = type;
+      }
+    if (price >= 0) table.AddCaiInfo(dearest, servings[kind]);
+  }
+  table.HuoguoState = HuoGuoState::jiesuan;
+}
+
 // The states a long game reaches: the main screen with all 21 tables busy, the longest money,
 // diamond and name texts; every item list at the rank cap (one rank below the top, so the cap
 // names the longest rank) and at full level; the branch stores with their highest prices; and
@@ -477,6 +497,20 @@ inline void TourLongGame(const Visit& visit) {
                ProduceCatalog::GetOtherProductLvlMax());
   g.h->Advance(0.3);
   lists("full_level", CommonData::GetMaxStarRank());
+
+  // The longest bills: tables of eight waiting with the dearest orders at the top rank and full
+  // levels, on the main screen and in the bill.
+  for (int i = 0; i < EnumInt(ProductType::type_count); ++i)
+    if (i % 3 == 2) OrderTheDearest(g, *g.produce().GetProduceInfo(static_cast<ProductType>(i)));
+  g.h->Advance(0.1);
+  visit(g, "63_main_longest_bills");
+  g.h->Tap(g.TableCell(2));
+  g.h->Advance(0.1);
+  if (g.gm().caidanlistui->IsShowIng()) {
+    visit(g, "63b_longest_bill");
+    g.h->Tap("CanDanListUI/Panel/sure");
+    g.h->Advance(2.0);
+  }
 
   // The boxes at the longest texts of the text table.
   std::string longest;
