@@ -25,6 +25,9 @@ struct PopBoxInfo {
   std::string des;
   std::array<std::string, btnSize> btnTitle{};
   PopBoxDelegate onClickEvent;
+  // The button whose answer destroys something (a slot's deletion): drawn in the warning red
+  // rather than in its place's own colour, so that it does not read as the main way on. -1: none.
+  int destructiveBtn = -1;
 };
 
 class PopBoxUI : public UIPanel {
@@ -33,6 +36,9 @@ class PopBoxUI : public UIPanel {
   void Init() override;
   void Show(const PopBoxInfo& info);
   void Show() override;
+  // The tick's redraw while the box is up: the money line follows the money (guests keep paying
+  // behind an open box).
+  void Refresh(bool reset) override;
   void UpdateDes(const std::string& strDes);
   // A button's tap: closes the box unless the handler asks to keep it.
   void BtnClickEvent(int nType);
@@ -45,6 +51,8 @@ class PopBoxUI : public UIPanel {
   // from the top.
   void ChangeDesPos();
   void FitToContent(int shownButtons);
+  // The money line while a slot runs; empty before one is started (the load screen).
+  static std::string MoneyText();
 
   platform::scene::Node* titletext = nullptr;
   platform::scene::Node* versionText = nullptr;
@@ -53,6 +61,7 @@ class PopBoxUI : public UIPanel {
   platform::scene::Node* scrollRect = nullptr;
   platform::scene::VerticalLayout* desvlayoutgroup = nullptr;
   std::array<platform::scene::Node*, PopBoxInfo::btnSize> funcBtn{};
+  std::array<std::string, PopBoxInfo::btnSize> btnSprite{};  // each button's own picture
   PopBoxInfo popBoxInfo;
   platform::scene::GridLayout* btngrid = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -160,6 +161,10 @@ class LayoutChecker {
 
     order_.clear();
     Number(scene.Root());
+    // The pictures buttons show when they are disabled: a live button never wears one.
+    disabledLooks_.clear();
+    for (auto* b : scene.Root()->GetComponentsInChildren<platform::scene::Button>(true))
+      if (!b->disabledSprite.empty()) disabledLooks_.insert(b->disabledSprite);
     std::vector<Node*> front = FrontPanels();
     // What lies behind the texts: the screen drawn with every text clear.
     std::vector<std::pair<Text*, Color>> colours;
@@ -490,6 +495,10 @@ class LayoutChecker {
       if (reached) {
         if (hit.width + 0.01f < platform::scene::kMinHitSize || hit.height + 0.01f < platform::scene::kMinHitSize)
           Report(panel, n, "control hit area " + Fig(hit) + ", needs 120 x 120");
+        auto* b = n->GetComponent<platform::scene::Button>();
+        auto* img = n->GetComponent<platform::scene::Image>();
+        if (b && b->Interactable() && img && disabledLooks_.count(img->SpritePath()))
+          Report(panel, n, "live button shows the disabled picture " + img->SpritePath());
         out.emplace_back(n, shown);
         owner_[n] = panel;
       }
@@ -519,6 +528,7 @@ class LayoutChecker {
   std::vector<std::string> problems_;
   std::map<const Node*, Node*> owner_;
   std::map<const Node*, int> order_;  // drawing order
+  std::set<std::string> disabledLooks_;
   Rect canvas_;
   float scale_ = 1.0f;
   int screenH_ = 1920;
@@ -540,7 +550,8 @@ TEST(LayoutCheck, LongGame) { uitest::TourLongGame(Checker()); }
 // The checker itself finds what it is meant to find: a small text, a text too wide for its
 // rect, a faint text, a faint coloured run inside a text, a greyed button's cap text too wide
 // and too pale, two controls on top of each other, a badge off its card, a clock over a
-// picture, a price filling its button to the rim and a bill line resting on its card's edge.
+// picture, a price filling its button to the rim, a bill line resting on its card's edge and a
+// live button in a disabled one's grey.
 TEST(LayoutCheck, FindsEachKindOfFault) {
   uitest::Game g(platform::sys::SystemLanguage::Other);
   g.StartSlot(0);
@@ -571,6 +582,14 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   };
   button("left", 0);
   button("right", 110);
+  // A live button dressed in the grey of a disabled one.
+  {
+    Node* n = panel->CreateChild("greylive");
+    n->SetSizeDelta({300, 120});
+    n->SetAnchoredPosition({-300, -400});
+    n->AddComponent<platform::scene::Image>()->SetSprite("ui/btn_gray");
+    n->AddComponent<platform::scene::Button>();
+  }
   // A list card with a badge over its edge and a clock over its picture.
   Node* card = panel->CreateChild("card");
   card->SetSizeDelta({400, 200});
@@ -680,6 +699,8 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   EXPECT_TRUE(has("capcell/uplvl/num", "\"升级限制:宗师20星\" needs"));
   EXPECT_TRUE(has("capcell/uplvl/num", "rect 244 x 44"));
   EXPECT_TRUE(has("capcell/uplvl/num", "contrast"));  // greyed, yet it tells what the upgrade waits for
+  EXPECT_TRUE(has("greylive", "live button shows the disabled picture ui/btn_gray"));
+  EXPECT_FALSE(has("left", "disabled picture"));
   EXPECT_TRUE(has("tightprice/num", "from the edge of Probe/tightprice"));
   EXPECT_FALSE(has("roomyprice/num", "from the edge"));
   EXPECT_TRUE(has("onedge/num", "from the edge of Probe/onedge"));
