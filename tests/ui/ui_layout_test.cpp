@@ -178,12 +178,14 @@ class LayoutChecker {
     for (auto& [t, c] : colours) t->SetColor(c);
 
     std::vector<std::pair<Node*, Rect>> controls;
+    inks_.clear();
     for (Node* panel : front) {
       for (Text* t : panel->GetComponentsInChildren<Text>(false)) CheckText(panel, *t, sw);
       for (ScroViewCell* c : panel->GetComponentsInChildren<ScroViewCell>(false)) CheckCell(panel, c->GetNode());
       CollectControls(panel, panel, controls);
     }
     CheckControls(controls);
+    CheckTextsClearOfControls(controls);
 
     platform::render::SetCurrentRenderer(&g_.h->Renderer());
     platform::text::SetCurrentMeasurer(&g_.h->Renderer().Measurer());
@@ -296,7 +298,11 @@ class LayoutChecker {
 
     CheckClockClear(panel, t, plain, inkBox(t, r, widest, tall));
     CheckNumbersWhole(panel, t, plain, lay, quoted);
-    if (!typed) CheckFrameMargin(panel, t, lay, used, quoted, sw);
+    if (!typed) {
+      const std::vector<Rect> lines = LineInks(t, lay, used);
+      CheckFrameMargin(panel, t, lines, quoted, sw);
+      for (const Rect& line : lines) inks_.push_back({panel, n, Intersect(line, ClipOf(n, canvas_)), quoted});
+    }
 
     // Every run in the colour it is drawn in (a tagged warning, a price in red, the rest in the
     // widget's colour) against what lies behind that run.
@@ -352,40 +358,43 @@ class LayoutChecker {
     return nullptr;
   }
 
-  // The drawn lines of a text keep a margin inside the frame they sit on.
-  void CheckFrameMargin(Node* panel, const Text& t, const platform::text::TextLayout& lay, std::size_t used,
-                        const std::string& quoted, platform::render::SoftwareRenderer& sw) {
+  // Where the lines of a text are drawn, one box a line: the block of lines placed in the rect
+  // by the alignment, each line a glyph band of the font's own line height (without the
+  // spacing) around its text.
+  static std::vector<Rect> LineInks(const Text& t, const platform::text::TextLayout& lay, std::size_t used) {
     const Node* n = t.GetNode();
-    const Node* frame = FrameOf(n);
-    if (!frame || used == 0) return;
     const Rect r = n->WorldRect();
     const platform::scene::Vec2 k = n->WorldScale();
     const int a = static_cast<int>(t.Alignment());
     const float ax = static_cast<float>(a % 3) * 0.5f, ay = static_cast<float>(a / 3) * 0.5f;
-    // As the text draws them: the block of lines placed in the rect by the alignment, each line
-    // a glyph band of the font's own line height (without the spacing) around its text.
     const float lh = lay.lineHeight * k.y;
     const float block = lh * static_cast<float>(lay.lines.size());
     const float top = r.yMax() - (r.height - block) * ay;
     const float band = t.LineSpacing() > 0 ? lh / t.LineSpacing() : lh;
     const float inset = std::max(0.0f, (band - t.FontSize() * k.y) * 0.5f);
-    bool any = false;
-    Rect ink;
+    std::vector<Rect> out;
     for (std::size_t i = 0; i < used; ++i) {
       const platform::text::Line& line = lay.lines[i];
       if (line.Text().find_first_not_of(' ') == std::string::npos) continue;
       const float lineTop = top - lh * static_cast<float>(i);
-      Rect box{r.x + (r.width - line.width * k.x) * ax, lineTop - band + inset, line.width * k.x, band - 2 * inset};
-      if (!any) {
-        ink = box;
-      } else {
-        const float x0 = std::min(ink.x, box.x), y0 = std::min(ink.y, box.y);
-        const float x1 = std::max(ink.xMax(), box.xMax()), y1 = std::max(ink.yMax(), box.yMax());
-        ink = Rect{x0, y0, x1 - x0, y1 - y0};
-      }
-      any = true;
+      out.push_back(
+          {r.x + (r.width - line.width * k.x) * ax, lineTop - band + inset, line.width * k.x, band - 2 * inset});
     }
-    if (!any) return;
+    return out;
+  }
+
+  // The drawn lines of a text keep a margin inside the frame they sit on.
+  void CheckFrameMargin(Node* panel, const Text& t, const std::vector<Rect>& lines, const std::string& quoted,
+                        platform::render::SoftwareRenderer& sw) {
+    const Node* n = t.GetNode();
+    const Node* frame = FrameOf(n);
+    if (!frame || lines.empty()) return;
+    Rect ink = lines.front();
+    for (const Rect& box : lines) {
+      const float x0 = std::min(ink.x, box.x), y0 = std::min(ink.y, box.y);
+      const float x1 = std::max(ink.xMax(), box.xMax()), y1 = std::max(ink.yMax(), box.yMax());
+      ink = Rect{x0, y0, x1 - x0, y1 - y0};
+    }
     const Rect f = frame->WorldRect();
     float gap = std::min({ink.x - f.x, f.xMax() - ink.xMax(), ink.y - f.y, f.yMax() - ink.yMax()});
     // A sliced frame is a rounded box: its corners curve in by about four fifths of the slice
@@ -506,6 +515,25 @@ class LayoutChecker {
     for (Node* c : n->Children()) CollectControls(panel, c, out);
   }
 
+  // A text beside a button does not run into it: its drawn lines stay a few units off every
+  // control of its panel that is not the one it is written on.
+  void CheckTextsClearOfControls(const std::vector<std::pair<Node*, Rect>>& controls) {
+    for (const Ink& ink : inks_)
+      for (const auto& [c, hit] : controls) {
+        if (owner_[c] != ink.panel || c == ink.text || IsAncestor(c, ink.text) || IsAncestor(ink.text, c)) continue;
+        const Rect seen = Intersect(c->WorldRect(), ClipOf(c, canvas_));
+        // Kept a few units off the control, as off a frame.
+        const Rect near{seen.x - kMinFrameMargin, seen.y - kMinFrameMargin, seen.width + 2 * kMinFrameMargin,
+                        seen.height + 2 * kMinFrameMargin};
+        if (Area(Intersect(ink.line, near)) < 1.0f) continue;
+        // A text on a card that is itself a control's backdrop (a tappable cell) lies on it.
+        if (Area(seen) >= 4.0f * Area(ink.line) && seen.Contains(ink.line.Center())) continue;
+        Report(ink.panel, ink.text,
+               "text \"" + ink.quoted + "\" " + Fig(ink.line) + " runs into " +
+                   c->PathFromRoot().substr(std::string("Canvas/").size()) + " " + Fig(seen));
+      }
+  }
+
   void CheckControls(const std::vector<std::pair<Node*, Rect>>& controls) {
     for (std::size_t i = 0; i < controls.size(); ++i)
       for (std::size_t j = i + 1; j < controls.size(); ++j) {
@@ -529,6 +557,13 @@ class LayoutChecker {
   std::map<const Node*, Node*> owner_;
   std::map<const Node*, int> order_;  // drawing order
   std::set<std::string> disabledLooks_;
+  struct Ink {
+    Node* panel;
+    const Node* text;
+    Rect line;
+    std::string quoted;
+  };
+  std::vector<Ink> inks_;  // every drawn line of the front panels' texts
   Rect canvas_;
   float scale_ = 1.0f;
   int screenH_ = 1920;
@@ -550,8 +585,8 @@ TEST(LayoutCheck, LongGame) { uitest::TourLongGame(Checker()); }
 // The checker itself finds what it is meant to find: a small text, a text too wide for its
 // rect, a faint text, a faint coloured run inside a text, a greyed button's cap text too wide
 // and too pale, two controls on top of each other, a badge off its card, a clock over a
-// picture, a price filling its button to the rim, a bill line resting on its card's edge and a
-// live button in a disabled one's grey.
+// picture, a price filling its button to the rim, a bill line resting on its card's edge, a
+// label running into the button beside it and a live button in a disabled one's grey.
 TEST(LayoutCheck, FindsEachKindOfFault) {
   uitest::Game g(platform::sys::SystemLanguage::Other);
   g.StartSlot(0);
@@ -679,6 +714,28 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
     t->SetColor(Color{0, 0, 0, 1});
     t->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
   }
+  // A label that runs into the button beside it, and one that keeps clear of its button.
+  auto besides = [&](const char* name, float labelX, float buttonX, float y) {
+    Node* label = panel->CreateChild(name);
+    label->SetAnchors({0, 0}, {0, 0});
+    label->SetPivot({0, 0});
+    label->SetSizeDelta({100, 60});
+    label->SetAnchoredPosition({labelX, y});
+    auto* t = label->AddComponent<Text>();
+    t->SetText("招牌");
+    t->SetFontSize(40);
+    t->SetWrap(false);
+    t->SetColor(Color{0, 0, 0, 1});
+    Node* b = panel->CreateChild(std::string(name) + "btn");
+    b->SetAnchors({0, 0}, {0, 0});
+    b->SetPivot({0, 0});
+    b->SetSizeDelta({150, 120});
+    b->SetAnchoredPosition({buttonX, y - 30});
+    b->AddComponent<platform::scene::Image>()->SetSprite("ui/btn_orange");
+    b->AddComponent<platform::scene::Button>();
+  };
+  besides("crowded", 760, 838, 100);
+  besides("clear", 760, 900, 300);
   std::vector<std::string> found = LayoutChecker(g).Check("probe");
   auto has = [&](const std::string& node, const std::string& what) {
     for (const std::string& p : found)
@@ -706,6 +763,8 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   EXPECT_TRUE(has("onedge/num", "from the edge of Probe/onedge"));
   EXPECT_FALSE(has("aboveedge/num", "from the edge"));
   EXPECT_FALSE(has("bill", "breaks a number"));
+  EXPECT_TRUE(has("crowded", "runs into Probe/crowdedbtn"));
+  EXPECT_FALSE(has("clear", "runs into"));
   for (const std::string& p : found) EXPECT_NE(p.find("panel Probe"), std::string::npos) << p;
 }
 
