@@ -14,7 +14,7 @@
   KV_PANEL(InitSDKUI, initsdkui, InitSDKUI, Passes, Never)                            \
   KV_PANEL(LoadUI, loadui, LoadUI, Passes, Never)                                     \
   KV_PANEL(FuncUI, funcui, FuncUI, Passes, Always)                                    \
-  KV_PANEL(PopBoxUI, popboxui, PopBoxUI, Holds, Never)                                \
+  KV_PANEL(PopBoxUI, popboxui, PopBoxUI, Holds, WhileShown)                           \
   KV_PANEL(PopBoxUI2, popboxui2, PopBoxUI2, Holds, Never)                             \
   KV_PANEL(LogUI, logui, LogUI, Passes, Never)                                        \
   KV_PANEL(PeoPleListUI, peoplelistui, PeoPleListUI, Holds, Never)                    \

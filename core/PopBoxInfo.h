@@ -15,4 +15,7 @@ struct PopBoxInfo {
   std::string des;
   std::array<std::string, btnSize> btnTitle{};
   PopBoxDelegate onClickEvent;
+  // The button whose answer destroys something (a slot's deletion): drawn in the warning red
+  // rather than in its place's own colour, so that it does not read as the main way on. -1: none.
+  int destructiveBtn = -1;
 };

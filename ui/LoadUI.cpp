@@ -218,6 +218,7 @@ void LoadUI::DateCellClick(CellDataInfo* item, int type) {
       info.des = FormatText(LgManager::GetLgById(7), e->IndexNum);
       info.btnTitle[0] = LgManager::GetLgById(8);
       info.btnTitle[1] = LgManager::GetLgById(1);
+      info.destructiveBtn = 0;
       info.onClickEvent = [this](int t) { return DelCellBoxClick(t); };
     } else {
       info.des = FormatText(LgManager::GetLgById(e->isNull ? 20 : 19), e->IndexNum);

@@ -6,6 +6,7 @@
 #include "core/common/CommonData.h"
 #include "core/text/LgManager.h"
 #include "platform/scene/GridLayout.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/ScrollRect.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/VerticalLayout.h"
@@ -26,11 +27,19 @@ void PopBoxUI::Init() {
     if (Node* content = ui::Need(r, "plane/des/Viewport/Content"))
       desvlayoutgroup = content->GetComponent<platform::scene::VerticalLayout>();
     if (Node* list = ui::Need(r, "plane/btnlist")) btngrid = list->GetComponent<platform::scene::GridLayout>();
-    for (int i = 0; i < PopBoxInfo::btnSize; ++i) funcBtn[i] = ui::Need(r, "plane/btnlist/" + std::to_string(i));
+    for (int i = 0; i < PopBoxInfo::btnSize; ++i) {
+      funcBtn[i] = ui::Need(r, "plane/btnlist/" + std::to_string(i));
+      if (auto* img = funcBtn[i] ? funcBtn[i]->GetComponent<platform::scene::Image>() : nullptr)
+        btnSprite[i] = img->SpritePath();
+    }
     r->SetHandler("BtnClickEvent", [this](int i) { BtnClickEvent(i); });
   }
   Hide();
 }
+
+namespace {
+constexpr const char* kDestructiveSprite = "ui/btn_red";
+}  // namespace
 
 void PopBoxUI::Show(const PopBoxInfo& info) {
   ui::SetText(versionText, CommonData::GetGameVersion());
@@ -48,6 +57,8 @@ void PopBoxUI::Show(const PopBoxInfo& info) {
     } else {
       b->SetActive(true);
       ui::SetText(b, "Text", label);
+      if (auto* img = b->GetComponent<platform::scene::Image>(); img && !btnSprite[i].empty())
+        img->SetSprite(i == popBoxInfo.destructiveBtn ? std::string(kDestructiveSprite) : btnSprite[i]);
       ++shown;
     }
   }
@@ -56,11 +67,7 @@ void PopBoxUI::Show(const PopBoxInfo& info) {
     cell.x = shown <= 4 ? 950.0f : 490.0f;
     btngrid->SetCellSize(cell);
   }
-  std::string money;
-  if (GameManager::Instance && GameManager::Instance->IsBeginGame) {
-    if (ui::Company()) money = panels::MoneyLine();
-  }
-  ui::SetText(moneytext, money);
+  ui::SetText(moneytext, MoneyText());
   Show();
   FitToContent(shown);
   ChangeDesPos();
@@ -94,6 +101,15 @@ void PopBoxUI::FitToContent(int shownButtons) {
 }
 
 void PopBoxUI::Show() { ShowPanel(); }
+
+std::string PopBoxUI::MoneyText() {
+  if (!GameManager::Instance || !GameManager::Instance->IsBeginGame || !ui::Company()) return {};
+  return panels::MoneyLine();
+}
+
+void PopBoxUI::Refresh(bool) {
+  if (IsShowIng()) ui::SetText(moneytext, MoneyText());
+}
 void PopBoxUI::UpdateDes(const std::string& strDes) {
   popBoxInfo.des = strDes;
   ui::SetText(destext, strDes);

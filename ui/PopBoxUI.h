@@ -22,6 +22,9 @@ class PopBoxUI : public UIPanel {
   void Init() override;
   void Show(const PopBoxInfo& info);
   void Show() override;
+  // The tick's redraw while the box is up: the money line follows the money (guests keep paying
+  // behind an open box).
+  void Refresh(bool reset) override;
   void UpdateDes(const std::string& strDes);
   // A button's tap: closes the box unless the handler asks to keep it.
   void BtnClickEvent(int nType);
@@ -34,6 +37,8 @@ class PopBoxUI : public UIPanel {
   // from the top.
   void ChangeDesPos();
   void FitToContent(int shownButtons);
+  // The money line while a slot runs; empty before one is started (the load screen).
+  static std::string MoneyText();
 
   platform::scene::Node* titletext = nullptr;
   platform::scene::Node* versionText = nullptr;
@@ -42,6 +47,7 @@ class PopBoxUI : public UIPanel {
   platform::scene::Node* scrollRect = nullptr;
   platform::scene::VerticalLayout* desvlayoutgroup = nullptr;
   std::array<platform::scene::Node*, PopBoxInfo::btnSize> funcBtn{};
+  std::array<std::string, PopBoxInfo::btnSize> btnSprite{};  // each button's own picture
   PopBoxInfo popBoxInfo;
   platform::scene::GridLayout* btngrid = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Text: UTF-8 with optional rich-text colour tags, wrapping (CJK by character, Latin by word),
-// "\n" breaks, runs of blanks kept, alignment, size, colour and overflow.
+// Text: UTF-8 with optional rich-text colour tags, wrapping (CJK by character, Latin by word,
+// numbers and amounts never cut), "\n" breaks, runs of blanks kept, alignment, size, colour and
+// overflow.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -118,6 +118,14 @@ bool IsBreakAnywhere(char32_t cp) {
 
 static bool IsBlank(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
 
+bool IsCountingUnit(char32_t cp) {
+  static constexpr char32_t kList[] = {U'个', U'十', U'百', U'千', U'万', U'亿', U'兆', U'京', U'垓', U'秭'};
+  return std::find(std::begin(kList), std::end(kList), cp) != std::end(kList);
+}
+
+static bool IsDigit(char32_t cp) { return cp >= U'0' && cp <= U'9'; }
+static bool IsCurrency(char32_t cp) { return cp == U'¥' || cp == U'￥'; }
+
 // ---------------------------------------------------------------- layout
 
 std::string Line::Text() const {
@@ -149,6 +157,30 @@ struct Unit {
   std::size_t begin, end;  // glyph range
   bool blank;
 };
+
+// Whether glyphs i - 1 and i belong to one number, which no line break may cut: the digits,
+// the "," and "." between them, the currency sign before them and the counting units after
+// them ("¥1,163.442十万亿" is one number).
+bool InNumber(const std::vector<Glyph>& g, std::size_t begin, std::size_t i) {
+  if (i <= begin || i >= g.size()) return false;
+  const char32_t a = g[i - 1].cp, b = g[i].cp;
+  const bool nextDigit = i + 1 < g.size() && IsDigit(g[i + 1].cp);
+  if (IsDigit(a)) return IsDigit(b) || IsCountingUnit(b) || ((b == U',' || b == U'.') && nextDigit);
+  if (IsCurrency(a) || a == U',' || a == U'.')
+    return IsDigit(b) && (IsCurrency(a) || (i >= begin + 2 && IsDigit(g[i - 2].cp)));
+  if (IsCountingUnit(a) && IsCountingUnit(b)) {
+    std::size_t j = i - 1;
+    while (j > begin && IsCountingUnit(g[j].cp)) --j;
+    return IsDigit(g[j].cp);
+  }
+  return false;
+}
+
+// A "+" between two amounts ("¥17,147+¥113,170") is a place to break, after the "+".
+bool BreaksAfterPlus(const std::vector<Glyph>& g, std::size_t begin, std::size_t i) {
+  return i >= begin + 2 && i < g.size() && g[i - 1].cp == U'+' && IsDigit(g[i - 2].cp) &&
+         (IsDigit(g[i].cp) || IsCurrency(g[i].cp));
+}
 
 class Builder {
  public:
@@ -202,9 +234,10 @@ std::vector<Unit> MakeUnits(const std::vector<Glyph>& g, std::size_t b, std::siz
     if (blank) {
       while (j < e && IsBlank(g[j].cp)) ++j;
     } else if (!IsBreakAnywhere(cp)) {
-      while (j < e && !IsBlank(g[j].cp) && !IsBreakAnywhere(g[j].cp)) ++j;
+      while (j < e && !IsBlank(g[j].cp) && !IsBreakAnywhere(g[j].cp) && !BreaksAfterPlus(g, b, j)) ++j;
     }
-    bool attach = !units.empty() && !units.back().blank && !blank && (joinNext || CannotStartLine(cp));
+    bool attach =
+        !units.empty() && !units.back().blank && !blank && (joinNext || CannotStartLine(cp) || InNumber(g, b, i));
     if (attach)
       units.back().end = j;
     else
@@ -257,12 +290,22 @@ TextLayout LayoutText(std::string_view source, bool richText, float fontSize, fl
           float acc = lineW;
           std::size_t chunkBegin = lineBegin;
           bool ink = false;
+          // Never inside a number: where the line fills up in the middle of one, it breaks
+          // before the number instead, or (a number wider than the whole line) runs on.
+          std::size_t lastBreak = 0;  // the last place in this chunk a break may go (0: none)
           for (std::size_t i = u.begin; i < u.end; ++i) {
             float cw = b.Width(glyphs, i, i + 1);
-            if (ink && acc + cw > maxWidth + 0.001f) {
-              layout.lines.push_back(b.MakeLine(glyphs, chunkBegin, i));
-              chunkBegin = i;
-              acc = 0;
+            const bool may = ink && !InNumber(glyphs, start, i);
+            if (acc + cw > maxWidth + 0.001f && ink) {
+              const std::size_t at = may ? i : lastBreak;
+              if (at > chunkBegin) {
+                layout.lines.push_back(b.MakeLine(glyphs, chunkBegin, at));
+                chunkBegin = at;
+                acc = b.Width(glyphs, at, i);
+                lastBreak = 0;
+              }
+            } else if (may) {
+              lastBreak = i;
             }
             acc += cw;
             ink = true;

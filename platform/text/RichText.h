@@ -9,7 +9,9 @@
 // Line breaking: "\n" always breaks; CJK text may break between any two characters; Latin text
 // breaks at blanks (a word longer than the line is split by character); runs of blanks are kept;
 // closing punctuation such as "，" "。" "！" never starts a line (the character before it moves
-// down with it).
+// down with it). A number never breaks: its digits, the "," and "." between them, the currency
+// sign before them and the Chinese counting units after them stay on one line; a "+" between
+// two amounts is a place to break, after the "+".
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +63,8 @@ TextLayout LayoutText(std::string_view source, bool richText, float fontSize, fl
 
 // True for characters that must not begin a line (closing punctuation).
 bool CannotStartLine(char32_t cp);
+// True for the Chinese counting units that follow the digits of an amount (十, 万, 亿, ...).
+bool IsCountingUnit(char32_t cp);
 // True for characters that may break from their neighbours anywhere (CJK ideographs, kana,
 // full-width forms and punctuation).
 bool IsBreakAnywhere(char32_t cp);

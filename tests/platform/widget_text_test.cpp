@@ -69,15 +69,23 @@ TEST(RichText, Utf8DecodingSurvivesBadBytes) {
   EXPECT_EQ(cps.back(), U'b');
 }
 
+// A text, the width it is laid out at (size 10, every code point 10 wide) and the lines it makes.
+struct BreakCase {
+  const char* what;
+  std::string source;
+  float width;
+  std::vector<std::string> lines;
+};
+void ExpectLines(const std::vector<BreakCase>& cases) {
+  FixedMeasurer m(1.0f, 1.25f);
+  for (const BreakCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LayoutText(c.source, true, 10, c.width, m).LineTexts(), c.lines);
+  }
+}
+
 TEST(LineBreaking, CjkLatinBlanksAndPunctuation) {
-  FixedMeasurer m(1.0f, 1.25f);  // every code point 10 wide at size 10
-  struct Case {
-    const char* what;
-    std::string source;
-    float width;
-    std::vector<std::string> lines;
-  };
-  const std::vector<Case> cases = {
+  ExpectLines({
       {"fits", "确  定", 100, {"确  定"}},
       {"CJK by character", "一二三四五六七", 30, {"一二三", "四五六", "七"}},
       {"comma never starts a line", "一二三，四五", 30, {"一二", "三，四", "五"}},
@@ -90,11 +98,24 @@ TEST(LineBreaking, CjkLatinBlanksAndPunctuation) {
       {"an amount is one word", "资金: ¥1,250 元", 80, {"资金: ", "¥1,250 元"}},
       {"no wrapping", "一二三四五六七", 0, {"一二三四五六七"}},
       {"empty", "", 100, {""}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(LayoutText(c.source, true, 10, c.width, m).LineTexts(), c.lines);
-  }
+  });
+}
+
+// A number never breaks: bills break at the "+" between amounts, a price with its counting
+// units moves to the next line whole, and a number wider than the whole line runs on rather
+// than being cut (a long word around it still breaks beside it).
+TEST(LineBreaking, NumbersStayWhole) {
+  ExpectLines({
+      {"bill at its +", "¥17,147+¥113,170+¥5,186,796", 210, {"¥17,147+¥113,170+", "¥5,186,796"}},
+      {"bill, one amount a line", "¥17,147+¥113,170+¥5,186,796", 100, {"¥17,147+", "¥113,170+", "¥5,186,796"}},
+      {"counting units stay with the digits", "花费: ¥1,163.442十万亿", 160, {"花费: ", "¥1,163.442十万亿"}},
+      {"a unit word alone still breaks", "一百万个人", 30, {"一百万", "个人"}},
+      {"reputation limit", "修建限制：声望38888+", 100, {"修建限制：声望", "38888+"}},
+      {"too long for any line: runs on", "¥5,186,796", 40, {"¥5,186,796"}},
+      {"a word breaks before the number", "abcd12345678", 60, {"abcd", "12345678"}},
+      {"and after it", "12345678abcd", 60, {"12345678", "abcd"}},
+      {"coloured digits are one number", "¥5,1<color=red>86,796</color>", 40, {"¥5,186,796"}},
+  });
 }
 
 TEST(LineBreaking, ColourRunsSplitAcrossLinesKeepTheirColour) {

@@ -203,6 +203,19 @@ TEST_F(TaskPanel, ClaimingALadderStepPaysItsDiamondsOnce) {
   EXPECT_FALSE(h->Find("FuncUI/main/bottom/zhuanshi/red")->ActiveSelf());
 }
 
+// The bubble that reads "（点击领取）" takes the tap as its mark does.
+TEST_F(TaskPanel, TappingABubbleClaimsItsStep) {
+  WatchAds(7);
+  company().SetZhuanShi(0);
+  OpenLadder();
+  ASSERT_EQ(h->TextOf(Mark(4) + "/box/clicktips"), "（点击领取）");
+  ASSERT_TRUE(h->Tap(Mark(4) + "/box"));
+  EXPECT_EQ(company().GetZhuanShi(), 10);
+  EXPECT_TRUE(h->Find(Mark(4) + "/box/gou")->ActiveSelf());
+  ASSERT_TRUE(h->Tap(Mark(4) + "/box"));  // claimed: nothing more
+  EXPECT_EQ(company().GetZhuanShi(), 10);
+}
+
 TEST_F(TaskPanel, UnreachedLadderStepCannotBeClaimed) {
   WatchAds(3);
   company().SetZhuanShi(0);

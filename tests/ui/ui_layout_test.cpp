@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Toggle.h"
+#include "platform/text/Utf8.h"
 #include "tests/ui/ui_tour.h"
 #include "ui/PanelKit.h"
 #include "ui/ScroViewList.h"
@@ -33,6 +35,9 @@ using platform::scene::Text;
 constexpr float kMinTextHeight = 30.0f;
 constexpr float kMinValueHeight = 36.0f;
 constexpr float kMinContrast = 4.5f;
+// How close the drawn lines of a text may come to the edge of the card, button or plate it is
+// drawn on.
+constexpr float kMinFrameMargin = 4.0f;
 
 float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
@@ -85,6 +90,28 @@ bool Tappable(const Node* n) {
   return false;
 }
 
+// The characters a number is written with: digits, the currency sign before them, the separators
+// between them and the Chinese counting units after them (¥1,163.442十万亿, 3万).
+std::u32string U32(const std::string& s) {
+  const std::vector<char32_t> v = platform::text::DecodeUtf8(s);
+  return {v.begin(), v.end()};
+}
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsCountingUnit(char32_t c) {
+  static const std::u32string kUnits = U"个十百千万亿兆京垓秭";
+  return kUnits.find(c) != std::u32string::npos;
+}
+// Whether a soft line break between the characters ... a b | c d ... cuts one number in two.
+bool CutsNumber(char32_t a, char32_t b, char32_t c, char32_t d) {
+  const bool sign = b == U'¥' || b == U'￥';
+  const bool separator = b == U',' || b == U'.';
+  // Counting units belong to the digits before them: 十万|亿 after a digit is one number.
+  const bool unit = IsCountingUnit(b) && (IsDigit(a) || IsCountingUnit(a));
+  if (sign || separator) return IsDigit(c);
+  if (IsDigit(b)) return IsDigit(c) || IsCountingUnit(c) || ((c == U',' || c == U'.') && IsDigit(d));
+  return unit && IsCountingUnit(c);
+}
+
 // Money, diamonds, costs and timers: one line holding a price or a clock.
 bool IsMainValue(const Text& t, const std::string& plain) {
   static const std::regex clock("[0-9]:[0-9][0-9]");
@@ -92,6 +119,27 @@ bool IsMainValue(const Text& t, const std::string& plain) {
   const std::string& name = t.GetNode()->Name();
   return plain.find("¥") != std::string::npos || std::regex_search(plain, clock) || name == "moneytext" ||
          name == "zhuanshitext";
+}
+
+// The first line of `lines` (the laid-out lines of `plain`) whose break to the next one cuts a
+// number, or -1. Breaks at a "\n" of the text are the writer's own and are not looked at.
+int BrokenNumberAt(const std::string& plain, const std::vector<std::string>& lines) {
+  const std::u32string all = U32(plain);
+  std::size_t at = 0;  // where the current line starts in `all`
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::u32string line = U32(lines[i]);
+    if (all.compare(at, line.size(), line) != 0) return -1;  // cut with "…": not the text's own lines
+    at += line.size();
+    if (at < all.size() && all[at] == U'\n') {
+      ++at;
+      continue;
+    }
+    if (line.empty() || at >= all.size()) continue;
+    const char32_t a = line.size() > 1 ? line[line.size() - 2] : U' ';
+    const char32_t d = at + 1 < all.size() ? all[at + 1] : U' ';
+    if (CutsNumber(a, line.back(), all[at], d)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 class LayoutChecker {
@@ -113,6 +161,10 @@ class LayoutChecker {
 
     order_.clear();
     Number(scene.Root());
+    // The pictures buttons show when they are disabled: a live button never wears one.
+    disabledLooks_.clear();
+    for (auto* b : scene.Root()->GetComponentsInChildren<platform::scene::Button>(true))
+      if (!b->disabledSprite.empty()) disabledLooks_.insert(b->disabledSprite);
     std::vector<Node*> front = FrontPanels();
     // What lies behind the texts: the screen drawn with every text clear.
     std::vector<std::pair<Text*, Color>> colours;
@@ -126,12 +178,14 @@ class LayoutChecker {
     for (auto& [t, c] : colours) t->SetColor(c);
 
     std::vector<std::pair<Node*, Rect>> controls;
+    inks_.clear();
     for (Node* panel : front) {
       for (Text* t : panel->GetComponentsInChildren<Text>(false)) CheckText(panel, *t, sw);
       for (ScroViewCell* c : panel->GetComponentsInChildren<ScroViewCell>(false)) CheckCell(panel, c->GetNode());
       CollectControls(panel, panel, controls);
     }
     CheckControls(controls);
+    CheckTextsClearOfControls(controls);
 
     platform::render::SetCurrentRenderer(&g_.h->Renderer());
     platform::text::SetCurrentMeasurer(&g_.h->Renderer().Measurer());
@@ -243,6 +297,12 @@ class LayoutChecker {
     }
 
     CheckClockClear(panel, t, plain, inkBox(t, r, widest, tall));
+    CheckNumbersWhole(panel, t, plain, lay, quoted);
+    if (!typed) {
+      const std::vector<Rect> lines = LineInks(t, lay, used);
+      CheckFrameMargin(panel, t, lines, quoted, sw);
+      for (const Rect& line : lines) inks_.push_back({panel, n, Intersect(line, ClipOf(n, canvas_)), quoted});
+    }
 
     // Every run in the colour it is drawn in (a tagged warning, a price in red, the rest in the
     // widget's colour) against what lies behind that run.
@@ -270,6 +330,108 @@ class LayoutChecker {
         fig.str("");
       }
     }
+  }
+
+  // A line never breaks inside a number: where a wrapped text was broken for width rather than
+  // at a "\n", the break does not cut a run of digits or a money amount.
+  void CheckNumbersWhole(Node* panel, const Text& t, const std::string& plain, const platform::text::TextLayout& lay,
+                         const std::string& quoted) {
+    const int at = BrokenNumberAt(plain, lay.LineTexts());
+    if (at >= 0)
+      Report(panel, t.GetNode(),
+             "text \"" + quoted + "\" breaks a number across lines: \"" +
+                 lay.lines[static_cast<std::size_t>(at)].Text() + "\" / \"" +
+                 lay.lines[static_cast<std::size_t>(at) + 1].Text() + "\"");
+  }
+
+  // The card, button or plate a text is drawn on: the nearest node above it with a picture that
+  // shows and holds the text's middle, short of a full-screen one.
+  const Node* FrameOf(const Node* n) {
+    const platform::scene::Vec2 middle = n->WorldRect().Center();
+    for (const Node* p = n->Parent(); p; p = p->Parent()) {
+      auto* img = p->GetComponent<platform::scene::Image>();
+      if (!img || !img->Enabled() || (img->GetColor() * img->Tint()).a < 0.05f) continue;
+      if (!p->WorldRect().Contains(middle)) continue;
+      if (Area(p->WorldRect()) >= 0.5f * Area(canvas_)) return nullptr;
+      return p;
+    }
+    return nullptr;
+  }
+
+  // Where the lines of a text are drawn, one box a line: the block of lines placed in the rect
+  // by the alignment, each line a glyph band of the font's own line height (without the
+  // spacing) around its text.
+  static std::vector<Rect> LineInks(const Text& t, const platform::text::TextLayout& lay, std::size_t used) {
+    const Node* n = t.GetNode();
+    const Rect r = n->WorldRect();
+    const platform::scene::Vec2 k = n->WorldScale();
+    const int a = static_cast<int>(t.Alignment());
+    const float ax = static_cast<float>(a % 3) * 0.5f, ay = static_cast<float>(a / 3) * 0.5f;
+    const float lh = lay.lineHeight * k.y;
+    const float block = lh * static_cast<float>(lay.lines.size());
+    const float top = r.yMax() - (r.height - block) * ay;
+    const float band = t.LineSpacing() > 0 ? lh / t.LineSpacing() : lh;
+    const float inset = std::max(0.0f, (band - t.FontSize() * k.y) * 0.5f);
+    std::vector<Rect> out;
+    for (std::size_t i = 0; i < used; ++i) {
+      const platform::text::Line& line = lay.lines[i];
+      if (line.Text().find_first_not_of(' ') == std::string::npos) continue;
+      const float lineTop = top - lh * static_cast<float>(i);
+      out.push_back(
+          {r.x + (r.width - line.width * k.x) * ax, lineTop - band + inset, line.width * k.x, band - 2 * inset});
+    }
+    return out;
+  }
+
+  // The drawn lines of a text keep a margin inside the frame they sit on.
+  void CheckFrameMargin(Node* panel, const Text& t, const std::vector<Rect>& lines, const std::string& quoted,
+                        platform::render::SoftwareRenderer& sw) {
+    const Node* n = t.GetNode();
+    const Node* frame = FrameOf(n);
+    if (!frame || lines.empty()) return;
+    Rect ink = lines.front();
+    for (const Rect& box : lines) {
+      const float x0 = std::min(ink.x, box.x), y0 = std::min(ink.y, box.y);
+      const float x1 = std::max(ink.xMax(), box.xMax()), y1 = std::max(ink.yMax(), box.yMax());
+      ink = Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    const Rect f = frame->WorldRect();
+    float gap = std::min({ink.x - f.x, f.xMax() - ink.xMax(), ink.y - f.y, f.yMax() - ink.yMax()});
+    // A sliced frame is a rounded box: its corners curve in by about four fifths of the slice
+    // border as drawn, and a line that reaches into a corner comes closer to the rim there.
+    const float round = 0.8f * CornerOf(*frame, sw);
+    if (round > 0.0f) {
+      for (float x : {ink.x, ink.xMax()})
+        for (float y : {ink.y, ink.yMax()}) {
+          const float cx = std::clamp(x, f.x + round, f.xMax() - round);
+          const float cy = std::clamp(y, f.y + round, f.yMax() - round);
+          if (cx == x || cy == y) continue;  // beside an edge, not in a corner
+          gap = std::min(gap, round - std::hypot(x - cx, y - cy));
+        }
+    }
+    if (gap + 0.01f >= kMinFrameMargin) return;
+    std::ostringstream fig;
+    fig << "text \"" << quoted << "\" " << Fig(ink) << " comes " << gap << " from the edge of "
+        << frame->PathFromRoot().substr(std::string("Canvas/").size()) << " " << Fig(f) << ", needs "
+        << kMinFrameMargin;
+    Report(panel, n, fig.str());
+  }
+
+  // The smallest slice border of a sliced frame as it is drawn (shrunk when the rect is smaller
+  // than two borders); 0 for a plain picture.
+  static float CornerOf(const Node& frame, platform::render::SoftwareRenderer& sw) {
+    auto* img = frame.GetComponent<platform::scene::Image>();
+    if (!img || img->GetType() != platform::scene::Image::Type::Sliced) return 0.0f;
+    const platform::render::Sprite* s = img->SpritePath().empty() ? nullptr : sw.GetSprite(img->SpritePath());
+    if (!s) return 0.0f;
+    const Rect r = frame.WorldRect();
+    float across = static_cast<float>(std::min(s->borderLeft, s->borderRight));
+    float down = static_cast<float>(std::min(s->borderBottom, s->borderTop));
+    if (s->borderLeft + s->borderRight > r.width)
+      across *= r.width / static_cast<float>(s->borderLeft + s->borderRight);
+    if (s->borderBottom + s->borderTop > r.height)
+      down *= r.height / static_cast<float>(s->borderBottom + s->borderTop);
+    return std::min(across, down);
   }
 
   // What a list cell shows (badges, marks, pictures) stays on the card.
@@ -342,11 +504,34 @@ class LayoutChecker {
       if (reached) {
         if (hit.width + 0.01f < platform::scene::kMinHitSize || hit.height + 0.01f < platform::scene::kMinHitSize)
           Report(panel, n, "control hit area " + Fig(hit) + ", needs 120 x 120");
+        auto* b = n->GetComponent<platform::scene::Button>();
+        auto* img = n->GetComponent<platform::scene::Image>();
+        if (b && b->Interactable() && img && disabledLooks_.count(img->SpritePath()))
+          Report(panel, n, "live button shows the disabled picture " + img->SpritePath());
         out.emplace_back(n, shown);
         owner_[n] = panel;
       }
     }
     for (Node* c : n->Children()) CollectControls(panel, c, out);
+  }
+
+  // A text beside a button does not run into it: its drawn lines stay a few units off every
+  // control of its panel that is not the one it is written on.
+  void CheckTextsClearOfControls(const std::vector<std::pair<Node*, Rect>>& controls) {
+    for (const Ink& ink : inks_)
+      for (const auto& [c, hit] : controls) {
+        if (owner_[c] != ink.panel || c == ink.text || IsAncestor(c, ink.text) || IsAncestor(ink.text, c)) continue;
+        const Rect seen = Intersect(c->WorldRect(), ClipOf(c, canvas_));
+        // Kept a few units off the control, as off a frame.
+        const Rect near{seen.x - kMinFrameMargin, seen.y - kMinFrameMargin, seen.width + 2 * kMinFrameMargin,
+                        seen.height + 2 * kMinFrameMargin};
+        if (Area(Intersect(ink.line, near)) < 1.0f) continue;
+        // A text on a card that is itself a control's backdrop (a tappable cell) lies on it.
+        if (Area(seen) >= 4.0f * Area(ink.line) && seen.Contains(ink.line.Center())) continue;
+        Report(ink.panel, ink.text,
+               "text \"" + ink.quoted + "\" " + Fig(ink.line) + " runs into " +
+                   c->PathFromRoot().substr(std::string("Canvas/").size()) + " " + Fig(seen));
+      }
   }
 
   void CheckControls(const std::vector<std::pair<Node*, Rect>>& controls) {
@@ -371,6 +556,14 @@ class LayoutChecker {
   std::vector<std::string> problems_;
   std::map<const Node*, Node*> owner_;
   std::map<const Node*, int> order_;  // drawing order
+  std::set<std::string> disabledLooks_;
+  struct Ink {
+    Node* panel;
+    const Node* text;
+    Rect line;
+    std::string quoted;
+  };
+  std::vector<Ink> inks_;  // every drawn line of the front panels' texts
   Rect canvas_;
   float scale_ = 1.0f;
   int screenH_ = 1920;
@@ -391,8 +584,9 @@ TEST(LayoutCheck, LongGame) { uitest::TourLongGame(Checker()); }
 
 // The checker itself finds what it is meant to find: a small text, a text too wide for its
 // rect, a faint text, a faint coloured run inside a text, a greyed button's cap text too wide
-// and too pale, two controls on top of each other, a badge off its card and a clock over a
-// picture.
+// and too pale, two controls on top of each other, a badge off its card, a clock over a
+// picture, a price filling its button to the rim, a bill line resting on its card's edge, a
+// label running into the button beside it and a live button in a disabled one's grey.
 TEST(LayoutCheck, FindsEachKindOfFault) {
   uitest::Game g(platform::sys::SystemLanguage::Other);
   g.StartSlot(0);
@@ -423,6 +617,14 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   };
   button("left", 0);
   button("right", 110);
+  // A live button dressed in the grey of a disabled one.
+  {
+    Node* n = panel->CreateChild("greylive");
+    n->SetSizeDelta({300, 120});
+    n->SetAnchoredPosition({-300, -400});
+    n->AddComponent<platform::scene::Image>()->SetSprite("ui/btn_gray");
+    n->AddComponent<platform::scene::Button>();
+  }
   // A list card with a badge over its edge and a clock over its picture.
   Node* card = panel->CreateChild("card");
   card->SetSizeDelta({400, 200});
@@ -473,6 +675,67 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
     t->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
     panels::DrawUpLvlButton(cell, "uplvl", UpLvlState::lvl_limit, 1000, CommonData::GetMaxStarRank() - 1);
   }
+  // A price as wide as its button, and one with room to spare; a text resting on its card's bottom
+  // edge, and one a few units above it.
+  auto framed = [&](const char* name, float x, float y, float w, float h, const char* label, float textY) {
+    Node* b = panel->CreateChild(name);
+    b->SetAnchors({0, 0}, {0, 0});
+    b->SetSizeDelta({w, h});
+    b->SetAnchoredPosition({x, y});
+    auto* img = b->AddComponent<platform::scene::Image>();
+    img->SetSprite("ui/btn_orange");
+    img->SetType(platform::scene::Image::Type::Sliced);
+    Node* n = b->CreateChild("num");
+    n->SetAnchors({0.5f, 0}, {0.5f, 0});
+    n->SetPivot({0.5f, 0});
+    n->SetSizeDelta({w, 44});
+    n->SetAnchoredPosition({0, textY});
+    auto* t = n->AddComponent<Text>();
+    t->SetText(label);
+    t->SetFontSize(36);
+    t->SetWrap(false);
+    t->SetColor(Color{1, 1, 1, 1});
+    t->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
+  };
+  framed("tightprice", 300, 1500, 360, 96, "花费: ¥219.199十万亿", 4);
+  framed("roomyprice", 300, 1380, 420, 96, "花费: ¥219.199十万亿", 8);
+  framed("onedge", 800, 1500, 200, 96, "结账", -2);
+  framed("aboveedge", 800, 1380, 200, 96, "结账", 6);
+  // The bill line of a table card at its width wraps at a "+", not inside an amount.
+  {
+    Node* n = panel->CreateChild("bill");
+    n->SetAnchors({0, 0}, {0, 0});
+    n->SetSizeDelta({322, 90});
+    n->SetAnchoredPosition({300, 1200});
+    auto* t = n->AddComponent<Text>();
+    t->SetText("¥17,147+¥113,170+¥5,186,796\n(自动结算中...0s)");
+    t->SetFontSize(30);
+    t->SetLineSpacing(0.83f);
+    t->SetColor(Color{0, 0, 0, 1});
+    t->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
+  }
+  // A label that runs into the button beside it, and one that keeps clear of its button.
+  auto besides = [&](const char* name, float labelX, float buttonX, float y) {
+    Node* label = panel->CreateChild(name);
+    label->SetAnchors({0, 0}, {0, 0});
+    label->SetPivot({0, 0});
+    label->SetSizeDelta({100, 60});
+    label->SetAnchoredPosition({labelX, y});
+    auto* t = label->AddComponent<Text>();
+    t->SetText("招牌");
+    t->SetFontSize(40);
+    t->SetWrap(false);
+    t->SetColor(Color{0, 0, 0, 1});
+    Node* b = panel->CreateChild(std::string(name) + "btn");
+    b->SetAnchors({0, 0}, {0, 0});
+    b->SetPivot({0, 0});
+    b->SetSizeDelta({150, 120});
+    b->SetAnchoredPosition({buttonX, y - 30});
+    b->AddComponent<platform::scene::Image>()->SetSprite("ui/btn_orange");
+    b->AddComponent<platform::scene::Button>();
+  };
+  besides("crowded", 760, 838, 100);
+  besides("clear", 760, 900, 300);
   std::vector<std::string> found = LayoutChecker(g).Check("probe");
   auto has = [&](const std::string& node, const std::string& what) {
     for (const std::string& p : found)
@@ -493,7 +756,42 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   EXPECT_TRUE(has("capcell/uplvl/num", "\"升级限制:宗师20星\" needs"));
   EXPECT_TRUE(has("capcell/uplvl/num", "rect 244 x 44"));
   EXPECT_TRUE(has("capcell/uplvl/num", "contrast"));  // greyed, yet it tells what the upgrade waits for
+  EXPECT_TRUE(has("greylive", "live button shows the disabled picture ui/btn_gray"));
+  EXPECT_FALSE(has("left", "disabled picture"));
+  EXPECT_TRUE(has("tightprice/num", "from the edge of Probe/tightprice"));
+  EXPECT_FALSE(has("roomyprice/num", "from the edge"));
+  EXPECT_TRUE(has("onedge/num", "from the edge of Probe/onedge"));
+  EXPECT_FALSE(has("aboveedge/num", "from the edge"));
+  EXPECT_FALSE(has("bill", "breaks a number"));
+  EXPECT_TRUE(has("crowded", "runs into Probe/crowdedbtn"));
+  EXPECT_FALSE(has("clear", "runs into"));
   for (const std::string& p : found) EXPECT_NE(p.find("panel Probe"), std::string::npos) << p;
+}
+
+// A break that cuts a number, as a layout could make it, and breaks that do not: at a "+"
+// between amounts, before a currency sign, at a "\n", between words.
+TEST(LayoutCheck, FindsANumberBrokenAcrossLines) {
+  const struct {
+    const char* plain;
+    std::vector<std::string> lines;
+    int cut;  // the line whose break cuts a number, or -1
+  } cases[] = {
+      {"¥17,147+¥113,170+¥5,186,796", {"¥17,147+¥113,170+¥5,1", "86,796"}, 0},
+      {"¥17,147+¥113,170+¥5,186,796", {"¥17,147+¥113,170+¥5,", "186,796"}, 0},
+      {"¥17,147+¥113,170+¥5,186,796", {"¥17,147+¥113,170+¥", "5,186,796"}, 0},
+      {"花费: ¥1,163.442十万亿", {"花费: ¥1,163.442", "十万亿"}, 0},
+      {"花费: ¥1,163.442十万亿", {"花费: ¥1,163.442十", "万亿"}, 0},
+      {"花费: ¥1,163.442十万亿", {"花费: ¥1,163", ".442十万亿"}, 0},
+      {"修建限制：声望38888+", {"修建限制：声望388", "88+"}, 0},
+      {"收入 12 / 34", {"收入 12 / 3", "4"}, 0},
+      {"¥17,147+¥113,170+¥5,186,796", {"¥17,147+¥113,170+", "¥5,186,796"}, -1},
+      {"花费: ¥1,163.442十万亿", {"花费: ", "¥1,163.442十万亿"}, -1},
+      {"修建限制：声望38888+", {"修建限制：声望", "38888+"}, -1},
+      {"¥5,1\n86,796", {"¥5,1", "86,796"}, -1},
+      {"一百万个人", {"一百", "万个人"}, -1},
+      {"第一行\n¥1\n¥2,345,678", {"第一行", "¥1", "¥2,345,", "678"}, 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BrokenNumberAt(c.plain, c.lines), c.cut) << c.plain << " at " << c.lines[0];
 }
 
 }  // namespace

@@ -372,3 +372,25 @@ TEST_F(MainScreen, RobotShowsTheWaitingSecondsUntilTheTableIsTapped) {
 }
 
 }  // namespace
+
+// Guests keep paying behind an open offer: the money line of the double-speed and tap-bonus
+// boxes follows the money while they are up, as the header does.
+TEST_F(MainScreen, OfferBoxesMoneyLineFollowsTheMoney) {
+  auto table = Own(ProductType::type_0);
+  g.produce().UnLockZSProduce(std::make_shared<ZSProductcellinfo>(ZSProductType::type_0));  // the robot
+  g.company().SetMoney(1000);
+  for (const char* offer : {"FuncUI//jiasubtn", "FuncUI//tap/double"}) {
+    SCOPED_TRACE(offer);
+    SeatOneGuest(*table);
+    table->HuoguoState = HuoGuoState::jiesuan;
+    ASSERT_TRUE(g.h->Tap(offer));
+    const int64_t before = g.company().GetMoney();
+    EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/money"), "资金: " + CommonData::MoneySplit(before));
+    g.h->Advance(4.0);  // the robot takes the bill
+    ASSERT_GT(g.company().GetMoney(), before);
+    EXPECT_TRUE(g.gm().popboxui->IsShowIng());
+    EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/money"), "资金: " + CommonData::MoneySplit(g.company().GetMoney()));
+    EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/money"), g.h->TextOf("FuncUI//moneytext"));
+    ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/1"));
+  }
+}

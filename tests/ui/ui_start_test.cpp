@@ -296,6 +296,27 @@ TEST(SlotList, DeletingASlotAsksFirstAndThenShowsItEmpty) {
   EXPECT_EQ(g.gm().logui->Text(), "删除成功");
 }
 
+// The deletion's confirmation wears the warning red, not the orange of the main way on; the
+// next box, which loads, has its orange first button again.
+TEST(SlotList, TheDeleteButtonIsDressedAsDestructive) {
+  SlotFolder f;
+  f.Prepare({0}, 0);
+  uitest::Game g(SystemLanguage::Other, false, f.folder);
+  g.FinishLoading();
+  auto sprite = [&](int i) {
+    return g.h->Find("PopBoxUI/plane/btnlist/" + std::to_string(i))
+        ->GetComponent<platform::scene::Image>()
+        ->SpritePath();
+  };
+  ASSERT_TRUE(g.h->Tap(g.Cell(0) + "/del"));
+  EXPECT_EQ(sprite(0), "ui/btn_red");
+  EXPECT_EQ(sprite(1), "ui/btn_blue");
+  ASSERT_TRUE(g.h->Tap("PopBoxUI/plane/btnlist/1"));
+  ASSERT_TRUE(g.h->Tap(g.Cell(0)));
+  EXPECT_EQ(g.h->TextOf("PopBoxUI/plane/btnlist/0/Text"), "确  定");
+  EXPECT_EQ(sprite(0), "ui/btn_orange");
+}
+
 TEST(SlotList, ConfirmingAnEmptySlotStartsANewGameThere) {
   SlotFolder f;
   f.Prepare({}, 3);

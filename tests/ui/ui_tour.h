@@ -636,6 +636,26 @@ inline void RaiseItemsOf(Game& g, const ItemListStop& s, int32_t upto = std::num
   if (kind == 5) RaiseBusinesses(g, upto);
 }
 
+// A group of eight that takes, in every kind, the dearest unlocked item at its current level:
+// the longest bill the table can show (a group the table's own draw can seat, however rarely).
+inline void OrderTheDearest(Game& g, ProduceCellInfo& table) {
+  table.RandomKeRen();
+  table.peonum.SetValue(8);
+  table.cailist.Clear();
+  const int servings[4] = {1, 8, 24, 8};
+  for (int kind = 0; kind < 4; ++kind) {
+    CaiType dearest{};
+    int64_t price = -1;
+    for (CaiType type : g.produce().GetUnLockCaiTypes(static_cast<CaiBigType>(kind)))
+      if (const int64_t p = ProduceManager::GetCaiPrice(type, g.produce().GetCaiLvl(type)); p > price) {
+        price = p;
+        dearest = type;
+      }
+    if (price >= 0) table.AddCaiInfo(dearest, servings[kind]);
+  }
+  table.HuoguoState = HuoGuoState::jiesuan;
+}
+
 // Opens the list, lets `inside` act on the open panel (the event queue waits while most lists
 // show), shows it as the stop and goes back.
 inline void VisitList(Game& g, const Visit& visit, const ItemListStop& s, const std::string& stop,
@@ -654,7 +674,7 @@ inline constexpr double kLongGameServing = 600.0;
 // The states a long game reaches: every item list one rank below the top at the rank cap, the
 // rank-up box naming the top rank, the main screen with all 21 tables busy and the longest money,
 // diamond and name texts, every list at the top rank's highest prices and at the highest level
-// it can reach, and the boxes at their longest texts.
+// it can reach, the longest bills tables of eight can run up, and the boxes at their longest texts.
 inline void TourLongGame(const Visit& visit) {
   Game g(platform::sys::SystemLanguage::ChineseSimplified, true);
   g.StartSlot(0);
@@ -710,6 +730,20 @@ inline void TourLongGame(const Visit& visit) {
   Balance(g, money, 999'999'999'999);
   g.h->Advance(0.3);
   for (const ItemListStop& s : kItemLists) VisitList(g, visit, s, std::string("61_full_level_") + s.name);
+
+  // The longest bills: tables of eight waiting with the dearest orders at the top rank and full
+  // levels, on the main screen and in the bill.
+  for (int i = 0; i < EnumInt(ProductType::type_count); ++i)
+    if (i % 3 == 2) OrderTheDearest(g, *g.produce().GetProduceInfo(static_cast<ProductType>(i)));
+  g.h->Advance(0.1);
+  visit(g, "63_main_longest_bills");
+  g.h->Tap(g.TableCell(2));
+  g.h->Advance(0.1);
+  if (g.gm().caidanlistui->IsShowIng()) {
+    visit(g, "63b_longest_bill");
+    g.h->Tap("CanDanListUI/Panel/sure");
+    g.h->Advance(2.0);
+  }
 
   // The boxes at their longest texts: the offline income of a long game's longest absence, and
   // the recruiting box of the department with the longest name.
