@@ -159,9 +159,10 @@ TEST(StoredFilesStartUp, WhatKilledSavesLeftIsRemoved) {
   const std::string leftovers[] = {"/mavelo_temp_0.xml.tmp-4242", "/mavelo_achieve_temp.xml.tmp-7",
                                    "/settings.xml.tmp-12", "/mavelo_temp_3.xml", "/mavelo_resport_temp_3.xml"};
   for (const std::string& f : leftovers) ASSERT_TRUE(storage::WriteText(dir + f, slot.substr(0, 200)));
-  // Kept: other files, a twin without its file (maybe the only copy).
-  const std::string kept[] = {"/notes.tmp-x", "/.tmp-5", "/mavelo_temp_1.xml"};
+  // Kept: other files. A broken twin without its file goes aside, bytes kept, out of the way.
+  const std::string kept[] = {"/notes.tmp-x", "/.tmp-5"};
   for (const std::string& f : kept) ASSERT_TRUE(storage::WriteText(dir + f, "mine"));
+  ASSERT_TRUE(storage::WriteText(dir + "/mavelo_temp_1.xml", "mine"));
   // A whole twin beside its file missed only its rename: it is the newest save.
   ASSERT_TRUE(storage::WriteText(dir + "/mavelo_4.xml", "older slot 4"));
   ASSERT_TRUE(storage::WriteText(dir + "/mavelo_temp_4.xml", slot));
@@ -169,6 +170,9 @@ TEST(StoredFilesStartUp, WhatKilledSavesLeftIsRemoved) {
   game.Data().Init();
   for (const std::string& f : leftovers) EXPECT_FALSE(storage::Exists(dir + f)) << f;
   for (const std::string& f : kept) EXPECT_TRUE(storage::Exists(dir + f)) << f;
+  EXPECT_FALSE(storage::Exists(dir + "/mavelo_temp_1.xml"));
+  ASSERT_EQ(Aside("mavelo_temp_1").size(), 1u);
+  EXPECT_EQ(Read(dir + "/" + Aside("mavelo_temp_1")[0]), "mine");
   EXPECT_EQ(Read(dir + "/mavelo_3.xml"), slot);
   EXPECT_EQ(Read(dir + "/mavelo_resport_3.xml"), report);
   EXPECT_FALSE(storage::Exists(dir + "/mavelo_temp_4.xml"));
