@@ -498,4 +498,77 @@ TEST(StoredFilesKilled, AKillAtAnyStepOfARefusalLosesNoReportLine) {
   }
 }
 
+size_t IndexStartingWith(const std::vector<std::string>& steps, const std::string& prefix) {
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (steps[i].rfind(prefix, 0) == 0) return i;
+  ADD_FAILURE() << "no step starting with " << prefix;
+  return steps.size();
+}
+
+TEST(StoredFilesKilled, AFirstSaveBesideABrokenTwinIsLoadedOnceItWasWholeOnDisk) {
+  GameDataFixture game;
+  const std::string dir = storage::DataFolder();
+  // What a kill in the first save of a new game leaves: half a twin, no slot file yet. The
+  // game running now saw it too late for its start (it was left there while it ran).
+  const std::map<std::string, std::string> broken = {{"mavelo_temp_0.xml", "<zorvik day=\"1\" half"}};
+  auto firstSave = [&] {
+    game.Data().NewGame();
+    game.Data().CompanyM()->SetMoney(3333);
+    game.Data().SaveAllData(0);
+  };
+
+  Restore(broken);
+  const std::vector<std::string> steps = RunKilledAt(0, firstSave);
+  // The new text is written beside the broken twin, then renamed over it and into place.
+  const size_t slotWritten = IndexStartingWith(steps, "write " + dir + "/mavelo_temp_0.xml.tmp-") + 1;
+  ASSERT_LT(slotWritten, steps.size());
+  for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
+    SCOPED_TRACE("killed before step " + std::to_string(stop) +
+                 (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the save")));
+    game.Restart();
+    Restore(broken);
+    RunKilledAt(static_cast<int>(stop), firstSave);
+
+    game.Restart();
+    if (stop > slotWritten) {
+      ASSERT_EQ(game.Data().OpenFile(0), 0);
+      EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 3333);
+    } else {
+      EXPECT_NE(game.Data().OpenFile(0), 0);
+    }
+    // Nothing of a killed save stays in the way of the next one.
+    for (const std::string& name : storage::ListFiles(dir)) {
+      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+      EXPECT_NE(name, "mavelo_temp_0.xml");
+    }
+    game.Data().NewGame();
+    EXPECT_TRUE(game.Data().SaveAllData(0));
+  }
+}
+
+TEST(StoredFilesKilled, TheNextStartReadsTheNewestWholeSettingsAfterAKillAtAnyStepOfAChange) {
+  GameDataFixture game;
+  const std::string settings = storage::DataFolder() + "/" + platform::prefs::kPrefsFileName;
+  const std::map<std::string, std::string> older = {
+      {platform::prefs::kPrefsFileName, "<prefs>\n<int key=\"bgmset\" value=\"0\"/>\n</prefs>\n"}};
+  auto change = [&] {
+    platform::prefs::FilePrefs prefs(settings);
+    prefs.SetInt("bgmset", 1);
+  };
+  Restore(older);
+  const std::vector<std::string> steps = RunKilledAt(0, change);
+  const size_t written = IndexStartingWith(steps, "write " + settings + ".tmp-") + 1;
+  ASSERT_LT(written, steps.size());
+  for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
+    SCOPED_TRACE("killed before step " + std::to_string(stop) +
+                 (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the change")));
+    Restore(older);
+    RunKilledAt(static_cast<int>(stop), change);
+    platform::prefs::FilePrefs next(settings);
+    EXPECT_EQ(next.GetInt("bgmset", 7), stop > written ? 1 : 0);
+    for (const std::string& name : storage::ListFiles(storage::DataFolder()))
+      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+}
+
 }  // namespace
