@@ -161,9 +161,10 @@ void SettleTemporaryFiles(const std::vector<std::string>& temporaries, const std
 }
 
 void ClearTheWay(const std::string& path) {
-  if (!platform::storage::InTheWay(path)) return;
+  const std::optional<std::string> why = platform::storage::InTheWay(path);
+  if (!why) return;
   std::optional<std::string> aside = MoveAside(path);
-  platform::sys::LogError(path + " is not a plain file and would stop every save of it; " +
+  platform::sys::LogError(path + " " + *why + " and would stop every save of it; " +
                           (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
 }
 

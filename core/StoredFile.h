@@ -65,7 +65,8 @@ void SettleTemporaryFiles(const std::vector<std::string>& temporaries, const std
                           std::string_view rootName, bool withDigest);
 
 // Start-up: an entry at `path` that is not a plain file (a folder, link, pipe, socket, device)
-// would stop every save of it; it is moved aside with a line.
+// or is larger than any file the game writes would stop every save or start; it is moved
+// aside, unread, with a line.
 void ClearTheWay(const std::string& path);
 
 // True when `twinPath` holds a whole file in the sense of SettleTwin.

@@ -130,9 +130,16 @@ bool Occupied(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool InTheWay(const std::string& path) {
+std::optional<std::string> InTheWay(const std::string& path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISDIR(st.st_mode)) return "is a folder";
+  if (S_ISLNK(st.st_mode)) return "is a link";
+  if (!S_ISREG(st.st_mode)) return "is not a plain file";
+  if (static_cast<uint64_t>(st.st_size) > kMostStoredBytes)
+    return "holds " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(kMostStoredBytes) +
+           " of any file the game writes";
+  return std::nullopt;
 }
 
 namespace {
@@ -475,7 +482,7 @@ FolderLock LockDataFolder() {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0) {
       // Something that is not a plain file stands at the name: it goes aside once.
-      if (attempt == 0 && InTheWay(path)) {
+      if (attempt == 0 && Occupied(path)) {
         const std::optional<std::string> aside = KeepAside(path);
         sys::LogError("storage: " + path + " is not a plain file; " +
                       (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));

@@ -40,13 +40,15 @@ bool CreateFolder(const std::string& folder);
 bool Exists(const std::string& path);
 // True when anything at all is at `path` (a folder too; a link is not followed).
 bool Occupied(const std::string& path);
-// True when something that is not a plain file is at `path`: a folder, link, pipe, socket or
-// device, which no read or write of a stored file gets past.
-bool InTheWay(const std::string& path);
-
 // The most bytes of a stored file: far above the largest the game writes (a full slot is
 // about 60 kB, a full report file about 50 kB). A larger one is refused unread.
 inline constexpr uint64_t kMostStoredBytes = uint64_t{16} << 20;
+
+// What stands at `path` that no read or write of a stored file gets past, said as the rest of
+// a line after the path ("is a folder", "holds N bytes, more than ..."): a folder, link, pipe,
+// socket or device, or a file larger than kMostStoredBytes. nullopt for a plain file of a
+// size the game writes, or nothing.
+std::optional<std::string> InTheWay(const std::string& path);
 // The whole file as text (bytes as stored), or nullopt when missing or unreadable. Links are
 // followed (resources and other files outside the data folder).
 std::optional<std::string> ReadText(const std::string& path);

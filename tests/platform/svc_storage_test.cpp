@@ -196,3 +196,18 @@ TEST_F(StorageFile, ListFilesNamesTheRegularFilesAndLinksToThem) {
   EXPECT_EQ(st::ListFiles(dir_), (std::vector<std::string>{"a.xml", "b.xml", "link.xml"}));
   EXPECT_TRUE(st::ListFiles(Path("missing")).empty());
 }
+
+TEST_F(StorageFile, AStoredFileIsReadUpToTheBoundAndRefusedUnreadPastIt) {
+  const std::string atBound(static_cast<size_t>(st::kMostStoredBytes), 'x');
+  ASSERT_TRUE(st::WriteText(Path("at.xml"), atBound));
+  EXPECT_EQ(st::ReadStoredText(Path("at.xml")), atBound);
+  ASSERT_TRUE(st::WriteText(Path("past.xml"), atBound + "y"));
+  LogCapture log;
+  EXPECT_EQ(st::ReadStoredText(Path("past.xml")), std::nullopt);
+  EXPECT_TRUE(
+      log.Contains(Path("past.xml") + " holds 16777217 bytes, more than the 16777216 of any file the game writes"));
+  EXPECT_EQ(st::InTheWay(Path("past.xml")), "holds 16777217 bytes, more than the 16777216 of any file the game writes");
+  EXPECT_EQ(st::InTheWay(Path("at.xml")), std::nullopt);
+  // Resources outside the data folder are not bounded.
+  EXPECT_EQ(st::ReadText(Path("past.xml"))->size(), atBound.size() + 1);
+}
