@@ -25,20 +25,13 @@ TimeCdManager* Cds() {
 }
 bool CdOf(ZiChanType type, TimeCDType& kind, float& seconds) {
   switch (type) {
-    case ZiChanType::money:
-      kind = TimeCDType::money_ads;
-      seconds = 120;
-      return true;
-    case ZiChanType::sw:
-      kind = TimeCDType::shengwang_ads;
-      seconds = 180;
-      return true;
-    case ZiChanType::zs:
-      kind = TimeCDType::zhuanshi_ads;
-      seconds = 150;
-      return true;
+    case ZiChanType::money: kind = TimeCDType::money_ads; break;
+    case ZiChanType::sw: kind = TimeCDType::shengwang_ads; break;
+    case ZiChanType::zs: kind = TimeCDType::zhuanshi_ads; break;
+    default: return false;
   }
-  return false;
+  seconds = static_cast<float>(CommonData::GetAdsWaitSeconds(kind));
+  return true;
 }
 }  // namespace
 

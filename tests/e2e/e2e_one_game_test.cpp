@@ -79,6 +79,12 @@ class GameProcess {
     }
     return -1;
   }
+  // Holds it where it is (it keeps the folder), so that nothing it does changes the folder.
+  void Stop() {
+    ::kill(pid_, SIGSTOP);
+    int status = 0;
+    ::waitpid(pid_, &status, WUNTRACED);
+  }
   // Ends it at once, as a crash would: nothing is saved or closed by the game.
   void Kill() {
     if (pid_ <= 0) return;
@@ -113,6 +119,7 @@ TEST(OneGamePerFolder, ASecondStartSaysTheFolderIsInUseAndTouchesNothing) {
   ASSERT_TRUE(first.Started());
   // The settings are read once the folder is taken.
   ASSERT_TRUE(first.WaitForLine("settings: no file at", 60)) << first.Log();
+  first.Stop();
   const std::map<std::string, std::string> before = Snapshot(data.Path());
 
   GameProcess second(data.Path(), cache.Path(), logs.Path() + "/second.txt", false);
