@@ -40,8 +40,9 @@ bool CreateFolder(const std::string& folder);
 bool Exists(const std::string& path);
 // True when anything at all is at `path` (a folder too; a link is not followed).
 bool Occupied(const std::string& path);
-// The most bytes of a stored file: far above the largest the game writes (a full slot is
-// about 60 kB, a full report file about 50 kB). A larger one is refused unread.
+// The most bytes of a stored file, 16 MiB: far above the largest the game writes (a slot at
+// the top rank with everything built is about 10 kB, a full report file of 500 lines about
+// 50 kB). A larger one is refused unread.
 inline constexpr uint64_t kMostStoredBytes = uint64_t{16} << 20;
 
 // What stands at `path` that no read or write of a stored file gets past, said as the rest of

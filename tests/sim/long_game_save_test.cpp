@@ -60,9 +60,9 @@ void PlayTheRank(GameDataManager& d) {
   }
   // The top-up buttons: an ad's wait starts with less than a second of the last one left.
   TimeCdManager& cds = *d.TimecdM();
-  for (const auto& [asset, wait] : {std::pair{ZiChanType::money, TimeCDType::money_ads},
-                                    std::pair{ZiChanType::sw, TimeCDType::shengwang_ads},
-                                    std::pair{ZiChanType::zs, TimeCDType::zhuanshi_ads}}) {
+  for (const auto& [asset, wait] :
+       {std::pair{ZiChanType::money, TimeCDType::money_ads}, std::pair{ZiChanType::sw, TimeCDType::shengwang_ads},
+        std::pair{ZiChanType::zs, TimeCDType::zhuanshi_ads}}) {
     cds.SetCd(wait, 0);
     cds.AddCd(wait, 0.9f);
     if (actions::CanAdTopUp(c, asset, 0) == ActionStatus::done && actions::AdTopUp(c, asset, 100) == ActionStatus::done)
