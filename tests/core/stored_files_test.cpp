@@ -602,6 +602,12 @@ std::string AllReportText() {
   return all;
 }
 
+// The trace of a child killed before step `stop` of `steps` (one past the last: after them).
+std::string KilledBefore(size_t stop, const std::vector<std::string>& steps) {
+  return "killed before step " + std::to_string(stop) +
+         (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the last step"));
+}
+
 size_t IndexOf(const std::vector<std::string>& steps, const std::string& step) {
   for (size_t i = 0; i < steps.size(); ++i)
     if (steps[i] == step) return i;
@@ -634,8 +640,7 @@ TEST(StoredFilesKilled, TheNextStartLoadsTheNewestWholeSaveAfterAKillAtAnyStepOf
   const size_t reportWritten = IndexOf(steps, "write " + dir + "/mavelo_resport_temp_0.xml") + 1;
   const size_t recordWritten = IndexOf(steps, "write " + dir + "/mavelo_achieve_temp.xml") + 1;
   for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
-    SCOPED_TRACE("killed before step " + std::to_string(stop) +
-                 (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the save")));
+    SCOPED_TRACE(KilledBefore(stop, steps));
     Restore(older);
     playOn();
     RunKilledAt(static_cast<int>(stop), save);
@@ -711,8 +716,7 @@ TEST(StoredFilesKilled, AFirstSaveBesideABrokenTwinIsLoadedOnceItWasWholeOnDisk)
   const size_t slotWritten = IndexStartingWith(steps, "write " + dir + "/mavelo_temp_0.xml.tmp-") + 1;
   ASSERT_LT(slotWritten, steps.size());
   for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
-    SCOPED_TRACE("killed before step " + std::to_string(stop) +
-                 (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the save")));
+    SCOPED_TRACE(KilledBefore(stop, steps));
     game.Restart();
     Restore(broken);
     RunKilledAt(static_cast<int>(stop), firstSave);
@@ -748,8 +752,7 @@ TEST(StoredFilesKilled, TheNextStartReadsTheNewestWholeSettingsAfterAKillAtAnySt
   const size_t written = IndexStartingWith(steps, "write " + settings + ".tmp-") + 1;
   ASSERT_LT(written, steps.size());
   for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
-    SCOPED_TRACE("killed before step " + std::to_string(stop) +
-                 (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the change")));
+    SCOPED_TRACE(KilledBefore(stop, steps));
     Restore(older);
     RunKilledAt(static_cast<int>(stop), change);
     platform::prefs::FilePrefs next(settings);
