@@ -18,10 +18,12 @@ std::set<std::string>& Stuck() {
 }  // namespace
 
 bool WriteWithTwin(const std::string& path, const std::string& twinPath, std::string_view text) {
-  if (Stuck().count(path) != 0 && platform::storage::Occupied(path) && !MoveAside(path)) {
-    platform::sys::LogError("cannot write " + path + ": the refused file there could not be moved aside; it is kept" +
-                            " as it is and nothing replaces it");
-    return false;
+  for (const std::string& p : {path, twinPath}) {
+    if (Stuck().count(p) != 0 && platform::storage::Occupied(p) && !MoveAside(p)) {
+      platform::sys::LogError("cannot write " + path + ": the refused file " + p +
+                              " could not be moved aside; it is kept as it is and nothing replaces it");
+      return false;
+    }
   }
   if (!platform::storage::ReplaceThroughTwin(path, twinPath, text)) {
     platform::sys::LogError("cannot write " + twinPath + " and move it to " + path + "; " + path +

@@ -406,7 +406,13 @@ TEST_F(StoredFiles, ARefusedFileThatCannotBeMovedIsNeverWrittenOver) {
   const std::string refused = Read(Dir() + "/mavelo_0.xml");
   const std::string report = Read(Dir() + "/mavelo_resport_0.xml");
   ASSERT_TRUE(storage::WriteText(Dir() + "/mavelo_achieve.xml", "<zorvik cut"));
+  const std::string settings = Dir() + "/" + platform::prefs::kPrefsFileName;
+  ASSERT_TRUE(storage::WriteText(settings, "<prefs"));
   storage::FailNextReplacesForTest(5, 1000);  // every move fails
+  platform::prefs::FilePrefs prefs(settings);
+  prefs.SetInt("bgmset", 1);
+  EXPECT_FALSE(prefs.LastWriteOk());
+  EXPECT_EQ(Read(settings), "<prefs");
   {
     LogCapture log;
     EXPECT_EQ(game.Data().OpenFile(0), -2);
@@ -432,6 +438,11 @@ TEST_F(StoredFiles, ARefusedFileThatCannotBeMovedIsNeverWrittenOver) {
   EXPECT_EQ(Read(Dir() + "/" + Aside("mavelo_resport_0")[0]), report);
   ASSERT_EQ(Aside("mavelo_achieve").size(), 1u);
   EXPECT_EQ(game.Data().OpenFile(0), 0);
+  prefs.SetInt("bgmset", 2);
+  EXPECT_TRUE(prefs.LastWriteOk());
+  ASSERT_EQ(Aside("settings").size(), 1u);
+  EXPECT_EQ(Read(Dir() + "/" + Aside("settings")[0]), "<prefs");
+  EXPECT_EQ(platform::prefs::FilePrefs(settings).GetInt("bgmset"), 2);
 }
 
 bool AnythingAt(const std::string& path) {
