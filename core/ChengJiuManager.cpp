@@ -37,7 +37,7 @@ int32_t ChengJiuManager::Open() {
   std::string path = GameDataManager::GetAchievePath();
   StoredFile::RecoverFromTwin(path, GameDataManager::GetAchievePath_beiFen(), "zorvik");
   int32_t result = 0;
-  if (!platform::storage::Exists(path)) {
+  if (!platform::storage::Occupied(path)) {
     Log("未监测到成就数据");
     result = -1;
   } else {

@@ -301,7 +301,7 @@ int32_t GameDataManager::RefuseSlot(int32_t index, const std::string& why) {
   // the slot gone first the next start would play a new game over the report file.
   const std::string report = GetResportPath(index);
   auto keepReportAside = [&report] {
-    if (!platform::storage::Exists(report)) return;
+    if (!platform::storage::Occupied(report)) return;
     std::optional<std::string> reportAside = StoredFile::MoveAside(report);
     LogError("report file " + report + " " +
              (reportAside ? "moved aside to " + *reportAside : std::string("could not be moved aside")));
