@@ -114,7 +114,8 @@ bool FilePrefs::MoveAside(const std::string& why) {
   std::optional<std::string> aside = storage::KeepAside(path_);
   stuck_ = !aside;
   sys::LogError("settings: " + path_ + " " + why + "; " +
-                (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")) + "; using defaults");
+                (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")) +
+                (loading_ ? "; using defaults" : ""));
   return aside.has_value();
 }
 

@@ -79,8 +79,8 @@ class FilePrefs : public MemoryPrefs {
   void Changed() override;
 
  private:
-  // Keeps the file aside ("<path_> <why>; moved aside to ..."); false when it could not be
-  // moved, which holds every write back until it can.
+  // Keeps the file aside ("settings: <path_> <why>; moved aside to ..."); false when it could
+  // not be moved, which holds every write back until it can.
   bool MoveAside(const std::string& why);
   std::string path_;
   bool lastWriteOk_ = true;
