@@ -479,16 +479,23 @@ FolderLock LockDataFolder() {
   if (g_lockFd >= 0) return FolderLock::kLocked;
   const std::string path = g_folder + "/" + kLockFileName;
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int openError = errno;
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+      ::close(fd);
+      fd = -1;
+    }
     if (fd < 0) {
-      // Something that is not a plain file stands at the name: it goes aside once.
-      if (attempt == 0 && Occupied(path)) {
+      // Something that is not a plain file stands at the name: it goes aside once. (A plain
+      // one is never moved: it may be the lock of a game that runs.)
+      if (attempt == 0 && InTheWay(path)) {
         const std::optional<std::string> aside = KeepAside(path);
         sys::LogError("storage: " + path + " is not a plain file; " +
                       (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
         if (aside) continue;
       }
-      sys::LogError("storage: cannot open the lock file " + path + ": " + ErrnoText() +
+      sys::LogError("storage: cannot open the lock file " + path + ": " + std::strerror(openError) +
                     "; the folder is used without a lock");
       return FolderLock::kFailed;
     }
