@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "core/BuildSettings.h"
@@ -43,6 +44,17 @@ int main(int, char**) {
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
 
   platform::storage::SetDataFolder(platform::storage::DefaultDataFolder(BuildSettings::kShortName));
+  // One game per data folder, taken before any file in it is read or written: a second start
+  // would play the same slots, and each save would replace the other's.
+  if (platform::storage::LockDataFolder() == platform::storage::FolderLock::kInUse) {
+    const std::string folder = platform::storage::DataFolder();
+    std::fprintf(stderr,
+                 "%s: the data folder %s is in use by another running game; this start quits without touching it.\n",
+                 BuildSettings::kTitle, folder.c_str());
+    const std::string text = "游戏已经在运行：同一个存档文件夹只能开一个游戏。\n" + folder;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kTitle, text.c_str(), nullptr);
+    return 1;
+  }
   platform::prefs::FilePrefs prefs(platform::storage::DataFolder() + "/" + platform::prefs::kPrefsFileName);
   platform::prefs::SetPrefs(&prefs);
   // Full-screen backgrounds are read back raw on later starts instead of decoded again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "core/GameDataManager.h"
 #include "core/StoredFile.h"
@@ -36,12 +37,12 @@ int32_t ChengJiuManager::Open() {
   std::string path = GameDataManager::GetAchievePath();
   StoredFile::RecoverFromTwin(path, GameDataManager::GetAchievePath_beiFen(), "zorvik");
   int32_t result = 0;
-  if (!platform::storage::Exists(path)) {
+  if (!platform::storage::Occupied(path)) {
     Log("未监测到成就数据");
     result = -1;
   } else {
     std::optional<std::string> text = platform::storage::ReadStoredText(path);
-    StoredFile::Checked c = text ? StoredFile::CheckWithTail(*text, "zorvik") : StoredFile::Checked{};
+    StoredFile::Checked c = text ? StoredFile::CheckWithTail(std::move(*text), "zorvik") : StoredFile::Checked{};
     if (!c.ok) {
       if (c.digestMismatch) {
         Log("成就被修改过");
@@ -49,10 +50,12 @@ int32_t ChengJiuManager::Open() {
         platform::sys::LogError("record file refused: " + (text ? c.reason : std::string("unreadable")));
       }
       result = -2;
-      // Kept for the player instead of being replaced by the defaults' first save.
-      std::optional<std::string> aside = text ? StoredFile::MoveAside(path) : std::nullopt;
+      // Kept for the player instead of being replaced by the defaults' first save (an
+      // unreadable one too: it would stop every save).
+      std::optional<std::string> aside = StoredFile::MoveAside(path);
       platform::sys::LogError("record file " + path + ": " +
-                              (aside ? "moved aside to " + *aside : std::string("left in place")) + "; defaults used");
+                              (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")) +
+                              "; defaults used");
     } else {
       Log("成就合法");
       std::string v = c.root.AttributeOr("unlockindex", "");

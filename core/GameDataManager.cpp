@@ -16,6 +16,7 @@
 #include "core/common/CommonStruct.h"
 #include "core/common/LoadCheck.h"
 #include "core/common/NumConv.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Random.h"
@@ -87,16 +88,38 @@ void GameDataManager::Init() {
 }
 
 void GameDataManager::RemoveLeftovers() {
-  // A save killed half-way leaves its temporary file, an unfinished write twin next to the
-  // whole old file (removed: nothing would ever read them), or a whole twin that missed only its
-  // rename (the newest save: it takes the file's place).
-  if (platform::storage::DataFolder().empty()) return;
-  platform::storage::RemoveTemporaryFiles(platform::storage::DataFolder());
+  // A save killed half-way leaves a temporary file of a twin, an unfinished write twin next to
+  // the whole old file (removed: nothing would ever read them), or a whole twin or temporary
+  // file that missed only its rename (the newest save: it takes the file's place). Something
+  // that is not a plain file at any of these names would stop every save of it: it goes aside.
+  const std::string& folder = platform::storage::DataFolder();
+  if (folder.empty()) return;
+  std::vector<platform::storage::TemporaryFile> temporaries = platform::storage::TemporaryFiles(folder);
+  auto settle = [&temporaries](const std::string& path, const std::string& twin, bool withDigest) {
+    StoredFile::ClearTheWay(path);
+    StoredFile::ClearTheWay(twin);
+    std::vector<std::string> ofTwin;
+    std::erase_if(temporaries, [&](const platform::storage::TemporaryFile& t) {
+      if (t.path != twin) return false;
+      ofTwin.push_back(t.temporary);
+      return true;
+    });
+    StoredFile::SettleTemporaryFiles(ofTwin, twin, "zorvik", withDigest);
+    StoredFile::SettleTwin(path, twin, "zorvik", withDigest);
+  };
   for (int32_t i = 0; i < CommonData::GetFileCount(); ++i) {
-    StoredFile::SettleTwin(GetFilePath(i), GetFilePath_Beifen(i), "zorvik", true);
-    StoredFile::SettleTwin(GetResportPath(i), GetResportPath_beifen(i), "zorvik", false);
+    settle(GetFilePath(i), GetFilePath_Beifen(i), true);
+    settle(GetResportPath(i), GetResportPath_beifen(i), false);
   }
-  StoredFile::SettleTwin(GetAchievePath(), GetAchievePath_beiFen(), "zorvik", true);
+  settle(GetAchievePath(), GetAchievePath_beiFen(), true);
+  // The settings file settles its own (it is read before this runs); what is left is of names
+  // the game no longer writes.
+  const std::string settings = folder + "/" + platform::prefs::kPrefsFileName;
+  platform::prefs::SettleTemporaryFiles(settings);
+  for (const platform::storage::TemporaryFile& t : temporaries) {
+    if (t.path != settings && platform::storage::Delete(t.temporary))
+      Log("removed " + t.temporary + ", left by a save that did not finish");
+  }
 }
 
 void GameDataManager::NewGame() {
@@ -210,7 +233,7 @@ int32_t GameDataManager::OpenFile(int32_t index) {
   std::optional<std::string> text = platform::storage::ReadStoredText(path);
   if (!text && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik"))
     text = platform::storage::ReadStoredText(path);
-  if (!text && !platform::storage::Exists(path)) {
+  if (!text && !platform::storage::Occupied(path)) {
     Log("未监测到存档 开启新游戏");
     return -1;
   }
@@ -279,7 +302,7 @@ int32_t GameDataManager::RefuseSlot(int32_t index, const std::string& why) {
   // the slot gone first the next start would play a new game over the report file.
   const std::string report = GetResportPath(index);
   auto keepReportAside = [&report] {
-    if (!platform::storage::Exists(report)) return;
+    if (!platform::storage::Occupied(report)) return;
     std::optional<std::string> reportAside = StoredFile::MoveAside(report);
     LogError("report file " + report + " " +
              (reportAside ? "moved aside to " + *reportAside : std::string("could not be moved aside")));

@@ -89,8 +89,9 @@ class GameDataManager {
   // Moves a refused slot file aside; loads its whole write twin when there is one (the
   // result of that load), otherwise moves the report file aside too and answers -2.
   int32_t RefuseSlot(int32_t index, const std::string& why);
-  // Start-up: removes what killed saves left in the data folder (temporary files, unfinished
-  // write twins next to whole files).
+  // Start-up: settles what killed saves left in the data folder (temporary files and write
+  // twins: whole ones taken as the newest save, broken ones removed or kept aside) and moves
+  // aside anything at a stored name that no save could get past.
   void RemoveLeftovers();
   // After a load: department staff lists keep only ids of stored persons, each once.
   void DropUnknownStaff();

@@ -43,12 +43,18 @@ void RecordManager::Open(int32_t index) {
   std::optional<std::string> text = platform::storage::ReadStoredText(path);
   if (!text && StoredFile::RecoverFromTwinNoDigest(path, GameDataManager::GetResportPath_beifen(index), "zorvik"))
     text = platform::storage::ReadStoredText(path);
-  if (!text) return;
-  platform::xml::Document doc = platform::xml::Document::ParseInPlace(std::move(*text));
-  if (!doc.ok() || doc.Root().Name() != "zorvik") {
+  if (!text && !platform::storage::Occupied(path)) return;
+  // The game writes nothing after the root element's end.
+  static constexpr std::string_view kEnd = "</zorvik>";
+  const bool trailing = text && !std::string_view(*text).ends_with(kEnd);
+  platform::xml::Document doc =
+      text && !trailing ? platform::xml::Document::ParseInPlace(std::move(*text)) : platform::xml::Document();
+  if (!text || trailing || !doc.ok() || doc.Root().Name() != "zorvik") {
     // Kept for the player instead of being replaced by the next save.
     std::optional<std::string> aside = StoredFile::MoveAside(path);
-    platform::sys::LogError("report file " + path + " is not readable; its lines are skipped; " +
+    platform::sys::LogError("report file " + path + " is not readable" +
+                            (trailing ? std::string(" (bytes after its end)") : std::string()) +
+                            "; its lines are skipped; " +
                             (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
     return;
   }

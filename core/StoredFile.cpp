@@ -1,12 +1,30 @@
 #include "core/StoredFile.h"
 
+#include <set>
+
 #include "core/StrHadle.h"
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
 
 namespace StoredFile {
 
+namespace {
+// Files that were to be kept aside but could not be moved: nothing the game writes replaces
+// them while they stand.
+std::set<std::string>& Stuck() {
+  static std::set<std::string> stuck;
+  return stuck;
+}
+}  // namespace
+
 bool WriteWithTwin(const std::string& path, const std::string& twinPath, std::string_view text) {
+  for (const std::string& p : {path, twinPath}) {
+    if (Stuck().count(p) != 0 && platform::storage::Occupied(p) && !MoveAside(p)) {
+      platform::sys::LogError("cannot write " + path + ": the refused file " + p +
+                              " could not be moved aside; it is kept as it is and nothing replaces it");
+      return false;
+    }
+  }
   if (!platform::storage::ReplaceThroughTwin(path, twinPath, text)) {
     platform::sys::LogError("cannot write " + twinPath + " and move it to " + path + "; " + path +
                             " is left as it was");
@@ -91,18 +109,26 @@ bool TwinIsWhole(const std::string& twinPath, std::string_view rootName, bool wi
 TwinOutcome SettleTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
                        bool withDigest) {
   // The twin first: it is missing at nearly every start.
-  if (!platform::storage::Exists(twinPath)) return TwinOutcome::kNone;
+  if (!platform::storage::Occupied(twinPath)) return TwinOutcome::kNone;
   std::optional<std::string> text = platform::storage::ReadStoredText(twinPath);
-  if (!text) return TwinOutcome::kLeft;
   const bool fileThere = platform::storage::Exists(path);
-  if (!IsWholeFile(std::move(text), rootName, withDigest)) {
-    if (!fileThere || !platform::storage::Delete(twinPath)) return TwinOutcome::kLeft;
-    platform::sys::Log("removed " + twinPath + ", the unfinished write twin of " + path);
-    return TwinOutcome::kRemoved;
+  if (!text || !IsWholeFile(std::move(*text), rootName, withDigest)) {
+    // Beside its file it is what a save killed while writing it left; without it, what is left
+    // of a first save cut short (or something unreadable): kept aside, for nothing would ever
+    // read it in place and every later save would have to write around it.
+    if (fileThere && text) {
+      if (!platform::storage::Delete(twinPath)) return TwinOutcome::kLeft;
+      platform::sys::Log("removed " + twinPath + ", the unfinished write twin of " + path);
+      return TwinOutcome::kRemoved;
+    }
+    std::optional<std::string> aside = MoveAside(twinPath);
+    platform::sys::LogError("the write twin " + twinPath + " is " + (text ? "not whole" : "unreadable") + "; " +
+                            (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
+    return aside ? TwinOutcome::kRemoved : TwinOutcome::kLeft;
   }
   // A whole twin is a save that was cut off before its rename: newer than the file beside it.
   std::string older;
-  if (fileThere) {
+  if (platform::storage::Occupied(path)) {
     std::optional<std::string> aside = MoveAside(path);
     if (!aside) {
       platform::sys::LogError("the whole write twin " + twinPath + " is left beside " + path +
@@ -116,6 +142,42 @@ TwinOutcome SettleTwin(const std::string& path, const std::string& twinPath, std
   return TwinOutcome::kTaken;
 }
 
-std::optional<std::string> MoveAside(const std::string& path) { return platform::storage::KeepAside(path); }
+void SettleTemporaryFiles(const std::vector<std::string>& temporaries, const std::string& twinPath,
+                          std::string_view rootName, bool withDigest) {
+  if (temporaries.empty()) return;
+  const std::optional<std::string> newest = platform::storage::SettleTemporaryFiles(
+      temporaries, twinPath, [&](std::string&& text) { return IsWholeFile(std::move(text), rootName, withDigest); });
+  if (!newest) return;
+  // Written over the twin once it was whole on disk: newer than the twin and the file.
+  if (platform::storage::Occupied(twinPath)) {
+    std::optional<std::string> aside = MoveAside(twinPath);
+    if (!aside) {
+      platform::sys::LogError("the whole copy " + *newest + " is left beside " + twinPath +
+                              ", which could not be moved aside");
+      return;
+    }
+    platform::sys::Log("the older write twin " + twinPath + " is kept as " + *aside);
+  }
+  if (platform::storage::Move(*newest, twinPath))
+    platform::sys::Log("took " + *newest + " as " + twinPath + ": a save cut off before its rename");
+}
+
+void ClearTheWay(const std::string& path) {
+  const std::optional<std::string> why = platform::storage::InTheWay(path);
+  if (!why) return;
+  std::optional<std::string> aside = MoveAside(path);
+  platform::sys::LogError(path + " " + *why + " and would stop every save of it; " +
+                          (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
+}
+
+std::optional<std::string> MoveAside(const std::string& path) {
+  std::optional<std::string> aside = platform::storage::KeepAside(path);
+  if (aside) {
+    Stuck().erase(path);
+  } else {
+    Stuck().insert(path);
+  }
+  return aside;
+}
 
 }  // namespace StoredFile

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/xml/Xml.h"
 
@@ -14,7 +15,7 @@ inline constexpr size_t kTailLength = 58;
 
 // Writes `text` to `twinPath` (flushed to disk), then renames the twin over `path` in one
 // step and flushes the folder. A failed step leaves the old file at `path` untouched and
-// answers false.
+// answers false; so does a refused file at `path` that still cannot be moved aside.
 bool WriteWithTwin(const std::string& path, const std::string& twinPath, std::string_view text);
 
 // The result of checking a file that carries a digest tail.
@@ -47,20 +48,34 @@ bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPat
 //   the twin moved into its place, with a line (kTaken);
 // - a twin that is not whole beside its file is what a save killed while writing it left: it
 //   is removed with a line (kRemoved);
-// - an unreadable twin, or a broken one without its file, is left alone (kLeft): it may be the
-//   only copy of the data.
+// - a broken twin without its file, or one that cannot be read (not a plain file, too large),
+//   is kept aside with a line (kRemoved), so that the next save writes a fresh one;
+// - kLeft when a step failed.
 // kNone when there is no twin. Each step leaves a state that the next start settles the same
 // way, so a kill in the middle loses nothing.
 enum class TwinOutcome { kNone, kTaken, kRemoved, kLeft };
 TwinOutcome SettleTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
                        bool withDigest);
 
+// What start-up does with the temporary files of a twin (written when the twin was the only
+// copy, storage::ReplaceThroughTwin), before SettleTwin: broken ones are removed; the newest
+// whole one is the newest save and becomes the twin (an older twin kept aside); older whole
+// ones are kept aside. Each with a line.
+void SettleTemporaryFiles(const std::vector<std::string>& temporaries, const std::string& twinPath,
+                          std::string_view rootName, bool withDigest);
+
+// Start-up: an entry at `path` that is not a plain file (a folder, link, pipe, socket, device)
+// or is larger than any file the game writes would stop every save or start; it is moved
+// aside, unread, with a line.
+void ClearTheWay(const std::string& path);
+
 // True when `twinPath` holds a whole file in the sense of SettleTwin.
 bool TwinIsWhole(const std::string& twinPath, std::string_view rootName, bool withDigest);
 
 // Moves a refused file out of the way under a time-stamped name, keeping at most ten such
 // copies of it (platform::storage::KeepAside). Answers the new path, or nullopt when the move
-// failed.
+// failed; then WriteWithTwin refuses to replace the file (tries the move again first) until
+// it is moved or gone.
 std::optional<std::string> MoveAside(const std::string& path);
 
 }  // namespace StoredFile

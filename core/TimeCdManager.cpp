@@ -12,6 +12,17 @@ namespace {
 float RealTimeNow() { return static_cast<float>(platform::sys::GetClock().RealtimeSinceStartup()); }
 
 bool IsBelowMin(float v) { return !(v >= 0.001f); }  // also drops a NaN
+
+float MostCd(int32_t id) {
+  const auto type = static_cast<TimeCDType>(id);
+  if (type == TimeCDType::jinshouzhi_ads) {
+    int32_t per = 0, limit = 0;
+    CommonData::GetJinSHouZHiConfig(per, limit);
+    return static_cast<float>(limit * 60);
+  }
+  if (type == TimeCDType::jinshouzhi_cd) return 0.001f + 1.0f;
+  return static_cast<float>(CommonData::GetAdsWaitSeconds(type) + 1);
+}
 }  // namespace
 
 void TimeCdManager::Init() { inittime = RealTimeNow(); }
@@ -91,8 +102,9 @@ void TimeCdManager::Open(const platform::xml::Element& dateElm) {
   for (const platform::xml::Element child : dateElm.ChildElements()) {
     if (child.NameView() == "cdlist" && once.First("cdlist")) {
       CommonData::StringToList(child, cdlist, IdRange::Count(5));
-      // Cool-downs count seconds down to 0.
-      loadcheck::ClampValues("timecdmanager cdlist", cdlist, 0.0f, [](int32_t) { return 1e9f; });
+      // Cool-downs count seconds down to 0 from what play sets: an ad's wait, added while less
+      // than a second is left; the tenfold time, held to its limit; a second per tap.
+      loadcheck::ClampValues("timecdmanager cdlist", cdlist, 0.0f, [](int32_t id) { return MostCd(id); });
     }
   }
 }

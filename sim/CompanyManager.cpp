@@ -31,17 +31,6 @@ constexpr float kJiaSuEpsilon = 0.001f;
 // The name box's field takes at most this many characters (code points).
 constexpr size_t kNameMostChars = 20;
 
-// The byte length of the first `most` characters of `text` (a broken byte counting as one, as
-// the name field counts it), or nullopt when the text has no more than `most`.
-std::optional<size_t> CutAfterChars(std::string_view text, size_t most) {
-  size_t at = 0;
-  for (size_t n = 0; at < text.size(); ++n) {
-    if (n == most) return at;
-    at += platform::text::DecodeUtf8At(text, at).bytes;
-  }
-  return std::nullopt;
-}
-
 // Whether `key` (month x 100 + day) names a day of the calendar; February 29 is one, as the
 // year of a stored key is not known.
 bool IsCalendarDay(int32_t key) {
@@ -326,16 +315,8 @@ void CompanyManager::Open(const platform::xml::Element& dateElm) {
         SetStarRank(loadcheck::Clamp(FileKey(), attr, *v, 0, CommonData::GetMaxStarRank()));
       }
     } else if (attr == "name") {
-      const std::string_view text = value.view();
-      if (const std::optional<size_t> cut = CutAfterChars(text, kNameMostChars)) {
-        // Longer than the name box lets a player type: the characters it would have taken.
-        name.assign(text.substr(0, *cut));
-        loadcheck::Report(FileKey(), attr, name + "...",
-                          std::to_string(platform::text::CodePointCount(text)) + " characters, the first " +
-                              std::to_string(kNameMostChars) + " kept");
-      } else {
-        name.assign(text);
-      }
+      // Longer than the name box lets a player type: the characters it would have taken.
+      name = loadcheck::HoldChars(FileKey(), attr, value.view(), kNameMostChars);
     } else if (attr == "jiasutime") {
       const std::optional<float> v = ParseFloatText(value.c_str());
       if (!v) {

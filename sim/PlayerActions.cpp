@@ -278,12 +278,13 @@ struct TopUpCd {
   float seconds;
 };
 TopUpCd TopUpCdOf(ZiChanType type) {
+  TimeCDType kind = TimeCDType::zhuanshi_ads;
   switch (type) {
-    case ZiChanType::money: return {TimeCDType::money_ads, 120.0f};
-    case ZiChanType::sw: return {TimeCDType::shengwang_ads, 180.0f};
+    case ZiChanType::money: kind = TimeCDType::money_ads; break;
+    case ZiChanType::sw: kind = TimeCDType::shengwang_ads; break;
     case ZiChanType::zs: break;
   }
-  return {TimeCDType::zhuanshi_ads, 150.0f};
+  return {kind, static_cast<float>(CommonData::GetAdsWaitSeconds(kind))};
 }
 }  // namespace
 

@@ -470,7 +470,7 @@ std::string ProduceManager::Save() const {
 }
 
 void ProduceManager::KeepKnownDishes(std::string_view section, OrderedMap<int32_t, TempData>& map, int64_t lo,
-                                     int64_t (*hi)(CaiType)) {
+                                     const std::function<int64_t(CaiType)>& hi) {
   // Values are clamped in place; entries that have to go (a file the game wrote has none) are
   // removed afterwards, the others keeping their order.
   const auto attr = [](int32_t id) { return "id " + std::to_string(id); };
@@ -547,9 +547,11 @@ void ProduceManager::Open(const XmlElement& dateElm) {
       ZSProductcellinfo::OpenList(child, zsproducelist);
     } else if (name == "cailist") {
       CommonData::StringToList(child, cailist);
-      // Levels start at 1 when a dish is unlocked and stop at its cap.
+      // Levels start at 1 when a dish is unlocked and stop at its cap and the star rank's (which
+      // never falls).
+      const int32_t rankCap = GetCaiLvlLimit(StarRank());
       KeepKnownDishes("producemanager cailist", cailist, 1,
-                      [](CaiType t) { return static_cast<int64_t>(GetCaiLvlReachable(t)); });
+                      [rankCap](CaiType t) { return static_cast<int64_t>(std::min(GetCaiLvlReachable(t), rankCap)); });
     } else if (name == "zhuangxiulist") {
       CommonData::StringToList(child, zhuanxiulist, IdRange::Count(kRoomItemCount));
       const int32_t top = GetZhuangXiuLvlLimit(StarRank());

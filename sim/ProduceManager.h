@@ -8,6 +8,7 @@
 // It never changes money, reputation or diamonds itself: the player actions (sim/PlayerActions)
 // pay first and then call it; a table that checks itself out pays through the company.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,7 +112,7 @@ class ProduceManager : public ProduceCatalog, public IDataManager {
   // item and whose count lies in lo..hi(dish); a count above hi is lowered to it, anything
   // else dropped, each with a line naming `section`.
   static void KeepKnownDishes(std::string_view section, OrderedMap<int32_t, TempData>& map, int64_t lo,
-                              int64_t (*hi)(CaiType));
+                              const std::function<int64_t(CaiType)>& hi);
 
   // ---- Tables still locked (21 minus the tables owned)
   int32_t GetCanUnLockCanZhuoNum() const;

@@ -52,6 +52,10 @@ void HouseManager::RemoveHouse(const HouseInfo* info) {
 void HouseManager::RemoveHouse(int32_t peoid) { houseList.Remove(peoid); }
 
 std::shared_ptr<HouseInfo> HouseManager::GeneralHouseInfo() {
+  if (__houseKey >= kMostId) {
+    platform::sys::LogError("housemanager: every id up to " + std::to_string(kMostId) + " is handed out; no new house");
+    return nullptr;
+  }
   __houseKey += 1;
   auto house = std::make_shared<HouseInfo>(__houseKey);
   houseList.Add(__houseKey, house);
@@ -79,6 +83,7 @@ void HouseManager::GeneralSellList() {
   for (int32_t i = 0; i < 15; ++i) {
     auto kind = static_cast<HouseType>(platform::sys::EngineRandom().Range(0, 18));
     auto house = GeneralHouseInfo();
+    if (!house) break;
     house->HouseType = kind;
     selllist.push_back(house->HouseId);
   }
@@ -116,10 +121,10 @@ void HouseManager::Open(const XmlElement& dateElm) {
   selllist.clear();
   for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "housekey") {
-      // The counter holds the last id handed out: one more must still be an id.
+      // The counter holds the last id handed out; at kMostId it hands out no more.
       int32_t key = 0;
       if (StaffXml::ReadInt32("HouseManager属性无法读取：", name, value, key) &&
-          loadcheck::InRange("housemanager", "housekey", key, 0, INT32_MAX - 1))
+          loadcheck::InRange("housemanager", "housekey", key, 0, kMostId))
         __houseKey = key;
     } else {
       platform::sys::Log("有未读取的HouseManager属性：" + std::string(name));
@@ -132,7 +137,7 @@ void HouseManager::Open(const XmlElement& dateElm) {
       for (const XmlElement elm : child.ChildElements()) {
         auto house = std::make_shared<HouseInfo>();
         house->Open(elm);
-        if (!loadcheck::InRange("houseinfo", "id", house->HouseId, 1, INT32_MAX - 1)) continue;
+        if (!loadcheck::InRange("houseinfo", "id", house->HouseId, 1, kMostId)) continue;
         if (house->HouseId > __houseKey) {
           loadcheck::Report("housemanager", "housekey", __houseKey,
                             "below stored id " + std::to_string(house->HouseId) + ", raised");

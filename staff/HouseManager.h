@@ -30,6 +30,10 @@ class HouseManager : public IDataManager {
   void Reset();
   void RemoveHouse(const HouseInfo* info);
   void RemoveHouse(int32_t peoid);
+  // The highest id a house can have: a file may hold it, and the counter never hands out more.
+  static constexpr int32_t kMostId = INT32_MAX - 1;
+  // Creates and registers a house with the next id; nullptr (with a line) once kMostId is
+  // handed out.
   std::shared_ptr<HouseInfo> GeneralHouseInfo();
   std::shared_ptr<HouseInfo> GetHouseInfo(int32_t houseKey) const;
   void RemoveSellHouse(int32_t houseid);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kReadWhat = "人物属性无法读取：";
 constexpr std::string_view kSection = "peopleinfo";
+constexpr size_t kMostNameChars = 20;
 
 // The recruiting draws (ZhaoPingManager) give ages up to 44 years and a day of birth up to
 // 360; a person that no draw filled keeps 0.
@@ -213,7 +214,8 @@ void PeopleInfo::Open(const XmlElement& dateElm) {
             loadcheck::InRange(kSection, "entime", v32, INT32_MIN, StaffEnv::GameDay()))
           EntryTime = v32;
         break;
-      case kNst: NameStr.assign(attr.value.view()); break;
+      // A custom name is typed into a name box of 20 characters, as the company's is.
+      case kNst: NameStr = loadcheck::HoldChars(kSection, "nst", attr.value.view(), kMostNameChars); break;
       case kSex: Sex = true; break;
       default: platform::sys::Log("有未读取的人物属性：" + std::string(attr.name.view()));
     }

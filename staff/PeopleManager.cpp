@@ -17,6 +17,11 @@ void PeopleManager::Init() {}
 std::string PeopleManager::FileKey() const { return "peoplemanager"; }
 
 std::shared_ptr<PeopleInfo> PeopleManager::GeneralPeopleInfo(bool isAitive) {
+  if (__peopleKey >= kMostId) {
+    platform::sys::LogError("peoplemanager: every id up to " + std::to_string(kMostId) +
+                            " is handed out; no new person");
+    return nullptr;
+  }
   __peopleKey += 1;
   auto info = std::make_shared<PeopleInfo>(__peopleKey);
   info->IsActive = isAitive;
@@ -96,10 +101,10 @@ void PeopleManager::Open(const XmlElement& dateElm) {
   peopleList.Clear();
   for (const auto [name, value] : dateElm.AttributeViews()) {
     if (name == "pmkey") {
-      // The counter holds the last id handed out: one more must still be an id.
+      // The counter holds the last id handed out; at kMostId it hands out no more.
       int32_t key = 0;
       if (StaffXml::ReadInt32("peoplemanager属性无法读取：", name, value, key) &&
-          loadcheck::InRange("peoplemanager", "pmkey", key, 0, INT32_MAX - 1))
+          loadcheck::InRange("peoplemanager", "pmkey", key, 0, kMostId))
         __peopleKey = key;
     } else {
       platform::sys::Log("有未读取的peoplemanager属性：" + std::string(name));
@@ -113,7 +118,7 @@ void PeopleManager::Open(const XmlElement& dateElm) {
       person->Open(elm);
       // Ids are handed out from 1 by the registry's counter, which must be able to go on
       // past the highest one.
-      if (!loadcheck::InRange("peopleinfo", "i", person->PeoPleID(), 1, INT32_MAX - 1)) continue;
+      if (!loadcheck::InRange("peopleinfo", "i", person->PeoPleID(), 1, kMostId)) continue;
       // Two persons with one id cannot both be registered: the first one read stays.
       const int32_t id = person->PeoPleID();
       if (!peopleList.Add(id, std::move(person)))

@@ -20,7 +20,10 @@ class PeopleManager : public IDataManager {
   // Persons created while the daily pass walks peopleList; merged at its end.
   OrderedMap<int32_t, std::shared_ptr<PeopleInfo>> newpeopleList;
 
-  // Creates and registers a person with the next id.
+  // The highest id a person can have: a file may hold it, and the counter never hands out more.
+  static constexpr int32_t kMostId = INT32_MAX - 1;
+  // Creates and registers a person with the next id; nullptr (with a line) once kMostId is
+  // handed out.
   std::shared_ptr<PeopleInfo> GeneralPeopleInfo(bool isAitive);
   // The person of that id (peopleList first, then the pending persons), or nullptr.
   std::shared_ptr<PeopleInfo> GetPeopleInfo(int32_t peopleKey) const;

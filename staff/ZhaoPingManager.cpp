@@ -64,6 +64,7 @@ std::shared_ptr<PeopleInfo> ZhaoPingManager::RandomZhaoPinPeo(ZhaoPinType zptype
   const int32_t L = dep->GetLevel();
 
   auto peo = pm->GeneralPeopleInfo(false);
+  if (!peo) return nullptr;
   peo->Sex = DrawInt(0, 99) < GetSexRate(deptype);
   const int32_t B = DepartmentManager::GetDepTempInfo(deptype).basewages;
 

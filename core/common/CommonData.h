@@ -46,6 +46,16 @@ class CommonData {
     jiasutime = 60;
     timelimit = 240;
   }
+  // The wait after a money, reputation or diamond top-up by ad (its cool-down kind), in
+  // seconds; 0 for the other cool-downs.
+  static int32_t GetAdsWaitSeconds(TimeCDType type) {
+    switch (type) {
+      case TimeCDType::money_ads: return 120;
+      case TimeCDType::shengwang_ads: return 180;
+      case TimeCDType::zhuanshi_ads: return 150;
+      default: return 0;
+    }
+  }
   static int32_t PeoAttrMax() { return 300; }
   static int32_t PetsAttrMax() { return PeoAttrMax(); }
   static int32_t WagesYearAddRate() { return 5; }

@@ -1,6 +1,7 @@
 #include "core/common/LoadCheck.h"
 
 #include "platform/sys/Log.h"
+#include "platform/text/Utf8.h"
 
 namespace loadcheck {
 
@@ -13,6 +14,17 @@ void Report(std::string_view section, std::string_view attribute, std::string_vi
 
 void Report(std::string_view section, std::string_view attribute, int64_t value, std::string_view what) {
   Report(section, attribute, std::to_string(value), what);
+}
+
+std::string HoldChars(std::string_view section, std::string_view attribute, std::string_view text, size_t most) {
+  size_t at = 0;
+  for (size_t n = 0; at < text.size() && n < most; ++n) at += platform::text::DecodeUtf8At(text, at).bytes;
+  if (at >= text.size()) return std::string(text);
+  std::string kept(text.substr(0, at));
+  Report(section, attribute, kept + "...",
+         std::to_string(platform::text::CodePointCount(text)) + " characters, the first " + std::to_string(most) +
+             " kept");
+  return kept;
 }
 
 bool ReportOutside(std::string_view section, std::string_view attribute, int64_t v, int64_t lo, int64_t hi) {

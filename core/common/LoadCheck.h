@@ -19,6 +19,10 @@ namespace loadcheck {
 void Report(std::string_view section, std::string_view attribute, std::string_view value, std::string_view what);
 void Report(std::string_view section, std::string_view attribute, int64_t value, std::string_view what);
 
+// `text` held to its first `most` characters (code points; a broken byte counts as one, as a
+// text field counts it), with a "<n> characters, the first <most> kept" line when it has more.
+std::string HoldChars(std::string_view section, std::string_view attribute, std::string_view text, size_t most);
+
 // The "skipped" line of a value outside lo..hi; always false.
 bool ReportOutside(std::string_view section, std::string_view attribute, int64_t v, int64_t lo, int64_t hi);
 

@@ -87,15 +87,47 @@ void MemoryPrefs::DeleteKey(std::string_view key) {
   }
 }
 
+namespace {
+bool IsWholeSettings(std::string_view text) {
+  const xml::Document doc = xml::Document::Parse(text);
+  return doc.ok() && doc.Root().Name() == "prefs";
+}
+}  // namespace
+
+void SettleTemporaryFiles(const std::string& path) {
+  std::vector<std::string> mine;
+  const size_t slash = path.rfind('/');
+  for (const storage::TemporaryFile& t :
+       storage::TemporaryFiles(slash == std::string::npos ? "." : path.substr(0, slash)))
+    if (t.path == path) mine.push_back(t.temporary);
+  if (mine.empty()) return;
+  // A whole one is the newest change, written and flushed but not yet renamed into place.
+  const std::optional<std::string> newest =
+      storage::SettleTemporaryFiles(mine, path, [](std::string&& text) { return IsWholeSettings(text); });
+  if (newest && storage::Move(*newest, path))
+    sys::Log("settings: took " + *newest + " as " + path + ": a change cut off before its rename");
+}
+
 FilePrefs::FilePrefs(std::string path) : path_(std::move(path)) { Reload(); }
+
+bool FilePrefs::MoveAside(const std::string& why) {
+  std::optional<std::string> aside = storage::KeepAside(path_);
+  stuck_ = !aside;
+  sys::LogError("settings: " + path_ + " " + why + "; " +
+                (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")) +
+                (loading_ ? "; using defaults" : ""));
+  return aside.has_value();
+}
 
 void FilePrefs::Reload() {
   loading_ = true;
   Clear();
+  SettleTemporaryFiles(path_);
   auto text = storage::ReadStoredText(path_);
   if (!text) {
-    if (storage::Exists(path_)) {
-      sys::LogError("settings: cannot read " + path_ + "; using defaults");
+    if (storage::Occupied(path_)) {
+      // Kept for the player, and out of the way of the next change.
+      MoveAside("cannot be read");
     } else {
       sys::Log("settings: no file at " + path_ + " yet; using defaults");
     }
@@ -105,10 +137,7 @@ void FilePrefs::Reload() {
   auto doc = xml::Document::Parse(*text);
   if (!doc.ok() || doc.Root().Name() != "prefs") {
     // Kept aside for the player; the defaults' first change would otherwise replace it.
-    std::optional<std::string> aside = storage::KeepAside(path_);
-    sys::LogError("settings: " + path_ + " is corrupt (" + (doc.ok() ? "no prefs root" : doc.error()) + "); " +
-                  (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")) +
-                  "; using defaults");
+    MoveAside("is corrupt (" + (doc.ok() ? std::string("no prefs root") : doc.error()) + ")");
     loading_ = false;
     return;
   }
@@ -149,6 +178,13 @@ void FilePrefs::Changed() {
     }
   }
   out += "</prefs>\n";
+  // A refused file that could not be moved aside is not replaced until it can be.
+  if (stuck_ && storage::Occupied(path_) && !MoveAside("was refused")) {
+    lastWriteOk_ = false;
+    sys::LogError("settings: could not write " + path_ + " over the refused file there; kept in memory");
+    return;
+  }
+  stuck_ = false;
   lastWriteOk_ = storage::AtomicReplace(path_, out);
   if (!lastWriteOk_) sys::LogError("settings: could not write " + path_ + "; kept in memory");
 }

@@ -3,8 +3,8 @@
 //
 // FilePrefs keeps them in one file in the data folder and rewrites it atomically after every
 // change. A missing file gives the defaults and a plain line (the normal first start); an
-// unreadable or corrupt one gives the defaults and an error line (the corrupt file is then
-// replaced at the next change).
+// unreadable or corrupt one gives the defaults and an error line, and is kept aside under a
+// stamped name (when it cannot be moved, no change is written over it until it can).
 //
 // File format (UTF-8 XML, keys in the order they were first set):
 //   <prefs>
@@ -79,13 +79,23 @@ class FilePrefs : public MemoryPrefs {
   void Changed() override;
 
  private:
+  // Keeps the file aside ("settings: <path_> <why>; moved aside to ..."); false when it could
+  // not be moved, which holds every write back until it can.
+  bool MoveAside(const std::string& why);
   std::string path_;
   bool lastWriteOk_ = true;
   bool loading_ = false;
+  bool stuck_ = false;
 };
 
 // The settings file's name in the data folder.
 inline constexpr const char* kPrefsFileName = "settings.xml";
+
+// What a change killed before its rename left beside the settings file `path`: broken copies
+// are removed; the newest whole one (it parses, root "prefs") is the newest change and takes
+// the file's place; older whole ones are kept aside. Each with a line. FilePrefs runs it before
+// it reads.
+void SettleTemporaryFiles(const std::string& path);
 
 // The settings the app uses. SetPrefs replaces them (nullptr restores a MemoryPrefs); the
 // caller keeps ownership.

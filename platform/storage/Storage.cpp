@@ -2,13 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <tuple>
 #include <utility>
 
@@ -122,6 +125,23 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool Occupied(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> InTheWay(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISDIR(st.st_mode)) return "is a folder";
+  if (S_ISLNK(st.st_mode)) return "is a link";
+  if (!S_ISREG(st.st_mode)) return "is not a plain file";
+  if (static_cast<uint64_t>(st.st_size) > kMostStoredBytes)
+    return "holds " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(kMostStoredBytes) +
+           " of any file the game writes";
+  return std::nullopt;
+}
+
 namespace {
 // `stored`: the file is one the game wrote itself; it is read only when it is a plain file. A
 // link is not followed, and a pipe or device is not waited on (opened without blocking, then
@@ -144,24 +164,45 @@ std::optional<std::string> Read(const std::string& path, bool stored) {
     ::close(fd);
     return std::nullopt;
   }
-  // Read straight into the answer, sized from the file (it grows if the file grows meanwhile).
+  // A stored file larger than any the game writes is not read at all: it would only cost the
+  // memory (or end the game when there is not that much).
+  if (stored && statOk && static_cast<uint64_t>(st.st_size) > kMostStoredBytes) {
+    sys::LogError("storage: " + path + " holds " + std::to_string(st.st_size) + " bytes, more than the " +
+                  std::to_string(kMostStoredBytes) + " of any file the game writes; it is not read");
+    ::close(fd);
+    return std::nullopt;
+  }
+  // Read straight into the answer, sized from the file (it grows if the file grows meanwhile,
+  // up to the bound for a stored file).
   std::string out;
   size_t want = statOk && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
   size_t have = 0;
-  for (;;) {
-    // Grown only once the buffer is full: the spare byte of the first size lets the read that
-    // finds the end of the file run without clearing another block.
-    if (out.size() == have) out.resize(have + want);
-    const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      sys::LogError("storage: cannot read " + path + ": " + ErrnoText());
-      ::close(fd);
-      return std::nullopt;
+  try {
+    for (;;) {
+      // Grown only once the buffer is full: the spare byte of the first size lets the read that
+      // finds the end of the file run without clearing another block.
+      if (out.size() == have) out.resize(have + want);
+      const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        sys::LogError("storage: cannot read " + path + ": " + ErrnoText());
+        ::close(fd);
+        return std::nullopt;
+      }
+      if (n == 0) break;
+      have += static_cast<size_t>(n);
+      if (stored && have > kMostStoredBytes) {
+        sys::LogError("storage: " + path + " grew past the " + std::to_string(kMostStoredBytes) +
+                      " bytes of any file the game writes while it was read; it is not read");
+        ::close(fd);
+        return std::nullopt;
+      }
+      want = 65536;
     }
-    if (n == 0) break;
-    have += static_cast<size_t>(n);
-    want = 65536;
+  } catch (const std::exception&) {  // std::bad_alloc, or a length past the string's largest
+    sys::LogError("storage: not enough memory to read " + path + " (" + std::to_string(have) + " bytes read)");
+    ::close(fd);
+    return std::nullopt;
   }
   ::close(fd);
   out.resize(have);
@@ -238,12 +279,12 @@ bool Delete(const std::string& path) {
 }
 
 bool Move(const std::string& from, const std::string& to) {
-  if (!Exists(from)) {
+  if (!Occupied(from)) {
     sys::LogError("storage: nothing to move at " + from);
     return false;
   }
   Step("move", from);
-  if (::rename(from.c_str(), to.c_str()) != 0) {
+  if (InjectedFailure(5) || ::rename(from.c_str(), to.c_str()) != 0) {
     sys::LogError("storage: cannot move " + from + " to " + to + ": " + ErrnoText());
     return false;
   }
@@ -298,33 +339,56 @@ bool AllDigits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A counter of a kept-aside name, of any number of digits, ordered by its value.
+struct Counter {
+  std::string digits;  // without leading zeros; "" for 0
+  explicit Counter(std::string_view d) : digits(d.substr(std::min(d.find_first_not_of('0'), d.size()))) {}
+  explicit Counter(int64_t n) : Counter(std::to_string(n)) {}
+  bool operator<(const Counter& o) const {
+    return digits.size() != o.digits.size() ? digits.size() < o.digits.size() : digits < o.digits;
+  }
+  bool operator==(const Counter& o) const = default;
+  Counter Next() const {
+    std::string d = digits;
+    size_t i = d.size();
+    while (i > 0 && d[i - 1] == '9') d[--i] = '0';
+    if (i == 0) {
+      d.insert(d.begin(), '1');
+    } else {
+      ++d[i - 1];
+    }
+    return Counter(d);
+  }
+  bool IsOne() const { return digits == "1"; }
+};
+
 // The age order of a kept-aside name, given what follows "<base>.refused" without ".xml":
 // "" and "-N" (the older scheme) come first, then "-<stamp>" and "-<stamp>-N" by stamp and N.
 // nullopt for a name of some other file.
-std::optional<std::tuple<std::string, int64_t>> AsideOrder(std::string_view rest) {
-  if (rest.empty()) return std::tuple<std::string, int64_t>{"", 0};
+using Order = std::tuple<std::string, Counter>;
+std::optional<Order> AsideOrder(std::string_view rest) {
+  if (rest.empty()) return Order{"", Counter(0)};
   if (rest[0] != '-') return std::nullopt;
   rest.remove_prefix(1);
-  if (AllDigits(rest) && rest.size() <= 9) return std::tuple<std::string, int64_t>{"", std::stoll(std::string(rest))};
+  if (AllDigits(rest)) return Order{"", Counter(rest)};
   // yyyyMMdd-HHmmss
   if (rest.size() < 15 || !AllDigits(rest.substr(0, 8)) || rest[8] != '-' || !AllDigits(rest.substr(9, 6)))
     return std::nullopt;
   const std::string stamp(rest.substr(0, 15));
   rest.remove_prefix(15);
-  if (rest.empty()) return std::tuple<std::string, int64_t>{stamp, 1};
-  if (rest[0] != '-' || !AllDigits(rest.substr(1)) || rest.size() > 10) return std::nullopt;
-  return std::tuple<std::string, int64_t>{stamp, std::stoll(std::string(rest.substr(1)))};
+  if (rest.empty()) return Order{stamp, Counter(1)};
+  if (rest[0] != '-' || !AllDigits(rest.substr(1))) return std::nullopt;
+  return Order{stamp, Counter(rest.substr(1))};
 }
 
 }  // namespace
 
-std::optional<std::string> KeepAside(const std::string& path, size_t keep) {
-  std::string base = path;
+std::optional<std::string> KeepAside(const std::string& path, size_t keep, const std::string& nameAs) {
+  std::string base = nameAs.empty() ? path : nameAs;
   if (base.size() > 4 && base.compare(base.size() - 4, 4, ".xml") == 0) base.resize(base.size() - 4);
   const size_t slash = base.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : base.substr(0, slash);
   const std::string prefix = (slash == std::string::npos ? base : base.substr(slash + 1)) + ".refused";
-  using Order = std::tuple<std::string, int64_t>;
   std::vector<std::pair<Order, std::string>> kept;
   for (const std::string& name : ListFiles(folder)) {
     if (name.size() < prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
@@ -337,14 +401,14 @@ std::optional<std::string> KeepAside(const std::string& path, size_t keep) {
 
   // The clock's stamp, or the newest kept one with the next number when the clock stands
   // before it: the order of the names is the order of the refusals whatever the clock did.
-  Order next{sys::GetClock().UtcNow().Format("yyyyMMdd-HHmmss"), 1};
+  Order next{sys::GetClock().UtcNow().Format("yyyyMMdd-HHmmss"), Counter(1)};
   if (!kept.empty() && !(kept.back().first < next))
-    next = Order{std::get<0>(kept.back().first), std::get<1>(kept.back().first) + 1};
+    next = Order{std::get<0>(kept.back().first), std::get<1>(kept.back().first).Next()};
   auto nameOf = [&](const Order& o) {
-    return base + ".refused-" + std::get<0>(o) + (std::get<1>(o) == 1 ? "" : "-" + std::to_string(std::get<1>(o))) +
-           ".xml";
+    return base + ".refused-" + std::get<0>(o) + (std::get<1>(o).IsOne() ? "" : "-" + std::get<1>(o).digits) + ".xml";
   };
-  while (Exists(nameOf(next))) next = Order{std::get<0>(next), std::get<1>(next) + 1};
+  // A name is free only when nothing at all is there: a folder or any other entry takes it too.
+  while (Occupied(nameOf(next))) next = Order{std::get<0>(next), std::get<1>(next).Next()};
   const std::string target = nameOf(next);
   if (!Move(path, target)) return std::nullopt;
 
@@ -358,18 +422,95 @@ std::optional<std::string> KeepAside(const std::string& path, size_t keep) {
   return target;
 }
 
-int RemoveTemporaryFiles(const std::string& folder) {
-  int removed = 0;
-  for (const std::string& name : ListFiles(folder)) {
+std::vector<TemporaryFile> TemporaryFiles(const std::string& folder) {
+  struct Found {
+    TemporaryFile file;
+    int64_t written;
+  };
+  std::vector<Found> found;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return {};
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
     const size_t at = name.rfind(".tmp-");
-    if (at == std::string::npos || at == 0 || !AllDigits(std::string_view(name).substr(at + 5))) continue;
-    const std::string path = folder + "/" + name;
-    if (Delete(path)) {
-      sys::Log("storage: removed " + path + ", left by a save that did not finish");
-      ++removed;
+    if (at == std::string_view::npos || at == 0 || !AllDigits(name.substr(at + 5))) continue;
+    Found f{{folder + "/" + std::string(name.substr(0, at)), folder + "/" + std::string(name)}, 0};
+    struct stat st {};
+    if (::lstat(f.file.temporary.c_str(), &st) == 0)
+      f.written = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+    found.push_back(std::move(f));
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::tie(a.written, a.file.path) < std::tie(b.written, b.file.path);
+  });
+  std::vector<TemporaryFile> out;
+  out.reserve(found.size());
+  for (Found& f : found) out.push_back(std::move(f.file));
+  return out;
+}
+
+std::optional<std::string> SettleTemporaryFiles(const std::vector<std::string>& temporaries, const std::string& path,
+                                                const std::function<bool(std::string&&)>& whole) {
+  std::vector<std::string> wholes;
+  for (const std::string& t : temporaries) {
+    std::optional<std::string> text = ReadStoredText(t);
+    if (text && whole(std::move(*text))) {
+      wholes.push_back(t);
+    } else if (Delete(t)) {
+      sys::Log("storage: removed " + t + ", an unfinished copy of " + path);
     }
   }
-  return removed;
+  if (wholes.empty()) return std::nullopt;
+  // Older whole copies first, so that a kill in between leaves the newest one to be taken
+  // at the next start.
+  for (size_t i = 0; i + 1 < wholes.size(); ++i) {
+    if (std::optional<std::string> aside = KeepAside(wholes[i], 10, path))
+      sys::Log("storage: " + wholes[i] + " is an older whole copy of " + path + "; kept as " + *aside);
+  }
+  return wholes.back();
+}
+
+namespace {
+int g_lockFd = -1;
+}
+
+FolderLock LockDataFolder() {
+  if (g_lockFd >= 0) return FolderLock::kLocked;
+  const std::string path = g_folder + "/" + kLockFileName;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int openError = errno;
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+      ::close(fd);
+      fd = -1;
+    }
+    if (fd < 0) {
+      // Something that is not a plain file stands at the name: it goes aside once. (A plain
+      // one is never moved: it may be the lock of a game that runs.)
+      if (attempt == 0 && InTheWay(path)) {
+        const std::optional<std::string> aside = KeepAside(path);
+        sys::LogError("storage: " + path + " is not a plain file; " +
+                      (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
+        if (aside) continue;
+      }
+      sys::LogError("storage: cannot open the lock file " + path + ": " + std::strerror(openError) +
+                    "; the folder is used without a lock");
+      return FolderLock::kFailed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool busy = errno == EWOULDBLOCK;
+      if (!busy)
+        sys::LogError("storage: cannot lock " + path + ": " + ErrnoText() + "; the folder is used without a lock");
+      ::close(fd);
+      return busy ? FolderLock::kInUse : FolderLock::kFailed;
+    }
+    // Held until the process ends; the kernel drops it then, however the process ends.
+    g_lockFd = fd;
+    return FolderLock::kLocked;
+  }
+  return FolderLock::kFailed;
 }
 
 }  // namespace platform::storage

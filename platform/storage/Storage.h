@@ -9,6 +9,7 @@
 // Nothing in the data folder is followed: every file written there is created fresh (the old
 // name removed, then O_CREAT|O_EXCL|O_NOFOLLOW, mode 0600) and renamed into place, and
 // ReadStoredText refuses a link or anything else that is not a plain file.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,17 +38,31 @@ bool CreateFolder(const std::string& folder);
 // True when something other than a folder is at `path`: a file, or a link (not followed) or
 // other entry that is there to be refused or moved aside.
 bool Exists(const std::string& path);
+// True when anything at all is at `path` (a folder too; a link is not followed).
+bool Occupied(const std::string& path);
+// The most bytes of a stored file, 16 MiB: far above the largest the game writes (a slot at
+// the top rank with everything built is about 10 kB, a full report file of 500 lines about
+// 50 kB). A larger one is refused unread.
+inline constexpr uint64_t kMostStoredBytes = uint64_t{16} << 20;
+
+// What stands at `path` that no read or write of a stored file gets past, said as the rest of
+// a line after the path ("is a folder", "holds N bytes, more than ..."): a folder, link, pipe,
+// socket or device, or a file larger than kMostStoredBytes. nullopt for a plain file of a
+// size the game writes, or nothing.
+std::optional<std::string> InTheWay(const std::string& path);
 // The whole file as text (bytes as stored), or nullopt when missing or unreadable. Links are
 // followed (resources and other files outside the data folder).
 std::optional<std::string> ReadText(const std::string& path);
 // The same for a file the game wrote itself: a link, a pipe or anything else that is not a plain
-// file is not opened through; it answers nullopt with a line naming what is there.
+// file is not opened through, and a file of more than kMostStoredBytes is not read; either
+// answers nullopt with a line naming what is there. No allocation failure escapes a read.
 std::optional<std::string> ReadStoredText(const std::string& path);
 // Writes the whole text, replacing the file atomically (AtomicReplace).
 bool WriteText(const std::string& path, std::string_view text);
 // Removes a file; true when it is gone afterwards (a missing file counts as removed).
 bool Delete(const std::string& path);
-// Renames `from` to `to`, replacing `to`; false when `from` is missing or the rename fails.
+// Renames `from` (any entry) to `to`, replacing `to`; false when nothing is at `from` or the
+// rename fails.
 bool Move(const std::string& from, const std::string& to);
 // The local last-write time of a file (device time zone), or nullopt when missing.
 std::optional<sys::DateTime> LastWriteTimeLocal(const std::string& path);
@@ -69,22 +84,43 @@ bool ReplaceThroughTwin(const std::string& path, const std::string& twinPath, st
 // The names (not paths) of the regular files in `folder`, sorted; empty when it cannot be read.
 std::vector<std::string> ListFiles(const std::string& folder);
 
-// Moves a file that could not be used out of the way, keeping it byte for byte:
-// "<path without .xml>.refused-<UTC yyyyMMdd-HHmmss>.xml", with "-2", "-3" ... added to the
-// stamp when that name is taken. A new copy always sorts after every kept one: when the clock
-// stands before the newest kept stamp (it was once set forward), that stamp is taken with the
-// next number. Afterwards at most `keep` kept-aside copies of `path` remain: the oldest (first
-// in that order; names of an older scheme without a stamp count as oldest) are removed with a
-// line each. Answers the new path, or nullopt when the move failed.
-std::optional<std::string> KeepAside(const std::string& path, size_t keep = 10);
+// Moves a file (or any other entry) that could not be used out of the way, keeping it byte for
+// byte: "<nameAs without .xml>.refused-<UTC yyyyMMdd-HHmmss>.xml" (`nameAs` is `path` unless
+// given), with "-2", "-3" ... added to the stamp when anything at all stands at that name. A
+// new copy always sorts after every kept one: when the clock stands before the newest kept
+// stamp (it was once set forward), that stamp is taken with the next number. Afterwards at most
+// `keep` kept-aside copies of that name remain: the oldest (first in that order; names of an
+// older scheme without a stamp count as oldest; numbers of any length) are removed with a line
+// each. Answers the new path, or nullopt when the move failed.
+std::optional<std::string> KeepAside(const std::string& path, size_t keep = 10, const std::string& nameAs = {});
 
-// Removes the temporary files that AtomicReplace leaves when the process is killed between
-// creating and renaming them ("<name>.tmp-<pid>" in `folder`), with a line each. Answers how
-// many were removed.
-int RemoveTemporaryFiles(const std::string& folder);
+// A temporary file AtomicReplace leaves when the process is killed between creating and
+// renaming it: "<path>.tmp-<pid>".
+struct TemporaryFile {
+  std::string path;  // the file it was to replace
+  std::string temporary;
+};
+// The temporary files in `folder`, oldest first (by last write, then by name).
+std::vector<TemporaryFile> TemporaryFiles(const std::string& folder);
+
+// Settles the temporary files of one `path` (oldest first): a copy that is not `whole` is
+// what a write killed before its end left and is removed, with a line; whole ones are saves
+// that missed only their rename. The newest whole one is answered for the caller to take as the
+// newest save; older whole ones are kept aside under the name of `path`. nullopt when none is
+// whole.
+std::optional<std::string> SettleTemporaryFiles(const std::vector<std::string>& temporaries, const std::string& path,
+                                                const std::function<bool(std::string&&)>& whole);
+
+// One game per data folder: an advisory lock on kLockFileName in the data folder, held for the
+// life of the process (the kernel drops it when the process ends, however it ends). kInUse when
+// another process holds it; kFailed when it cannot be taken for another reason (with a line).
+inline constexpr const char* kLockFileName = "in-use.lock";
+enum class FolderLock { kLocked, kInUse, kFailed };
+FolderLock LockDataFolder();
 
 // Writes and fsyncs can be made to fail for tests: the next `count` calls of AtomicReplace
-// fail at `step` (1 = creating the temporary file, 2 = writing it, 3 = fsync, 4 = rename).
+// fail at `step` (1 = creating the temporary file, 2 = writing it, 3 = fsync, 4 = rename), or
+// of Move with step 5.
 void FailNextReplacesForTest(int step, int count = 1);
 
 // A test seam at every step that changes the data folder: the hook runs just before the step

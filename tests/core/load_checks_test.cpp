@@ -211,11 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& s) {
                    return ReplaceAfter(s, kMenu, "<p id=\"2000\" v=\"1\"/>", "<p id=\"2000\" v=\"2147483647\"/>");
                  },
-                 "producemanager cailist id 2000=\"2147483647\": out of range, 201 used",
+                 "producemanager cailist id 2000=\"2147483647\": out of range, 12 used",
                  [](GameDataManager& d) {
-                   EXPECT_EQ(Produce(d).GetCaiLvl(CaiType::caipin_1), 201);
-                   // The starting dishes score 47 at level 1; 土豆 at 201 scores 2 + 200 instead of 2.
-                   EXPECT_EQ(Produce(d).GetMeiShiScore(), 247);
+                   // Held to the cap of the slot's star rank 3, below the top rank's 201.
+                   EXPECT_EQ(Produce(d).GetCaiLvl(CaiType::caipin_1), 12);
+                   // The starting dishes score 47 at level 1; 土豆 at 12 scores 2 + 11 instead of 2.
+                   EXPECT_EQ(Produce(d).GetMeiShiScore(), 58);
                  }},
         EditCase{"dish level zero",
                  [](const std::string& s) {
@@ -394,6 +395,34 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "companymanager name=\"xxxxxxxxxxxxxxxxxxx汤...\": 200025 characters, the first 20 kept",
                  [](GameDataManager& d) { EXPECT_EQ(Company(d).GetName(), std::string(19, 'x') + "汤"); }},
+        EditCase{"dish level past the rank's cap",
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, kMenu, "<p id=\"2000\" v=\"1\"/>", "<p id=\"2000\" v=\"13\"/>");
+                 },
+                 "producemanager cailist id 2000=\"13\": out of range, 12 used",
+                 [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetCaiLvl(CaiType::caipin_1), 12); }},
+        EditCase{"person name of 200 kB",
+                 [](const std::string& s) {
+                   return ReplaceAfter(s, "<peoplelist>", "dep=\"", "nst=\"" + std::string(200000, 'n') + "\" dep=\"");
+                 },
+                 "peopleinfo nst=\"nnnnnnnnnnnnnnnnnnnn...\": 200000 characters, the first 20 kept",
+                 [](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->NameStr, std::string(20, 'n')); }},
+        EditCase{"ad wait of 10^9 seconds",
+                 [](const std::string& s) {
+                   return AppendTo(s, "timecdmanager", "<cdlist>\n<p id=\"0\" v=\"1000000000\"/>\n</cdlist>\n");
+                 },
+                 "timecdmanager cdlist id 0=\"1E+09\": out of range, 121 used",
+                 [](GameDataManager& d) { EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::money_ads), 121.0f); }},
+        EditCase{"tenfold time past its limit and a tap wait of an hour",
+                 [](const std::string& s) {
+                   return AppendTo(s, "timecdmanager",
+                                   "<cdlist>\n<p id=\"3\" v=\"14401\"/>\n<p id=\"4\" v=\"3600\"/>\n</cdlist>\n");
+                 },
+                 "timecdmanager cdlist id 3=\"14401\": out of range, 14400 used",
+                 [](GameDataManager& d) {
+                   EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::jinshouzhi_ads), 14400.0f);
+                   EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::jinshouzhi_cd), 1.001f);
+                 }},
         EditCase{"February 31 as today",
                  [](const std::string& s) {
                    return ReplaceAfter(s, "<companymanager", "jiasutime=\"0\" ", "jiasutime=\"0\" todaydate=\"231\" ");
@@ -610,6 +639,27 @@ TEST(EditedSlotEdges, ValuesAtTheEndsOfWhatTheGameMakesLoadUnchanged) {
          EXPECT_EQ(table->GetDianCanTime(), 20);
          EXPECT_EQ(table->GetYongCanTime(), 110);
        }},
+      {"dish at the rank's cap",
+       [](const std::string& s) {
+         return ReplaceAfter(s, kMenu, "<p id=\"2001\" v=\"1\"/>", "<p id=\"2001\" v=\"12\"/>");
+       },
+       [](GameDataManager& d) { EXPECT_EQ(Produce(d).GetCaiLvl(CaiType::caipin_2), 12); }},
+      {"person name of 20 characters",
+       [&](const std::string& s) { return ReplaceAfter(s, "<peoplelist>", "dep=\"", "nst=\"" + twenty + "\" dep=\""); },
+       [&](GameDataManager& d) { EXPECT_EQ(d.PeopleM()->GetPeopleInfo(1)->NameStr, twenty); }},
+      {"longest cool-downs",
+       [](const std::string& s) {
+         return AppendTo(s, "timecdmanager",
+                         "<cdlist>\n<p id=\"0\" v=\"121\"/>\n<p id=\"1\" v=\"181\"/>\n<p id=\"2\" v=\"151\"/>\n"
+                         "<p id=\"3\" v=\"14400\"/>\n<p id=\"4\" v=\"1.001\"/>\n</cdlist>\n");
+       },
+       [](GameDataManager& d) {
+         EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::money_ads), 121.0f);
+         EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::shengwang_ads), 181.0f);
+         EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::zhuanshi_ads), 151.0f);
+         EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::jinshouzhi_ads), 14400.0f);
+         EXPECT_EQ(d.TimecdM()->GetCd(TimeCDType::jinshouzhi_cd), 1.001f);
+       }},
       {"whole trip", [](const std::string& s) { return ReplaceAfter(s, "<lvyouprocesslist>", "v=\"2\"", "v=\"7\""); },
        [](GameDataManager& d) { EXPECT_EQ(Company(d).YuLeM()->GetLvYouProcess(YuLeType::yunnan), 7); }},
       {"last person id before the counter's end",
@@ -666,6 +716,44 @@ TEST(EditedSlotEdges, ValuesAtTheEndsOfWhatTheGameMakesLoadUnchanged) {
     SCOPED_TRACE(e.what);
     e.check(d);
   }
+}
+
+// A slot holding the highest person and house ids: the counters hand out nothing past them,
+// so every save after it loads again without a line.
+TEST(EditedSlotEdges, AtTheHighestIdsNoFurtherIdIsHandedOut) {
+  GameDataFixture game;
+  GameDataManager& d = game.Data();
+  PlaySomething(d);
+  ASSERT_TRUE(d.SaveFile(0));
+  const std::string path = storage::DataFolder() + "/mavelo_0.xml";
+  std::string text = storage::ReadText(path).value_or("");
+  text = ReplaceAfter(text, "<peoplemanager", "pmkey=\"2\"", "pmkey=\"2147483646\"");
+  text = ReplaceAfter(text, "<peoplelist>", "<p i=\"2\"", "<p i=\"2147483646\"");
+  text = ReplaceAfter(text, "<stafflist>", "1,2", "1,2147483646");
+  text = ReplaceAfter(text, "<housemanager", "housekey=\"1\"", "housekey=\"2147483646\"");
+  ASSERT_TRUE(storage::WriteText(path, WithFreshTail(text)));
+  d.NewGame();
+  {
+    LogCapture log;
+    ASSERT_EQ(d.OpenFile(0), 0);
+    for (const auto& l : log.Lines()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+    ASSERT_NE(d.PeopleM()->GetPeopleInfo(2147483646), nullptr);
+  }
+  {
+    LogCapture log;
+    EXPECT_EQ(d.PeopleM()->GeneralPeopleInfo(true), nullptr);
+    EXPECT_EQ(d.HouseM()->GeneralHouseInfo(), nullptr);
+    EXPECT_TRUE(log.Contains("peoplemanager: every id up to 2147483646 is handed out; no new person"));
+    EXPECT_TRUE(log.Contains("housemanager: every id up to 2147483646 is handed out; no new house"));
+  }
+  d.HouseM()->GeneralSellList();
+  ASSERT_TRUE(d.SaveFile(0));
+  const std::string saved = storage::ReadText(path).value_or("");
+  d.NewGame();
+  LogCapture log;
+  ASSERT_EQ(d.OpenFile(0), 0);
+  for (const auto& l : log.Lines()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+  EXPECT_EQ(d.SaveFileText(), saved);
 }
 
 // More sections than the checker keeps in place: repeats are still caught on both sides of

@@ -7,7 +7,9 @@
 // nor a report line.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,9 +161,10 @@ TEST(StoredFilesStartUp, WhatKilledSavesLeftIsRemoved) {
   const std::string leftovers[] = {"/mavelo_temp_0.xml.tmp-4242", "/mavelo_achieve_temp.xml.tmp-7",
                                    "/settings.xml.tmp-12", "/mavelo_temp_3.xml", "/mavelo_resport_temp_3.xml"};
   for (const std::string& f : leftovers) ASSERT_TRUE(storage::WriteText(dir + f, slot.substr(0, 200)));
-  // Kept: other files, a twin without its file (maybe the only copy).
-  const std::string kept[] = {"/notes.tmp-x", "/.tmp-5", "/mavelo_temp_1.xml"};
+  // Kept: other files. A broken twin without its file goes aside, bytes kept, out of the way.
+  const std::string kept[] = {"/notes.tmp-x", "/.tmp-5"};
   for (const std::string& f : kept) ASSERT_TRUE(storage::WriteText(dir + f, "mine"));
+  ASSERT_TRUE(storage::WriteText(dir + "/mavelo_temp_1.xml", "mine"));
   // A whole twin beside its file missed only its rename: it is the newest save.
   ASSERT_TRUE(storage::WriteText(dir + "/mavelo_4.xml", "older slot 4"));
   ASSERT_TRUE(storage::WriteText(dir + "/mavelo_temp_4.xml", slot));
@@ -169,6 +172,9 @@ TEST(StoredFilesStartUp, WhatKilledSavesLeftIsRemoved) {
   game.Data().Init();
   for (const std::string& f : leftovers) EXPECT_FALSE(storage::Exists(dir + f)) << f;
   for (const std::string& f : kept) EXPECT_TRUE(storage::Exists(dir + f)) << f;
+  EXPECT_FALSE(storage::Exists(dir + "/mavelo_temp_1.xml"));
+  ASSERT_EQ(Aside("mavelo_temp_1").size(), 1u);
+  EXPECT_EQ(Read(dir + "/" + Aside("mavelo_temp_1")[0]), "mine");
   EXPECT_EQ(Read(dir + "/mavelo_3.xml"), slot);
   EXPECT_EQ(Read(dir + "/mavelo_resport_3.xml"), report);
   EXPECT_FALSE(storage::Exists(dir + "/mavelo_temp_4.xml"));
@@ -193,6 +199,30 @@ TEST_F(StoredFiles, ACorruptRecordOrReportFileIsKeptAside) {
   game.Data().RecordM()->Open(2);
   ASSERT_EQ(Aside("mavelo_resport_2").size(), 1u);
   EXPECT_FALSE(storage::Exists(Dir() + "/mavelo_resport_2.xml"));
+}
+
+TEST_F(StoredFiles, AReportWithBytesAfterItsEndIsKeptAside) {
+  SaveSlot(1234);
+  const std::string report = Read(Dir() + "/mavelo_resport_0.xml");
+  for (const std::string& after : {std::string("\0\0", 2), std::string("\n"), std::string("<more/>")}) {
+    SCOPED_TRACE(::testing::PrintToString(after));
+    ASSERT_TRUE(storage::WriteText(Dir() + "/mavelo_resport_0.xml", report + after));
+    game.Data().RecordM()->recordStrList.clear();
+    LogCapture log;
+    game.Data().RecordM()->Open(0);
+    EXPECT_TRUE(game.Data().RecordM()->recordStrList.empty());
+    EXPECT_TRUE(log.Contains("mavelo_resport_0.xml is not readable (bytes after its end)"));
+    EXPECT_FALSE(storage::Exists(Dir() + "/mavelo_resport_0.xml"));
+  }
+  const std::vector<std::string> kept = Aside("mavelo_resport_0");
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const std::string& name) {
+    return Read(Dir() + "/" + name) == report + std::string("\0\0", 2);
+  }));
+  // The file as the game writes it reads as before.
+  ASSERT_TRUE(storage::WriteText(Dir() + "/mavelo_resport_0.xml", report));
+  game.Data().RecordM()->Open(0);
+  ASSERT_EQ(game.Data().RecordM()->recordStrList.size(), 1u);
 }
 
 TEST_F(StoredFiles, AClockOnceSetForwardNeverMakesTheNewestRefusalThePrunedOne) {
@@ -352,6 +382,179 @@ TEST_F(StoredFiles, APipeAtTheSlotNameIsRefusedWithoutWaitingOnIt) {
   EXPECT_EQ(game.Data().OpenFile(0), 0);
 }
 
+// ---- Something in the way of a kept-aside name, of a stored name; files too large to read
+
+TEST_F(StoredFiles, AFolderAtTheStampedNameIsPassedOverAndTheRefusedBytesAreKept) {
+  SaveSlot(1234);
+  Corrupt(Dir() + "/mavelo_0.xml");
+  const std::string refused = Read(Dir() + "/mavelo_0.xml");
+  const std::string stamp = game.Clock().UtcNow().Format("yyyyMMdd-HHmmss");
+  ASSERT_TRUE(storage::CreateFolder(Dir() + "/mavelo_0.refused-" + stamp + ".xml"));
+
+  LogCapture log;
+  EXPECT_EQ(game.Data().OpenFile(0), -2);
+  EXPECT_TRUE(log.Contains("moved aside to " + Dir() + "/mavelo_0.refused-" + stamp + "-2.xml"));
+  game.Data().NewGame();
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  EXPECT_EQ(Read(Dir() + "/mavelo_0.refused-" + stamp + "-2.xml"), refused);
+  EXPECT_NE(Read(Dir() + "/mavelo_0.xml"), refused);
+}
+
+TEST_F(StoredFiles, ARefusedFileThatCannotBeMovedIsNeverWrittenOver) {
+  SaveSlot(1234);
+  Corrupt(Dir() + "/mavelo_0.xml");
+  const std::string refused = Read(Dir() + "/mavelo_0.xml");
+  const std::string report = Read(Dir() + "/mavelo_resport_0.xml");
+  ASSERT_TRUE(storage::WriteText(Dir() + "/mavelo_achieve.xml", "<zorvik cut"));
+  const std::string settings = Dir() + "/" + platform::prefs::kPrefsFileName;
+  ASSERT_TRUE(storage::WriteText(settings, "<prefs"));
+  storage::FailNextReplacesForTest(5, 1000);  // every move fails
+  platform::prefs::FilePrefs prefs(settings);
+  prefs.SetInt("bgmset", 1);
+  EXPECT_FALSE(prefs.LastWriteOk());
+  EXPECT_EQ(Read(settings), "<prefs");
+  {
+    LogCapture log;
+    EXPECT_EQ(game.Data().OpenFile(0), -2);
+    EXPECT_TRUE(log.Contains("mavelo_0.xml refused (digest does not match); it could not be moved aside"));
+    EXPECT_EQ(game.Data().ChengJiuM()->Open(), -2);
+    game.Data().NewGame();
+    game.Data().RecordM()->recordStrList.clear();
+    EXPECT_FALSE(game.Data().SaveAllData(0));
+    EXPECT_TRUE(log.Contains("slot 0 could not be saved; the old slot file is kept"));
+    EXPECT_TRUE(log.Contains("report file of slot 0 could not be saved"));
+  }
+  EXPECT_EQ(Read(Dir() + "/mavelo_0.xml"), refused);
+  EXPECT_EQ(Read(Dir() + "/mavelo_resport_0.xml"), report);
+  EXPECT_EQ(Read(Dir() + "/mavelo_achieve.xml"), "<zorvik cut");
+  EXPECT_TRUE(Aside("mavelo_0").empty());
+
+  // Once the files can be moved, the next save moves them aside first.
+  storage::FailNextReplacesForTest(5, 0);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  ASSERT_EQ(Aside("mavelo_0").size(), 1u);
+  EXPECT_EQ(Read(Dir() + "/" + Aside("mavelo_0")[0]), refused);
+  ASSERT_EQ(Aside("mavelo_resport_0").size(), 1u);
+  EXPECT_EQ(Read(Dir() + "/" + Aside("mavelo_resport_0")[0]), report);
+  ASSERT_EQ(Aside("mavelo_achieve").size(), 1u);
+  EXPECT_EQ(game.Data().OpenFile(0), 0);
+  prefs.SetInt("bgmset", 2);
+  EXPECT_TRUE(prefs.LastWriteOk());
+  ASSERT_EQ(Aside("settings").size(), 1u);
+  EXPECT_EQ(Read(Dir() + "/" + Aside("settings")[0]), "<prefs");
+  EXPECT_EQ(platform::prefs::FilePrefs(settings).GetInt("bgmset"), 2);
+}
+
+bool AnythingAt(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Makes something that is not a plain file at `path`: a folder, a pipe or a socket.
+void PlantEntry(const std::string& kind, const std::string& path) {
+  if (kind == "folder") {
+    ASSERT_TRUE(storage::CreateFolder(path + "/inside"));
+  } else if (kind == "pipe") {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  } else {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof addr.sun_path);
+    std::copy(path.begin(), path.end(), addr.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0) << path;
+    ::close(fd);
+  }
+}
+
+TEST(StoredFilesStartUp, AnEntryThatIsNotAPlainFileAtAStoredNameIsMovedAsideAndSavingWorks) {
+  const std::string names[] = {
+      "mavelo_0.xml",       "mavelo_temp_0.xml",       "mavelo_resport_0.xml",         "mavelo_resport_temp_0.xml",
+      "mavelo_achieve.xml", "mavelo_achieve_temp.xml", platform::prefs::kPrefsFileName};
+  for (const char* kind : {"folder", "pipe", "socket"}) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(std::string(kind) + " at " + name);
+      GameDataFixture game(false);
+      const std::string dir = storage::DataFolder();
+      PlantEntry(kind, dir + "/" + name);
+      LogCapture log;
+      ::alarm(30);  // a read that waits on a pipe ends the run instead of hanging it
+      platform::prefs::FilePrefs prefs(dir + "/" + platform::prefs::kPrefsFileName);
+      game.Data().Init();
+      ::alarm(0);
+      EXPECT_FALSE(AnythingAt(dir + "/" + name));
+      EXPECT_TRUE(log.Contains("moved aside to " + dir + "/" + name.substr(0, name.size() - 4) + ".refused-"));
+      game.Data().CompanyM()->SetMoney(77);
+      ASSERT_TRUE(game.Data().SaveAllData(0));
+      game.Data().ChengJiuM()->Save();
+      EXPECT_TRUE(game.Data().ChengJiuM()->LastSaveOk());
+      prefs.SetInt("bgmset", 1);
+      EXPECT_TRUE(prefs.LastWriteOk());
+      game.Restart();
+      ASSERT_EQ(game.Data().OpenFile(0), 0);
+      EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 77);
+    }
+  }
+}
+
+TEST(StoredFilesStartUp, AFileLargerThanAnyTheGameWritesIsKeptAsideUnread) {
+  const std::string names[] = {
+      "mavelo_0.xml",       "mavelo_temp_0.xml",       "mavelo_resport_0.xml",         "mavelo_resport_temp_0.xml",
+      "mavelo_achieve.xml", "mavelo_achieve_temp.xml", platform::prefs::kPrefsFileName};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    GameDataFixture game(false);
+    const std::string dir = storage::DataFolder();
+    // 64 GB with no block written: reading it whole would take 64 GB of memory.
+    const int fd = ::open((dir + "/" + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{64} << 30), 0);
+    ::close(fd);
+    LogCapture log;
+    platform::prefs::FilePrefs prefs(dir + "/" + platform::prefs::kPrefsFileName);
+    game.Data().Init();
+    game.Data().ChengJiuM()->Open();
+    EXPECT_NE(game.Data().OpenFile(0), 0);
+    EXPECT_TRUE(log.Contains(dir + "/" + name + " holds 68719476736 bytes, more than the 16777216"));
+    EXPECT_FALSE(AnythingAt(dir + "/" + name));
+    const std::vector<std::string> kept = Aside(name.substr(0, name.size() - 4));
+    ASSERT_EQ(kept.size(), 1u);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir + "/" + kept[0]).c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, off_t{64} << 30);
+    game.Data().NewGame();
+    ASSERT_TRUE(game.Data().SaveAllData(0));
+    prefs.SetInt("bgmset", 1);
+    EXPECT_TRUE(prefs.LastWriteOk());
+  }
+}
+
+TEST_F(StoredFiles, KeptCopiesWithLongCountersArePrunedAndFollowedInOrder) {
+  // Copies whose counters have more digits than any 64-bit number, under both schemes.
+  const std::string stamp = game.Clock().UtcNow().AddSeconds(3600).Format("yyyyMMdd-HHmmss");
+  std::vector<std::string> planted = {"mavelo_0.refused-12345678901.xml",
+                                      "mavelo_0.refused-123456789012345678901234.xml"};
+  for (int i = 0; i < 9; ++i) planted.push_back("mavelo_0.refused-" + stamp + "-" + std::string(12 + i, '9') + ".xml");
+  for (const std::string& name : planted) ASSERT_TRUE(storage::WriteText(Dir() + "/" + name, name));
+  SaveSlot(1234);
+  Corrupt(Dir() + "/mavelo_0.xml");
+  const std::string refused = Read(Dir() + "/mavelo_0.xml");
+  LogCapture log;
+  EXPECT_EQ(game.Data().OpenFile(0), -2);
+  // The newest copy is the stamp of the future with the counter after the longest one.
+  const std::string newest = "mavelo_0.refused-" + stamp + "-1" + std::string(20, '0') + ".xml";
+  EXPECT_EQ(Read(Dir() + "/" + newest), refused);
+  // Ten remain: the two of the older scheme, the oldest, went.
+  const std::vector<std::string> kept = Aside("mavelo_0");
+  EXPECT_EQ(kept.size(), 10u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_FALSE(storage::Exists(Dir() + "/" + planted[i])) << planted[i];
+    EXPECT_TRUE(log.Contains("removed the oldest kept-aside copy " + Dir() + "/" + planted[i]));
+  }
+  for (size_t i = 2; i < planted.size(); ++i) EXPECT_TRUE(storage::Exists(Dir() + "/" + planted[i])) << planted[i];
+}
+
 // ---- A process killed at every file step
 
 // The files of the data folder by name.
@@ -410,6 +613,12 @@ std::string AllReportText() {
   return all;
 }
 
+// The trace of a child killed before step `stop` of `steps` (one past the last: after them).
+std::string KilledBefore(size_t stop, const std::vector<std::string>& steps) {
+  return "killed before step " + std::to_string(stop) +
+         (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the last step"));
+}
+
 size_t IndexOf(const std::vector<std::string>& steps, const std::string& step) {
   for (size_t i = 0; i < steps.size(); ++i)
     if (steps[i] == step) return i;
@@ -442,8 +651,7 @@ TEST(StoredFilesKilled, TheNextStartLoadsTheNewestWholeSaveAfterAKillAtAnyStepOf
   const size_t reportWritten = IndexOf(steps, "write " + dir + "/mavelo_resport_temp_0.xml") + 1;
   const size_t recordWritten = IndexOf(steps, "write " + dir + "/mavelo_achieve_temp.xml") + 1;
   for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
-    SCOPED_TRACE("killed before step " + std::to_string(stop) +
-                 (stop <= steps.size() ? ": " + steps[stop - 1] : std::string(": after the save")));
+    SCOPED_TRACE(KilledBefore(stop, steps));
     Restore(older);
     playOn();
     RunKilledAt(static_cast<int>(stop), save);
@@ -491,6 +699,77 @@ TEST(StoredFilesKilled, AKillAtAnyStepOfARefusalLosesNoReportLine) {
     game.Restart();
     playSlot();
     EXPECT_NE(AllReportText().find("line of the refused game"), std::string::npos);
+  }
+}
+
+size_t IndexStartingWith(const std::vector<std::string>& steps, const std::string& prefix) {
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (steps[i].rfind(prefix, 0) == 0) return i;
+  ADD_FAILURE() << "no step starting with " << prefix;
+  return steps.size();
+}
+
+TEST(StoredFilesKilled, AFirstSaveBesideABrokenTwinIsLoadedOnceItWasWholeOnDisk) {
+  GameDataFixture game;
+  const std::string dir = storage::DataFolder();
+  // What a kill in the first save of a new game leaves: half a twin, no slot file yet. The
+  // game running now saw it too late for its start (it was left there while it ran).
+  const std::map<std::string, std::string> broken = {{"mavelo_temp_0.xml", "<zorvik day=\"1\" half"}};
+  auto firstSave = [&] {
+    game.Data().NewGame();
+    game.Data().CompanyM()->SetMoney(3333);
+    game.Data().SaveAllData(0);
+  };
+
+  Restore(broken);
+  const std::vector<std::string> steps = RunKilledAt(0, firstSave);
+  // The new text is written beside the broken twin, then renamed over it and into place.
+  const size_t slotWritten = IndexStartingWith(steps, "write " + dir + "/mavelo_temp_0.xml.tmp-") + 1;
+  ASSERT_LT(slotWritten, steps.size());
+  for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
+    SCOPED_TRACE(KilledBefore(stop, steps));
+    game.Restart();
+    Restore(broken);
+    RunKilledAt(static_cast<int>(stop), firstSave);
+
+    game.Restart();
+    if (stop > slotWritten) {
+      ASSERT_EQ(game.Data().OpenFile(0), 0);
+      EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 3333);
+    } else {
+      EXPECT_NE(game.Data().OpenFile(0), 0);
+    }
+    // Nothing of a killed save stays in the way of the next one.
+    for (const std::string& name : storage::ListFiles(dir)) {
+      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+      EXPECT_NE(name, "mavelo_temp_0.xml");
+    }
+    game.Data().NewGame();
+    EXPECT_TRUE(game.Data().SaveAllData(0));
+  }
+}
+
+TEST(StoredFilesKilled, TheNextStartReadsTheNewestWholeSettingsAfterAKillAtAnyStepOfAChange) {
+  GameDataFixture game;
+  const std::string settings = storage::DataFolder() + "/" + platform::prefs::kPrefsFileName;
+  const std::map<std::string, std::string> older = {
+      {platform::prefs::kPrefsFileName, "<prefs>\n<int key=\"bgmset\" value=\"0\"/>\n</prefs>\n"}};
+  auto change = [&] {
+    platform::prefs::FilePrefs prefs(settings);
+    prefs.SetInt("bgmset", 1);
+  };
+  Restore(older);
+  const std::vector<std::string> steps = RunKilledAt(0, change);
+  const size_t written = IndexStartingWith(steps, "write " + settings + ".tmp-") + 1;
+  ASSERT_LT(written, steps.size());
+  for (size_t stop = 1; stop <= steps.size() + 1; ++stop) {
+    SCOPED_TRACE(KilledBefore(stop, steps));
+    Restore(older);
+    RunKilledAt(static_cast<int>(stop), change);
+    platform::prefs::FilePrefs next(settings);
+    EXPECT_EQ(next.GetInt("bgmset", 7), stop > written ? 1 : 0);
+    for (const std::string& name : storage::ListFiles(storage::DataFolder()))
+      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
   }
 }
 

@@ -1,8 +1,12 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -195,4 +199,41 @@ TEST_F(StorageFile, ListFilesNamesTheRegularFilesAndLinksToThem) {
   ASSERT_EQ(::symlink(Path("gone.xml").c_str(), Path("dangling.xml").c_str()), 0);
   EXPECT_EQ(st::ListFiles(dir_), (std::vector<std::string>{"a.xml", "b.xml", "link.xml"}));
   EXPECT_TRUE(st::ListFiles(Path("missing")).empty());
+}
+
+TEST_F(StorageFile, AStoredFileIsReadUpToTheBoundAndRefusedUnreadPastIt) {
+  const std::string atBound(static_cast<size_t>(st::kMostStoredBytes), 'x');
+  ASSERT_TRUE(st::WriteText(Path("at.xml"), atBound));
+  EXPECT_EQ(st::ReadStoredText(Path("at.xml")), atBound);
+  ASSERT_TRUE(st::WriteText(Path("past.xml"), atBound + "y"));
+  LogCapture log;
+  EXPECT_EQ(st::ReadStoredText(Path("past.xml")), std::nullopt);
+  EXPECT_TRUE(
+      log.Contains(Path("past.xml") + " holds 16777217 bytes, more than the 16777216 of any file the game writes"));
+  EXPECT_EQ(st::InTheWay(Path("past.xml")), "holds 16777217 bytes, more than the 16777216 of any file the game writes");
+  EXPECT_EQ(st::InTheWay(Path("at.xml")), std::nullopt);
+  // Resources outside the data folder are not bounded.
+  EXPECT_EQ(st::ReadText(Path("past.xml"))->size(), atBound.size() + 1);
+}
+
+TEST_F(StorageFile, TheFolderLockTakesItsNameBackFromAFolderAndHoldsItAgainstAnotherProcess) {
+  const std::string before = st::DataFolder();
+  ASSERT_TRUE(st::SetDataFolder(dir_));
+  ASSERT_TRUE(st::CreateFolder(Path(st::kLockFileName)));
+  LogCapture log;
+  EXPECT_EQ(st::LockDataFolder(), st::FolderLock::kLocked);
+  EXPECT_TRUE(log.Contains(Path(st::kLockFileName) + " is not a plain file; moved aside to"));
+  struct stat s {};
+  ASSERT_EQ(lstat(Path(st::kLockFileName).c_str(), &s), 0);
+  EXPECT_TRUE(S_ISREG(s.st_mode));
+  // Another process opening the file finds it taken.
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fd = open(Path(st::kLockFileName).c_str(), O_RDWR | O_CLOEXEC);
+    _exit(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  st::SetDataFolder(before);
 }

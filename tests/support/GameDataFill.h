@@ -40,7 +40,7 @@ inline void FillEverySection(GameDataManager& data, int people = 30, int houses 
     }
   for (int t = 0; t < EnumInt(ProductItemType::count); ++t) pm->UpLvlZhuangXiu(static_cast<ProductItemType>(t));
   TimeCdManager* cd = data.TimecdM();
-  cd->SetCd(TimeCDType::money_ads, 300);
+  cd->SetCd(TimeCDType::money_ads, 100);
   cd->SetCd(TimeCDType::jinshouzhi_ads, 3600);
   cd->AddCd(TimeCDType::jinshouzhi_cd, 0.5f);
   for (int i = 0; i < people; ++i) data.PeopleM()->GeneralPeopleInfo(true);
