@@ -257,7 +257,8 @@ inline std::string ScrollToCell(Game& g, const std::string& list, const CellData
 inline void OpenRecruitingBox(Game& g, DepType dep) {
   g.gm().deplistui->Show();
   g.h->Advance(0.1);
-  for (const auto& item : g.gm().deplistui->Items())
+  const auto deps = g.gm().deplistui->Items();  // a copy: the tap may refresh the panel's list
+  for (const auto& item : deps)
     if (auto* d = dynamic_cast<DepartmentInfo*>(item.get()); d && d->IsUnLock && d->DepType == dep)
       g.h->Tap(ScrollToCell(g, "DepListUI/Panel/list", item.get()) + "/zhaoping");
 }
@@ -279,7 +280,7 @@ inline void ShowBuySharesBox(Game& g, int32_t max, int32_t num) {
 // `seconds`; -1 when none came.
 inline int TableAtCheckout(Game& g, double seconds) {
   for (double t = 0; t <= seconds; t += 0.1) {
-    const auto& items = g.gm().produceui->Items();
+    const auto items = g.gm().produceui->Items();  // a copy: looking for a cell may scroll the list
     for (std::size_t i = 0; i < items.size(); ++i)
       if (auto* table = dynamic_cast<ProduceCellInfo*>(items[i].get());
           table && table->HuoguoState == HuoGuoState::jiesuan && !g.CellShowing("ProduceListUI/list", table).empty())
@@ -520,7 +521,8 @@ inline void TourPanels(const Visit& visit) {
       // Two of the tasks the play finished claimed in the task panel.
       g.h->Tap("FuncUI/main/bottom/task");
       int claimed = 0;
-      for (const auto& item : g.gm().taskui->Items())
+      const auto tasks = g.gm().taskui->Items();  // a copy: a claim refreshes the panel's list
+      for (const auto& item : tasks)
         if (auto* t = dynamic_cast<TaskInfo*>(item.get()); claimed < 2 && t && t->IsFinish() && !t->IsLingQu)
           if (const std::string cell = g.CellShowing("TaskUI/list", t); !cell.empty() && g.h->Tap(cell + "/lingqu"))
             ++claimed;
