@@ -298,6 +298,18 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndN
       {"copy with bytes after it", [&] { std::ofstream(copyFile(), std::ios::app | std::ios::binary) << "x"; }, 99,
        true},
       {"an older kind of copy", [&] { patch(4, "1"); }, 99, true},
+      // Same stamp, same length: only the hash tells.
+      {"one pixel byte changed",
+       [&] {
+         const auto at = static_cast<std::streamoff>(fs::file_size(copyFile()) / 2 + 1);
+         std::ifstream in(copyFile(), std::ios::binary);
+         in.seekg(at);
+         const char b = static_cast<char>(in.get() ^ 0x20);
+         in.close();
+         patch(at, std::string(1, b));
+       },
+       99, true},
+      {"blocks zeroed by a power cut", [&] { patch(8192, std::string(3 * 4096, '\0')); }, 99, true},
       {"not a copy", [&] { std::ofstream(copyFile(), std::ios::binary | std::ios::trunc) << std::string(40, 'z'); }, 99,
        true},
       {"copy removed", [&] { fs::remove(copyFile()); }, 99, false},
