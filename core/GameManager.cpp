@@ -12,6 +12,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Text.h"
 #include "platform/sys/Log.h"
+#include "platform/sys/Memory.h"
 #include "ui/UiCommon.h"
 
 // The roster's Queue and Tick columns.
@@ -114,6 +115,8 @@ void GameManager::BeginGame() {
   IsBeginGame = true;
   loadui->Hide();
   funcui->Show();
+  // The load is over: what the slot's read and the start's set-up freed goes back to the system.
+  platform::sys::ReturnFreeHeap();
 }
 
 int32_t GameManager::OpenSlot(int32_t index) {

@@ -1,7 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/render/SoftBlend.h"
+#include "platform/res/ImageLibrary.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Log.h"
 
@@ -783,8 +783,8 @@ void SoftwareRenderer::Present() { SDL_RenderFlush(Sdl()); }
 bool SoftwareRenderer::SavePng(const std::string& path) {
   if (surface_ == nullptr) return false;
   if (Sdl() != nullptr) SDL_RenderFlush(Sdl());
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    sys::LogError("render: cannot write " + path + ": " + IMG_GetError());
+  if (res::SavePicturePng(surface_, path.c_str()) != 0) {
+    sys::LogError("render: cannot write " + path + ": " + SDL_GetError());
     return false;
   }
   return true;
@@ -880,7 +880,7 @@ bool WindowRenderer::SavePng(const std::string& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s == nullptr) return false;
   bool ok = SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, path.c_str()) == 0;
+            res::SavePicturePng(s, path.c_str()) == 0;
   if (!ok) sys::LogError("render: cannot write " + path);
   SDL_FreeSurface(s);
   return ok;

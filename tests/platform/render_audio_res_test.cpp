@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -451,7 +452,19 @@ TEST_F(RenderResFolder, SpritesDrawnFromKeptPixelsMatchThoseDrawnFromTheirTextur
   platform::res::SetPixelCacheFolder("");
 }
 
+// Whether SDL2_mixer is among the libraries of this process now.
+bool MixerLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("libSDL2_mixer") != std::string::npos) return true;
+  return false;
+}
+// Taken before any test runs: the program links the audio code, not the library.
+const bool kMixerLoadedAtStart = MixerLoaded();
+
 TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
+  EXPECT_FALSE(kMixerLoadedAtStart);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   WriteWav(dir_ / "sound" / "Short.wav", 0.05);
   WriteWav(dir_ / "sound" / "Loop.wav", 0.05);
@@ -459,6 +472,7 @@ TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
   WriteWav(dir_ / "sound" / "Once.wav", 1.0);
   MixerAudioDevice dev;
   ASSERT_TRUE(dev.Available());
+  EXPECT_TRUE(MixerLoaded());  // loaded by the first device
   AudioSource once(&dev), loop(&dev);
   once.SetClip(platform::res::LoadClip("sound/Once"));
   loop.SetClip(platform::res::LoadClip("sound/Loop"));
