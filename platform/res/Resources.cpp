@@ -23,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+static_assert(kLargeSpritePixels == PixelCache::kMinPixels);
+
 struct Border {
   std::string name;
   int l = 0, b = 0, r = 0, t = 0;

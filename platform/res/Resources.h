@@ -19,6 +19,10 @@ struct SDL_Surface;
 
 namespace platform::res {
 
+// Sprites of at least this many pixels (full-screen backgrounds) have their pixels kept by the
+// pixel cache, and renderers hold them no longer than they are shown.
+inline constexpr long long kLargeSpritePixels = 512LL * 512;
+
 struct Sprite {
   std::string name;
   int width = 0;
