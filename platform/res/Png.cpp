@@ -52,35 +52,51 @@ bool ChunkAt(const unsigned char* png, std::size_t size, std::size_t at, Chunk& 
 bool Is(const Chunk& c, const char* type) { return std::memcmp(c.type, type, 4) == 0; }
 
 uint8_t Paeth(int a, int b, int c) {
-  const int p = a + b - c;
-  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
   if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
   return static_cast<uint8_t>(pb <= pc ? b : c);
 }
 
 // Undoes a row's filter in place; `prev` is the row above, already unfiltered (null for the first).
-bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* prev, std::size_t bytes, std::size_t bpp) {
+// The first pixel of a row has no left neighbour; the rest are done without that test.
+bool Unfilter(uint8_t filter, uint8_t* __restrict row, const uint8_t* __restrict prev, std::size_t bytes,
+              std::size_t bpp) {
   switch (filter) {
     case 0: return true;
     case 1:
       for (std::size_t i = bpp; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - bpp]);
       return true;
-    case 2:
-      if (prev != nullptr)
-        for (std::size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
-      return true;
-    case 3:
-      for (std::size_t i = 0; i < bytes; ++i) {
-        const int left = i >= bpp ? row[i - bpp] : 0, up = prev != nullptr ? prev[i] : 0;
-        row[i] = static_cast<uint8_t>(row[i] + ((left + up) >> 1));
+    case 2: {
+      if (prev == nullptr) return true;
+      // Sixteen bytes a step in vector registers: most rows of a background are of this filter.
+      typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+      std::size_t i = 0;
+      for (; i + 16 <= bytes; i += 16) {
+        Bytes16 a, b;
+        std::memcpy(&a, row + i, 16);
+        std::memcpy(&b, prev + i, 16);
+        a += b;
+        std::memcpy(row + i, &a, 16);
       }
+      for (; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
+      return true;
+    }
+    case 3:
+      if (prev == nullptr) {
+        for (std::size_t i = bpp; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + (row[i - bpp] >> 1));
+        return true;
+      }
+      for (std::size_t i = 0; i < bpp && i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + (prev[i] >> 1));
+      for (std::size_t i = bpp; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + ((row[i - bpp] + prev[i]) >> 1));
       return true;
     case 4:
-      for (std::size_t i = 0; i < bytes; ++i) {
-        const int left = i >= bpp ? row[i - bpp] : 0, up = prev != nullptr ? prev[i] : 0;
-        const int corner = i >= bpp && prev != nullptr ? prev[i - bpp] : 0;
-        row[i] = static_cast<uint8_t>(row[i] + Paeth(left, up, corner));
+      if (prev == nullptr) {  // Paeth of a first row is Sub
+        for (std::size_t i = bpp; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - bpp]);
+        return true;
       }
+      for (std::size_t i = 0; i < bpp && i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
+      for (std::size_t i = bpp; i < bytes; ++i)
+        row[i] = static_cast<uint8_t>(row[i] + Paeth(row[i - bpp], prev[i], prev[i - bpp]));
       return true;
     default: return false;
   }
@@ -89,15 +105,34 @@ bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* prev, std::size_t byt
 // One unfiltered row of `width` pixels of `channels` bytes written as four bytes a pixel.
 void WriteRow(const uint8_t* in, uint8_t* out, int width, int channels, PixelOrder order) {
   const bool swap = order == PixelOrder::Bgra;
+  const auto n = static_cast<std::size_t>(width);
   if (channels == 4 && !swap) {
-    std::memcpy(out, in, static_cast<std::size_t>(width) * 4);
+    std::memcpy(out, in, n * 4);
     return;
   }
-  for (int x = 0; x < width; ++x, in += channels, out += 4) {
+  if (channels == 4) {
+    // R and B change places: four pixels a step in vector registers, then one at a time.
+    typedef uint32_t Quad __attribute__((vector_size(16)));
+    std::size_t x = 0;
+    for (; x + 4 <= n; x += 4) {
+      Quad v;
+      std::memcpy(&v, in + x * 4, 16);
+      v = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+      std::memcpy(out + x * 4, &v, 16);
+    }
+    for (; x < n; ++x) {
+      uint32_t v;
+      std::memcpy(&v, in + x * 4, 4);
+      v = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+      std::memcpy(out + x * 4, &v, 4);
+    }
+    return;
+  }
+  for (std::size_t x = 0; x < n; ++x, in += 3, out += 4) {
     out[0] = swap ? in[2] : in[0];
     out[1] = in[1];
     out[2] = swap ? in[0] : in[2];
-    out[3] = channels == 4 ? in[3] : 255;
+    out[3] = 255;
   }
 }
 
