@@ -503,26 +503,10 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.source = src;
   e.version = src != nullptr ? src->version : 0;
   if (src == nullptr || src->width <= 0 || src->height <= 0) return nullptr;
-  // A software renderer draws kept pixels straight from their mapping: no texture is made (a
-  // full-screen one is 8 MB zeroed, then filled) until SDL itself has to draw the sprite.
   SDL_Surface* argb = nullptr;
   SDL_Texture* t = nullptr;
-  std::unique_ptr<res::MappedPixels> mapped = software_ ? res::MapSpritePixels(src) : nullptr;
-  if (mapped) {
-    argb = SDL_CreateRGBSurfaceWithFormatFrom(mapped->pixels, src->width, src->height, 32, mapped->pitch,
-                                              SDL_PIXELFORMAT_ARGB8888);
-    if (argb == nullptr) mapped.reset();
-  }
-  if (!mapped) {
-    // The pixels go into a texture in the output's own format (copies without conversion):
-    // software textures are written directly, others through a surface of that format.
-    t = MakeTexture(*src, argb);
-    // The texture holds the pixels from now on: a decoded copy held goes (read again from the
-    // file if another renderer asks).
-    res::ReleaseSpritePixels(src);
-    if (t == nullptr) return nullptr;  // logged
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  }
+  std::unique_ptr<res::MappedPixels> mapped;
+  if (!ReadPixels(*src, argb, t, mapped)) return nullptr;  // logged
   e.sprite = std::make_unique<Sprite>();
   e.sprite->path = path;
   e.sprite->width = src->width;
@@ -545,24 +529,35 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   return e.sprite.get();
 }
 
+bool SdlRenderer::ReadPixels(const res::Sprite& src, SDL_Surface*& argb, SDL_Texture*& t,
+                             std::unique_ptr<res::MappedPixels>& mapped) {
+  // A software renderer draws kept pixels straight from their mapping: no texture is made (a
+  // full-screen one is 8 MB zeroed, then filled) until SDL itself has to draw the sprite.
+  mapped = software_ ? res::MapSpritePixels(&src) : nullptr;
+  if (mapped) {
+    argb = SDL_CreateRGBSurfaceWithFormatFrom(mapped->pixels, src.width, src.height, 32, mapped->pitch,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (argb != nullptr) return true;
+    mapped.reset();
+  }
+  // The pixels go into a texture in the output's own format (copies without conversion):
+  // software textures are written directly, others through a surface of that format.
+  t = MakeTexture(src, argb);
+  // The texture holds the pixels from now on: a decoded copy held goes (read again from the
+  // file if another renderer asks).
+  res::ReleaseSpritePixels(&src);
+  if (t == nullptr) return false;  // logged
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
 bool SdlRenderer::ReadAgain(void* infoPtr) {
   auto& info = *static_cast<TextureInfo*>(infoPtr);
   if (!info.letGo) return true;
-  const res::Sprite* src = info.source;
   SDL_Surface* argb = nullptr;
   SDL_Texture* t = nullptr;
-  std::unique_ptr<res::MappedPixels> mapped = res::MapSpritePixels(src);
-  if (mapped) {
-    argb = SDL_CreateRGBSurfaceWithFormatFrom(mapped->pixels, src->width, src->height, 32, mapped->pitch,
-                                              SDL_PIXELFORMAT_ARGB8888);
-    if (argb == nullptr) mapped.reset();
-  }
-  if (!mapped) {
-    t = MakeTexture(*src, argb);
-    res::ReleaseSpritePixels(src);
-    if (t == nullptr) return false;  // logged
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  }
+  std::unique_ptr<res::MappedPixels> mapped;
+  if (!ReadPixels(*info.source, argb, t, mapped)) return false;  // logged
   info.texture = t;
   info.mapped = std::move(mapped);
   info.pixels = argb;

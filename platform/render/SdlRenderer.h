@@ -23,7 +23,8 @@ struct SDL_Window;
 
 namespace platform::res {
 struct Sprite;
-}
+class MappedPixels;
+}  // namespace platform::res
 
 namespace platform::render {
 
@@ -97,6 +98,10 @@ class SdlRenderer : public Renderer {
   // before a draw that needs them. False when they cannot be read (logged).
   void LetGo(void* info);
   bool ReadAgain(void* info);
+  // The pixels of `src`: mapped from the pixel cache (`mapped`, `argb` over it), or written into
+  // a new texture (`t`, with `argb` as MakeTexture gives it). False when they cannot be read.
+  bool ReadPixels(const res::Sprite& src, SDL_Surface*& argb, SDL_Texture*& t,
+                  std::unique_ptr<res::MappedPixels>& mapped);
   // An ARGB8888 texture of `w` x `h` pixels written by `fill` (into rows `pitch` bytes apart;
   // false when it cannot); `argb` is set to the pixels in that format: on software renderers a
   // surface over the texture's own memory (kept), otherwise a surface they were written into
