@@ -59,6 +59,8 @@ int main(int, char**) {
   platform::prefs::SetPrefs(&prefs);
   // Full-screen backgrounds are read back raw on later starts instead of decoded again.
   platform::res::SetPixelCacheFolder(platform::storage::DefaultCacheFolder(BuildSettings::kShortName) + "/pixels");
+  // Copies of backgrounds decoded for the first frame are written once it is shown.
+  platform::res::HoldPixelCacheWrites(true);
 
   platform::sys::SystemClock clock;
   platform::sys::SetClock(&clock);
@@ -147,6 +149,7 @@ int main(int, char**) {
     const char* quitAfterFirst = std::getenv("KORSAVIN_QUIT_AFTER_FIRST_FRAME");
     const bool quitAfterFirstFrame = quitAfterFirst != nullptr && quitAfterFirst[0] == '1';
     loop.OnPresented([&] {
+      platform::res::HoldPixelCacheWrites(false);
       if (quitAfterFirstFrame) {
         quitting = true;
         app.RequestQuit();

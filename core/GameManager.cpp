@@ -12,6 +12,7 @@
 #include "core/text/LgManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sys/Log.h"
+#include "platform/sys/Memory.h"
 
 // The roster's Queue and Tick columns.
 namespace roster {
@@ -133,6 +134,8 @@ void GameManager::BeginGame() {
   IsBeginGame = true;
   loadui->Hide();
   funcui->Show();
+  // The load is over: what the slot's read and the start's set-up freed goes back to the system.
+  platform::sys::ReturnFreeHeap();
 }
 
 int32_t GameManager::OpenSlot(int32_t index) {

@@ -40,3 +40,4 @@ PY
 
 run slot tests/fuzz/seeds/slot "$gen/slot" -max_len=1048576
 run layout assets/ui "$gen/layout" -max_len=524288
+run png assets/sprites/ui -max_len=65536

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <type_traits>
 
 #include "platform/sys/Log.h"
 
@@ -13,6 +16,68 @@ namespace platform::audio {
 
 namespace {
 constexpr int kMixRate = 22050;
+}  // namespace
+
+// SDL2_mixer is loaded when the first sound is about to play, not at start: with it come its
+// codecs and theirs (fluidsynth, jack, glib, readline and more), which the first frame does not
+// need.
+struct MixerApi {
+  decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&::Mix_LoadMUS) LoadMUS = nullptr;
+  decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+  decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
+  decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
+  decltype(&::Mix_Playing) Playing = nullptr;
+  decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
+};
+
+namespace {
+
+// The library, loaded once; null, with a line on the log, when it cannot be.
+const MixerApi* LoadMixer() {
+  static std::once_flag once;
+  static const MixerApi* loaded = nullptr;
+  std::call_once(once, [] {
+    void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+      const char* why = dlerror();
+      sys::Log(std::string("audio: cannot load SDL2_mixer, sound off (") + (why != nullptr ? why : "?") + ")");
+      return;
+    }
+    static MixerApi api;
+    bool complete = true;
+    auto bind = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      if (fn == nullptr) complete = false;
+    };
+    bind(api.OpenAudio, "Mix_OpenAudio");
+    bind(api.CloseAudio, "Mix_CloseAudio");
+    bind(api.AllocateChannels, "Mix_AllocateChannels");
+    bind(api.LoadWAV_RW, "Mix_LoadWAV_RW");
+    bind(api.LoadMUS, "Mix_LoadMUS");
+    bind(api.FreeChunk, "Mix_FreeChunk");
+    bind(api.FreeMusic, "Mix_FreeMusic");
+    bind(api.PlayChannel, "Mix_PlayChannel");
+    bind(api.PlayMusic, "Mix_PlayMusic");
+    bind(api.HaltChannel, "Mix_HaltChannel");
+    bind(api.HaltMusic, "Mix_HaltMusic");
+    bind(api.Playing, "Mix_Playing");
+    bind(api.PlayingMusic, "Mix_PlayingMusic");
+    if (!complete) {
+      sys::Log("audio: the SDL2_mixer found lacks functions the game uses, sound off");
+      return;
+    }
+    loaded = &api;
+  });
+  return loaded;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- mixer device
@@ -35,35 +100,37 @@ MixerAudioDevice::MixerAudioDevice() {
     }
     initedSubsystem_ = true;
   }
+  mix_ = LoadMixer();
+  if (mix_ == nullptr) return;
   // Every sound of the game is mono at 22,050 Hz: mixed at that rate and channel count nothing
   // is resampled or spread to two channels on the way, and blocks of 2,048 samples (93 ms) wake
   // the mixing thread about 11 times a second while the music plays.
-  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 1, 2048) != 0) {
-    sys::Log(std::string("audio: no sound device, sound off (") + Mix_GetError() + ")");
+  if (mix_->OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 1, 2048) != 0) {
+    sys::Log(std::string("audio: no sound device, sound off (") + SDL_GetError() + ")");
     return;
   }
   open_ = true;
-  Mix_AllocateChannels(8);
+  mix_->AllocateChannels(8);
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
   if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
     for (auto& m : musics_) {
-      if (m->music != nullptr) Mix_FreeMusic(m->music);
+      if (m->music != nullptr) mix_->FreeMusic(m->music);
     }
     for (auto& c : chunks_) {
-      if (c->chunk != nullptr) Mix_FreeChunk(c->chunk);
+      if (c->chunk != nullptr) mix_->FreeChunk(c->chunk);
     }
-    Mix_CloseAudio();
+    mix_->CloseAudio();
   }
   if (initedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int MixerAudioDevice::NewSource() {
   const int id = sources_++;
-  if (open_ && sources_ > Mix_AllocateChannels(-1)) Mix_AllocateChannels(sources_ + 4);
+  if (open_ && sources_ > mix_->AllocateChannels(-1)) mix_->AllocateChannels(sources_ + 4);
   return id;
 }
 
@@ -76,11 +143,11 @@ MixerAudioDevice::Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
   // The stream is closed here rather than by the mixer: SDL_mixer 2.6 loses it when decoding
   // fails.
   if (SDL_RWops* rw = SDL_RWFromFile(clip.file.c_str(), "rb"); rw != nullptr) {
-    c->chunk = Mix_LoadWAV_RW(rw, 0);
+    c->chunk = mix_->LoadWAV_RW(rw, 0);
     SDL_RWclose(rw);
   }
   if (c->chunk == nullptr) {
-    sys::LogError("audio: cannot decode " + clip.file + ": " + Mix_GetError());
+    sys::LogError("audio: cannot decode " + clip.file + ": " + SDL_GetError());
   }
   chunks_.push_back(std::move(c));
   return chunks_.back().get();
@@ -93,44 +160,44 @@ MixerAudioDevice::Music* MixerAudioDevice::MusicFor(const AudioClip& clip) {
   auto m = std::make_unique<Music>();
   m->file = clip.file;
   // Opening a stream reads only the file's header; the samples are decoded as they play.
-  m->music = Mix_LoadMUS(clip.file.c_str());
+  m->music = mix_->LoadMUS(clip.file.c_str());
   musics_.push_back(std::move(m));
   return musics_.back().get();
 }
 
 void MixerAudioDevice::HaltMusicOf(int source) {
   if (musicSource_ != source) return;
-  Mix_HaltMusic();
+  mix_->HaltMusic();
   musicSource_ = -1;
 }
 
 void MixerAudioDevice::Play(int source, const AudioClip& clip, bool loop) {
   if (!open_ || source < 0) return;
-  Mix_HaltChannel(source);
+  mix_->HaltChannel(source);
   HaltMusicOf(source);
   if (clip.file.empty()) return;
   if (loop && musicSource_ < 0) {
     // Streamed: a long loop starts at once instead of being decoded and resampled whole first.
-    if (Music* m = MusicFor(clip); m->music != nullptr && Mix_PlayMusic(m->music, -1) == 0) {
+    if (Music* m = MusicFor(clip); m->music != nullptr && mix_->PlayMusic(m->music, -1) == 0) {
       musicSource_ = source;
       return;
     }
   }
   Chunk* c = ChunkFor(clip);
   if (c->chunk == nullptr) return;
-  Mix_PlayChannel(source, c->chunk, loop ? -1 : 0);
+  mix_->PlayChannel(source, c->chunk, loop ? -1 : 0);
 }
 
 void MixerAudioDevice::Stop(int source) {
   if (!open_ || source < 0) return;
-  Mix_HaltChannel(source);
+  mix_->HaltChannel(source);
   HaltMusicOf(source);
 }
 
 bool MixerAudioDevice::IsPlaying(int source) const {
   if (!open_ || source < 0) return false;
-  if (source == musicSource_) return Mix_PlayingMusic() != 0;
-  return Mix_Playing(source) != 0;
+  if (source == musicSource_) return mix_->PlayingMusic() != 0;
+  return mix_->Playing(source) != 0;
 }
 
 // ---------------------------------------------------------------- fake device

@@ -13,6 +13,8 @@
 
 namespace platform::audio {
 
+struct MixerApi;
+
 // A sound by resource path. `file` is the file it is read from; empty when the resource is
 // missing, in which case playing it plays nothing.
 struct AudioClip {
@@ -34,8 +36,9 @@ class AudioDevice {
   virtual bool IsPlaying(int source) const = 0;
 };
 
-// SDL2_mixer device. The constructor opens the audio device; when that fails (no sound
-// device, no driver) the device stays closed, logs one line and plays nothing.
+// SDL2_mixer device. The constructor loads SDL2_mixer (once per process) and opens the audio
+// device; when that fails (no library, no sound device, no driver) the device stays closed, logs
+// one line and plays nothing.
 class MixerAudioDevice : public AudioDevice {
  public:
   MixerAudioDevice();
@@ -56,6 +59,7 @@ class MixerAudioDevice : public AudioDevice {
   Music* MusicFor(const AudioClip& clip);
   void HaltMusicOf(int source);
 
+  const MixerApi* mix_ = nullptr;  // SDL2_mixer, loaded by the first device made
   bool open_ = false;
   bool initedSubsystem_ = false;
   int sources_ = 0;

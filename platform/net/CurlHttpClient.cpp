@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -72,9 +73,11 @@ size_t OnBody(char*, size_t size, size_t count, void*) { return size * count; }
 
 // libcurl is loaded when the first request is about to go out, not at start: with it come its
 // TLS, SSH, LDAP, Kerberos and RTMP libraries (about 30 of them, tens of milliseconds of a
-// start and megabytes of memory), which a game that never reaches the network does not need.
+// start and megabytes of memory), which a game that never reaches the network does not need,
+// and which one done with its requests lets go again.
 struct CurlApi {
   decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_global_cleanup) global_cleanup = nullptr;
   decltype(&::curl_easy_init) easy_init = nullptr;
   decltype(&::curl_easy_setopt) easy_setopt = nullptr;
   decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
@@ -92,25 +95,34 @@ struct CurlApi {
   decltype(&::curl_multi_wakeup) multi_wakeup = nullptr;
 };
 
-std::once_flag g_curlInit;
-const CurlApi* g_curl = nullptr;
+// The library is held by every client whose worker runs, and let go (curl cleaned up, the
+// library and those it brought unloaded) when the last one retires idle: the game's requests
+// come in one burst at start. Once a transfer timed out before its host name was found, curl's
+// lookup thread may still run (quick exit does not wait for it), so the library stays for good.
+std::mutex g_curlMutex;
+void* g_curlLib = nullptr;
+CurlApi g_curlApi;
+int g_curlUsers = 0;
+bool g_curlPinned = false;
 
-// Loads libcurl and sets it up (once); null, with a line on stderr, when it cannot be loaded.
-const CurlApi* LoadCurl() {
-  std::call_once(g_curlInit, [] {
+// Loads libcurl and sets it up unless it is; null, with a line on stderr, when it cannot be.
+const CurlApi* AcquireCurl() {
+  std::lock_guard<std::mutex> lock(g_curlMutex);
+  if (g_curlLib == nullptr) {
     void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (lib == nullptr) {
       const char* why = dlerror();
       sys::LogError(std::string("http: cannot load libcurl (") + (why != nullptr ? why : "?") + ")");
-      return;
+      return nullptr;
     }
-    static CurlApi api;
+    CurlApi api;
     bool complete = true;
     auto bind = [&](auto& fn, const char* name) {
       fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
       if (fn == nullptr) complete = false;
     };
     bind(api.global_init, "curl_global_init");
+    bind(api.global_cleanup, "curl_global_cleanup");
     bind(api.easy_init, "curl_easy_init");
     bind(api.easy_setopt, "curl_easy_setopt");
     bind(api.easy_getinfo, "curl_easy_getinfo");
@@ -128,12 +140,29 @@ const CurlApi* LoadCurl() {
     bind(api.multi_wakeup, "curl_multi_wakeup");
     if (!complete) {
       sys::LogError("http: the libcurl found lacks functions the game uses");
-      return;
+      dlclose(lib);
+      return nullptr;
     }
     api.global_init(CURL_GLOBAL_DEFAULT);
-    g_curl = &api;
-  });
-  return g_curl;
+    g_curlLib = lib;
+    g_curlApi = api;
+  }
+  ++g_curlUsers;
+  return &g_curlApi;
+}
+
+// One holder less; the last one that retired idle unloads the library (`unload`).
+void ReleaseCurl(bool unload) {
+  std::lock_guard<std::mutex> lock(g_curlMutex);
+  if (--g_curlUsers > 0 || !unload || g_curlPinned || g_curlLib == nullptr) return;
+  g_curlApi.global_cleanup();
+  dlclose(g_curlLib);
+  g_curlLib = nullptr;
+}
+
+void PinCurl() {
+  std::lock_guard<std::mutex> lock(g_curlMutex);
+  g_curlPinned = true;
 }
 
 }  // namespace
@@ -145,13 +174,16 @@ struct CurlHttpClient::Impl {
   };
 
   std::string userAgent;
-  const CurlApi* api = nullptr;  // set by the worker before `ready`
+  const CurlApi* api = nullptr;  // set by the worker before `ready`; held until it is joined
   CURLM* multi = nullptr;        // made by the worker; set before `ready`
   std::thread worker;
   std::atomic<bool> stop{false};
-  std::atomic<bool> ready{false};  // the worker waits in curl: a new job must wake it
-  bool wanted = false;             // a request waits for the worker to start (main thread only)
-  bool held = false;               // the worker is not started yet even so (main thread only)
+  // The worker waits in curl: a new job must wake it. Changed under `mutex` only.
+  std::atomic<bool> ready{false};
+  std::atomic<bool> retired{false};  // the worker ended idle: joined and curl let go at a Poll
+  std::chrono::duration<double> retireAfter{5.0};
+  bool wanted = false;  // a request waits for the worker to start (main thread only)
+  bool held = false;    // the worker is not started yet even so (main thread only)
   std::mutex mutex;
   bool broken = false;             // no transfer set could be made: requests fail at once
   std::vector<Job> jobs;           // main -> worker
@@ -223,6 +255,10 @@ void CurlHttpClient::Impl::Finish(Transfer* t, CURLcode code, std::vector<Finish
   api->easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
   r.status = status;
   r.headers = std::move(t->headers);
+  if (code == CURLE_OPERATION_TIMEDOUT) {
+    curl_off_t lookup = 0;
+    if (api->easy_getinfo(t->easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup) != CURLE_OK || lookup == 0) PinCurl();
+  }
   if (code != CURLE_OK) {
     r.outcome = code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::NetworkError;
     r.error = t->errorText[0] ? std::string(t->errorText) : std::string(api->easy_strerror(code));
@@ -248,7 +284,7 @@ void CurlHttpClient::Impl::FailJobs(std::vector<Job>& from) {
 
 // curl and its TLS library are loaded and set up here, off the main thread.
 void CurlHttpClient::Impl::Run() {
-  api = LoadCurl();
+  api = AcquireCurl();
   multi = api != nullptr ? api->multi_init() : nullptr;
   if (!multi) {
     sys::LogError("http: cannot create the transfer set; every request will fail");
@@ -257,9 +293,16 @@ void CurlHttpClient::Impl::Run() {
     FailJobs(jobs);
     return;
   }
-  // Set before the first look at the jobs: one queued after this is woken for.
-  ready.store(true);
+  {
+    // Set before the first look at the jobs: one queued after this is woken for.
+    std::lock_guard<std::mutex> lock(mutex);
+    ready.store(true);
+  }
   Loop();
+  if (retired.load()) {
+    api->multi_cleanup(multi);
+    multi = nullptr;
+  }
 }
 
 void CurlHttpClient::Impl::Loop() {
@@ -295,8 +338,22 @@ void CurlHttpClient::Impl::Loop() {
       std::lock_guard<std::mutex> lock(mutex);
       for (auto& f : out) finished.push_back(std::move(f));
     }
-    // With nothing under way the worker sleeps until a request (or the end) wakes it.
-    api->multi_poll(multi, nullptr, 0, live.empty() ? 3600 * 1000 : 200, nullptr);
+    // With nothing under way the worker sleeps until a request (or the end) wakes it; idle for
+    // `retireAfter`, it ends, and curl goes with it.
+    if (!live.empty()) {
+      api->multi_poll(multi, nullptr, 0, 200, nullptr);
+      continue;
+    }
+    const auto idleSince = std::chrono::steady_clock::now();
+    const int waitMs = static_cast<int>(std::ceil(retireAfter.count() * 1000.0)) + 1;
+    api->multi_poll(multi, nullptr, 0, std::max(1, waitMs), nullptr);
+    if (stop.load() || std::chrono::steady_clock::now() - idleSince < retireAfter) continue;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (jobs.empty()) {
+      ready.store(false);
+      retired.store(true);
+      return;
+    }
   }
   for (Transfer* t : live) {
     api->multi_remove_handle(multi, t->easy);
@@ -314,32 +371,45 @@ CurlHttpClient::CurlHttpClient(std::string userAgent) : impl_(std::make_unique<I
 
 CurlHttpClient::~CurlHttpClient() {
   impl_->stop.store(true);
-  if (impl_->ready.load()) impl_->api->multi_wakeup(impl_->multi);
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (impl_->ready.load()) impl_->api->multi_wakeup(impl_->multi);
+  }
   if (impl_->worker.joinable()) impl_->worker.join();
   if (impl_->multi) impl_->api->multi_cleanup(impl_->multi);
+  // Transfers cut off here may leave curl's lookup threads running: the library stays.
+  if (impl_->api != nullptr) ReleaseCurl(false);
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const HttpRequestOptions& options,
                                                  HttpCallback done) {
   auto request = std::make_shared<HttpRequest>(impl_->nextId++, url);
   impl_->waiting.push_back({request, std::move(done)});
-  {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->jobs.push_back({request->Id(), url, options});
-    if (impl_->broken) impl_->FailJobs(impl_->jobs);
-  }
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->jobs.push_back({request->Id(), url, options});
+  if (impl_->broken) impl_->FailJobs(impl_->jobs);
+  // A worker that is ready takes the job (it cannot retire while one waits); otherwise one is
+  // started at the next Poll.
   if (impl_->ready.load()) {
     impl_->api->multi_wakeup(impl_->multi);
-  } else if (!impl_->worker.joinable()) {
+  } else {
     impl_->wanted = true;
   }
   return request;
 }
 
 void CurlHttpClient::Poll() {
-  if (impl_->wanted && !impl_->held) {
+  if (impl_->retired.load()) {
+    impl_->worker.join();
+    impl_->retired.store(false);
+    impl_->api = nullptr;
+    ReleaseCurl(true);
+  }
+  if (impl_->wanted && !impl_->held && !impl_->worker.joinable()) {
     impl_->wanted = false;
-    impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    // Jobs a worker already took leave nothing for a new one.
+    if (!impl_->jobs.empty() && !impl_->broken) impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
   }
   std::vector<Finished> ready;
   {
@@ -361,6 +431,13 @@ void CurlHttpClient::Poll() {
 }
 
 void CurlHttpClient::Hold(bool held) { impl_->held = held; }
+
+void CurlHttpClient::SetRetireAfter(double seconds) { impl_->retireAfter = std::chrono::duration<double>(seconds); }
+
+bool CurlLibraryLoaded() {
+  std::lock_guard<std::mutex> lock(g_curlMutex);
+  return g_curlLib != nullptr;
+}
 
 size_t CurlHttpClient::PendingCount() const { return impl_->waiting.size(); }
 

@@ -82,7 +82,10 @@ class HttpClient {
 // names are checked, only http and https are followed (up to 5 redirects), every request has
 // its own time-out (connect included), signals are never used, and a hung name lookup never
 // holds the worker (quick exit). The worker, curl and its TLS library start at the first Poll()
-// after the first request, unless held.
+// after the first request, unless held; idle for a while (5 s) with nothing asked, the worker
+// ends and curl is unloaded with the libraries it brought (not after a request timed out before
+// its host name was found: curl's lookup thread may still run then), to be loaded again by a
+// later request.
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(std::string userAgent = "");
@@ -96,11 +99,16 @@ class CurlHttpClient : public HttpClient {
   size_t PendingCount() const override;
   // While held, requests wait unsent (and nothing is set up); released, they go at the next Poll.
   void Hold(bool held);
+  // How long the worker waits idle before it ends (tests).
+  void SetRetireAfter(double seconds);
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Whether libcurl is loaded now (tests).
+bool CurlLibraryLoaded();
 
 // A client for tests: answers come from a script, after a chosen number of Poll() calls.
 class FakeHttpClient : public HttpClient {

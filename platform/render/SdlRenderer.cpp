@@ -1,7 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/render/SoftBlend.h"
+#include "platform/res/ImageLibrary.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Log.h"
 
@@ -34,7 +34,18 @@ struct TextureInfo {
   // or over `mapped` until a texture is made.
   SDL_Surface* pixels = nullptr;
   std::unique_ptr<res::MappedPixels> mapped;
+  // The sprite it was read from; `let go` once a large sprite is drawn only through its piece
+  // at the output's size: texture, pixels and mapping are gone and are read again when a draw
+  // needs them.
+  const res::Sprite* source = nullptr;
+  bool letGo = false;
 };
+
+// Large sprites read from a file: what a full-screen background is, and what is worth reading
+// again rather than holding twice.
+bool LargeFromFile(const res::Sprite* s) {
+  return s != nullptr && !s->file.empty() && static_cast<long long>(s->width) * s->height >= res::kLargeSpritePixels;
+}
 
 TextureInfo* Info(const Sprite& s) { return static_cast<TextureInfo*>(s.handle); }
 
@@ -403,6 +414,34 @@ void SdlRenderer::DropTexture(SpriteEntry& e) {
   e.sprite.reset();
 }
 
+size_t SdlRenderer::SpritesHoldingPixels() const {
+  size_t n = 0;
+  for (const auto& [path, e] : sprites_)
+    if (e.sprite && e.sprite->handle != nullptr)
+      n += Info(*e.sprite)->pixels != nullptr || Info(*e.sprite)->texture != nullptr;
+  return n;
+}
+
+void SdlRenderer::BeginSpriteUse() { ++useRound_; }
+
+void SdlRenderer::UseSprite(const std::string& path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) it->second.usedIn = useRound_;
+}
+
+void SdlRenderer::EndSpriteUse() {
+  // A large sprite no shown node uses goes whole (texture, pixels, pieces): one that shows again
+  // is read again when it is next asked for.
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    SpriteEntry& e = it->second;
+    if (e.usedIn != useRound_ && e.sprite && LargeFromFile(e.source)) {
+      DropTexture(e);
+      it = sprites_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 SDL_Texture* SdlRenderer::MakeTexture(int w, int h, const std::string& what,
                                       const std::function<bool(void*, int)>& fill, SDL_Surface*& argb) {
   argb = nullptr;
@@ -464,26 +503,10 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.source = src;
   e.version = src != nullptr ? src->version : 0;
   if (src == nullptr || src->width <= 0 || src->height <= 0) return nullptr;
-  // A software renderer draws kept pixels straight from their mapping: no texture is made (a
-  // full-screen one is 8 MB zeroed, then filled) until SDL itself has to draw the sprite.
   SDL_Surface* argb = nullptr;
   SDL_Texture* t = nullptr;
-  std::unique_ptr<res::MappedPixels> mapped = software_ ? res::MapSpritePixels(src) : nullptr;
-  if (mapped) {
-    argb = SDL_CreateRGBSurfaceWithFormatFrom(mapped->pixels, src->width, src->height, 32, mapped->pitch,
-                                              SDL_PIXELFORMAT_ARGB8888);
-    if (argb == nullptr) mapped.reset();
-  }
-  if (!mapped) {
-    // The pixels go into a texture in the output's own format (copies without conversion):
-    // software textures are written directly, others through a surface of that format.
-    t = MakeTexture(*src, argb);
-    // The texture holds the pixels from now on: a decoded copy held goes (read again from the
-    // file if another renderer asks).
-    res::ReleaseSpritePixels(src);
-    if (t == nullptr) return nullptr;  // logged
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  }
+  std::unique_ptr<res::MappedPixels> mapped;
+  if (!ReadPixels(*src, argb, t, mapped)) return nullptr;  // logged
   e.sprite = std::make_unique<Sprite>();
   e.sprite->path = path;
   e.sprite->width = src->width;
@@ -494,6 +517,7 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   e.sprite->borderTop = src->borderTop;
   auto* info = new TextureInfo();
   info->texture = t;
+  info->source = src;
   const bool knownOpaque = mapped && mapped->opaque;
   info->mapped = std::move(mapped);
   // Software renderers stretch pieces from the texture's own pixels.
@@ -505,8 +529,56 @@ const Sprite* SdlRenderer::GetSprite(const std::string& path) {
   return e.sprite.get();
 }
 
+bool SdlRenderer::ReadPixels(const res::Sprite& src, SDL_Surface*& argb, SDL_Texture*& t,
+                             std::unique_ptr<res::MappedPixels>& mapped) {
+  // A software renderer draws kept pixels straight from their mapping: no texture is made (a
+  // full-screen one is 8 MB zeroed, then filled) until SDL itself has to draw the sprite.
+  mapped = software_ ? res::MapSpritePixels(&src) : nullptr;
+  if (mapped) {
+    argb = SDL_CreateRGBSurfaceWithFormatFrom(mapped->pixels, src.width, src.height, 32, mapped->pitch,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (argb != nullptr) return true;
+    mapped.reset();
+  }
+  // The pixels go into a texture in the output's own format (copies without conversion):
+  // software textures are written directly, others through a surface of that format.
+  t = MakeTexture(src, argb);
+  // The texture holds the pixels from now on: a decoded copy held goes (read again from the
+  // file if another renderer asks).
+  res::ReleaseSpritePixels(&src);
+  if (t == nullptr) return false;  // logged
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+bool SdlRenderer::ReadAgain(void* infoPtr) {
+  auto& info = *static_cast<TextureInfo*>(infoPtr);
+  if (!info.letGo) return true;
+  SDL_Surface* argb = nullptr;
+  SDL_Texture* t = nullptr;
+  std::unique_ptr<res::MappedPixels> mapped;
+  if (!ReadPixels(*info.source, argb, t, mapped)) return false;  // logged
+  info.texture = t;
+  info.mapped = std::move(mapped);
+  info.pixels = argb;
+  info.letGo = false;
+  return true;
+}
+
+void SdlRenderer::LetGo(void* infoPtr) {
+  auto& info = *static_cast<TextureInfo*>(infoPtr);
+  if (!software_ || info.letGo || !LargeFromFile(info.source)) return;
+  if (info.pixels != nullptr) SDL_FreeSurface(info.pixels);
+  if (info.texture != nullptr) SDL_DestroyTexture(info.texture);
+  info.pixels = nullptr;
+  info.texture = nullptr;
+  info.mapped.reset();
+  info.letGo = true;
+}
+
 SDL_Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
   TextureInfo* info = Info(sprite);
+  if (!ReadAgain(info)) return nullptr;
   if (info->texture != nullptr || info->pixels == nullptr) return info->texture;
   SDL_Surface* argb = nullptr;
   SDL_Texture* t = MakeTexture(info->pixels, argb);
@@ -562,7 +634,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
                static_cast<int>(std::round(src.w)), static_cast<int>(std::round(src.h))};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
-    if (software_ && info.pixels != nullptr && (dw != s.w || dh != s.h)) {
+    if (software_ && (info.pixels != nullptr || info.letGo) && (dw != s.w || dh != s.h)) {
       // A sprite drawn from its mapping has no texture to stretch directly: its piece (cheaper
       // than the whole sprite's texture) is made at first sight where it comes out the same.
       const bool now = info.texture == nullptr && static_cast<int>(dst.w) == dw && static_cast<int>(dst.h) == dh;
@@ -577,6 +649,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
         return;
       }
     }
+    if (!ReadAgain(sprite.handle)) return;
     if (!opaqueDraw && DirectCopy(info.pixels, s, d, tint)) return;
     if (opaqueDraw && info.texture == nullptr && tint == Rgba8{255, 255, 255, 255} && CopyOpaque(info.pixels, s, d))
       return;
@@ -641,6 +714,7 @@ const SdlRenderer::Piece* SdlRenderer::ScaledPiece(const void* infoPtr, const SD
   }
   Piece& p = it->second;
   if (p.texture == nullptr && (p.lastUsed < frames_ || now)) {
+    if (!ReadAgain(const_cast<void*>(infoPtr))) return nullptr;
     // Stretched straight into the piece's texture.
     p.texture = MakeTexture(
         w, h, "a scaled piece",
@@ -655,6 +729,11 @@ const SdlRenderer::Piece* SdlRenderer::ScaledPiece(const void* infoPtr, const SD
     if (p.texture != nullptr) {
       p.bytes = static_cast<size_t>(w) * h * 4;
       pieceBytes_ += p.bytes;
+      // The whole sprite at this size (a background fitted to the window): drawn through the
+      // piece from now on, so its own pixels are not held beside it.
+      if (info.source != nullptr && src.x == 0 && src.y == 0 && src.w == info.source->width &&
+          src.h == info.source->height)
+        LetGo(const_cast<void*>(infoPtr));
     }
   }
   p.lastUsed = frames_;
@@ -709,6 +788,7 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
   // Textured triangles of one colour: SDL blends them pixel by pixel through its generic path;
   // the same pixels come out of a direct blend far quicker.
   const int count = static_cast<int>(indices.size() / 3 * 3);
+  if (textured && !ReadAgain(sprite->handle)) return;  // logged
   if (textured && Info(*sprite)->pixels != nullptr &&
       std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& x) { return x.color == vertices[0].color; })) {
     SDL_Rect clip;
@@ -783,8 +863,8 @@ void SoftwareRenderer::Present() { SDL_RenderFlush(Sdl()); }
 bool SoftwareRenderer::SavePng(const std::string& path) {
   if (surface_ == nullptr) return false;
   if (Sdl() != nullptr) SDL_RenderFlush(Sdl());
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    sys::LogError("render: cannot write " + path + ": " + IMG_GetError());
+  if (res::SavePicturePng(surface_, path.c_str()) != 0) {
+    sys::LogError("render: cannot write " + path + ": " + SDL_GetError());
     return false;
   }
   return true;
@@ -880,7 +960,7 @@ bool WindowRenderer::SavePng(const std::string& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s == nullptr) return false;
   bool ok = SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, path.c_str()) == 0;
+            res::SavePicturePng(s, path.c_str()) == 0;
   if (!ok) sys::LogError("render: cannot write " + path);
   SDL_FreeSurface(s);
   return ok;

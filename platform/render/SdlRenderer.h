@@ -23,7 +23,8 @@ struct SDL_Window;
 
 namespace platform::res {
 struct Sprite;
-}
+class MappedPixels;
+}  // namespace platform::res
 
 namespace platform::render {
 
@@ -50,6 +51,12 @@ class SdlRenderer : public Renderer {
   int64_t FrameCount() const override { return frames_; }
   void BeginPartialFrame(Rgba8 clear) override;
   void BeginArea(const PixelRect& area) override;
+  void BeginSpriteUse() override;
+  void UseSprite(const std::string& path) override;
+  void EndSpriteUse() override;
+  // Sprites held, and those of them that hold their own pixels (a texture or a mapping), for tests.
+  size_t SpriteCount() const { return sprites_.size(); }
+  size_t SpritesHoldingPixels() const;
 
   SDL_Renderer* Sdl() const { return renderer_; }
   text::TtfFont& Font() { return *font_; }
@@ -82,8 +89,19 @@ class SdlRenderer : public Renderer {
     std::unique_ptr<Sprite> sprite;  // null: no such sprite
     const res::Sprite* source = nullptr;
     uint32_t version = 0;
+    uint64_t usedIn = 0;  // the latest BeginSpriteUse round that named it
   };
   void DropTexture(SpriteEntry& e);
+  uint64_t useRound_ = 0;
+  // A large sprite drawn only through its piece at the output's size lets its own pixels go
+  // (`info` is its TextureInfo); ReadAgain reads them back (from the pixel cache, or the PNG)
+  // before a draw that needs them. False when they cannot be read (logged).
+  void LetGo(void* info);
+  bool ReadAgain(void* info);
+  // The pixels of `src`: mapped from the pixel cache (`mapped`, `argb` over it), or written into
+  // a new texture (`t`, with `argb` as MakeTexture gives it). False when they cannot be read.
+  bool ReadPixels(const res::Sprite& src, SDL_Surface*& argb, SDL_Texture*& t,
+                  std::unique_ptr<res::MappedPixels>& mapped);
   // An ARGB8888 texture of `w` x `h` pixels written by `fill` (into rows `pitch` bytes apart;
   // false when it cannot); `argb` is set to the pixels in that format: on software renderers a
   // surface over the texture's own memory (kept), otherwise a surface they were written into

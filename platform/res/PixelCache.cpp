@@ -15,15 +15,16 @@
 #include <vector>
 
 #include "platform/sys/Log.h"
+#include "xxhash.h"
 
 namespace platform::res {
 namespace {
 
 namespace fs = std::filesystem;
 
-// "KVPX" and a format number: 4 holds ARGB8888 rows, checked by the stamp and the length alone.
-// A copy of any other format is refused and kept afresh.
-constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '4', 0, 0, 0};
+// "KVPX" and a format number: 5 holds ARGB8888 rows, checked by the stamp, the length and the
+// XXH3 hash of the whole copy. A copy of any other format is refused and kept afresh.
+constexpr char kPixelMagic[8] = {'K', 'V', 'P', 'X', '5', 0, 0, 0};
 constexpr std::size_t kPixelMagicName = 4;
 constexpr uint32_t kOpaque = 1;  // PixelHeader::flags: every pixel has alpha 255
 
@@ -34,7 +35,29 @@ struct PixelHeader {
   uint32_t width, height;
   uint32_t pathBytes;
   uint32_t flags;
+  // XXH3 (64 bits) of this header with `hash` zero, the path and the rows (width * 4 bytes each).
+  uint64_t hash;
 };
+
+// The hash a copy records: of its header (`hash` taken as zero), its path and its rows.
+uint64_t HashOfCopy(PixelHeader h, const std::string& path, const void* pixels, int pitch, int width, int height) {
+  h.hash = 0;
+  XXH3_state_t* state = XXH3_createState();
+  if (state == nullptr) return 0;
+  XXH3_64bits_reset(state);
+  XXH3_64bits_update(state, &h, sizeof h);
+  XXH3_64bits_update(state, path.data(), path.size());
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  const auto* bytes = static_cast<const unsigned char*>(pixels);
+  if (static_cast<std::size_t>(pitch) == row) {
+    XXH3_64bits_update(state, bytes, row * static_cast<std::size_t>(height));
+  } else {
+    for (int y = 0; y < height; ++y) XXH3_64bits_update(state, bytes + static_cast<std::ptrdiff_t>(y) * pitch, row);
+  }
+  const uint64_t hash = XXH3_64bits_digest(state);
+  XXH3_freeState(state);
+  return hash;
+}
 
 std::string Why(int err) { return std::strerror(err); }
 
@@ -149,6 +172,8 @@ bool PixelCache::Read(const std::string& png, const PngStamp& stamp, int width, 
   if (path != png) return refuse("kept for another file");
   // Read, not mapped: the file may be cut while the pixels are in use.
   if (!Transfer(fd, Rows(dst, pitch, width, height), ::readv)) return refuse("damaged: cut short");
+  // A changed byte, or blocks left zeroed by a power cut before the copy reached the disk.
+  if (HashOfCopy(got, path, dst, pitch, width, height) != got.hash) return refuse("damaged: its hash does not match");
   if (opaque != nullptr) *opaque = (got.flags & kOpaque) != 0;
   return true;
 }
@@ -184,6 +209,7 @@ void PixelCache::Keep(const std::string& png, const PngStamp& stamp, const void*
   h.height = static_cast<uint32_t>(height);
   h.pathBytes = static_cast<uint32_t>(png.size());
   h.flags = AllOpaque(pixels, pitch, width, height) ? kOpaque : 0;
+  h.hash = HashOfCopy(h, png, pixels, pitch, width, height);
   std::vector<iovec> pieces{{&h, sizeof h}, {const_cast<char*>(png.data()), png.size()}};
   const std::vector<iovec> rows = Rows(pixels, pitch, width, height);
   pieces.insert(pieces.end(), rows.begin(), rows.end());

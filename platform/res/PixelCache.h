@@ -4,9 +4,11 @@
 // (about a millisecond) instead of decoding its PNG (tens of milliseconds).
 //
 // `<folder>/<hash of the PNG's path>.px` holds a header (format, the PNG's size and modification
-// time, the pixels' size, whether every pixel is opaque), the PNG's path, then the rows, width * 4
-// bytes each. A copy is used only while all of that matches and its length is exact; any other
-// copy found is reported on the log and replaced by a fresh decode.
+// time, the pixels' size, whether every pixel is opaque, an XXH3 hash of the whole copy), the
+// PNG's path, then the rows, width * 4 bytes each. A copy is used only while all of that matches,
+// its length is exact and its hash holds (one changed byte, or blocks zeroed by a power cut before
+// the copy reached the disk, are refused); any other copy found is reported on the log and
+// replaced by a fresh decode.
 //
 // Copies are read into memory, never mapped: a copy cut or rewritten under the running game costs
 // a decode, never a crash. A copy is written to a fresh file beside its place (a link planted at

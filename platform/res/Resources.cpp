@@ -1,7 +1,6 @@
 #include "platform/res/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -14,13 +13,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/res/ImageLibrary.h"
 #include "platform/res/PixelCache.h"
+#include "platform/res/Png.h"
 #include "platform/sys/Log.h"
 
 namespace platform::res {
 namespace {
 
 namespace fs = std::filesystem;
+
+static_assert(kLargeSpritePixels == PixelCache::kMinPixels);
 
 struct Border {
   std::string name;
@@ -41,6 +44,9 @@ struct Cache {
   std::vector<Border> borders;
   bool bordersRead = false;
   PixelCache pixels;  // SetPixelCacheFolder
+  // HoldPixelCacheWrites: copies to keep once released, each with its PNG's stamp at the decode.
+  bool holdKeeps = false;
+  std::vector<std::pair<const Sprite*, PngStamp>> pendingKeeps;
   uint32_t nextId = 1;
 };
 
@@ -207,8 +213,8 @@ const Sprite* LoadSprite(std::string_view path) {
   } else if (PngSize(file, w, h)) {
     sprite = MakeSprite(path, w, h, nullptr);
     sprite->file = file;
-  } else if (SDL_Surface* loaded = IMG_Load(file.c_str()); loaded == nullptr) {
-    sys::LogError("res: cannot read sprite " + file + ": " + IMG_GetError());
+  } else if (SDL_Surface* loaded = LoadPicture(file.c_str()); loaded == nullptr) {
+    sys::LogError("res: cannot read sprite " + file + ": " + SDL_GetError());
   } else {
     sprite = MakeSprite(path, loaded);
     if (sprite) sprite->file = file;
@@ -220,15 +226,47 @@ const Sprite* LoadSprite(std::string_view path) {
 
 namespace {
 
+// A PNG of the kind the game ships decoded by its own decoder into `dst` (rows `pitch` bytes
+// apart) when it has the size `width` x `height`; false for any other file (`why` says why).
+bool DecodeOwn(const std::string& file, int width, int height, void* dst, int pitch, PixelOrder order,
+               std::string& why) {
+  std::vector<unsigned char> bytes;
+  PngInfo info;
+  if (!ReadWholeFile(file, bytes, why) || !ReadPngInfo(bytes.data(), bytes.size(), info, why)) return false;
+  if (info.channels == 0 || info.width != width || info.height != height) {
+    why.clear();  // another kind or size: not a fault of the file
+    return false;
+  }
+  return DecodePng(bytes.data(), bytes.size(), dst, pitch, order, why);
+}
+
+// The PNG in `file` in RGBA32 at its own size: read by the game's own decoder, or by SDL2_image
+// when that cannot. Null with `why` when neither can.
+SDL_Surface* DecodeFile(const std::string& file, std::string& why) {
+  std::vector<unsigned char> bytes;
+  PngInfo info;
+  if (ReadWholeFile(file, bytes, why) && ReadPngInfo(bytes.data(), bytes.size(), info, why) && info.channels != 0) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, info.width, info.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s != nullptr && DecodePng(bytes.data(), bytes.size(), s->pixels, s->pitch, PixelOrder::Rgba, why)) return s;
+    SDL_FreeSurface(s);
+  } else {
+    why.clear();  // not a kind the game's decoder reads: SDL2_image says why if it cannot either
+  }
+  SDL_Surface* rgba = ToRgba(LoadPicture(file.c_str()));
+  if (rgba == nullptr && why.empty()) why = SDL_GetError();
+  return rgba;
+}
+
 // The PNG of a sprite in RGBA32 at the sprite's size, or null (logged once per sprite).
 // `asRead` tells whether the file still had the size its header gave when the sprite was made.
 SDL_Surface* DecodeSprite(const Sprite& s, bool* asRead = nullptr) {
-  SDL_Surface* rgba = ToRgba(IMG_Load(s.file.c_str()));
+  std::string why;
+  SDL_Surface* rgba = DecodeFile(s.file, why);
   if (rgba == nullptr) {
     static std::vector<uint32_t> logged;
     if (std::find(logged.begin(), logged.end(), s.id) == logged.end()) {
       logged.push_back(s.id);
-      sys::LogError("res: cannot read sprite " + s.file + ": " + IMG_GetError());
+      sys::LogError("res: cannot read sprite " + s.file + ": " + why);
     }
     return nullptr;
   }
@@ -258,7 +296,10 @@ bool RgbaToArgb(const SDL_Surface* rgba, void* dst, int pitch) {
 
 }  // namespace
 
-void SetPixelCacheFolder(std::string dir) { C().pixels = PixelCache(std::move(dir)); }
+void SetPixelCacheFolder(std::string dir) {
+  C().pixels = PixelCache(std::move(dir));
+  C().pendingKeeps.clear();
+}
 
 SDL_Surface* SpritePixels(const Sprite* sprite) {
   if (sprite == nullptr) return nullptr;
@@ -269,22 +310,58 @@ SDL_Surface* SpritePixels(const Sprite* sprite) {
   return s->surface;
 }
 
+// The sprite's PNG decoded into ARGB8888 rows; `asRead` as DecodeSprite's.
+bool DecodeArgb(const Sprite& sprite, void* dst, int pitch, bool& asRead) {
+  std::string why;
+  if (DecodeOwn(sprite.file, sprite.width, sprite.height, dst, pitch, PixelOrder::Bgra, why)) {
+    asRead = true;
+    return true;
+  }
+  SDL_Surface* rgba = DecodeSprite(sprite, &asRead);
+  if (rgba == nullptr) return false;
+  const bool ok = RgbaToArgb(rgba, dst, pitch);
+  SDL_FreeSurface(rgba);
+  return ok;
+}
+
 bool ReadSpritePixels(const Sprite* sprite, void* dst, int pitch) {
   if (sprite == nullptr || dst == nullptr || pitch < sprite->width * 4) return false;
   if (sprite->surface != nullptr) return RgbaToArgb(sprite->surface, dst, pitch);
   if (sprite->file.empty()) return false;
-  PixelCache& cache = C().pixels;
+  Cache& c = C();
   // Stamped before the decode: a PNG replaced meanwhile leaves a kept copy that no longer matches.
   PngStamp stamp;
   const bool keep = KeepsPixels(*sprite, stamp);
-  if (keep && cache.Read(sprite->file, stamp, sprite->width, sprite->height, dst, pitch)) return true;
+  if (keep && c.pixels.Read(sprite->file, stamp, sprite->width, sprite->height, dst, pitch)) return true;
   bool asRead = false;
-  SDL_Surface* rgba = DecodeSprite(*sprite, &asRead);
-  if (rgba == nullptr) return false;
-  const bool ok = RgbaToArgb(rgba, dst, pitch);
-  SDL_FreeSurface(rgba);
-  if (ok && keep && asRead) cache.Keep(sprite->file, stamp, dst, pitch, sprite->width, sprite->height);
-  return ok;
+  if (!DecodeArgb(*sprite, dst, pitch, asRead)) return false;
+  if (keep && asRead) {
+    if (c.holdKeeps) {
+      c.pendingKeeps.emplace_back(sprite, stamp);
+    } else {
+      c.pixels.Keep(sprite->file, stamp, dst, pitch, sprite->width, sprite->height);
+    }
+  }
+  return true;
+}
+
+void HoldPixelCacheWrites(bool held) {
+  Cache& c = C();
+  c.holdKeeps = held;
+  if (held) return;
+  std::vector<std::pair<const Sprite*, PngStamp>> pending;
+  pending.swap(c.pendingKeeps);
+  for (const auto& [sprite, stamp] : pending) {
+    // Decoded again: the pixels drawn meanwhile are the renderer's, not ours to read. A PNG
+    // changed since the first decode is kept by the next start.
+    PngStamp now;
+    if (!StampPng(sprite->file, now) || now.size != stamp.size || now.time != stamp.time) continue;
+    const int pitch = sprite->width * 4;
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height));
+    bool asRead = false;
+    if (DecodeArgb(*sprite, pixels.data(), pitch, asRead) && asRead)
+      c.pixels.Keep(sprite->file, stamp, pixels.data(), pitch, sprite->width, sprite->height);
+  }
 }
 
 MappedPixels::~MappedPixels() {

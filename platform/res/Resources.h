@@ -19,6 +19,10 @@ struct SDL_Surface;
 
 namespace platform::res {
 
+// Sprites of at least this many pixels (full-screen backgrounds) have their pixels kept by the
+// pixel cache, and renderers hold them no longer than they are shown.
+inline constexpr long long kLargeSpritePixels = 512LL * 512;
+
 struct Sprite {
   std::string name;
   int width = 0;
@@ -59,8 +63,8 @@ SDL_Surface* SpritePixels(const Sprite* sprite);
 void ReleaseSpritePixels(const Sprite* sprite);
 
 // The sprite's pixels written into `dst` as SDL_PIXELFORMAT_ARGB8888 (the form renderers draw),
-// `pitch` bytes a row, from the held pixels, the kept copy (SetPixelCacheFolder) or the PNG;
-// nothing is held afterwards. False when they cannot be read (logged once per sprite).
+// `pitch` bytes a row, from the held pixels, the kept copy (SetPixelCacheFolder) or the PNG
+// (decoded straight into `dst`); nothing is held afterwards. False when they cannot be read (logged once per sprite).
 bool ReadSpritePixels(const Sprite* sprite, void* dst, int pitch);
 
 // The kept ARGB8888 pixels of a large sprite (SetPixelCacheFolder), read whole into memory of
@@ -92,6 +96,10 @@ std::unique_ptr<MappedPixels> MapSpritePixels(const Sprite* sprite);
 // same size and modification time; any other copy found is reported on the log and replaced by
 // a fresh decode, and a folder that cannot be used is reported once.
 void SetPixelCacheFolder(std::string dir);
+// Holds the writing of kept copies while `held`: the pixels decoded meanwhile are drawn as
+// usual, and their copies are written (decoded again) when released. The game holds them until
+// its first frame is shown, so that a first start shows it without waiting on the disk.
+void HoldPixelCacheWrites(bool held);
 // The clip at `path`, or null when there is none (logged once).
 const audio::AudioClip* LoadClip(std::string_view path);
 

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -34,47 +34,93 @@ std::shared_ptr<const FontFile> FontFile::Open(const std::string& path) {
   static std::map<std::string, std::weak_ptr<const FontFile>> files;
   std::lock_guard<std::mutex> lock(mutex);
   if (auto held = files[path].lock()) return held;
+  // Never waiting on a pipe planted at the name.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
-  std::shared_ptr<FontFile> file(new FontFile());
-  // Read whole, not mapped: a font file replaced or cut while the game runs (a package upgrade)
-  // must not take the pages FreeType reads from with it.
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kMaxBytes) {
-    const auto want = static_cast<std::size_t>(st.st_size);
-    // Memory of the process's own, mapped whole in one call (page by page as the read reaches
-    // it costs several times more).
-    void* p = ::mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (p != MAP_FAILED) {
-      auto* bytes = static_cast<unsigned char*>(p);
-      std::size_t got = 0;
-      while (got < want) {
-        const ssize_t n = ::read(fd, bytes + got, want - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-      }
-      if (got == want) {
-        file->bytes_ = bytes;
-        file->size_ = want;
-      } else {
-        ::munmap(p, want);
-      }
-    }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size > kMaxBytes) {
+    ::close(fd);
+    return nullptr;
   }
-  ::close(fd);
-  if (file->bytes_ == nullptr) return nullptr;
+  std::shared_ptr<FontFile> file(new FontFile());
+  file->fd_ = fd;
+  file->size_ = static_cast<std::size_t>(st.st_size);
   files[path] = file;
   return file;
 }
 
 FontFile::~FontFile() {
-  if (bytes_ != nullptr) ::munmap(bytes_, size_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
+std::size_t FontFile::ReadAt(uint64_t at, void* dst, std::size_t bytes) const {
+  if (at >= size_) return 0;
+  bytes = std::min<std::size_t>(bytes, size_ - at);
+  auto* out = static_cast<unsigned char*>(dst);
+  std::size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n = ::pread(fd_, out + got, bytes - got, static_cast<off_t>(at + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  // The file was cut (or cannot be read) since it was opened: what is gone reads as zeros, which
+  // FreeType takes for empty glyphs.
+  std::memset(out + got, 0, bytes - got);
+  return bytes;
+}
+
+namespace {
+
+// A stream over a font file for one face: its own position, reads at it through FontFile::ReadAt.
+struct FaceStream {
+  std::shared_ptr<const FontFile> file;
+  uint64_t at = 0;
+};
+
+FaceStream& StreamOf(SDL_RWops* rw) { return *static_cast<FaceStream*>(rw->hidden.unknown.data1); }
+
+Sint64 StreamSize(SDL_RWops* rw) { return static_cast<Sint64>(StreamOf(rw).file->Size()); }
+
+Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  FaceStream& s = StreamOf(rw);
+  Sint64 base = 0;
+  if (whence == RW_SEEK_CUR) base = static_cast<Sint64>(s.at);
+  if (whence == RW_SEEK_END) base = static_cast<Sint64>(s.file->Size());
+  const Sint64 to = base + offset;
+  if (to < 0) return SDL_SetError("seek before the start of a font file");
+  s.at = static_cast<uint64_t>(to);
+  return to;
+}
+
+size_t StreamRead(SDL_RWops* rw, void* dst, size_t size, size_t count) {
+  if (size == 0 || count == 0) return 0;
+  FaceStream& s = StreamOf(rw);
+  const std::size_t got = s.file->ReadAt(s.at, dst, size * count) / size;
+  s.at += got * size;
+  return got;
+}
+
+size_t StreamWrite(SDL_RWops*, const void*, size_t, size_t) { return 0; }
+
+int StreamClose(SDL_RWops* rw) {
+  delete &StreamOf(rw);
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
 TTF_Font* FontFile::OpenFace(int pixelSize, int face) const {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_, static_cast<int>(size_));
+  SDL_RWops* rw = SDL_AllocRW();
   if (rw == nullptr) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = StreamSize;
+  rw->seek = StreamSeek;
+  rw->read = StreamRead;
+  rw->write = StreamWrite;
+  rw->close = StreamClose;
+  rw->hidden.unknown.data1 = new FaceStream{shared_from_this(), 0};
   return TTF_OpenFontIndexRW(rw, 1, pixelSize, face);  // closes rw, also on failure
 }
 

@@ -30,26 +30,32 @@ namespace platform::text {
 
 inline constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-// The bytes of a font file, read once per path into memory and shared by every face and size
-// opened from it: FreeType reads the font from memory (no seeks or reads per size), and nothing
-// done to the file afterwards reaches what it reads. Kept while someone holds it.
-class FontFile {
+// A font file, opened once per path and shared by every face and size opened from it. FreeType
+// reads it on demand through the open file (a few hundred kilobytes of tables held per face, not
+// the whole file): a file replaced under the game (a package upgrade renames a new one into place)
+// is not what it reads, and one cut or rewritten in place costs at most glyphs drawn empty, never
+// a fault, since nothing of it is mapped. Kept while someone holds it.
+class FontFile : public std::enable_shared_from_this<FontFile> {
  public:
-  // Null when the file cannot be read whole (or is larger than any font: kMaxBytes).
+  // Null when the file cannot be opened, is not a plain file, or is empty or larger than any
+  // font (kMaxBytes).
   static std::shared_ptr<const FontFile> Open(const std::string& path);
   ~FontFile();
   FontFile(const FontFile&) = delete;
   FontFile& operator=(const FontFile&) = delete;
-  const unsigned char* Data() const { return bytes_; }
+  // The file's size when it was opened.
   std::size_t Size() const { return size_; }
-  // A face at a pixel size, read from these bytes (which must outlive it); null on failure.
+  // Reads up to `bytes` at `at` of what the file held when opened; bytes it no longer has (cut)
+  // or that cannot be read come back as zeros. The count given (the part below Size()).
+  std::size_t ReadAt(uint64_t at, void* dst, std::size_t bytes) const;
+  // A face at a pixel size, read through its own stream over the file; null on failure.
   TTF_Font* OpenFace(int pixelSize, int face) const;
 
   static constexpr long long kMaxBytes = 256LL << 20;
 
  private:
   FontFile() = default;
-  unsigned char* bytes_ = nullptr;
+  int fd_ = -1;
   std::size_t size_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -298,6 +299,18 @@ TEST_F(RenderResFolder, KeptPixelsMatchThePngAndAStaleOrBrokenCopyIsReportedAndN
       {"copy with bytes after it", [&] { std::ofstream(copyFile(), std::ios::app | std::ios::binary) << "x"; }, 99,
        true},
       {"an older kind of copy", [&] { patch(4, "1"); }, 99, true},
+      // Same stamp, same length: only the hash tells.
+      {"one pixel byte changed",
+       [&] {
+         const auto at = static_cast<std::streamoff>(fs::file_size(copyFile()) / 2 + 1);
+         std::ifstream in(copyFile(), std::ios::binary);
+         in.seekg(at);
+         const char b = static_cast<char>(in.get() ^ 0x20);
+         in.close();
+         patch(at, std::string(1, b));
+       },
+       99, true},
+      {"blocks zeroed by a power cut", [&] { patch(8192, std::string(3 * 4096, '\0')); }, 99, true},
       {"not a copy", [&] { std::ofstream(copyFile(), std::ios::binary | std::ios::trunc) << std::string(40, 'z'); }, 99,
        true},
       {"copy removed", [&] { fs::remove(copyFile()); }, 99, false},
@@ -439,7 +452,19 @@ TEST_F(RenderResFolder, SpritesDrawnFromKeptPixelsMatchThoseDrawnFromTheirTextur
   platform::res::SetPixelCacheFolder("");
 }
 
+// Whether SDL2_mixer is among the libraries of this process now.
+bool MixerLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("libSDL2_mixer") != std::string::npos) return true;
+  return false;
+}
+// Taken before any test runs: the program links the audio code, not the library.
+const bool kMixerLoadedAtStart = MixerLoaded();
+
 TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
+  EXPECT_FALSE(kMixerLoadedAtStart);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   WriteWav(dir_ / "sound" / "Short.wav", 0.05);
   WriteWav(dir_ / "sound" / "Loop.wav", 0.05);
@@ -447,6 +472,7 @@ TEST_F(RenderResFolder, MixerOnTheDummyDriverPlaysOnceLoopsAndStops) {
   WriteWav(dir_ / "sound" / "Once.wav", 1.0);
   MixerAudioDevice dev;
   ASSERT_TRUE(dev.Available());
+  EXPECT_TRUE(MixerLoaded());  // loaded by the first device
   AudioSource once(&dev), loop(&dev);
   once.SetClip(platform::res::LoadClip("sound/Once"));
   loop.SetClip(platform::res::LoadClip("sound/Loop"));

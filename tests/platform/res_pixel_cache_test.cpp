@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -264,6 +265,32 @@ TEST_F(PixelCacheStart, ACopyCutWhileItsPixelsAreHeldDrawsAsBefore) {
     EXPECT_TRUE(Draw("ui/bg", GameFolder(), c.change) == reference_[0]);
     EXPECT_FALSE(log.Contains("not used"));  // the pixels were read before the change
   }
+}
+
+// While writes are held (the game holds them until its first frame is shown), a first start
+// draws its backgrounds as decoded and writes nothing; released, it keeps each copy, which the
+// next start reads silently. A PNG changed in between is not kept from the older decode.
+TEST_F(PixelCacheStart, HeldWritesAreMadeWhenReleasedAndNotForAChangedPng) {
+  for (bool changeBetween : {false, true}) {
+    SCOPED_TRACE(changeBetween ? "the PNG changed before the release" : "as the game runs");
+    fs::remove_all(GameFolder());
+    platform::res::HoldPixelCacheWrites(true);
+    EXPECT_TRUE(Start().empty());
+    EXPECT_FALSE(fs::exists(GameFolder()) && !fs::is_empty(GameFolder()));
+    if (changeBetween) {
+      WriteBg("bg", 2);
+      fs::last_write_time(Assets() / "sprites" / "ui" / "bg.png",
+                          fs::file_time_type::clock::now() + std::chrono::hours(1));
+    }
+    platform::res::HoldPixelCacheWrites(false);
+    int copies = 0;
+    for (const auto& e : fs::directory_iterator(GameFolder())) copies += e.path().extension() == ".px";
+    EXPECT_EQ(copies, changeBetween ? 1 : 2);
+    if (!changeBetween) {
+      EXPECT_TRUE(Start().empty());  // read back, nothing refused
+    }
+  }
+  WriteBg("bg", 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -274,6 +275,37 @@ TEST(HttpCurl, RequestsMadeLaterOrHeldAreAnsweredAndAnUnpolledClientClosesAtOnce
   unpolled.reset();
   EXPECT_FALSE(called);
   EXPECT_FALSE(r->Done());
+}
+
+// Whether a library whose file name holds `name` is mapped in this process.
+bool Mapped(const std::string& name) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find(name) != std::string::npos) return true;
+  return false;
+}
+
+// Done with its requests and idle, the client ends its worker and unloads curl with the
+// libraries it brought; a later request loads them again and is answered as the first was.
+TEST(HttpCurl, AnIdleClientLetsCurlGoAndALaterRequestLoadsItAgain) {
+  TestServer server;
+  CurlHttpClient client;
+  client.SetRetireAfter(0.2);
+  for (const char* page : {"/lower", "/lower"}) {
+    SCOPED_TRACE(page);
+    auto r = client.Get(server.Url(page));
+    PollUntilIdle(client);
+    EXPECT_TRUE(r->Response().Ok()) << r->Response().error;
+    EXPECT_EQ(r->Response().Header("Date"), "Wed, 18 Dec 2024 01:02:03 GMT");
+    EXPECT_TRUE(CurlLibraryLoaded());
+    for (int i = 0; i < 500 && CurlLibraryLoaded(); ++i) {
+      client.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(CurlLibraryLoaded());
+    EXPECT_FALSE(Mapped("libcurl"));
+  }
 }
 
 TEST(HttpFake, ScriptedAnswersArriveAfterTheChosenPolls) {

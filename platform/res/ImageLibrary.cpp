@@ -1,0 +1,63 @@
+#include "platform/res/ImageLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <dlfcn.h>
+
+#include <mutex>
+#include <string>
+#include <type_traits>
+
+namespace platform::res {
+namespace {
+
+struct ImageApi {
+  decltype(&::IMG_Load) Load = nullptr;
+  decltype(&::IMG_SavePNG) SavePNG = nullptr;
+};
+
+// Loaded once; null when it cannot be (`why` then says so).
+const ImageApi* Api(std::string& why) {
+  static std::once_flag once;
+  static const ImageApi* loaded = nullptr;
+  static std::string failed;
+  std::call_once(once, [] {
+    void* lib = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+      const char* err = dlerror();
+      failed = std::string("cannot load SDL2_image (") + (err != nullptr ? err : "?") + ")";
+      return;
+    }
+    static ImageApi api;
+    api.Load = reinterpret_cast<decltype(api.Load)>(dlsym(lib, "IMG_Load"));
+    api.SavePNG = reinterpret_cast<decltype(api.SavePNG)>(dlsym(lib, "IMG_SavePNG"));
+    if (api.Load == nullptr || api.SavePNG == nullptr) {
+      failed = "the SDL2_image found lacks IMG_Load or IMG_SavePNG";
+      return;
+    }
+    loaded = &api;
+  });
+  why = failed;
+  return loaded;
+}
+
+}  // namespace
+
+SDL_Surface* LoadPicture(const char* file) {
+  std::string why;
+  const ImageApi* api = Api(why);
+  if (api == nullptr) {
+    SDL_SetError("%s", why.c_str());
+    return nullptr;
+  }
+  return api->Load(file);
+}
+
+int SavePicturePng(SDL_Surface* surface, const char* file) {
+  std::string why;
+  const ImageApi* api = Api(why);
+  if (api == nullptr) return SDL_SetError("%s", why.c_str());
+  return api->SavePNG(surface, file);
+}
+
+}  // namespace platform::res

@@ -1,0 +1,28 @@
+# Fails when the program GAME names, among the shared libraries it needs at start, one that the
+# game loads only when it first uses it: SDL2_mixer (the first sound), SDL2_image (a picture its
+# own decoder does not read, or a PNG written) and libcurl (the first request), each of which
+# brings many more.  Usage: cmake -DGAME=<program> -P NeededCheck.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT GAME)
+  message(FATAL_ERROR "NeededCheck: pass -DGAME=<program>")
+endif()
+find_program(_readelf readelf REQUIRED)
+execute_process(COMMAND ${_readelf} -d ${GAME} OUTPUT_VARIABLE _dynamic RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "NeededCheck: cannot read ${GAME}")
+endif()
+string(REGEX MATCHALL "Shared library: \\[[^]]*\\]" _needed "${_dynamic}")
+set(_late 0)
+foreach(lib IN LISTS _needed)
+  if(lib MATCHES "libSDL2_mixer|libSDL2_image|libcurl")
+    message("${GAME}: needs at start ${lib}")
+    math(EXPR _late "${_late} + 1")
+  endif()
+endforeach()
+list(LENGTH _needed _count)
+if(_count EQUAL 0)
+  message(FATAL_ERROR "NeededCheck: ${GAME} names no shared library")
+endif()
+if(_late GREATER 0)
+  message(FATAL_ERROR "${_late} librar(y/ies) loaded at start that the game loads when first used")
+endif()
