@@ -275,6 +275,67 @@ TEST_F(RenderDamage, WhatLiesUnderTheOpaqueBandOfASlicedPanelDoesNotShow) {
   EXPECT_TRUE(scene::Scene::Shows(underCorner));
 }
 
+// A widget counts as hidden only while both what it drew and its own rect (where a longer text
+// would go) lie under an opaque graphic drawn after it, nothing of it is marked, and the scene
+// was drawn on that renderer.
+TEST_F(RenderDamage, AWidgetIsHiddenOnlyWhileItsDrawingAndItsRectLieUnderAnOpaqueGraphic) {
+  Screen s;
+  render::SoftwareRenderer r(432, 768, Font());
+  EXPECT_FALSE(scene::Scene::Hides(s.title->GetNode()));  // nothing drawn yet
+  // An opaque patch over the title's rect (500 x 60 at the top of the panel).
+  Node* patch = AddImage(s.root, "patch", "dmg/opaque", {0, 660}, {520, 80});
+  s.scene.Draw(r);
+  Node* title = s.title->GetNode();
+  EXPECT_TRUE(scene::Scene::Hides(title));
+  EXPECT_FALSE(scene::Scene::Shows(title));
+  EXPECT_FALSE(scene::Scene::Hides(s.button));
+  EXPECT_FALSE(scene::Scene::Hides(nullptr));
+  // Marked, it counts as shown until it is drawn.
+  s.title->SetText("变了");
+  EXPECT_FALSE(scene::Scene::Hides(title));
+  s.scene.Draw(r);
+  EXPECT_TRUE(scene::Scene::Hides(title));
+  struct Case {
+    const char* name;
+    std::function<void()> change, undo;
+  };
+  const std::vector<Case> cases = {
+      {"the patch leaves the title's rect uncovered (its drawing still is)",
+       [&] {
+         patch->SetSizeDelta({300, 80});
+       },
+       [&] {
+         patch->SetSizeDelta({520, 80});
+       }},
+      {"the patch is half transparent",
+       [&] {
+         patch->GetComponent<Image>()->SetColor({1, 1, 1, 0.5f});
+       },
+       [&] {
+         patch->GetComponent<Image>()->SetColor({1, 1, 1, 1});
+       }},
+      {"the patch goes below the panel", [&] { patch->SetSiblingIndex(1); }, [&] { patch->SetAsLastSibling(); }},
+      {"the patch is hidden", [&] { patch->SetActive(false); }, [&] { patch->SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    s.scene.Draw(r);
+    EXPECT_FALSE(scene::Scene::Hides(title));
+    c.undo();
+    s.scene.Draw(r);
+    EXPECT_TRUE(scene::Scene::Hides(title));
+  }
+  // Hidden with the panel, the title is not hidden under the patch: nothing of it would show.
+  s.panel->SetActive(false);
+  EXPECT_FALSE(scene::Scene::Hides(title));
+  s.panel->SetActive(true);
+  s.scene.Draw(r);
+  // A frame to be drawn whole (another renderer) tells nothing of the last one.
+  s.scene.MarkDirty();
+  EXPECT_FALSE(scene::Scene::Hides(title));
+}
+
 // Changes under an opaque panel draw nothing; once the panel goes below them again, or lets
 // them through, they show as a whole frame shows them. The steps follow one another.
 TEST_F(RenderDamage, WhatChangesUnderAnOpaquePanelIsNotRedrawn) {
