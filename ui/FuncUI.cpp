@@ -136,7 +136,10 @@ void FuncUI::UpdateFigures(bool turnRings) {
   ProduceManager* p = Produce();
   if (!c || !p) return;
   // What an opaque panel hides wholly is left as it is (hidden_) and refreshed once it shows.
-  auto shows = [this](const Node* n) { return !hidden_.Skip(n); };
+  // Without a panel open over the screen everything shows (nothing to look for).
+  const bool panelOver = PanelOver();
+  if (!panelOver) hidden_.Clear();
+  auto shows = [this, panelOver](const Node* n) { return !panelOver || !hidden_.Skip(n); };
   const int32_t rank = c->GetStarRank();
   if (shows(nametext)) {
     ui::SetText(nametext, c->GetName());
@@ -181,9 +184,11 @@ void FuncUI::UpdateFigures(bool turnRings) {
       ring->SetFillAmount(f > 1.0f ? 0.0f : f);
     }
   }
-  if (GM() && GM()->produceui) GM()->produceui->UpdateCells(turnRings);
+  if (GM() && GM()->produceui) GM()->produceui->UpdateCells(turnRings, panelOver);
   UpdateJinShouZhi();
 }
+
+bool FuncUI::PanelOver() { return GM() && GM()->IsQueueHoldingPanelShowing(); }
 
 void FuncUI::CatchUp() {
   ProduceListUI* grid = GM() ? GM()->produceui.get() : nullptr;
@@ -195,7 +200,8 @@ void FuncUI::CatchUp() {
 void FuncUI::UpdateJinShouZhi() {
   TimeCdManager* cds = Cds();
   if (!cds) return;
-  auto shows = [this](const Node* n) { return !hidden_.Skip(n); };
+  const bool panelOver = PanelOver();
+  auto shows = [this, panelOver](const Node* n) { return !panelOver || !hidden_.Skip(n); };
   if (jinshouzhiimg && shows(jinshouzhiimg->GetNode()))
     jinshouzhiimg->SetFillAmount(cds->GetCd(TimeCDType::jinshouzhi_cd));
   if (shows(jinshouzhimoneytext))

@@ -92,4 +92,7 @@ class FuncUI : public UIPanel {
   void UpdateFigures(bool turnRings);
   // Sets what was left unset under a panel once it shows again.
   void CatchUp();
+  // Whether a panel that could hide part of the screen is open (those that hold the pop-up
+  // queue: the lists and boxes opened over it).
+  static bool PanelOver();
 };

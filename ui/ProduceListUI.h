@@ -26,9 +26,10 @@ class ProduceListUI : public ListPanel<ProduceListUI, ProduceCellInfo> {
   void Refresh(bool reset) override { UpdateInfo(reset); }
   void DireUpdate() { UpdateInfo(false); }
   // The main screen's refresh: UpdateInfo(false), the rings of running steps turning a step
-  // unless `turnRings` is false (a refresh of what showed again, not of a tick). A cell that an
-  // opaque panel hides wholly only turns its ring; it is filled once it shows.
-  void UpdateCells(bool turnRings);
+  // unless `turnRings` is false (a refresh of what showed again, not of a tick). With
+  // `panelOver` (a panel is open over the screen) a cell that an opaque panel hides wholly only
+  // turns its ring; it is filled once it shows.
+  void UpdateCells(bool turnRings, bool panelOver);
   // Whether a cell left unfilled under a panel shows now.
   bool HiddenCellShows() const { return hidden_.AnyShows(); }
   void DirUpdateList() { UpdateInfo(false); }
@@ -57,4 +58,5 @@ class ProduceListUI : public ListPanel<ProduceListUI, ProduceCellInfo> {
   ShownCells<CellState> shown_;
   ui::HiddenFigures hidden_;
   bool turnRings_ = true;
+  bool lookForHidden_ = false;
 };

@@ -39,6 +39,8 @@ class HiddenFigures {
   // Whether a widget kept shows now (a refresh would change what is seen).
   bool AnyShows() const;
   bool Any() const { return !nodes_.empty(); }
+  // A refresh that sets everything (no panel can be over the screen) forgets them all.
+  void Clear() { nodes_.clear(); }
 
  private:
   std::vector<const platform::scene::Node*> nodes_;

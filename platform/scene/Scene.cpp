@@ -582,11 +582,13 @@ bool Scene::Hides(const Node* node) {
   }
   const Scene* scene = root->scene_;
   if (scene == nullptr || scene->fullRedraw_ || scene->lastSerial_ == 0) return false;
-  // The node's rect in output pixels (canvas Y grows upwards).
+  // What it drew first (the rect takes longer to find), then that with its rect in output
+  // pixels (canvas Y grows upwards).
+  if (!node->drawnAll_.Empty() && !CoveredAfter(node, node->drawnAll_)) return false;
   const Rect r = node->WorldRect();
   const float k = scene->lastScale_, h = scene->lastOutput_.y1;
   const PixelBox own = Outward({r.x * k, h - (r.y + r.height) * k, (r.x + r.width) * k, h - r.y * k});
-  const PixelBox box = node->drawnAll_.Empty() ? own : own.Union(node->drawnAll_);
+  const PixelBox box = own.Union(node->drawnAll_);
   return !box.Empty() && CoveredAfter(node, box);
 }
 

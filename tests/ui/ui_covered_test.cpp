@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/common/CommonData.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
 #include "platform/sys/Random.h"
-#include "core/common/CommonData.h"
 #include "sim/ProduceCellInfo.h"
 #include "tests/support/GameDataFill.h"
 #include "tests/ui/ui_fixture.h"
