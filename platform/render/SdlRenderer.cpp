@@ -210,6 +210,8 @@ int SdlRenderer::OutputHeight() const {
 
 void SdlRenderer::BeginFrame(Rgba8 clear) {
   if (renderer_ == nullptr) return;
+  noting_ = false;
+  noted_.clear();
   areaOn_ = false;
   partial_ = false;
   areas_.clear();
@@ -229,6 +231,7 @@ void SdlRenderer::BeginPartialFrame(Rgba8 clear) {
 
 void SdlRenderer::BeginArea(const PixelRect& area) {
   if (renderer_ == nullptr || !partial_) return;
+  if (noting_) FinishNotedArea();
   const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
   const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
   const int x1 = std::min(OutputWidth(), static_cast<int>(std::ceil(area.x + area.w)));
@@ -242,6 +245,8 @@ void SdlRenderer::BeginArea(const PixelRect& area) {
   }
   areas_.push_back(area_);
   pendingClear_ = true;
+  noting_ = KeepsAreas();
+  noted_.clear();
 }
 
 void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
@@ -275,6 +280,7 @@ void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
 
 void SdlRenderer::EndFrame() {
   if (renderer_ == nullptr) return;
+  if (noting_) FinishNotedArea();
   ClearIfPending(nullptr);
   areaOn_ = false;
   SetClip(nullptr);
@@ -340,6 +346,12 @@ bool SdlRenderer::Culled(float x, float y, float w, float h) const {
 
 void SdlRenderer::SetClip(const PixelRect* clip) {
   if (renderer_ == nullptr) return;
+  if (noting_) {
+    Call c;
+    c.kind = clip != nullptr ? Call::Kind::Clip : Call::Kind::NoClip;
+    if (clip != nullptr) c.a = *clip;
+    return Note(std::move(c));
+  }
   clipEmpty_ = false;
   clipOn_ = false;
   maskOn_ = clip != nullptr;
@@ -369,6 +381,13 @@ void SdlRenderer::SetClip(const PixelRect* clip) {
 }
 
 void SdlRenderer::FillRect(const PixelRect& dst, Rgba8 color) {
+  if (noting_) {
+    Call c;
+    c.kind = Call::Kind::Fill;
+    c.a = dst;
+    c.colour = color;
+    return Note(std::move(c));
+  }
   if (renderer_ == nullptr || clipEmpty_ || color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
   if (Culled(dst.x, dst.y, dst.w, dst.h)) return;
   ClearIfPending(color.a == 255 ? &dst : nullptr);
@@ -392,6 +411,9 @@ void SdlRenderer::FillRect(const PixelRect& dst, Rgba8 color) {
 }
 
 void SdlRenderer::DropTexture(SpriteEntry& e) {
+  // A sprite made later may take the address of this one: what was kept of drawings that name
+  // it goes.
+  if (e.sprite) ForgetKeptAreas();
   if (e.sprite && e.sprite->handle != nullptr) {
     TextureInfo* info = Info(*e.sprite);
     DropPieces(info);
@@ -542,6 +564,15 @@ bool SdlRenderer::CopyOpaque(SDL_Surface* pixels, const SDL_Rect& src, const SDL
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const PixelRect& dst, Rgba8 tint) {
+  if (noting_) {
+    Call c;
+    c.kind = Call::Kind::Sprite;
+    c.sprite = &sprite;
+    c.a = dst;
+    c.b = src;
+    c.colour = tint;
+    return Note(std::move(c));
+  }
   if (renderer_ == nullptr || clipEmpty_ || sprite.handle == nullptr || tint.a == 0) return;
   if (!(dst.w > 0.0f) || !(dst.h > 0.0f) || !(src.w > 0.0f) || !(src.h > 0.0f)) return;
   // Off-screen and clipped-out parts cost a scaled copy in software: skip them early.
@@ -691,6 +722,14 @@ void SdlRenderer::DropPieces(const void* infoPtr) {
 }
 
 void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (noting_) {
+    Call c;
+    c.kind = Call::Kind::Geometry;
+    c.sprite = sprite;
+    c.vertices.assign(vertices.begin(), vertices.end());
+    c.indices.assign(indices.begin(), indices.end());
+    return Note(std::move(c));
+  }
   if (renderer_ == nullptr || clipEmpty_ || vertices.empty() || indices.size() < 3) return;
   ClearIfPending(nullptr);
   const int n = static_cast<int>(vertices.size());
@@ -731,6 +770,15 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, float fontSizePx, Rgba8 color, float x, float yTop) {
+  if (noting_) {
+    Call c;
+    c.kind = Call::Kind::Text;
+    c.a = {x, yTop, 0, 0};
+    c.colour = color;
+    c.size = fontSizePx;
+    c.text = utf8;
+    return Note(std::move(c));
+  }
   if (renderer_ == nullptr || clipEmpty_ || !texts_ || utf8.empty() || color.a == 0 || !(fontSizePx > 0.5f)) return;
   const int px = static_cast<int>(std::lround(std::min(fontSizePx, 1000.0f)));
   const auto& e = texts_->Get(utf8, px);
@@ -755,6 +803,144 @@ PixelRect SdlRenderer::TextBounds(std::string_view utf8, float fontSizePx, float
   const auto& e = texts_->Get(utf8, px);
   if (e.texture == nullptr) return {};
   return {std::round(x), std::round(yTop), static_cast<float>(e.width), static_cast<float>(e.height)};
+}
+
+// ---------------------------------------------------------------- areas from kept pixels
+
+namespace {
+bool SameVertex(const Vertex& a, const Vertex& b) {
+  return a.x == b.x && a.y == b.y && a.color == b.color && a.u == b.u && a.v == b.v;
+}
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+}  // namespace
+
+bool SdlRenderer::Call::operator==(const Call& o) const {
+  return kind == o.kind && sprite == o.sprite && a == o.a && b == o.b && colour == o.colour && size == o.size &&
+         text == o.text && indices == o.indices &&
+         std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(), SameVertex);
+}
+
+bool SdlRenderer::KeepsAreas() const {
+  if (!software_ || clipEmpty_ || static_cast<int64_t>(area_.w) * area_.h > kKeptAreaMaxPixels) return false;
+  SDL_Surface* target = TargetSurface();
+  return soft::CanDrawInto(target) && area_.x + area_.w <= target->w && area_.y + area_.h <= target->h;
+}
+
+void SdlRenderer::Replay(const Call& c) {
+  switch (c.kind) {
+    case Call::Kind::Clip: SetClip(&c.a); break;
+    case Call::Kind::NoClip: SetClip(nullptr); break;
+    case Call::Kind::Fill: FillRect(c.a, c.colour); break;
+    case Call::Kind::Sprite: DrawSprite(*c.sprite, c.b, c.a, c.colour); break;
+    case Call::Kind::Geometry: DrawGeometry(c.sprite, c.vertices, c.indices); break;
+    case Call::Kind::Text: DrawText(c.text, c.size, c.colour, c.a.x, c.a.y); break;
+  }
+}
+
+void SdlRenderer::FinishNotedArea() {
+  noting_ = false;
+  std::vector<Call> calls = std::move(noted_);
+  noted_.clear();
+  auto sameArea = [&](const KeptArea& k) { return SameRect(k.area, area_) && k.clear == clearColour_; };
+  auto drawnAlike = [&](const std::vector<Call>& before) {
+    size_t n = 0;
+    while (n < before.size() && n < calls.size() && before[n] == calls[n]) ++n;
+    return n;
+  };
+  // The kept pixels of the longest part drawn alike before.
+  KeptArea* from = nullptr;
+  for (KeptArea& k : kept_)
+    if (sameArea(k) && k.calls.size() <= calls.size() && (from == nullptr || k.calls.size() > from->calls.size()) &&
+        drawnAlike(k.calls) == k.calls.size())
+      from = &k;
+  size_t start = 0;
+  if (from != nullptr) {
+    CopyKeptPixels(*from);
+    from->lastUsed = frames_;
+    ++keptHits_;
+    start = from->calls.size();
+    // The clips the kept part set stand as they did after it.
+    for (size_t i = 0; i < start; ++i)
+      if (calls[i].kind == Call::Kind::Clip || calls[i].kind == Call::Kind::NoClip) Replay(calls[i]);
+  }
+  // How far an earlier drawing of this area went alike: that part repeats, and is kept once
+  // drawn. The drawings seen are remembered (without pixels) until many others come.
+  size_t repeat = 0;
+  KeptArea* seen = nullptr;
+  for (KeptArea& k : seen_)
+    if (sameArea(k)) {
+      const size_t n = drawnAlike(k.calls);
+      if (seen == nullptr || n > repeat) {
+        seen = &k;
+        repeat = n;
+      }
+    }
+  if (seen != nullptr && repeat == calls.size() && seen->calls.size() == calls.size()) {
+    seen->lastUsed = frames_;
+  } else {
+    constexpr size_t kSeenDrawings = 160;
+    if (seen_.size() >= kSeenDrawings)
+      seen_.erase(std::min_element(seen_.begin(), seen_.end(),
+                                   [](const KeptArea& a, const KeptArea& b) { return a.lastUsed < b.lastUsed; }));
+    KeptArea k;
+    k.area = area_;
+    k.clear = clearColour_;
+    k.calls = calls;
+    k.lastUsed = frames_;
+    seen_.push_back(std::move(k));
+  }
+  const bool keep = repeat > start;
+  for (size_t i = start; i < calls.size(); ++i) {
+    if (keep && i == repeat) KeepPixels({calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(repeat)});
+    Replay(calls[i]);
+  }
+  if (keep && repeat == calls.size()) KeepPixels(std::move(calls));
+}
+
+void SdlRenderer::KeepPixels(std::vector<Call> calls) {
+  // Until a draw cleared or covered the area, it holds the last frame's pixels: nothing to keep.
+  SDL_Rect clip;
+  SDL_Surface* target = pendingClear_ ? nullptr : DirectTarget(clip);
+  const size_t bytes = static_cast<size_t>(area_.w) * static_cast<size_t>(area_.h) * 4;
+  if (target == nullptr || bytes > keptBudget_) return;
+  while (keptBytes_ + bytes > keptBudget_ && !kept_.empty()) {
+    auto oldest = std::min_element(kept_.begin(), kept_.end(),
+                                   [](const KeptArea& a, const KeptArea& b) { return a.lastUsed < b.lastUsed; });
+    keptBytes_ -= oldest->pixels.size() * 4;
+    kept_.erase(oldest);
+  }
+  KeptArea k;
+  k.area = area_;
+  k.clear = clearColour_;
+  k.calls = std::move(calls);
+  k.pixels.resize(bytes / 4);
+  k.lastUsed = frames_;
+  const auto* base = static_cast<const uint8_t*>(target->pixels);
+  for (int y = 0; y < area_.h; ++y)
+    std::memcpy(
+        k.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(area_.w),
+        base + static_cast<std::ptrdiff_t>(area_.y + y) * target->pitch + static_cast<std::ptrdiff_t>(area_.x) * 4,
+        static_cast<size_t>(area_.w) * 4);
+  keptBytes_ += bytes;
+  kept_.push_back(std::move(k));
+}
+
+void SdlRenderer::CopyKeptPixels(const KeptArea& k) {
+  SDL_Rect clip;
+  SDL_Surface* target = DirectTarget(clip);
+  if (target == nullptr) return;  // KeepsAreas found one
+  auto* base = static_cast<uint8_t*>(target->pixels);
+  for (int y = 0; y < k.area.h; ++y)
+    std::memcpy(
+        base + static_cast<std::ptrdiff_t>(k.area.y + y) * target->pitch + static_cast<std::ptrdiff_t>(k.area.x) * 4,
+        k.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(k.area.w), static_cast<size_t>(k.area.w) * 4);
+  pendingClear_ = false;
+}
+
+void SdlRenderer::ForgetKeptAreas() {
+  kept_.clear();
+  seen_.clear();
+  keptBytes_ = 0;
 }
 
 void SdlRenderer::PresentAreas(const std::vector<SDL_Rect>& /*areas*/) { Present(); }
@@ -782,6 +968,7 @@ void SoftwareRenderer::Present() { SDL_RenderFlush(Sdl()); }
 
 bool SoftwareRenderer::SavePng(const std::string& path) {
   if (surface_ == nullptr) return false;
+  DrawNoted();
   if (Sdl() != nullptr) SDL_RenderFlush(Sdl());
   if (IMG_SavePNG(surface_, path.c_str()) != 0) {
     sys::LogError("render: cannot write " + path + ": " + IMG_GetError());
@@ -875,6 +1062,7 @@ void WindowRenderer::PresentAreas(const std::vector<SDL_Rect>& areas) {
 }
 
 bool WindowRenderer::SavePng(const std::string& path) {
+  DrawNoted();
   const int w = OutputWidth(), h = OutputHeight();
   if (Sdl() == nullptr || w <= 0 || h <= 0) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

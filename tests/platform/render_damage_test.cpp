@@ -210,6 +210,54 @@ TEST_F(RenderDamage, APartialRedrawShowsWhatAWholeFrameShows) {
   }
 }
 
+// A pulse that steps through the same scales again and again, with a ring on it that turns on
+// its own beat: the areas it redraws come from pixels kept of earlier frames (wholly, or up to
+// the ring), and every frame shows what a whole frame of the same scene shows. A budget too small
+// for them all keeps what fits.
+TEST_F(RenderDamage, AreasDrawnAgainFromKeptPixelsShowWhatAWholeFrameShows) {
+  const float steps[] = {0.96f, 0.92f, 0.88f, 0.84f, 0.8f, 0.84f, 0.88f, 0.92f, 0.96f, 1.0f};
+  struct Case {
+    const char* name;
+    bool ringTurns;
+    size_t budget;
+    int minFromKept;  // areas drawn from kept pixels in the last two of four cycles, at least
+  };
+  for (const Case& c : {Case{"still ring", false, 8u << 20, 20}, Case{"turning ring", true, 8u << 20, 20},
+                        Case{"budget for one area", false, 48u << 10, 0}}) {
+    SCOPED_TRACE(c.name);
+    Screen partial, whole;
+    Node* ring[2] = {};
+    for (Screen* s : {&partial, &whole}) {
+      Node* n = AddImage(s->button, "ring", "dmg/cell", {-100, 0}, {60, 60}, Image::Type::Filled);
+      n->GetComponent<Image>()->SetFillMethod(Image::FillMethod::Radial360);
+      n->GetComponent<Image>()->SetFillAmount(0.3f);
+      ring[s == &whole] = n;
+    }
+    render::SoftwareRenderer rp(432, 768, Font()), rw(432, 768, Font());
+    rp.SetKeptAreaBudget(c.budget);
+    partial.scene.Draw(rp);
+    int frame = 0;
+    for (int cycle = 0; cycle < 4; ++cycle)
+      for (float k : steps) {
+        ++frame;
+        for (Screen* s : {&partial, &whole}) {
+          s->button->SetLocalScale(k);
+          // The ring turns every third frame, out of step with the pulse.
+          if (c.ringTurns && frame % 3 == 0)
+            ring[s == &whole]->GetComponent<Image>()->SetFillAmount(0.05f * static_cast<float>(frame % 20));
+        }
+        partial.scene.Draw(rp);
+        ASSERT_TRUE(partial.scene.LastDrawPresented());
+        whole.scene.MarkDirty();
+        whole.scene.Draw(rw);
+        ASSERT_EQ(Differing(Pixels(rp), Pixels(rw)), 0) << "frame " << frame;
+      }
+    EXPECT_GE(rp.AreasFromKeptPixels(), c.minFromKept);
+    EXPECT_LE(rp.KeptAreaBytes(), c.budget);
+    EXPECT_GT(rp.KeptAreaCount(), 0u);
+  }
+}
+
 TEST_F(RenderDamage, AFrameWithNothingChangedDrawsAndPresentsNothing) {
   Screen s;
   render::SoftwareRenderer r(432, 768, Font());
