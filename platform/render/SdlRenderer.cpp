@@ -841,7 +841,13 @@ void SdlRenderer::FinishNotedArea() {
   noting_ = false;
   std::vector<Call> calls = std::move(noted_);
   noted_.clear();
-  auto sameArea = [&](const KeptArea& k) { return SameRect(k.area, area_) && k.clear == clearColour_; };
+  // What was drawn in an area holding this one serves it too: a draw shows the same pixels inside
+  // whatever area clips it (a pulse that grows and one that shrinks to the same step redraw
+  // different areas alike).
+  auto holds = [&](const KeptArea& k) {
+    return k.clear == clearColour_ && k.area.x <= area_.x && k.area.y <= area_.y &&
+           k.area.x + k.area.w >= area_.x + area_.w && k.area.y + k.area.h >= area_.y + area_.h;
+  };
   auto drawnAlike = [&](const std::vector<Call>& before) {
     size_t n = 0;
     while (n < before.size() && n < calls.size() && before[n] == calls[n]) ++n;
@@ -850,7 +856,7 @@ void SdlRenderer::FinishNotedArea() {
   // The kept pixels of the longest part drawn alike before.
   KeptArea* from = nullptr;
   for (KeptArea& k : kept_)
-    if (sameArea(k) && k.calls.size() <= calls.size() && (from == nullptr || k.calls.size() > from->calls.size()) &&
+    if (holds(k) && k.calls.size() <= calls.size() && (from == nullptr || k.calls.size() > from->calls.size()) &&
         drawnAlike(k.calls) == k.calls.size())
       from = &k;
   size_t start = 0;
@@ -863,20 +869,22 @@ void SdlRenderer::FinishNotedArea() {
     for (size_t i = 0; i < start; ++i)
       if (calls[i].kind == Call::Kind::Clip || calls[i].kind == Call::Kind::NoClip) Replay(calls[i]);
   }
-  // How far an earlier drawing of this area went alike: that part repeats, and is kept once
-  // drawn. The drawings seen are remembered (without pixels) until many others come.
+  // How far an earlier drawing of this area (or of one holding it) went alike: that part
+  // repeats, and is kept once drawn, unless a larger area that drew it alike lately will keep
+  // it for both. The drawings seen are remembered (without pixels) until many others come.
   size_t repeat = 0;
-  KeptArea* seen = nullptr;
-  for (KeptArea& k : seen_)
-    if (sameArea(k)) {
-      const size_t n = drawnAlike(k.calls);
-      if (seen == nullptr || n > repeat) {
-        seen = &k;
-        repeat = n;
-      }
-    }
-  if (seen != nullptr && repeat == calls.size() && seen->calls.size() == calls.size()) {
-    seen->lastUsed = frames_;
+  bool larger = false;
+  KeptArea* same = nullptr;
+  for (KeptArea& k : seen_) {
+    if (!holds(k)) continue;
+    const size_t n = drawnAlike(k.calls);
+    const bool bigger = !SameRect(k.area, area_) && frames_ - k.lastUsed <= kSeenLately;
+    if (n > repeat || (n == repeat && bigger)) larger = bigger;
+    repeat = std::max(repeat, n);
+    if (SameRect(k.area, area_) && n == calls.size() && k.calls.size() == calls.size()) same = &k;
+  }
+  if (same != nullptr) {
+    same->lastUsed = frames_;
   } else {
     constexpr size_t kSeenDrawings = 160;
     if (seen_.size() >= kSeenDrawings)
@@ -889,7 +897,7 @@ void SdlRenderer::FinishNotedArea() {
     k.lastUsed = frames_;
     seen_.push_back(std::move(k));
   }
-  const bool keep = repeat > start;
+  const bool keep = repeat > start && !larger;
   for (size_t i = start; i < calls.size(); ++i) {
     if (keep && i == repeat) KeepPixels({calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(repeat)});
     Replay(calls[i]);
@@ -903,9 +911,12 @@ void SdlRenderer::KeepPixels(std::vector<Call> calls) {
   SDL_Surface* target = pendingClear_ ? nullptr : DirectTarget(clip);
   const size_t bytes = static_cast<size_t>(area_.w) * static_cast<size_t>(area_.h) * 4;
   if (target == nullptr || bytes > keptBudget_) return;
-  while (keptBytes_ + bytes > keptBudget_ && !kept_.empty()) {
+  // Room is made from what was not drawn from lately; what serves a cycle longer than the budget
+  // holds stays (making room in it would only push out what the next frames draw from).
+  while (keptBytes_ + bytes > keptBudget_) {
     auto oldest = std::min_element(kept_.begin(), kept_.end(),
                                    [](const KeptArea& a, const KeptArea& b) { return a.lastUsed < b.lastUsed; });
+    if (oldest == kept_.end() || frames_ - oldest->lastUsed <= kKeptIdleFrames) return;
     keptBytes_ -= oldest->pixels.size() * 4;
     kept_.erase(oldest);
   }
@@ -929,11 +940,14 @@ void SdlRenderer::CopyKeptPixels(const KeptArea& k) {
   SDL_Rect clip;
   SDL_Surface* target = DirectTarget(clip);
   if (target == nullptr) return;  // KeepsAreas found one
+  // The area being drawn lies inside the kept one.
   auto* base = static_cast<uint8_t*>(target->pixels);
-  for (int y = 0; y < k.area.h; ++y)
+  const size_t dx = static_cast<size_t>(area_.x - k.area.x), dy = static_cast<size_t>(area_.y - k.area.y);
+  for (int y = 0; y < area_.h; ++y)
     std::memcpy(
-        base + static_cast<std::ptrdiff_t>(k.area.y + y) * target->pitch + static_cast<std::ptrdiff_t>(k.area.x) * 4,
-        k.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(k.area.w), static_cast<size_t>(k.area.w) * 4);
+        base + static_cast<std::ptrdiff_t>(area_.y + y) * target->pitch + static_cast<std::ptrdiff_t>(area_.x) * 4,
+        k.pixels.data() + (dy + static_cast<size_t>(y)) * static_cast<size_t>(k.area.w) + dx,
+        static_cast<size_t>(area_.w) * 4);
   pendingClear_ = false;
 }
 

@@ -174,7 +174,8 @@ class SdlRenderer : public Renderer {
   // noted, not done; at the area's end it is compared with what earlier frames drew in the same
   // area: the pixels kept after the longest part that was drawn alike are copied back, and only
   // the rest is drawn. The part an area drew alike in two frames (a pulse's same step, say, or
-  // the layers under a ring that turns) is kept after its second drawing.
+  // the layers under a ring that turns) is kept after its second drawing; what was drawn in an
+  // area serves the areas inside it that draw alike.
   struct Call {
     enum class Kind : uint8_t { Clip, NoClip, Fill, Sprite, Geometry, Text } kind = Kind::Fill;
     const Sprite* sprite = nullptr;
@@ -203,6 +204,10 @@ class SdlRenderer : public Renderer {
   void CopyKeptPixels(const KeptArea& kept);
   void ForgetKeptAreas();
   static constexpr int64_t kKeptAreaMaxPixels = 96 * 1024;
+  // Frames after which a kept area not drawn from may make room, and within which a drawing
+  // seen counts as lately seen.
+  static constexpr int64_t kKeptIdleFrames = 200;
+  static constexpr int64_t kSeenLately = 64;
   bool noting_ = false;
   std::vector<Call> noted_;
   std::vector<KeptArea> kept_;
