@@ -814,9 +814,32 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 }  // namespace
 
+void SdlRenderer::Note(Call c) {
+  size_t h = static_cast<size_t>(c.kind) ^ std::hash<const void*>()(c.sprite);
+  auto mix = [&h](size_t v) { h = (h ^ v) * 0x100000001B3ull; };
+  auto bits = [](float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return static_cast<size_t>(u);
+  };
+  auto colour = [](Rgba8 k) {
+    return static_cast<size_t>(k.r) | k.g << 8 | k.b << 16 | static_cast<size_t>(k.a) << 24;
+  };
+  for (float f : {c.a.x, c.a.y, c.a.w, c.a.h, c.b.x, c.b.y, c.b.w, c.b.h, c.size}) mix(bits(f));
+  mix(colour(c.colour));
+  mix(std::hash<std::string>()(c.text));
+  for (const Vertex& v : c.vertices) {
+    for (float f : {v.x, v.y, v.u, v.v}) mix(bits(f));
+    mix(colour(v.color));
+  }
+  for (int i : c.indices) mix(static_cast<size_t>(static_cast<unsigned>(i)));
+  c.hash = h;
+  noted_.push_back(std::move(c));
+}
+
 bool SdlRenderer::Call::operator==(const Call& o) const {
-  return kind == o.kind && sprite == o.sprite && a == o.a && b == o.b && colour == o.colour && size == o.size &&
-         text == o.text && indices == o.indices &&
+  return hash == o.hash && kind == o.kind && sprite == o.sprite && a == o.a && b == o.b && colour == o.colour &&
+         size == o.size && text == o.text && indices == o.indices &&
          std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(), SameVertex);
 }
 

@@ -185,6 +185,7 @@ class SdlRenderer : public Renderer {
     std::string text;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    size_t hash = 0;  // of all the above, compared first
     bool operator==(const Call& o) const;
   };
   struct KeptArea {
@@ -196,7 +197,7 @@ class SdlRenderer : public Renderer {
   };
   // Whether the drawing of the area being begun is noted (a software target it can be copied to).
   bool KeepsAreas() const;
-  void Note(Call call) { noted_.push_back(std::move(call)); }
+  void Note(Call call);
   void Replay(const Call& call);
   // Draws the noted calls of the area, from kept pixels where it can, and keeps what repeats.
   void FinishNotedArea();
