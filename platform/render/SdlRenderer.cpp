@@ -412,8 +412,11 @@ void SdlRenderer::FillRect(const PixelRect& dst, Rgba8 color) {
 
 void SdlRenderer::DropTexture(SpriteEntry& e) {
   // A sprite made later may take the address of this one: what was kept of drawings that name
-  // it goes.
-  if (e.sprite) ForgetKeptAreas();
+  // it goes, and what the area being drawn noted of it is drawn while it is still there.
+  if (e.sprite) {
+    if (noting_) FinishNotedArea();
+    ForgetKeptAreas();
+  }
   if (e.sprite && e.sprite->handle != nullptr) {
     TextureInfo* info = Info(*e.sprite);
     DropPieces(info);
@@ -883,8 +886,7 @@ void SdlRenderer::FinishNotedArea() {
         drawnAlike(k.calls) == k.calls.size())
       from = &k;
   size_t start = 0;
-  if (from != nullptr) {
-    CopyKeptPixels(*from);
+  if (from != nullptr && CopyKeptPixels(*from)) {
     from->lastUsed = frames_;
     ++keptHits_;
     start = from->calls.size();
@@ -959,10 +961,10 @@ void SdlRenderer::KeepPixels(std::vector<Call> calls) {
   kept_.push_back(std::move(k));
 }
 
-void SdlRenderer::CopyKeptPixels(const KeptArea& k) {
+bool SdlRenderer::CopyKeptPixels(const KeptArea& k) {
   SDL_Rect clip;
   SDL_Surface* target = DirectTarget(clip);
-  if (target == nullptr) return;  // KeepsAreas found one
+  if (target == nullptr) return false;
   // The area being drawn lies inside the kept one.
   auto* base = static_cast<uint8_t*>(target->pixels);
   const size_t dx = static_cast<size_t>(area_.x - k.area.x), dy = static_cast<size_t>(area_.y - k.area.y);
@@ -972,6 +974,7 @@ void SdlRenderer::CopyKeptPixels(const KeptArea& k) {
         k.pixels.data() + (dy + static_cast<size_t>(y)) * static_cast<size_t>(k.area.w) + dx,
         static_cast<size_t>(area_.w) * 4);
   pendingClear_ = false;
+  return true;
 }
 
 void SdlRenderer::ForgetKeptAreas() {

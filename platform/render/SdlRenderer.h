@@ -202,7 +202,7 @@ class SdlRenderer : public Renderer {
   // Draws the noted calls of the area, from kept pixels where it can, and keeps what repeats.
   void FinishNotedArea();
   void KeepPixels(std::vector<Call> calls);
-  void CopyKeptPixels(const KeptArea& kept);
+  bool CopyKeptPixels(const KeptArea& kept);
   void ForgetKeptAreas();
   static constexpr int64_t kKeptAreaMaxPixels = 96 * 1024;
   // Frames after which a kept area not drawn from may make room, and within which a drawing
