@@ -874,9 +874,10 @@ void SdlRenderer::FinishNotedArea() {
     return k.clear == clearColour_ && k.area.x <= area_.x && k.area.y <= area_.y &&
            k.area.x + k.area.w >= area_.x + area_.w && k.area.y + k.area.h >= area_.y + area_.h;
   };
+  // Told apart by their hashes (what is drawn from kept pixels is then compared whole).
   auto drawnAlike = [&](const std::vector<Call>& before) {
     size_t n = 0;
-    while (n < before.size() && n < calls.size() && before[n] == calls[n]) ++n;
+    while (n < before.size() && n < calls.size() && before[n].hash == calls[n].hash) ++n;
     return n;
   };
   // The kept pixels of the longest part drawn alike before.
@@ -885,6 +886,7 @@ void SdlRenderer::FinishNotedArea() {
     if (holds(k) && k.calls.size() <= calls.size() && (from == nullptr || k.calls.size() > from->calls.size()) &&
         drawnAlike(k.calls) == k.calls.size())
       from = &k;
+  if (from != nullptr && !std::equal(from->calls.begin(), from->calls.end(), calls.begin())) from = nullptr;
   size_t start = 0;
   if (from != nullptr && CopyKeptPixels(*from)) {
     from->lastUsed = frames_;
