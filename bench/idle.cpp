@@ -7,6 +7,8 @@
 //   cpu_percent   the game's CPU over the ten seconds as a share of one core (every frame run,
 //                 as if the loop never slept)
 //   presented     frames of the 600 that drew anything
+// (kept_per_s, of the loops: areas a second drawn from pixels kept of an earlier frame; kept_kb
+// the bytes of those pixels kept at the end)
 // The _Loop runs model the desktop loop instead: ten seconds run by the main loop on a fake
 // clock through the game's own scene loop (platform::app::SceneLoop), idling while nothing asks
 // for the next frame and stepping the pulses twenty times a second, as the game's window does;
@@ -15,6 +17,9 @@
 // _StillLoop kills the tweens, but the busy tables still change on screen every tick (step rings,
 // step seconds, the queue gauge, the double-speed clock). _CoveredLoop opens the dishes panel
 // over the busy screen: the tables keep ticking underneath, and nothing visible changes.
+// _NewGameLoop is a new game's main screen instead (no guest yet, no double speed): nearly
+// everything it redraws is the pulse of the double-speed button. _NewGameRedrawnLoop is the same
+// with the renderer keeping no drawn areas (each step drawn layer by layer), to compare.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -62,15 +67,23 @@ struct FullCopy {
 };
 
 // The main screen drawn once whole on a software surface of its own, beside the baseline.
-enum class Shown { Pulsing, Still, Covered };
+enum class Shown { Pulsing, Still, Covered, NewGame, NewGameRedrawn };
+
+std::unique_ptr<uitest::Game> MainScreenFor(Shown shown) {
+  if (shown != Shown::NewGame && shown != Shown::NewGameRedrawn) return benchsupport::FullSlotMainScreen();
+  auto g = std::make_unique<uitest::Game>(platform::sys::SystemLanguage::ChineseSimplified, true);
+  g->StartSlot(0);
+  return g;
+}
 
 struct IdleScreen {
-  std::unique_ptr<uitest::Game> game = benchsupport::FullSlotMainScreen();
+  std::unique_ptr<uitest::Game> game;
   SoftwareRenderer r{kW, kH};
   FullCopy copy;
-  explicit IdleScreen(Shown shown) {
+  explicit IdleScreen(Shown shown) : game(MainScreenFor(shown)) {
     kvtest::Harness& h = *game->h;
     h.drawTarget = &r;
+    if (shown == Shown::NewGameRedrawn) r.SetKeptAreaBudget(0);
     if (shown == Shown::Still) h.Tweens().KillAll();
     if (shown == Shown::Covered && !h.Tap("FuncUI//caipin")) std::abort();
     h.Scene().MarkDirty();
@@ -122,22 +135,24 @@ void IdleLoop(benchmark::State& state, Shown shown) {
   platform::app::App& app = h.App();
   h.Tweens().SetAmbientFrameRate(platform::app::SceneLoop::kAmbientFrameRate);
   double cpu = 0, copyCpu = 0;
-  int64_t frames = 0, presented = 0;
+  int64_t frames = 0, presented = 0, fromKept = 0;
   for (auto _ : state) {
     // The first seconds decode the pictures of the guests and dishes that come on screen for the
     // first time (pictures are read at first use), which a screen left open pays once: the ten
     // timed seconds follow them.
-    int64_t frames0 = 0, drawn0 = 0;
+    int64_t frames0 = 0, drawn0 = 0, kept0 = 0;
     double start = 0, end = 0;
     app.GetScheduler().After(kWarmUpSeconds, [&] {
       frames0 = app.FrameCount();
       drawn0 = r.FramesDrawn();
+      kept0 = r.AreasFromKeptPixels();
       start = ThreadCpu();
     });
     app.GetScheduler().After(kWarmUpSeconds + 10.0, [&] {
       end = ThreadCpu();
       frames += app.FrameCount() - frames0;
       presented += r.FramesDrawn() - drawn0;
+      fromKept += r.AreasFromKeptPixels() - kept0;
       app.RequestQuit();
     });
     app.Run();
@@ -152,16 +167,22 @@ void IdleLoop(benchmark::State& state, Shown shown) {
   state.counters["cpu_ratio"] = (cpu / (10.0 * n)) / (copyCpu / n);
   state.counters["frames_per_s"] = static_cast<double>(frames) / (10.0 * n);
   state.counters["presented_per_s"] = static_cast<double>(presented) / (10.0 * n);
+  state.counters["kept_per_s"] = static_cast<double>(fromKept) / (10.0 * n);
+  state.counters["kept_kb"] = static_cast<double>(r.KeptAreaBytes()) / 1024.0;
 }
 
 void BM_IdleMainScreen_Pulsing(benchmark::State& state) { IdleMainScreen(state, Shown::Pulsing); }
 void BM_IdleMainScreen_PulsingLoop(benchmark::State& state) { IdleLoop(state, Shown::Pulsing); }
 void BM_IdleMainScreen_StillLoop(benchmark::State& state) { IdleLoop(state, Shown::Still); }
 void BM_IdleMainScreen_CoveredLoop(benchmark::State& state) { IdleLoop(state, Shown::Covered); }
+void BM_IdleMainScreen_NewGameLoop(benchmark::State& state) { IdleLoop(state, Shown::NewGame); }
+void BM_IdleMainScreen_NewGameRedrawnLoop(benchmark::State& state) { IdleLoop(state, Shown::NewGameRedrawn); }
 // The loop quits at the end of its ten seconds: one run each.
 BENCHMARK(BM_IdleMainScreen_PulsingLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IdleMainScreen_StillLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IdleMainScreen_CoveredLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IdleMainScreen_NewGameLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IdleMainScreen_NewGameRedrawnLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_IdleMainScreen_Still(benchmark::State& state) { IdleMainScreen(state, Shown::Still); }
 BENCHMARK(BM_IdleMainScreen_Pulsing)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleMainScreen_Still)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/UIPanel.h"
+#include "ui/UiCommon.h"
 
 struct PalyAdsInfo;
 namespace platform::scene {
@@ -20,7 +21,8 @@ class FuncUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
-  // Redraws what the screen shows from the current data.
+  // Redraws what the screen shows from the current data; what an opaque panel hides wholly
+  // waits until it shows again (the rings of running steps turn all the same).
   void UpdateInfo();
   void Refresh(bool) override { UpdateInfo(); }
   void UpdateJinShouZhi();
@@ -85,4 +87,12 @@ class FuncUI : public UIPanel {
   platform::scene::Node* jinshouzhitimetext = nullptr;
   platform::scene::Node* jinshouzhiratetext = nullptr;
   bool hooked_ = false;
+  ui::HiddenFigures hidden_;
+  // `turnRings`: a refresh that stands for a tick turns the rings of running steps a step.
+  void UpdateFigures(bool turnRings);
+  // Sets what was left unset under a panel once it shows again.
+  void CatchUp();
+  // Whether a panel that could hide part of the screen is open (those that hold the pop-up
+  // queue: the lists and boxes opened over it).
+  static bool PanelOver();
 };

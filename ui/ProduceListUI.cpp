@@ -67,6 +67,14 @@ void ProduceListUI::UpdateInfo(bool b) {
   if (dateScroList) dateScroList->UpdateShow(items_, b);
 }
 
+void ProduceListUI::UpdateCells(bool turnRings, bool panelOver) {
+  turnRings_ = turnRings;
+  lookForHidden_ = panelOver;
+  if (!panelOver) hidden_.Clear();
+  UpdateInfo(false);
+  turnRings_ = true;
+}
+
 Node* ProduceListUI::At(Node* base, const char* path) {
   auto& known = lookups_[base];
   // Callers pass string literals: the same pointer finds the entry without comparing text.
@@ -115,10 +123,11 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   CompanyManager* company = ui::Company();
   ProduceManager* p = Produce();
   if (!t || !c || !company || !p) return;
-  // A cell whose shown state is unchanged only turns the ring of its running step.
+  // A cell whose shown state is unchanged, or that a panel hides, only turns the ring of its
+  // running step (a hidden one keeps the state it showed, and is filled once it shows).
   CellState now = StateOf(*t, *company, *p);
-  if (!shown_.Changed(cell, now)) {
-    if (now.canUse && now.state != static_cast<int>(HuoGuoState::Null)) {
+  if ((lookForHidden_ && hidden_.Skip(c)) || !shown_.Changed(cell, now)) {
+    if (turnRings_ && now.canUse && now.state != static_cast<int>(HuoGuoState::Null)) {
       const char* const rings[] = {"notnullinfo/1/des/ing", "notnullinfo/2/des/ing", "notnullinfo/3/des/ing"};
       const int step = now.state == static_cast<int>(HuoGuoState::diancai)   ? 0
                        : now.state == static_cast<int>(HuoGuoState::yongcan) ? 1
@@ -223,7 +232,7 @@ void ProduceListUI::UpdateNoNode(Node* node, int titleid, const std::string* num
   if (!ring) return;
   bool running = numstr != nullptr && !isfinish;
   SetShown(ring, running);
-  if (running) TurnRing(ring->GetComponent<platform::scene::Image>());
+  if (running && turnRings_) TurnRing(ring->GetComponent<platform::scene::Image>());
 }
 
 void ProduceListUI::DateCellClick(CellDataInfo* item, int type) {

@@ -11,6 +11,7 @@
 
 #include "ui/ListPanel.h"
 #include "ui/ScroViewList.h"
+#include "ui/UiCommon.h"
 
 class CompanyManager;
 class ProduceCellInfo;
@@ -24,6 +25,13 @@ class ProduceListUI : public ListPanel<ProduceListUI, ProduceCellInfo> {
   void UpdateInfo(bool b);
   void Refresh(bool reset) override { UpdateInfo(reset); }
   void DireUpdate() { UpdateInfo(false); }
+  // The main screen's refresh: UpdateInfo(false), the rings of running steps turning a step
+  // unless `turnRings` is false (a refresh of what showed again, not of a tick). With
+  // `panelOver` (a panel is open over the screen) a cell that an opaque panel hides wholly only
+  // turns its ring; it is filled once it shows.
+  void UpdateCells(bool turnRings, bool panelOver);
+  // Whether a cell left unfilled under a panel shows now.
+  bool HiddenCellShows() const { return hidden_.AnyShows(); }
   void DirUpdateList() { UpdateInfo(false); }
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void UpdateNoNode(platform::scene::Node* node, int titleid, const std::string* numstr, bool isfinish);
@@ -48,4 +56,7 @@ class ProduceListUI : public ListPanel<ProduceListUI, ProduceCellInfo> {
   std::unordered_map<const platform::scene::Node*, std::vector<std::pair<const char*, platform::scene::Node*>>>
       lookups_;
   ShownCells<CellState> shown_;
+  ui::HiddenFigures hidden_;
+  bool turnRings_ = true;
+  bool lookForHidden_ = false;
 };

@@ -1,10 +1,12 @@
 #include "ui/UiCommon.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 
 namespace ui {
@@ -37,6 +39,19 @@ void SetActive(platform::scene::Node* base, std::string_view path, bool on) {
   if (platform::scene::Node* n = Need(base, path)) {
     if (n->ActiveSelf() != on) n->SetActive(on);
   }
+}
+
+bool HiddenFigures::Skip(const platform::scene::Node* node) {
+  const bool hidden = platform::scene::Scene::Hides(node);
+  auto at = std::find(nodes_.begin(), nodes_.end(), node);
+  if (hidden && at == nodes_.end()) nodes_.push_back(node);
+  if (!hidden && at != nodes_.end()) nodes_.erase(at);
+  return hidden;
+}
+
+bool HiddenFigures::AnyShows() const {
+  return std::any_of(nodes_.begin(), nodes_.end(),
+                     [](const platform::scene::Node* n) { return !platform::scene::Scene::Hides(n); });
 }
 
 CompanyManager* Company() {

@@ -221,6 +221,8 @@ int SdlRenderer::OutputHeight() const {
 
 void SdlRenderer::BeginFrame(Rgba8 clear) {
   if (renderer_ == nullptr) return;
+  noting_ = false;
+  noted_.clear();
   areaOn_ = false;
   partial_ = false;
   areas_.clear();
@@ -240,6 +242,7 @@ void SdlRenderer::BeginPartialFrame(Rgba8 clear) {
 
 void SdlRenderer::BeginArea(const PixelRect& area) {
   if (renderer_ == nullptr || !partial_) return;
+  if (noting_) FinishNotedArea();
   const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
   const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
   const int x1 = std::min(OutputWidth(), static_cast<int>(std::ceil(area.x + area.w)));
@@ -253,6 +256,8 @@ void SdlRenderer::BeginArea(const PixelRect& area) {
   }
   areas_.push_back(area_);
   pendingClear_ = true;
+  noting_ = KeepsAreas();
+  noted_.clear();
 }
 
 void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
@@ -286,6 +291,7 @@ void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
 
 void SdlRenderer::EndFrame() {
   if (renderer_ == nullptr) return;
+  if (noting_) FinishNotedArea();
   ClearIfPending(nullptr);
   areaOn_ = false;
   SetClip(nullptr);
@@ -351,6 +357,12 @@ bool SdlRenderer::Culled(float x, float y, float w, float h) const {
 
 void SdlRenderer::SetClip(const PixelRect* clip) {
   if (renderer_ == nullptr) return;
+  if (noting_) {
+    Call c;
+    c.kind = clip != nullptr ? Call::Kind::Clip : Call::Kind::NoClip;
+    if (clip != nullptr) c.a = *clip;
+    return Note(std::move(c));
+  }
   clipEmpty_ = false;
   clipOn_ = false;
   maskOn_ = clip != nullptr;
@@ -380,6 +392,13 @@ void SdlRenderer::SetClip(const PixelRect* clip) {
 }
 
 void SdlRenderer::FillRect(const PixelRect& dst, Rgba8 color) {
+  if (noting_) {
+    Call c;
+    c.kind = Call::Kind::Fill;
+    c.a = dst;
+    c.colour = color;
+    return Note(std::move(c));
+  }
   if (renderer_ == nullptr || clipEmpty_ || color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
   if (Culled(dst.x, dst.y, dst.w, dst.h)) return;
   ClearIfPending(color.a == 255 ? &dst : nullptr);
@@ -403,6 +422,12 @@ void SdlRenderer::FillRect(const PixelRect& dst, Rgba8 color) {
 }
 
 void SdlRenderer::DropTexture(SpriteEntry& e) {
+  // A sprite made later may take the address of this one: what was kept of drawings that name
+  // it goes, and what the area being drawn noted of it is drawn while it is still there.
+  if (e.sprite) {
+    if (noting_) FinishNotedArea();
+    ForgetKeptAreas();
+  }
   if (e.sprite && e.sprite->handle != nullptr) {
     TextureInfo* info = Info(*e.sprite);
     DropPieces(info);
@@ -614,6 +639,15 @@ bool SdlRenderer::CopyOpaque(SDL_Surface* pixels, const SDL_Rect& src, const SDL
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const PixelRect& dst, Rgba8 tint) {
+  if (noting_) {
+    Call c;
+    c.kind = Call::Kind::Sprite;
+    c.sprite = &sprite;
+    c.a = dst;
+    c.b = src;
+    c.colour = tint;
+    return Note(std::move(c));
+  }
   if (renderer_ == nullptr || clipEmpty_ || sprite.handle == nullptr || tint.a == 0) return;
   if (!(dst.w > 0.0f) || !(dst.h > 0.0f) || !(src.w > 0.0f) || !(src.h > 0.0f)) return;
   // Off-screen and clipped-out parts cost a scaled copy in software: skip them early.
@@ -770,6 +804,14 @@ void SdlRenderer::DropPieces(const void* infoPtr) {
 }
 
 void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (noting_) {
+    Call c;
+    c.kind = Call::Kind::Geometry;
+    c.sprite = sprite;
+    c.vertices.assign(vertices.begin(), vertices.end());
+    c.indices.assign(indices.begin(), indices.end());
+    return Note(std::move(c));
+  }
   if (renderer_ == nullptr || clipEmpty_ || vertices.empty() || indices.size() < 3) return;
   ClearIfPending(nullptr);
   const int n = static_cast<int>(vertices.size());
@@ -811,6 +853,15 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, float fontSizePx, Rgba8 color, float x, float yTop) {
+  if (noting_) {
+    Call c;
+    c.kind = Call::Kind::Text;
+    c.a = {x, yTop, 0, 0};
+    c.colour = color;
+    c.size = fontSizePx;
+    c.text = utf8;
+    return Note(std::move(c));
+  }
   if (renderer_ == nullptr || clipEmpty_ || !texts_ || utf8.empty() || color.a == 0 || !(fontSizePx > 0.5f)) return;
   const int px = static_cast<int>(std::lround(std::min(fontSizePx, 1000.0f)));
   const auto& e = texts_->Get(utf8, px);
@@ -835,6 +886,183 @@ PixelRect SdlRenderer::TextBounds(std::string_view utf8, float fontSizePx, float
   const auto& e = texts_->Get(utf8, px);
   if (e.texture == nullptr) return {};
   return {std::round(x), std::round(yTop), static_cast<float>(e.width), static_cast<float>(e.height)};
+}
+
+// ---------------------------------------------------------------- areas from kept pixels
+
+namespace {
+bool SameVertex(const Vertex& a, const Vertex& b) {
+  return a.x == b.x && a.y == b.y && a.color == b.color && a.u == b.u && a.v == b.v;
+}
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+}  // namespace
+
+void SdlRenderer::Note(Call c) {
+  size_t h = static_cast<size_t>(c.kind) ^ std::hash<const void*>()(c.sprite);
+  auto mix = [&h](size_t v) { h = (h ^ v) * 0x100000001B3ull; };
+  auto bits = [](float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return static_cast<size_t>(u);
+  };
+  auto colour = [](Rgba8 k) {
+    return static_cast<size_t>(k.r) | k.g << 8 | k.b << 16 | static_cast<size_t>(k.a) << 24;
+  };
+  for (float f : {c.a.x, c.a.y, c.a.w, c.a.h, c.b.x, c.b.y, c.b.w, c.b.h, c.size}) mix(bits(f));
+  mix(colour(c.colour));
+  mix(std::hash<std::string>()(c.text));
+  for (const Vertex& v : c.vertices) {
+    for (float f : {v.x, v.y, v.u, v.v}) mix(bits(f));
+    mix(colour(v.color));
+  }
+  for (int i : c.indices) mix(static_cast<size_t>(static_cast<unsigned>(i)));
+  c.hash = h;
+  noted_.push_back(std::move(c));
+}
+
+bool SdlRenderer::Call::operator==(const Call& o) const {
+  return hash == o.hash && kind == o.kind && sprite == o.sprite && a == o.a && b == o.b && colour == o.colour &&
+         size == o.size && text == o.text && indices == o.indices &&
+         std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(), SameVertex);
+}
+
+bool SdlRenderer::KeepsAreas() const {
+  if (!software_ || clipEmpty_ || static_cast<int64_t>(area_.w) * area_.h > kKeptAreaMaxPixels) return false;
+  SDL_Surface* target = TargetSurface();
+  return soft::CanDrawInto(target) && area_.x + area_.w <= target->w && area_.y + area_.h <= target->h;
+}
+
+void SdlRenderer::Replay(const Call& c) {
+  switch (c.kind) {
+    case Call::Kind::Clip: SetClip(&c.a); break;
+    case Call::Kind::NoClip: SetClip(nullptr); break;
+    case Call::Kind::Fill: FillRect(c.a, c.colour); break;
+    case Call::Kind::Sprite: DrawSprite(*c.sprite, c.b, c.a, c.colour); break;
+    case Call::Kind::Geometry: DrawGeometry(c.sprite, c.vertices, c.indices); break;
+    case Call::Kind::Text: DrawText(c.text, c.size, c.colour, c.a.x, c.a.y); break;
+  }
+}
+
+void SdlRenderer::FinishNotedArea() {
+  noting_ = false;
+  std::vector<Call> calls = std::move(noted_);
+  noted_.clear();
+  // What was drawn in an area holding this one serves it too: a draw shows the same pixels inside
+  // whatever area clips it (a pulse that grows and one that shrinks to the same step redraw
+  // different areas alike).
+  auto holds = [&](const KeptArea& k) {
+    return k.clear == clearColour_ && k.area.x <= area_.x && k.area.y <= area_.y &&
+           k.area.x + k.area.w >= area_.x + area_.w && k.area.y + k.area.h >= area_.y + area_.h;
+  };
+  // Told apart by their hashes (what is drawn from kept pixels is then compared whole).
+  auto drawnAlike = [&](const std::vector<Call>& before) {
+    size_t n = 0;
+    while (n < before.size() && n < calls.size() && before[n].hash == calls[n].hash) ++n;
+    return n;
+  };
+  // The kept pixels of the longest part drawn alike before.
+  KeptArea* from = nullptr;
+  for (KeptArea& k : kept_)
+    if (holds(k) && k.calls.size() <= calls.size() && (from == nullptr || k.calls.size() > from->calls.size()) &&
+        drawnAlike(k.calls) == k.calls.size())
+      from = &k;
+  if (from != nullptr && !std::equal(from->calls.begin(), from->calls.end(), calls.begin())) from = nullptr;
+  size_t start = 0;
+  if (from != nullptr && CopyKeptPixels(*from)) {
+    from->lastUsed = frames_;
+    ++keptHits_;
+    start = from->calls.size();
+    // The clips the kept part set stand as they did after it.
+    for (size_t i = 0; i < start; ++i)
+      if (calls[i].kind == Call::Kind::Clip || calls[i].kind == Call::Kind::NoClip) Replay(calls[i]);
+  }
+  // How far an earlier drawing of this area (or of one holding it) went alike: that part
+  // repeats, and is kept once drawn, unless a larger area that drew it alike lately will keep
+  // it for both. The drawings seen are remembered (without pixels) until many others come.
+  size_t repeat = 0;
+  bool larger = false;
+  KeptArea* same = nullptr;
+  for (KeptArea& k : seen_) {
+    if (!holds(k)) continue;
+    const size_t n = drawnAlike(k.calls);
+    const bool bigger = !SameRect(k.area, area_) && frames_ - k.lastUsed <= kSeenLately;
+    if (n > repeat || (n == repeat && bigger)) larger = bigger;
+    repeat = std::max(repeat, n);
+    if (SameRect(k.area, area_) && n == calls.size() && k.calls.size() == calls.size()) same = &k;
+  }
+  if (same != nullptr) {
+    same->lastUsed = frames_;
+  } else {
+    constexpr size_t kSeenDrawings = 160;
+    if (seen_.size() >= kSeenDrawings)
+      seen_.erase(std::min_element(seen_.begin(), seen_.end(),
+                                   [](const KeptArea& a, const KeptArea& b) { return a.lastUsed < b.lastUsed; }));
+    KeptArea k;
+    k.area = area_;
+    k.clear = clearColour_;
+    k.calls = calls;
+    k.lastUsed = frames_;
+    seen_.push_back(std::move(k));
+  }
+  const bool keep = repeat > start && !larger;
+  for (size_t i = start; i < calls.size(); ++i) {
+    if (keep && i == repeat) KeepPixels({calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(repeat)});
+    Replay(calls[i]);
+  }
+  if (keep && repeat == calls.size()) KeepPixels(std::move(calls));
+}
+
+void SdlRenderer::KeepPixels(std::vector<Call> calls) {
+  // Until a draw cleared or covered the area, it holds the last frame's pixels: nothing to keep.
+  SDL_Rect clip;
+  SDL_Surface* target = pendingClear_ ? nullptr : DirectTarget(clip);
+  const size_t bytes = static_cast<size_t>(area_.w) * static_cast<size_t>(area_.h) * 4;
+  if (target == nullptr || bytes > keptBudget_) return;
+  // Room is made from what was not drawn from lately; what serves a cycle longer than the budget
+  // holds stays (making room in it would only push out what the next frames draw from).
+  while (keptBytes_ + bytes > keptBudget_) {
+    auto oldest = std::min_element(kept_.begin(), kept_.end(),
+                                   [](const KeptArea& a, const KeptArea& b) { return a.lastUsed < b.lastUsed; });
+    if (oldest == kept_.end() || frames_ - oldest->lastUsed <= kKeptIdleFrames) return;
+    keptBytes_ -= oldest->pixels.size() * 4;
+    kept_.erase(oldest);
+  }
+  KeptArea k;
+  k.area = area_;
+  k.clear = clearColour_;
+  k.calls = std::move(calls);
+  k.pixels.resize(bytes / 4);
+  k.lastUsed = frames_;
+  const auto* base = static_cast<const uint8_t*>(target->pixels);
+  for (int y = 0; y < area_.h; ++y)
+    std::memcpy(
+        k.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(area_.w),
+        base + static_cast<std::ptrdiff_t>(area_.y + y) * target->pitch + static_cast<std::ptrdiff_t>(area_.x) * 4,
+        static_cast<size_t>(area_.w) * 4);
+  keptBytes_ += bytes;
+  kept_.push_back(std::move(k));
+}
+
+bool SdlRenderer::CopyKeptPixels(const KeptArea& k) {
+  SDL_Rect clip;
+  SDL_Surface* target = DirectTarget(clip);
+  if (target == nullptr) return false;
+  // The area being drawn lies inside the kept one.
+  auto* base = static_cast<uint8_t*>(target->pixels);
+  const size_t dx = static_cast<size_t>(area_.x - k.area.x), dy = static_cast<size_t>(area_.y - k.area.y);
+  for (int y = 0; y < area_.h; ++y)
+    std::memcpy(
+        base + static_cast<std::ptrdiff_t>(area_.y + y) * target->pitch + static_cast<std::ptrdiff_t>(area_.x) * 4,
+        k.pixels.data() + (dy + static_cast<size_t>(y)) * static_cast<size_t>(k.area.w) + dx,
+        static_cast<size_t>(area_.w) * 4);
+  pendingClear_ = false;
+  return true;
+}
+
+void SdlRenderer::ForgetKeptAreas() {
+  kept_.clear();
+  seen_.clear();
+  keptBytes_ = 0;
 }
 
 void SdlRenderer::PresentAreas(const std::vector<SDL_Rect>& /*areas*/) { Present(); }
@@ -862,6 +1090,7 @@ void SoftwareRenderer::Present() { SDL_RenderFlush(Sdl()); }
 
 bool SoftwareRenderer::SavePng(const std::string& path) {
   if (surface_ == nullptr) return false;
+  DrawNoted();
   if (Sdl() != nullptr) SDL_RenderFlush(Sdl());
   if (res::SavePicturePng(surface_, path.c_str()) != 0) {
     sys::LogError("render: cannot write " + path + ": " + SDL_GetError());
@@ -955,6 +1184,7 @@ void WindowRenderer::PresentAreas(const std::vector<SDL_Rect>& areas) {
 }
 
 bool WindowRenderer::SavePng(const std::string& path) {
+  DrawNoted();
   const int w = OutputWidth(), h = OutputHeight();
   if (Sdl() == nullptr || w <= 0 || h <= 0) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

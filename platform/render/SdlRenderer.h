@@ -7,6 +7,7 @@
 // cached textures.
 #include <SDL_rect.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,13 @@ class SdlRenderer : public Renderer {
   bool HasScaledPiece(const Sprite& sprite, const SDL_Rect& src, int w, int h) const;
   // The bytes of scaled pieces kept at most; above it the least recently drawn go at EndFrame.
   void SetPieceBudget(size_t bytes) { pieceBudget_ = bytes; }
+  // Areas of partial frames drawn again from kept pixels (software renderers), for tests: how
+  // many are kept and their bytes, how many areas were drawn from them (wholly or up to where
+  // their drawing went on differently), and the bytes kept at most.
+  size_t KeptAreaCount() const { return kept_.size(); }
+  size_t KeptAreaBytes() const { return keptBytes_; }
+  int64_t AreasFromKeptPixels() const { return keptHits_; }
+  void SetKeptAreaBudget(size_t bytes) { keptBudget_ = bytes; }
 
  protected:
   // `font` may be shared between renderers; null uses text::DefaultFont().
@@ -83,6 +91,10 @@ class SdlRenderer : public Renderer {
   virtual void PresentAreas(const std::vector<SDL_Rect>& areas);
   // The surface a software renderer draws into (null when none can be written directly).
   virtual SDL_Surface* TargetSurface() const { return nullptr; }
+  // Draws what the area being drawn has noted so far (before reading the frame back).
+  void DrawNoted() {
+    if (noting_) FinishNotedArea();
+  }
 
  private:
   struct SpriteEntry {
@@ -173,6 +185,55 @@ class SdlRenderer : public Renderer {
   SDL_Rect area_{0, 0, 0, 0};
   std::vector<SDL_Rect> areas_;
   int64_t frames_ = 0;
+
+  // ---- areas drawn again from kept pixels ----
+  // What an area of a partial frame shows depends only on the drawing asked for in it (it is
+  // cleared or wholly covered by its first draw). On a software renderer that drawing is first
+  // noted, not done; at the area's end it is compared with what earlier frames drew in the same
+  // area: the pixels kept after the longest part that was drawn alike are copied back, and only
+  // the rest is drawn. The part an area drew alike in two frames (a pulse's same step, say, or
+  // the layers under a ring that turns) is kept after its second drawing; what was drawn in an
+  // area serves the areas inside it that draw alike.
+  struct Call {
+    enum class Kind : uint8_t { Clip, NoClip, Fill, Sprite, Geometry, Text } kind = Kind::Fill;
+    const Sprite* sprite = nullptr;
+    PixelRect a, b;  // clip / fill / sprite dst; sprite src
+    Rgba8 colour;
+    float size = 0;
+    std::string text;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    size_t hash = 0;  // of all the above, compared first
+    bool operator==(const Call& o) const;
+  };
+  struct KeptArea {
+    SDL_Rect area{0, 0, 0, 0};
+    Rgba8 clear;
+    std::vector<Call> calls;  // what was drawn in it before its pixels were kept
+    std::vector<uint32_t> pixels;
+    int64_t lastUsed = 0;
+  };
+  // Whether the drawing of the area being begun is noted (a software target it can be copied to).
+  bool KeepsAreas() const;
+  void Note(Call call);
+  void Replay(const Call& call);
+  // Draws the noted calls of the area, from kept pixels where it can, and keeps what repeats.
+  void FinishNotedArea();
+  void KeepPixels(std::vector<Call> calls);
+  bool CopyKeptPixels(const KeptArea& kept);
+  void ForgetKeptAreas();
+  static constexpr int64_t kKeptAreaMaxPixels = 96 * 1024;
+  // Frames after which a kept area not drawn from may make room, and within which a drawing
+  // seen counts as lately seen.
+  static constexpr int64_t kKeptIdleFrames = 200;
+  static constexpr int64_t kSeenLately = 64;
+  bool noting_ = false;
+  std::vector<Call> noted_;
+  std::vector<KeptArea> kept_;
+  std::vector<KeptArea> seen_;  // the calls each area drew last (no pixels)
+  size_t keptBytes_ = 0;
+  size_t keptBudget_ = 4u * 1024 * 1024;
+  int64_t keptHits_ = 0;
 };
 
 // Draws into a surface of the given size with SDL's software renderer; needs no window and no

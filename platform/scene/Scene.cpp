@@ -545,6 +545,7 @@ void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
   lastFrameCount_ = renderer.FrameCount();
   lastClear_ = clear;
   lastOutput_ = d.output;
+  lastScale_ = d.ctx.scale;
   root_->ClearDrawDirty();
   if (lastPresented_ && ++framesSinceSpriteUse_ >= kSpriteUseFrames) NameSpritesInUse(renderer);
 }
@@ -590,6 +591,25 @@ bool Scene::Shows(const Node* node) {
   if (!active) return false;
   if (marked || scene->fullRedraw_ || scene->lastSerial_ == 0) return true;
   return !node->drawnAll_.Empty() && !scene->Covered(node);
+}
+
+bool Scene::Hides(const Node* node) {
+  if (!node) return false;
+  const Node* root = node;
+  for (const Node* n = node; n; n = n->parent_) {
+    if (!n->active_ || n->damaged_) return false;
+    root = n;
+  }
+  const Scene* scene = root->scene_;
+  if (scene == nullptr || scene->fullRedraw_ || scene->lastSerial_ == 0) return false;
+  // What it drew first (the rect takes longer to find), then that with its rect in output
+  // pixels (canvas Y grows upwards).
+  if (!node->drawnAll_.Empty() && !CoveredAfter(node, node->drawnAll_)) return false;
+  const Rect r = node->WorldRect();
+  const float k = scene->lastScale_, h = scene->lastOutput_.y1;
+  const PixelBox own = Outward({r.x * k, h - (r.y + r.height) * k, (r.x + r.width) * k, h - r.y * k});
+  const PixelBox box = own.Union(node->drawnAll_);
+  return !box.Empty() && CoveredAfter(node, box);
 }
 
 Node* Scene::HitTest(Vec2 canvasPoint) const {

@@ -86,6 +86,11 @@ class Scene {
   // masks, and not wholly under an opaque graphic drawn after it. A node marked since then
   // counts as shown until it is drawn; so does every node of a tree outside a scene.
   static bool Shows(const Node* node);
+  // Whether `node` lay wholly under an opaque graphic drawn after it in the last frame: its
+  // drawn box and its own rect (what a new text or picture in it would cover) both inside that
+  // graphic's opaque part. False while anything tells otherwise: inactive, marked since, a scene
+  // not drawn yet or about to be drawn whole, a tree outside a scene.
+  static bool Hides(const Node* node);
 
   // The topmost node with a raycast-target graphic under the point (canvas units), or nullptr.
   Node* HitTest(Vec2 canvasPoint) const;
@@ -108,6 +113,7 @@ class Scene {
   std::int64_t lastFrameCount_ = -1;
   render::Rgba8 lastClear_;
   PixelBox lastOutput_;
+  float lastScale_ = 1.0f;  // output pixels per canvas unit in the last frame
   std::vector<PixelBox> looseDamage_;
   bool lastPresented_ = false;
   std::uint64_t marks_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/scene/Scene.h"
@@ -93,8 +94,9 @@ void ScaleTween::Apply(float t) {
     from_ = target_->LocalScale();
     captured_ = true;
   }
-  float k = duration_ > 0 ? Evaluate(ease_, t / duration_) : 1.0f;
   if (quiet_) return;
+  if (grid_ > 0) t = std::clamp(std::round(t / grid_) * grid_, 0.0f, duration_);
+  float k = duration_ > 0 ? Evaluate(ease_, t / duration_) : 1.0f;
   target_->SetLocalScale({from_.x + (to_.x - from_.x) * k, from_.y + (to_.y - from_.y) * k});
 }
 
@@ -150,6 +152,7 @@ void Sequence::Goto(float from, float to, bool includeFrom) {
         bool notPassed = s.start + s.duration >= from;
         if (begun && (notPassed || includeFrom)) {
           s.scale->quiet_ = quiet_;
+          s.scale->grid_ = grid_;
           s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
         }
       }
@@ -167,6 +170,7 @@ void Sequence::Goto(float from, float to, bool includeFrom) {
         bool begun = s.start <= from;
         if (reached && begun) {
           s.scale->quiet_ = quiet_;
+          s.scale->grid_ = grid_;
           s.scale->Apply(std::clamp(to - s.start, 0.0f, s.duration));
         }
       }
@@ -286,6 +290,7 @@ void TweenManager::Update(float dt) {
     Tween* t = tweens_[i].get();
     if (t->killed_) continue;
     t->quiet_ = t->Ambient() && (!ambientShows || !t->AnyTargetShows());
+    t->grid_ = t->Ambient() ? ambientPeriod_ : 0.0f;
     if (t->Step(dt)) t->killed_ = true;
   }
   updating_ = false;

@@ -5,7 +5,8 @@
 // Update and keep running on inactive targets. An endless one with no callbacks whose targets
 // are all out of sight (inactive, off screen or under an opaque panel) rests: its time goes on
 // as before, but it leaves its targets alone (nothing to redraw) and asks for no frames until
-// a target shows again, when it takes up the value it has reached.
+// a target shows again, when it takes up the value it has reached. Stepped at an ambient frame
+// rate, an endless one shows the values at whole steps of its time.
 //
 // Start values are taken when a tween (or a sequence's step) first runs; a looping sequence
 // replays its steps from the values captured in its first pass.
@@ -71,6 +72,10 @@ class Tween {
   Ease ease_ = Ease::OutQuad;
   std::function<void()> onComplete_;
   bool quiet_ = false;  // resting: values are worked out, not applied
+  // The ambient step (seconds) of an ambient tween: the values it shows are those at whole
+  // steps of its time, so that a pulse shows the same few values in every cycle whatever the
+  // frame times were (0: the value at the exact time).
+  float grid_ = 0;
   std::int64_t completedLoops_ = 0;
   float cycleTime_ = 0;  // time into the current cycle
   bool started_ = false;

@@ -210,6 +210,54 @@ TEST_F(RenderDamage, APartialRedrawShowsWhatAWholeFrameShows) {
   }
 }
 
+// A pulse that steps through the same scales again and again, with a ring on it that turns on
+// its own beat: the areas it redraws come from pixels kept of earlier frames (wholly, or up to
+// the ring), and every frame shows what a whole frame of the same scene shows. A budget too small
+// for them all keeps what fits.
+TEST_F(RenderDamage, AreasDrawnAgainFromKeptPixelsShowWhatAWholeFrameShows) {
+  const float steps[] = {0.96f, 0.92f, 0.88f, 0.84f, 0.8f, 0.84f, 0.88f, 0.92f, 0.96f, 1.0f};
+  struct Case {
+    const char* name;
+    bool ringTurns;
+    size_t budget;
+    int minFromKept;  // areas drawn from kept pixels in the last two of four cycles, at least
+  };
+  for (const Case& c : {Case{"still ring", false, 8u << 20, 20}, Case{"turning ring", true, 8u << 20, 20},
+                        Case{"budget for one area", false, 48u << 10, 0}}) {
+    SCOPED_TRACE(c.name);
+    Screen partial, whole;
+    Node* ring[2] = {};
+    for (Screen* s : {&partial, &whole}) {
+      Node* n = AddImage(s->button, "ring", "dmg/cell", {-100, 0}, {60, 60}, Image::Type::Filled);
+      n->GetComponent<Image>()->SetFillMethod(Image::FillMethod::Radial360);
+      n->GetComponent<Image>()->SetFillAmount(0.3f);
+      ring[s == &whole] = n;
+    }
+    render::SoftwareRenderer rp(432, 768, Font()), rw(432, 768, Font());
+    rp.SetKeptAreaBudget(c.budget);
+    partial.scene.Draw(rp);
+    int frame = 0;
+    for (int cycle = 0; cycle < 4; ++cycle)
+      for (float k : steps) {
+        ++frame;
+        for (Screen* s : {&partial, &whole}) {
+          s->button->SetLocalScale(k);
+          // The ring turns every third frame, out of step with the pulse.
+          if (c.ringTurns && frame % 3 == 0)
+            ring[s == &whole]->GetComponent<Image>()->SetFillAmount(0.05f * static_cast<float>(frame % 20));
+        }
+        partial.scene.Draw(rp);
+        ASSERT_TRUE(partial.scene.LastDrawPresented());
+        whole.scene.MarkDirty();
+        whole.scene.Draw(rw);
+        ASSERT_EQ(Differing(Pixels(rp), Pixels(rw)), 0) << "frame " << frame;
+      }
+    EXPECT_GE(rp.AreasFromKeptPixels(), c.minFromKept);
+    EXPECT_LE(rp.KeptAreaBytes(), c.budget);
+    EXPECT_GT(rp.KeptAreaCount(), 0u);
+  }
+}
+
 TEST_F(RenderDamage, AFrameWithNothingChangedDrawsAndPresentsNothing) {
   Screen s;
   render::SoftwareRenderer r(432, 768, Font());
@@ -273,6 +321,67 @@ TEST_F(RenderDamage, WhatLiesUnderTheOpaqueBandOfASlicedPanelDoesNotShow) {
   s.scene.Draw(r);
   EXPECT_FALSE(scene::Scene::Shows(underEdge));
   EXPECT_TRUE(scene::Scene::Shows(underCorner));
+}
+
+// A widget counts as hidden only while both what it drew and its own rect (where a longer text
+// would go) lie under an opaque graphic drawn after it, nothing of it is marked, and the scene
+// was drawn on that renderer.
+TEST_F(RenderDamage, AWidgetIsHiddenOnlyWhileItsDrawingAndItsRectLieUnderAnOpaqueGraphic) {
+  Screen s;
+  render::SoftwareRenderer r(432, 768, Font());
+  EXPECT_FALSE(scene::Scene::Hides(s.title->GetNode()));  // nothing drawn yet
+  // An opaque patch over the title's rect (500 x 60 at the top of the panel).
+  Node* patch = AddImage(s.root, "patch", "dmg/opaque", {0, 660}, {520, 80});
+  s.scene.Draw(r);
+  Node* title = s.title->GetNode();
+  EXPECT_TRUE(scene::Scene::Hides(title));
+  EXPECT_FALSE(scene::Scene::Shows(title));
+  EXPECT_FALSE(scene::Scene::Hides(s.button));
+  EXPECT_FALSE(scene::Scene::Hides(nullptr));
+  // Marked, it counts as shown until it is drawn.
+  s.title->SetText("变了");
+  EXPECT_FALSE(scene::Scene::Hides(title));
+  s.scene.Draw(r);
+  EXPECT_TRUE(scene::Scene::Hides(title));
+  struct Case {
+    const char* name;
+    std::function<void()> change, undo;
+  };
+  const std::vector<Case> cases = {
+      {"the patch leaves the title's rect uncovered (its drawing still is)",
+       [&] {
+         patch->SetSizeDelta({300, 80});
+       },
+       [&] {
+         patch->SetSizeDelta({520, 80});
+       }},
+      {"the patch is half transparent",
+       [&] {
+         patch->GetComponent<Image>()->SetColor({1, 1, 1, 0.5f});
+       },
+       [&] {
+         patch->GetComponent<Image>()->SetColor({1, 1, 1, 1});
+       }},
+      {"the patch goes below the panel", [&] { patch->SetSiblingIndex(1); }, [&] { patch->SetAsLastSibling(); }},
+      {"the patch is hidden", [&] { patch->SetActive(false); }, [&] { patch->SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    s.scene.Draw(r);
+    EXPECT_FALSE(scene::Scene::Hides(title));
+    c.undo();
+    s.scene.Draw(r);
+    EXPECT_TRUE(scene::Scene::Hides(title));
+  }
+  // Hidden with the panel, the title is not hidden under the patch: nothing of it would show.
+  s.panel->SetActive(false);
+  EXPECT_FALSE(scene::Scene::Hides(title));
+  s.panel->SetActive(true);
+  s.scene.Draw(r);
+  // A frame to be drawn whole (another renderer) tells nothing of the last one.
+  s.scene.MarkDirty();
+  EXPECT_FALSE(scene::Scene::Hides(title));
 }
 
 // Changes under an opaque panel draw nothing; once the panel goes below them again, or lets

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "platform/render/NullRenderer.h"
@@ -241,6 +242,30 @@ TEST(Tween, AnAmbientFrameRateStepsPulsesAtThatRate) {
   EXPECT_TRUE(m.NeedsFrame());
   m.KillAll();
   EXPECT_EQ(m.NextAmbientFrameIn(), std::numeric_limits<double>::infinity());
+}
+
+// Stepped at an ambient rate, a pulse shows the values at whole steps of its time whatever the
+// frame times were: every cycle shows the same few values (a kept drawing of each serves again).
+TEST(Tween, AnAmbientPulseShowsTheSameValuesInEveryCycle) {
+  TweenManager m;
+  m.SetAmbientFrameRate(20.0f);
+  Node n;
+  m.ScaleTo(&n, 0.8f, 1.0f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+  // Values a stretch of uneven frames shows, rounded only to tell them apart.
+  auto shown = [&](int frames, float jitter) {
+    std::set<float> values;
+    for (int f = 0; f < frames; ++f) {
+      m.Update(1.0f / 60.0f + jitter * static_cast<float>((f * 7) % 5 - 2));
+      values.insert(n.LocalScale().x);
+    }
+    return values;
+  };
+  const std::set<float> first = shown(240, 0.0f);
+  const std::set<float> later = shown(600, 0.0013f);
+  // Two seconds to a cycle (there and back), twenty steps each way: 21 values.
+  EXPECT_LE(first.size(), 21u);
+  EXPECT_GE(first.size(), 19u);
+  for (float v : later) EXPECT_TRUE(first.contains(v)) << v;
 }
 
 }  // namespace
