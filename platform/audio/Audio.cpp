@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <type_traits>
 
+#include "platform/sys/Library.h"
 #include "platform/sys/Log.h"
 
 namespace platform::audio {
@@ -44,18 +43,14 @@ const MixerApi* LoadMixer() {
   static std::once_flag once;
   static const MixerApi* loaded = nullptr;
   std::call_once(once, [] {
-    void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    void* lib = sys::OpenLibrary("libSDL2_mixer-2.0.so.0", why);
     if (lib == nullptr) {
-      const char* why = dlerror();
-      sys::Log(std::string("audio: cannot load SDL2_mixer, sound off (") + (why != nullptr ? why : "?") + ")");
+      sys::Log("audio: cannot load SDL2_mixer, sound off (" + why + ")");
       return;
     }
     static MixerApi api;
-    bool complete = true;
-    auto bind = [&](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-      if (fn == nullptr) complete = false;
-    };
+    sys::SymbolBinder bind(lib);
     bind(api.OpenAudio, "Mix_OpenAudio");
     bind(api.CloseAudio, "Mix_CloseAudio");
     bind(api.AllocateChannels, "Mix_AllocateChannels");
@@ -69,7 +64,7 @@ const MixerApi* LoadMixer() {
     bind(api.HaltMusic, "Mix_HaltMusic");
     bind(api.Playing, "Mix_Playing");
     bind(api.PlayingMusic, "Mix_PlayingMusic");
-    if (!complete) {
+    if (!bind.Complete()) {
       sys::Log("audio: the SDL2_mixer found lacks functions the game uses, sound off");
       return;
     }

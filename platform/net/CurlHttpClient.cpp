@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/net/Http.h"
+#include "platform/sys/Library.h"
 #include "platform/sys/Log.h"
 
 namespace platform::net {
@@ -109,18 +110,14 @@ bool g_curlPinned = false;
 const CurlApi* AcquireCurl() {
   std::lock_guard<std::mutex> lock(g_curlMutex);
   if (g_curlLib == nullptr) {
-    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    void* lib = sys::OpenLibrary("libcurl.so.4", why);
     if (lib == nullptr) {
-      const char* why = dlerror();
-      sys::LogError(std::string("http: cannot load libcurl (") + (why != nullptr ? why : "?") + ")");
+      sys::LogError("http: cannot load libcurl (" + why + ")");
       return nullptr;
     }
     CurlApi api;
-    bool complete = true;
-    auto bind = [&](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-      if (fn == nullptr) complete = false;
-    };
+    sys::SymbolBinder bind(lib);
     bind(api.global_init, "curl_global_init");
     bind(api.global_cleanup, "curl_global_cleanup");
     bind(api.easy_init, "curl_easy_init");
@@ -138,7 +135,7 @@ const CurlApi* AcquireCurl() {
     bind(api.multi_info_read, "curl_multi_info_read");
     bind(api.multi_poll, "curl_multi_poll");
     bind(api.multi_wakeup, "curl_multi_wakeup");
-    if (!complete) {
+    if (!bind.Complete()) {
       sys::LogError("http: the libcurl found lacks functions the game uses");
       dlclose(lib);
       return nullptr;

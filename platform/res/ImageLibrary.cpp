@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include <mutex>
 #include <string>
-#include <type_traits>
+
+#include "platform/sys/Library.h"
 
 namespace platform::res {
 namespace {
@@ -22,16 +22,17 @@ const ImageApi* Api(std::string& why) {
   static const ImageApi* loaded = nullptr;
   static std::string failed;
   std::call_once(once, [] {
-    void* lib = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    std::string err;
+    void* lib = sys::OpenLibrary("libSDL2_image-2.0.so.0", err);
     if (lib == nullptr) {
-      const char* err = dlerror();
-      failed = std::string("cannot load SDL2_image (") + (err != nullptr ? err : "?") + ")";
+      failed = "cannot load SDL2_image (" + err + ")";
       return;
     }
     static ImageApi api;
-    api.Load = reinterpret_cast<decltype(api.Load)>(dlsym(lib, "IMG_Load"));
-    api.SavePNG = reinterpret_cast<decltype(api.SavePNG)>(dlsym(lib, "IMG_SavePNG"));
-    if (api.Load == nullptr || api.SavePNG == nullptr) {
+    sys::SymbolBinder bind(lib);
+    bind(api.Load, "IMG_Load");
+    bind(api.SavePNG, "IMG_SavePNG");
+    if (!bind.Complete()) {
       failed = "the SDL2_image found lacks IMG_Load or IMG_SavePNG";
       return;
     }
