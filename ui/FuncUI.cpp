@@ -139,7 +139,7 @@ void FuncUI::UpdateFigures(bool turnRings) {
   // Without a panel open over the screen everything shows (nothing to look for).
   const bool panelOver = PanelOver();
   if (!panelOver) hidden_.Clear();
-  auto shows = [this, panelOver](const Node* n) { return !panelOver || !hidden_.Skip(n); };
+  auto shows = [this, panelOver](const Node* n) { return hidden_.Sets(n, panelOver); };
   const int32_t rank = c->GetStarRank();
   if (shows(nametext)) {
     ui::SetText(nametext, c->GetName());
@@ -201,7 +201,7 @@ void FuncUI::UpdateJinShouZhi() {
   TimeCdManager* cds = Cds();
   if (!cds) return;
   const bool panelOver = PanelOver();
-  auto shows = [this, panelOver](const Node* n) { return !panelOver || !hidden_.Skip(n); };
+  auto shows = [this, panelOver](const Node* n) { return hidden_.Sets(n, panelOver); };
   if (jinshouzhiimg && shows(jinshouzhiimg->GetNode()))
     jinshouzhiimg->SetFillAmount(cds->GetCd(TimeCDType::jinshouzhi_cd));
   if (shows(jinshouzhimoneytext))

@@ -126,7 +126,7 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   // A cell whose shown state is unchanged, or that a panel hides, only turns the ring of its
   // running step (a hidden one keeps the state it showed, and is filled once it shows).
   CellState now = StateOf(*t, *company, *p);
-  if ((lookForHidden_ && hidden_.Skip(c)) || !shown_.Changed(cell, now)) {
+  if (!hidden_.Sets(c, lookForHidden_) || !shown_.Changed(cell, now)) {
     if (turnRings_ && now.canUse && now.state != static_cast<int>(HuoGuoState::Null)) {
       const char* const rings[] = {"notnullinfo/1/des/ing", "notnullinfo/2/des/ing", "notnullinfo/3/des/ing"};
       const int step = now.state == static_cast<int>(HuoGuoState::diancai)   ? 0

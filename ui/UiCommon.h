@@ -37,6 +37,9 @@ class HiddenFigures {
  public:
   // True when `node` is hidden now; it is then kept until a refresh finds it showing.
   bool Skip(const platform::scene::Node* node);
+  // Whether a refresh sets `node`: always while no panel is over the screen (`lookForHidden`
+  // false), otherwise unless it is hidden now.
+  bool Sets(const platform::scene::Node* node, bool lookForHidden) { return !lookForHidden || !Skip(node); }
   // Whether a widget kept shows now (a refresh would change what is seen).
   bool AnyShows() const;
   bool Any() const { return !nodes_.empty(); }
