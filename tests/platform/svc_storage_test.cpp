@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -236,4 +237,67 @@ TEST_F(StorageFile, TheFolderLockTakesItsNameBackFromAFolderAndHoldsItAgainstAno
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   st::SetDataFolder(before);
+}
+
+// Two starts at once while a folder or a pipe stands at the lock's name: whichever moves it aside
+// takes the lock and the other finds the folder in use, round after round. Neither runs without
+// the lock, nor beside the other on a second lock file.
+TEST_F(StorageFile, TwoStartsAtOnceWithSomethingAtTheLockNameTakeTheFolderOneAtATime) {
+  struct Case {
+    const char* what;
+    int (*plant)(const char* path);
+  };
+  const Case cases[] = {
+      {"a folder", [](const char* p) { return mkdir(p, 0700); }},
+      {"a pipe", [](const char* p) { return mkfifo(p, 0600); }},
+  };
+  constexpr int kRounds = 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int wrong = 0;
+    std::string answers;
+    for (int round = 0; round < kRounds; ++round) {
+      const std::string folder = Path(std::string(c.what == cases[0].what ? "f" : "p") + std::to_string(round));
+      ASSERT_TRUE(st::CreateFolder(folder));
+      ASSERT_EQ(c.plant((folder + "/" + st::kLockFileName).c_str()), 0);
+      int go[2], told[2], done[2];
+      ASSERT_EQ(pipe(go), 0);
+      ASSERT_EQ(pipe(told), 0);
+      ASSERT_EQ(pipe(done), 0);
+      pid_t kids[2];
+      for (pid_t& kid : kids) {
+        kid = fork();
+        if (kid == 0) {
+          close(go[1]);
+          close(told[0]);
+          close(done[1]);
+          platform::sys::SetLogSink({});
+          st::ReleaseDataFolderLockForTest();
+          st::SetDataFolder(folder);
+          char b = 0;
+          if (read(go[0], &b, 1) < 0) _exit(2);  // both wait here until the parent lets them go
+          const char answer = static_cast<char>('0' + static_cast<int>(st::LockDataFolder()));
+          if (write(told[1], &answer, 1) != 1) _exit(3);
+          if (read(done[0], &b, 1) < 0) _exit(4);  // the lock is held until both answered
+          _exit(0);
+        }
+        ASSERT_GT(kid, 0);
+      }
+      close(go[0]);
+      close(told[1]);
+      close(done[0]);
+      close(go[1]);  // both go
+      std::string got;
+      char b = 0;
+      while (got.size() < 2 && read(told[0], &b, 1) == 1) got += b;
+      close(told[0]);
+      close(done[1]);
+      for (pid_t kid : kids) waitpid(kid, nullptr, 0);
+      std::sort(got.begin(), got.end());
+      // kLocked is '0', kInUse '1'.
+      if (got != "01") ++wrong;
+      answers += got + " ";
+    }
+    EXPECT_EQ(wrong, 0) << answers;
+  }
 }
