@@ -239,6 +239,26 @@ TEST_F(StorageFile, TheFolderLockTakesItsNameBackFromAFolderAndHoldsItAgainstAno
   st::SetDataFolder(before);
 }
 
+// A move aside that fails (another start moved the entry first, or the disk answered an error) is
+// followed by another look at the name, not by a game run without the lock.
+TEST_F(StorageFile, TheFolderLockLooksAgainAfterAMoveAsideFails) {
+  const std::string before = st::DataFolder();
+  ASSERT_TRUE(st::SetDataFolder(dir_));
+  st::ReleaseDataFolderLockForTest();
+  ASSERT_TRUE(st::CreateFolder(Path(st::kLockFileName)));
+  st::FailNextReplacesForTest(5, 1);
+  LogCapture log;
+  EXPECT_EQ(st::LockDataFolder(), st::FolderLock::kLocked);
+  EXPECT_TRUE(log.Contains(Path(st::kLockFileName) + " is not a plain file; it could not be moved aside"));
+  EXPECT_TRUE(log.Contains(Path(st::kLockFileName) + " is not a plain file; moved aside to"));
+  EXPECT_FALSE(log.Contains("without a lock"));
+  struct stat s {};
+  ASSERT_EQ(lstat(Path(st::kLockFileName).c_str(), &s), 0);
+  EXPECT_TRUE(S_ISREG(s.st_mode));
+  st::ReleaseDataFolderLockForTest();
+  st::SetDataFolder(before);
+}
+
 // Two starts at once while a folder or a pipe stands at the lock's name: whichever moves it aside
 // takes the lock and the other finds the folder in use, round after round. Neither runs without
 // the lock, nor beside the other on a second lock file.
