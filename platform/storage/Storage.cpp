@@ -489,7 +489,11 @@ int OpenLockFile(const std::string& path) {
   constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
   int fd = ::open(path.c_str(), kFlags | O_CREAT, 0600);
   // A folder that cannot be written to still holds a lock file that is already there.
-  if (fd < 0 && (errno == EROFS || errno == EACCES)) fd = ::open(path.c_str(), kFlags);
+  if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+    const int createError = errno;
+    fd = ::open(path.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT) errno = createError;  // none there, and none can be made
+  }
   if (fd < 0 && errno == EACCES) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
@@ -549,10 +553,12 @@ FolderLock LockDataFolder() {
         if (!MoveAsideWhatIsInTheWay(path)) why = "what stands there could not be moved aside";
         continue;
       }
-      // Gone between the open and the look: looked at again.
-      if (err == EISDIR || !Occupied(path)) continue;
-      // A read-only folder without the file, or a file the player cannot open.
-      break;
+      // A read-only or full folder without the file, or a file the player cannot open: the
+      // folder cannot hold a lock.
+      if (err == EROFS || err == EACCES || err == EPERM || err == ENOENT || err == ENOSPC || err == EDQUOT) break;
+      // What stood there went between the open and the look (another start moved it aside):
+      // looked at again.
+      continue;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int err = errno;
@@ -562,8 +568,8 @@ FolderLock LockDataFolder() {
       return FolderLock::kFailed;
     }
     // The lock counts only while the file locked is the one at the name.
-    struct stat held {
-    }, there{};
+    struct stat held {};
+    struct stat there {};
     if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
         held.st_ino == there.st_ino) {
       // Held until the process ends; the kernel drops it then, however the process ends.

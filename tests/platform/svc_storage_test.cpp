@@ -239,6 +239,61 @@ TEST_F(StorageFile, TheFolderLockTakesItsNameBackFromAFolderAndHoldsItAgainstAno
   st::SetDataFolder(before);
 }
 
+// The folder lock as a player's process takes it in `folder` (as an unprivileged user when the
+// tests run as root, whom no file mode stops): the answer, then the lines it wrote.
+std::string LockAsPlayer(const std::string& folder) {
+  int told[2];
+  if (pipe(told) != 0) return "pipe failed";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(told[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    std::string lines;
+    platform::sys::SetLogSink(
+        [&lines](platform::sys::LogLevel, std::string_view line) { lines += std::string(line) + "\n"; });
+    st::ReleaseDataFolderLockForTest();
+    st::SetDataFolder(folder);
+    const std::string out = std::to_string(static_cast<int>(st::LockDataFolder())) + " " + lines;
+    _exit(write(told[1], out.data(), out.size()) == static_cast<ssize_t>(out.size()) ? 0 : 3);
+  }
+  close(told[1]);
+  std::string got;
+  char buf[512];
+  for (ssize_t n; (n = read(told[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  close(told[0]);
+  waitpid(pid, nullptr, 0);
+  return got;
+}
+
+// A folder the player cannot write holds its lock when the lock file is there (a lock needs only
+// a read), and is used without a lock, saying why, only when it is not.
+TEST_F(StorageFile, AReadOnlyFolderIsLockedThroughTheLockFileItHolds) {
+  const std::string with = Path("with"), without = Path("without");
+  ASSERT_TRUE(st::CreateFolder(with));
+  ASSERT_TRUE(st::CreateFolder(without));
+  const std::string lock = with + "/" + st::kLockFileName;
+  ASSERT_TRUE(st::WriteText(lock, ""));
+  ASSERT_EQ(chmod(lock.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0711), 0);  // the player passes through the tests' folder
+  for (const std::string& f : {with, without}) {
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(f.c_str(), 65534, 65534), 0);
+      if (f == with) {
+        ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+      }
+    }
+    ASSERT_EQ(chmod(f.c_str(), 0500), 0);
+  }
+  EXPECT_EQ(LockAsPlayer(with), "0 ");  // kLocked, without a line
+  const std::string none = LockAsPlayer(without);
+  EXPECT_EQ(none.substr(0, 2), "2 ") << none;  // kFailed
+  EXPECT_NE(none.find("cannot open the lock file " + without + "/" + st::kLockFileName +
+                      ": Permission denied; the folder is used without a lock"),
+            std::string::npos)
+      << none;
+  for (const std::string& f : {with, without, dir_}) chmod(f.c_str(), 0700);
+}
+
 // A move aside that fails (another start moved the entry first, or the disk answered an error) is
 // followed by another look at the name, not by a game run without the lock.
 TEST_F(StorageFile, TheFolderLockLooksAgainAfterAMoveAsideFails) {
