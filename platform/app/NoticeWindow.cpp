@@ -78,6 +78,7 @@ void DrawNotice(render::Renderer& renderer, const Notice& notice, const NoticeLa
 
 bool ShowNotice(const Notice& notice) {
   std::shared_ptr<text::TtfFont> font = text::DefaultFont();
+  if (!font->IsOpen()) return false;  // nothing could be read in it
   // Laid out in points first, for the window's size; again in its pixels once it is open (a
   // high-DPI screen has more pixels than points).
   NoticeLayout layout = LayOutNotice(notice, *font);

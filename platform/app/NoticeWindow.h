@@ -40,7 +40,7 @@ NoticeLayout LayOutNotice(const Notice& notice, text::TextMeasurer& measurer, fl
 void DrawNotice(render::Renderer& renderer, const Notice& notice, const NoticeLayout& layout, bool held = false);
 
 // Opens the window and waits until the player ends it. False, with nothing shown, when no
-// window can be opened.
+// window can be opened or the game's font cannot be.
 bool ShowNotice(const Notice& notice);
 
 }  // namespace platform::app
