@@ -1,8 +1,6 @@
 // The notice window a second start shows: its text drawn whole in the game's font and wrapped to
 // the window, and ended by what ends it (the button, Enter, Esc, the window's close) and by
 // nothing else, as the player's input reaches it through SDL's event queue.
-#include "platform/app/NoticeWindow.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/NoticeWindow.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/text/TtfFont.h"
 
