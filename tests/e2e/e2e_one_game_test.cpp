@@ -55,6 +55,24 @@ struct Start {
   std::string path;
 };
 
+// The game as a player's account can run it: the build folder may lie where only root can reach
+// (a checkout in a private folder), so the binary and its assets are copied once into a folder
+// everyone can read.
+std::string PlayerGameBinary() {
+  static const kvtest::TempFolder folder("kv-player-game");
+  static const bool copied = [] {
+    const std::string& f = folder.Path();
+    std::error_code ec;
+    if (f.empty() || ::chmod(f.c_str(), 0755) != 0) return false;
+    fs::copy(KV_GAME_BINARY, f + "/korsavin", ec);
+    if (!ec) fs::copy(KV_GAME_ASSETS, f + "/assets", fs::copy_options::recursive, ec);
+    if (ec) return false;
+    for (const auto& e : fs::recursive_directory_iterator(f)) ::chmod(e.path().c_str(), e.is_directory() ? 0755 : 0644);
+    return ::chmod((f + "/korsavin").c_str(), 0755) == 0;
+  }();
+  return copied ? folder.Path() + "/korsavin" : std::string(KV_GAME_BINARY);
+}
+
 class GameProcess {
  public:
   // Starts the game with its data in `data`, its cache in `cache` and its standard error in
@@ -80,6 +98,7 @@ class GameProcess {
       env.push_back(std::string("PATH=") + path);
     }
     if (quitAfterFirstFrame) env.emplace_back("KORSAVIN_QUIT_AFTER_FIRST_FRAME=1");
+    const std::string binary = drop ? PlayerGameBinary() : std::string(KV_GAME_BINARY);
     pid_ = ::fork();
     if (pid_ == 0) {
       const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -89,8 +108,8 @@ class GameProcess {
       std::vector<char*> cenv;
       for (std::string& e : env) cenv.push_back(e.data());
       cenv.push_back(nullptr);
-      char* argv[] = {const_cast<char*>(KV_GAME_BINARY), nullptr};
-      ::execve(KV_GAME_BINARY, argv, cenv.data());
+      char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
+      ::execve(binary.c_str(), argv, cenv.data());
       ::_exit(121);
     }
   }
