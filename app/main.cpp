@@ -14,9 +14,11 @@
 #include "core/BuildSettings.h"
 #include "core/GameManager.h"
 #include "core/SceneRoot.h"
+#include "core/text/LgManager.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/SimulatedAdNetworkOverlay.h"
 #include "platform/app/App.h"
+#include "platform/app/NoticeWindow.h"
 #include "platform/app/SceneLoop.h"
 #include "platform/app/SdlEventSource.h"
 #include "platform/audio/Audio.h"
@@ -30,6 +32,26 @@
 #include "platform/sys/AppServices.h"
 #include "platform/sys/Clock.h"
 #include "platform/tween/Tween.h"
+
+namespace {
+
+// Tells the player who started the game again that it runs already: in a small window of the
+// game's own, drawn with its font (the system's message box, on X11, needs zenity or core fonts
+// with Chinese glyphs, and shows nothing on a desktop without them), or the system's box when no
+// window can be opened. Nothing is shown where no one could see it (SDL's dummy and offscreen
+// video). No file is read or written but the font.
+void SayFolderInUse(const std::string& folder) {
+  const std::string text = "游戏已经在运行：同一个存档文件夹只能开一个游戏。";
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "dummy" || driver == "offscreen") return;
+  const platform::app::Notice notice{BuildSettings::kTitle, text, folder, LgManager::GetLgById(0)};
+  if (platform::app::ShowNotice(notice)) return;
+  const std::string whole = text + "\n" + folder;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kTitle, whole.c_str(), nullptr);
+}
+
+}  // namespace
 
 int main(int, char**) {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -51,8 +73,7 @@ int main(int, char**) {
     std::fprintf(stderr,
                  "%s: the data folder %s is in use by another running game; this start quits without touching it.\n",
                  BuildSettings::kTitle, folder.c_str());
-    const std::string text = "游戏已经在运行：同一个存档文件夹只能开一个游戏。\n" + folder;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kTitle, text.c_str(), nullptr);
+    SayFolderInUse(folder);
     return 1;
   }
   platform::prefs::FilePrefs prefs(platform::storage::DataFolder() + "/" + platform::prefs::kPrefsFileName);

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <string>
 
+#include "platform/res/Png.h"
 #include "platform/sys/Library.h"
 
 namespace platform::res {
@@ -45,7 +50,28 @@ const ImageApi* Api(std::string& why) {
 }  // namespace
 
 SDL_Surface* LoadPicture(const char* file) {
+  // Only a PNG goes to SDL2_image, and only one of a size the game draws: its header is read first.
+  unsigned char head[8 + 25] = {};
+  std::size_t got = 0;
+  if (const int fd = ::open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+    for (ssize_t n = 0; got < sizeof head; got += static_cast<std::size_t>(n)) {
+      n = ::read(fd, head + got, sizeof head - got);
+      if (n < 0 && errno == EINTR)
+        n = 0;
+      else if (n <= 0)
+        break;
+    }
+    ::close(fd);
+  } else {
+    SDL_SetError("%s", std::strerror(errno));
+    return nullptr;
+  }
+  PngInfo info;
   std::string why;
+  if (!ReadPngInfo(head, got, info, why)) {
+    SDL_SetError("%s", why.c_str());
+    return nullptr;
+  }
   const ImageApi* api = Api(why);
   if (api == nullptr) {
     SDL_SetError("%s", why.c_str());

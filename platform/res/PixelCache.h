@@ -38,9 +38,13 @@ class PixelCache {
   // is reported once for each.
   explicit PixelCache(std::string folder = "") : folder_(std::move(folder)) {}
   const std::string& Folder() const { return folder_; }
+  // Sprites of more than this many pixels (kMostPicturePixels, Png.h) are never kept or read.
+  static constexpr long long kMaxPixels = 16LL << 20;
+
   // Whether a sprite of that size has its pixels kept.
   bool Keeps(int width, int height) const {
-    return !folder_.empty() && width > 0 && height > 0 && static_cast<long long>(width) * height >= kMinPixels;
+    const long long pixels = static_cast<long long>(width) * height;
+    return !folder_.empty() && width > 0 && height > 0 && pixels >= kMinPixels && pixels <= kMaxPixels;
   }
   // The file a copy of `png`'s pixels is kept in.
   std::string CopyOf(const std::string& png) const;

@@ -159,11 +159,25 @@ bool ReadPngInfo(const unsigned char* data, std::size_t size, PngInfo& info, std
     why = "a size no picture has";
     return false;
   }
+  if (uint64_t{w} * h > static_cast<uint64_t>(kMostPicturePixels)) {
+    why = std::to_string(w) + " x " + std::to_string(h) + " pixels, more than the " +
+          std::to_string(kMostPicturePixels) + " of any picture the game draws";
+    return false;
+  }
   info.width = static_cast<int>(w);
   info.height = static_cast<int>(h);
   const uint8_t depth = ihdr.data[8], colour = ihdr.data[9];
   const bool plain = ihdr.data[10] == 0 && ihdr.data[11] == 0 && ihdr.data[12] == 0;  // deflate, filter 0, no interlace
   if (depth == 8 && plain && (colour == 2 || colour == 6)) info.channels = colour == 6 ? 4 : 3;
+  // A colour key (tRNS, before the pixels) makes pixels of an RGB picture transparent: left to
+  // SDL2_image. The chunks up to the pixels are few and small; a damaged one is told by the decode.
+  for (std::size_t at = 8 + 25; info.channels == 3;) {
+    Chunk c;
+    std::string ignored;
+    if (!ChunkAt(data, size, at, c, ignored) || Is(c, "IDAT") || Is(c, "IEND")) break;
+    if (Is(c, "tRNS")) info.channels = 0;
+    at += 12u + c.length;
+  }
   return true;
 }
 

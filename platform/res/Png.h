@@ -14,10 +14,18 @@
 
 namespace platform::res {
 
+// The most pixels of any picture the game reads: 16 Mi (a 4096 x 4096 square, 64 MiB decoded),
+// eight times the largest it ships (a 1080 x 1920 background). A picture whose header says more
+// is refused before anything is decoded or held, by this decoder, by SDL2_image and by the pixel
+// cache alike, as a picture that cannot be read.
+inline constexpr int64_t kMostPicturePixels = int64_t{16} << 20;
+
 struct PngInfo {
   int width = 0;
   int height = 0;
-  int channels = 0;  // 3 (RGB) or 4 (RGBA); 0 when this decoder does not read the file
+  // 3 (RGB) or 4 (RGBA); 0 when this decoder does not read the file (another depth or colour
+  // type, interlacing, or a colour key: an RGB picture with a tRNS chunk)
+  int channels = 0;
 };
 
 // The order of a pixel's four bytes in memory.
@@ -26,8 +34,9 @@ enum class PixelOrder {
   Bgra,  // SDL_PIXELFORMAT_ARGB8888 on a little-endian machine
 };
 
-// The header of a PNG in memory; false (with `why`) when it is not a PNG. `info.channels` is 0
-// for a PNG of a kind this decoder leaves to SDL2_image.
+// The header of a PNG in memory; false (with `why`) when it is not a PNG or has more than
+// kMostPicturePixels. `info.channels` is 0 for a PNG of a kind this decoder leaves to SDL2_image.
+// `data` may hold only the start of the file (the header chunk at least).
 bool ReadPngInfo(const unsigned char* data, std::size_t size, PngInfo& info, std::string& why);
 
 // Decodes a PNG this decoder reads into `dst` (rows `pitch` bytes apart, width * 4 bytes each),

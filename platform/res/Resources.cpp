@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 static_assert(kLargeSpritePixels == PixelCache::kMinPixels);
+static_assert(kMostPicturePixels == PixelCache::kMaxPixels);
 
 struct Border {
   std::string name;
@@ -123,7 +124,7 @@ SDL_Surface* ToRgba(SDL_Surface* loaded) {
 }
 
 // Width and height from a PNG's header (signature, then the IHDR chunk); false when the file
-// does not start like a PNG.
+// does not start like a PNG or has more pixels than any picture the game draws.
 bool PngSize(const std::string& file, int& w, int& h) {
   std::ifstream in(file, std::ios::binary);
   unsigned char head[24] = {};
@@ -136,7 +137,8 @@ bool PngSize(const std::string& file, int& w, int& h) {
     return (static_cast<uint32_t>(head[o]) << 24) | (head[o + 1] << 16) | (head[o + 2] << 8) | head[o + 3];
   };
   const uint32_t pw = be32(16), ph = be32(20);
-  if (pw == 0 || ph == 0 || pw > 32768 || ph > 32768) return false;
+  // Past the bound, LoadPicture refuses it with the reason.
+  if (pw == 0 || ph == 0 || pw > 32768 || ph > 32768 || uint64_t{pw} * ph > uint64_t{kMostPicturePixels}) return false;
   w = static_cast<int>(pw);
   h = static_cast<int>(ph);
   return true;

@@ -473,44 +473,119 @@ std::optional<std::string> SettleTemporaryFiles(const std::vector<std::string>& 
 
 namespace {
 int g_lockFd = -1;
+
+// What keeps the entry at the lock's name from being the lock, said as the rest of a line: a
+// folder, link, pipe, socket or device. nullopt for a plain file of any size, or nothing.
+std::optional<std::string> NotALockFile(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+  return std::string("is not a plain file");
 }
+
+// The plain file at `path`, created when missing, opened for its lock: a lock needs only a read,
+// so a file the player cannot write is locked all the same, and one the player cannot even read
+// is given its owner's read and write back first. -1 with errno set when there is none to lock.
+int OpenLockFile(const std::string& path) {
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  int fd = ::open(path.c_str(), kFlags | O_CREAT, 0600);
+  // A folder that cannot be written to still holds a lock file that is already there.
+  if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+    const int createError = errno;
+    fd = ::open(path.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT) errno = createError;  // none there, and none can be made
+  }
+  if (fd < 0 && errno == EACCES) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::fchmodat(AT_FDCWD, path.c_str(), 0600, AT_SYMLINK_NOFOLLOW) == 0) {
+      sys::Log("storage: " + path + " could not be read; its owner may read and write it again");
+      fd = ::open(path.c_str(), kFlags);
+    } else {
+      errno = EACCES;
+    }
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    return -1;
+  }
+  return fd;
+}
+
+// Moves what is not a plain file at the lock's name aside, one start at a time: a guard lock on
+// the data folder itself is held from the look to the move, so that a start that looked before
+// another moved the entry and made the lock file never moves that lock file in turn. (A plain
+// file is never moved: it may be the lock of a game that runs.) False when the entry is still
+// there.
+bool MoveAsideWhatIsInTheWay(const std::string& path) {
+  const int guard = ::open(g_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (guard >= 0) {
+    while (::flock(guard, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  bool moved = true;
+  if (const std::optional<std::string> what = NotALockFile(path)) {
+    const std::optional<std::string> aside = KeepAside(path);
+    sys::LogError("storage: " + path + " " + *what + "; " +
+                  (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
+    moved = aside.has_value();
+  }
+  if (guard >= 0) ::close(guard);  // and with it the guard
+  return moved;
+}
+}  // namespace
 
 FolderLock LockDataFolder() {
   if (g_lockFd >= 0) return FolderLock::kLocked;
   const std::string path = g_folder + "/" + kLockFileName;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    const int openError = errno;
-    struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-      ::close(fd);
-      fd = -1;
-    }
+  // Each turn looks at the name afresh: another start may have moved what stood there aside and
+  // made the lock file meanwhile, or a move aside may have failed because it did.
+  constexpr int kTurns = 4;
+  std::string why;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    const int fd = OpenLockFile(path);
     if (fd < 0) {
-      // Something that is not a plain file stands at the name: it goes aside once. (A plain
-      // one is never moved: it may be the lock of a game that runs.)
-      if (attempt == 0 && InTheWay(path)) {
-        const std::optional<std::string> aside = KeepAside(path);
-        sys::LogError("storage: " + path + " is not a plain file; " +
-                      (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
-        if (aside) continue;
+      const int err = errno;
+      why = std::strerror(err);
+      if (NotALockFile(path)) {
+        if (!MoveAsideWhatIsInTheWay(path)) why = "what stands there could not be moved aside";
+        continue;
       }
-      sys::LogError("storage: cannot open the lock file " + path + ": " + std::strerror(openError) +
-                    "; the folder is used without a lock");
-      return FolderLock::kFailed;
+      // A read-only or full folder without the file, or a file the player cannot open: the
+      // folder cannot hold a lock.
+      if (err == EROFS || err == EACCES || err == EPERM || err == ENOENT || err == ENOSPC || err == EDQUOT) break;
+      // What stood there went between the open and the look (another start moved it aside):
+      // looked at again.
+      continue;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const bool busy = errno == EWOULDBLOCK;
-      if (!busy)
-        sys::LogError("storage: cannot lock " + path + ": " + ErrnoText() + "; the folder is used without a lock");
+      const int err = errno;
       ::close(fd);
-      return busy ? FolderLock::kInUse : FolderLock::kFailed;
+      if (err == EWOULDBLOCK) return FolderLock::kInUse;
+      sys::LogError("storage: cannot lock " + path + ": " + std::strerror(err) + "; the folder is used without a lock");
+      return FolderLock::kFailed;
     }
-    // Held until the process ends; the kernel drops it then, however the process ends.
-    g_lockFd = fd;
-    return FolderLock::kLocked;
+    // The lock counts only while the file locked is the one at the name.
+    struct stat held {};
+    struct stat there {};
+    if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+        held.st_ino == there.st_ino) {
+      // Held until the process ends; the kernel drops it then, however the process ends.
+      g_lockFd = fd;
+      return FolderLock::kLocked;
+    }
+    ::close(fd);
+    why = "the file locked was replaced at once";
   }
+  sys::LogError("storage: cannot open the lock file " + path + ": " + why + "; the folder is used without a lock");
   return FolderLock::kFailed;
+}
+
+void ReleaseDataFolderLockForTest() {
+  if (g_lockFd >= 0) ::close(g_lockFd);
+  g_lockFd = -1;
 }
 
 }  // namespace platform::storage

@@ -112,11 +112,17 @@ std::optional<std::string> SettleTemporaryFiles(const std::vector<std::string>& 
                                                 const std::function<bool(std::string&&)>& whole);
 
 // One game per data folder: an advisory lock on kLockFileName in the data folder, held for the
-// life of the process (the kernel drops it when the process ends, however it ends). kInUse when
-// another process holds it; kFailed when it cannot be taken for another reason (with a line).
+// life of the process (the kernel drops it when the process ends, however it ends). The file is
+// opened only to be read, so one the player cannot write locks all the same; a plain file there
+// is never moved, whatever its size, and anything else there (a folder, link, pipe) is moved
+// aside, one start at a time, and the name looked at again. kInUse when another process holds
+// it; kFailed (with a line) only where the folder cannot hold a lock: a read-only folder without
+// the file, a file system without locks.
 inline constexpr const char* kLockFileName = "in-use.lock";
 enum class FolderLock { kLocked, kInUse, kFailed };
 FolderLock LockDataFolder();
+// Lets the lock go (tests: a process forked from one that holds it starts without it).
+void ReleaseDataFolderLockForTest();
 
 // Writes and fsyncs can be made to fail for tests: the next `count` calls of AtomicReplace
 // fail at `step` (1 = creating the temporary file, 2 = writing it, 3 = fsync, 4 = rename), or

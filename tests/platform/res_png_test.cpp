@@ -14,8 +14,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/res/PixelCache.h"
 #include "platform/res/Png.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Log.h"
@@ -57,10 +59,16 @@ SDL_Color Mixed(int x, int y) {
   return {static_cast<Uint8>(x), static_cast<Uint8>(y * 3), static_cast<Uint8>(x + y), static_cast<Uint8>(255 - x)};
 }
 
+// A chunk put between the header and the pixels.
+struct ExtraChunk {
+  const char* type;
+  std::vector<uint8_t> data;
+};
+
 // A PNG made here, so that every row filter is used (libpng picks only some): row y filtered by
-// filter y % 5, the stream cut into data chunks of `chunk` bytes.
+// filter y % 5, the stream cut into data chunks of `chunk` bytes, `extra` chunks before them.
 std::vector<unsigned char> MakePng(int w, int h, int channels, const std::function<SDL_Color(int, int)>& shade,
-                                   std::size_t chunk) {
+                                   std::size_t chunk, const std::vector<ExtraChunk>& extra = {}) {
   const std::size_t rowBytes = static_cast<std::size_t>(w) * channels;
   std::vector<uint8_t> plain(rowBytes * h), filtered;
   for (int y = 0; y < h; ++y)
@@ -104,6 +112,7 @@ std::vector<unsigned char> MakePng(int w, int h, int channels, const std::functi
   put32(ihdr, static_cast<uint32_t>(h));
   ihdr.insert(ihdr.end(), {8, static_cast<unsigned char>(channels == 4 ? 6 : 2), 0, 0, 0});
   add("IHDR", ihdr.data(), ihdr.size());
+  for (const ExtraChunk& e : extra) add(e.type, e.data.data(), e.data.size());
   for (std::size_t at = 0; at < packed.size(); at += chunk)
     add("IDAT", packed.data() + at, std::min(chunk, packed.size() - at));
   add("IEND", nullptr, 0);
@@ -218,6 +227,94 @@ TEST_F(PngDecode, APaletteSpriteIsReadThroughSdlImage) {
   EXPECT_TRUE(platform::res::ReadSpritePixels(platform::res::LoadSprite("ui/pal"), got.data(), 40 * 4));
   EXPECT_TRUE(got == Reference(file, SDL_PIXELFORMAT_ARGB8888));
   EXPECT_TRUE(log.Lines().empty());
+  platform::res::SetAssetRoot(oldRoot);
+}
+
+// An RGB picture with a colour key (tRNS) has transparent pixels: the sprite shows them as
+// SDL2_image reads them, not opaque.
+TEST_F(PngDecode, AnRgbPictureWithAColourKeyKeepsItsTransparentPixels) {
+  const std::string oldRoot = platform::res::AssetRoot();
+  fs::create_directories(File("assets/sprites/ui"));
+  platform::res::SetAssetRoot(File("assets").string());
+  const fs::path file = File("assets/sprites/ui/keyed.png");
+  // The key is pure green (16-bit samples: 0, 255, 0); every third pixel has it.
+  auto shade = [](int x, int y) {
+    return (x + y) % 3 == 0 ? SDL_Color{0, 255, 0, 255} : SDL_Color{static_cast<Uint8>(x * 5), 40, 90, 255};
+  };
+  const auto png = MakePng(40, 30, 3, shade, 1 << 30, {{"tRNS", {0, 0, 0, 255, 0, 0}}});
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  platform::res::PngInfo info;
+  std::string why;
+  ASSERT_TRUE(platform::res::ReadPngInfo(png.data(), png.size(), info, why)) << why;
+  EXPECT_EQ(info.channels, 0);  // left to SDL2_image
+  platform::sys::LogCapture log;
+  std::vector<uint8_t> got(40 * 30 * 4);
+  ASSERT_TRUE(platform::res::ReadSpritePixels(platform::res::LoadSprite("ui/keyed"), got.data(), 40 * 4));
+  const auto want = Reference(file, SDL_PIXELFORMAT_ARGB8888);
+  EXPECT_TRUE(got == want);
+  // ARGB8888 on a little-endian machine: alpha is the fourth byte.
+  int clear = 0;
+  for (std::size_t i = 3; i < got.size(); i += 4) clear += got[i] == 0;
+  EXPECT_EQ(clear, 400);
+  EXPECT_TRUE(log.Lines().empty());
+  platform::res::SetAssetRoot(oldRoot);
+}
+
+// A picture whose header says more pixels than any the game draws is refused unread, with one
+// line, whichever decoder its kind goes to; the bound is the same everywhere a picture is held.
+TEST_F(PngDecode, APictureOfMorePixelsThanAnyTheGameDrawsIsRefusedWithOneLine) {
+  using platform::res::kMostPicturePixels;
+  // The header alone answers: 4096 x 4096 is the most.
+  for (const auto& [w, h, ok] : {std::tuple{4096, 4096, true}, std::tuple{4097, 4096, false},
+                                 std::tuple{512, 32768, true}, std::tuple{32768, 32768, false}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    auto png = MakePng(1, 1, 4, Mixed, 1 << 30);
+    for (int i = 0; i < 4; ++i) {
+      png[16 + i] = static_cast<unsigned char>(static_cast<uint32_t>(w) >> (24 - 8 * i));
+      png[20 + i] = static_cast<unsigned char>(static_cast<uint32_t>(h) >> (24 - 8 * i));
+    }
+    const uint32_t crc = libdeflate_crc32(0, &png[12], 17);
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+    platform::res::PngInfo info;
+    std::string why;
+    // Only the signature and the header chunk.
+    EXPECT_EQ(platform::res::ReadPngInfo(png.data(), 33, info, why), ok) << why;
+    EXPECT_EQ(platform::res::PixelCache("kept").Keeps(w, h), ok);
+  }
+  EXPECT_EQ(kMostPicturePixels, 4096 * 4096);
+
+  const std::string oldRoot = platform::res::AssetRoot();
+  fs::create_directories(File("assets/sprites/bg"));
+  platform::res::SetAssetRoot(File("assets").string());
+  struct Case {
+    const char* what;
+    int colourType;  // 6: the game's own decoder's kind; 3 (palette): SDL2_image's
+  };
+  for (const Case& c : {Case{"RGBA", 6}, Case{"palette", 3}}) {
+    SCOPED_TRACE(c.what);
+    // A small file of a 32768 x 32768 picture: a few rows of pixels, then the end.
+    auto png = MakePng(64, 4, 4, Mixed, 1 << 30);
+    const uint8_t size[8] = {0, 0, 0x80, 0, 0, 0, 0x80, 0};
+    std::memcpy(&png[16], size, 8);
+    png[25] = static_cast<unsigned char>(c.colourType);
+    const uint32_t crc = libdeflate_crc32(0, &png[12], 17);
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+    const std::string name = std::string("bg/huge-") + std::to_string(c.colourType);
+    const fs::path file = File("assets/sprites/" + name + ".png");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    platform::sys::LogCapture log;
+    EXPECT_EQ(platform::res::LoadSprite(name), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("cannot read sprite " + file.string() +
+                                       ": 32768 x 32768 pixels, more than the 16777216 of any picture the game draws"),
+              std::string::npos)
+        << log.Lines()[0].text;
+    // Asked again, it is not read again.
+    EXPECT_EQ(platform::res::LoadSprite(name), nullptr);
+    EXPECT_EQ(log.Lines().size(), 1u);
+  }
   platform::res::SetAssetRoot(oldRoot);
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -236,4 +237,142 @@ TEST_F(StorageFile, TheFolderLockTakesItsNameBackFromAFolderAndHoldsItAgainstAno
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   st::SetDataFolder(before);
+}
+
+// The folder lock as a player's process takes it in `folder` (as an unprivileged user when the
+// tests run as root, whom no file mode stops): the answer, then the lines it wrote.
+std::string LockAsPlayer(const std::string& folder) {
+  int told[2];
+  if (pipe(told) != 0) return "pipe failed";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(told[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    std::string lines;
+    platform::sys::SetLogSink(
+        [&lines](platform::sys::LogLevel, std::string_view line) { lines += std::string(line) + "\n"; });
+    st::ReleaseDataFolderLockForTest();
+    st::SetDataFolder(folder);
+    const std::string out = std::to_string(static_cast<int>(st::LockDataFolder())) + " " + lines;
+    _exit(write(told[1], out.data(), out.size()) == static_cast<ssize_t>(out.size()) ? 0 : 3);
+  }
+  close(told[1]);
+  std::string got;
+  char buf[512];
+  for (ssize_t n; (n = read(told[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  close(told[0]);
+  waitpid(pid, nullptr, 0);
+  return got;
+}
+
+// A folder the player cannot write holds its lock when the lock file is there (a lock needs only
+// a read), and is used without a lock, saying why, only when it is not.
+TEST_F(StorageFile, AReadOnlyFolderIsLockedThroughTheLockFileItHolds) {
+  const std::string with = Path("with"), without = Path("without");
+  ASSERT_TRUE(st::CreateFolder(with));
+  ASSERT_TRUE(st::CreateFolder(without));
+  const std::string lock = with + "/" + st::kLockFileName;
+  ASSERT_TRUE(st::WriteText(lock, ""));
+  ASSERT_EQ(chmod(lock.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0711), 0);  // the player passes through the tests' folder
+  for (const std::string& f : {with, without}) {
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(f.c_str(), 65534, 65534), 0);
+      if (f == with) {
+        ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+      }
+    }
+    ASSERT_EQ(chmod(f.c_str(), 0500), 0);
+  }
+  EXPECT_EQ(LockAsPlayer(with), "0 ");  // kLocked, without a line
+  const std::string none = LockAsPlayer(without);
+  EXPECT_EQ(none.substr(0, 2), "2 ") << none;  // kFailed
+  EXPECT_NE(none.find("cannot open the lock file " + without + "/" + st::kLockFileName +
+                      ": Permission denied; the folder is used without a lock"),
+            std::string::npos)
+      << none;
+  for (const std::string& f : {with, without, dir_}) chmod(f.c_str(), 0700);
+}
+
+// A move aside that fails (another start moved the entry first, or the disk answered an error) is
+// followed by another look at the name, not by a game run without the lock.
+TEST_F(StorageFile, TheFolderLockLooksAgainAfterAMoveAsideFails) {
+  const std::string before = st::DataFolder();
+  ASSERT_TRUE(st::SetDataFolder(dir_));
+  st::ReleaseDataFolderLockForTest();
+  ASSERT_TRUE(st::CreateFolder(Path(st::kLockFileName)));
+  st::FailNextReplacesForTest(5, 1);
+  LogCapture log;
+  EXPECT_EQ(st::LockDataFolder(), st::FolderLock::kLocked);
+  EXPECT_TRUE(log.Contains(Path(st::kLockFileName) + " is not a plain file; it could not be moved aside"));
+  EXPECT_TRUE(log.Contains(Path(st::kLockFileName) + " is not a plain file; moved aside to"));
+  EXPECT_FALSE(log.Contains("without a lock"));
+  struct stat s {};
+  ASSERT_EQ(lstat(Path(st::kLockFileName).c_str(), &s), 0);
+  EXPECT_TRUE(S_ISREG(s.st_mode));
+  st::ReleaseDataFolderLockForTest();
+  st::SetDataFolder(before);
+}
+
+// Two starts at once while a folder or a pipe stands at the lock's name: whichever moves it aside
+// takes the lock and the other finds the folder in use, round after round. Neither runs without
+// the lock, nor beside the other on a second lock file.
+TEST_F(StorageFile, TwoStartsAtOnceWithSomethingAtTheLockNameTakeTheFolderOneAtATime) {
+  struct Case {
+    const char* what;
+    int (*plant)(const char* path);
+  };
+  const Case cases[] = {
+      {"a folder", [](const char* p) { return mkdir(p, 0700); }},
+      {"a pipe", [](const char* p) { return mkfifo(p, 0600); }},
+  };
+  constexpr int kRounds = 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int wrong = 0;
+    std::string answers;
+    for (int round = 0; round < kRounds; ++round) {
+      const std::string folder = Path(std::string(c.what == cases[0].what ? "f" : "p") + std::to_string(round));
+      ASSERT_TRUE(st::CreateFolder(folder));
+      ASSERT_EQ(c.plant((folder + "/" + st::kLockFileName).c_str()), 0);
+      int go[2], told[2], done[2];
+      ASSERT_EQ(pipe(go), 0);
+      ASSERT_EQ(pipe(told), 0);
+      ASSERT_EQ(pipe(done), 0);
+      pid_t kids[2];
+      for (pid_t& kid : kids) {
+        kid = fork();
+        if (kid == 0) {
+          close(go[1]);
+          close(told[0]);
+          close(done[1]);
+          platform::sys::SetLogSink({});
+          st::ReleaseDataFolderLockForTest();
+          st::SetDataFolder(folder);
+          char b = 0;
+          if (read(go[0], &b, 1) < 0) _exit(2);  // both wait here until the parent lets them go
+          const char answer = static_cast<char>('0' + static_cast<int>(st::LockDataFolder()));
+          if (write(told[1], &answer, 1) != 1) _exit(3);
+          if (read(done[0], &b, 1) < 0) _exit(4);  // the lock is held until both answered
+          _exit(0);
+        }
+        ASSERT_GT(kid, 0);
+      }
+      close(go[0]);
+      close(told[1]);
+      close(done[0]);
+      close(go[1]);  // both go
+      std::string got;
+      char b = 0;
+      while (got.size() < 2 && read(told[0], &b, 1) == 1) got += b;
+      close(told[0]);
+      close(done[1]);
+      for (pid_t kid : kids) waitpid(kid, nullptr, 0);
+      std::sort(got.begin(), got.end());
+      // kLocked is '0', kInUse '1'.
+      if (got != "01") ++wrong;
+      answers += got + " ";
+    }
+    EXPECT_EQ(wrong, 0) << answers;
+  }
 }
