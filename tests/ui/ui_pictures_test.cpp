@@ -158,6 +158,71 @@ TEST(ItemPictures, AnyTwoItemsOfAKindDifferWithTheBadgeCornerCovered) {
   }
 }
 
+// Where a shown picture's edges run: a pixel whose brightness steps by more than a clear amount
+// to a neighbour, inside the tile's rim and away from the badge corner.
+std::vector<bool> Edges(const std::vector<float>& shown) {
+  const int w = static_cast<int>(std::lround(std::sqrt(static_cast<double>(shown.size() / 3))));
+  auto lum = [&](int x, int y) {
+    const std::size_t i = static_cast<std::size_t>(y * w + x) * 3;
+    return 0.299f * shown[i] + 0.587f * shown[i + 1] + 0.114f * shown[i + 2];
+  };
+  std::vector<bool> out(static_cast<std::size_t>(w * w), false);
+  const int inset = w / 8;
+  for (int y = inset; y < w - inset; ++y) {
+    for (int x = inset; x < w - inset; ++x) {
+      if (std::hypot(x - 0.74f * w, y - 0.74f * w) <= 0.206f * w) continue;
+      const float step = std::max(std::fabs(lum(x + 1, y) - lum(x - 1, y)), std::fabs(lum(x, y + 1) - lum(x, y - 1)));
+      out[static_cast<std::size_t>(y * w + x)] = step > 40;
+    }
+  }
+  return out;
+}
+
+// The share of the edges of either picture that the other does not have at the same place.
+float EdgesApart(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int either = 0, one = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    either += a[i] || b[i];
+    one += a[i] != b[i];
+  }
+  return either > 0 ? one / static_cast<float>(either) : 0;
+}
+
+// Foods of one kind are not one drawing in two colours (beef and lamb rolls told apart only by the
+// red of the meat): where their edges run differs too. A drawing in other colours keeps all but
+// about a fifth of its edges; two drawings of their own differ in a third of them or more. Drinks
+// in one can and cabinets with other goods on their shelves share their outline by design.
+TEST(ItemPictures, AnyTwoFoodsOfAKindDifferInShapeNotOnlyInColour) {
+  constexpr float kLeastApart = 0.3f;
+  for (const Kind& k : kKinds) {
+    const std::string kind = k.name;
+    if (kind != "broth" && kind != "sauce" && kind != "dish") continue;
+    std::vector<std::vector<bool>> edges;
+    for (int i = 0; i < k.count; ++i) {
+      const platform::res::Sprite* s = platform::res::LoadSprite(k.picture(i));
+      ASSERT_NE(s, nullptr) << k.picture(i);
+      edges.push_back(Edges(AsShown(*s)));
+    }
+    for (int i = 0; i < k.count; ++i) {
+      for (int j = i + 1; j < k.count; ++j) {
+        const float apart = EdgesApart(edges[static_cast<std::size_t>(i)], edges[static_cast<std::size_t>(j)]);
+        EXPECT_GE(apart, kLeastApart) << k.picture(i) << " and " << k.picture(j) << " differ in only " << apart * 100
+                                      << " % of their edges";
+      }
+    }
+  }
+  // The rule's own check: a picture with its colours turned round (red to green, green to blue)
+  // is the same drawing to it.
+  const platform::res::Sprite* beef = platform::res::LoadSprite("cai/cai/roujuan");
+  ASSERT_NE(beef, nullptr);
+  const std::vector<float> shown = AsShown(*beef);
+  std::vector<float> turned(shown.size());
+  for (std::size_t i = 0; i < shown.size(); i += 3) {
+    for (std::size_t ch = 0; ch < 3; ++ch) turned[i + (ch + 1) % 3] = shown[i + ch];
+  }
+  EXPECT_LT(EdgesApart(Edges(shown), Edges(turned)), kLeastApart);
+}
+
 TEST(ItemPictures, RowsPastTheEndOfAListGetTheKindsIcon) {
   struct Case {
     std::string picture;

@@ -49,7 +49,8 @@ enum class Look {
   CrabSticks,
   Sprouts,
   Crispy,
-  Rolls,
+  BeefRolls,
+  LambRolls,
   Spinach,
   WaterSpinach,
   WinterMelon,
@@ -105,7 +106,7 @@ struct Picture {
   char32_t main;
   char32_t extra = 0;  // badge, second of a pair, or what stands on a cabinet's shelves
   Recolour recolour = Recolour::None;
-  uint32_t fill = 0;           // a can's paint, the meat of a roll
+  uint32_t fill = 0;           // a can's paint
   const char* seal = nullptr;  // the character on a branch store's seal
 };
 
@@ -125,7 +126,7 @@ const Picture kPictures[] = {
     {Kind::Sauce, "cai/zhanliao/2", "姜汁保鲜酱", Look::GingerJuice, U'🫚'},
     {Kind::Sauce, "cai/zhanliao/3", "经典麻酱料", Look::SesamePaste, 0},
     {Kind::Sauce, "cai/zhanliao/4", "蒜香蚝油料", Look::OysterSauce, U'🦪'},
-    {Kind::Sauce, "cai/zhanliao/5", "辣味素菜酱", Look::SpicyPaste, 0},
+    {Kind::Sauce, "cai/zhanliao/5", "辣味素菜酱", Look::SpicyPaste, U'🥬'},
     {Kind::Sauce, "cai/zhanliao/6", "咸香腐乳汁料", Look::FermentedTofu, 0},
     {Kind::Sauce, "cai/zhanliao/7", "超麻辣蘸料", Look::DryDip, 0},
     {Kind::Sauce, "cai/zhanliao/8", "沙茶酱", Look::ShachaTin, U'🦐'},
@@ -170,7 +171,7 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/qiezi", "茄子", Look::One, U'🍆'},
     {Kind::Dish, "cai/cai/qinglajiao", "青椒", Look::One, U'🫑'},
     {Kind::Dish, "cai/cai/qiukui", "秋葵", Look::Okra, 0},
-    {Kind::Dish, "cai/cai/roujuan", "肉卷", Look::Rolls, 0, U'🐂', Recolour::None, 0xa81822},
+    {Kind::Dish, "cai/cai/roujuan", "肉卷", Look::BeefRolls, 0, U'🐂'},
     {Kind::Dish, "cai/cai/songhuadan", "松花蛋", Look::CenturyEgg, 0},
     {Kind::Dish, "cai/cai/sun", "笋", Look::BambooShoot, 0},
     {Kind::Dish, "cai/cai/surou", "酥肉", Look::Crispy, 0},
@@ -190,7 +191,7 @@ const Picture kPictures[] = {
     {Kind::Dish, "cai/cai/xilanhua", "西兰花", Look::One, U'🥦'},
     {Kind::Dish, "cai/cai/yangcong", "洋葱", Look::One, U'🧅'},
     {Kind::Dish, "cai/cai/yangrou", "羊排", Look::Badge, U'🍖', U'🐑'},
-    {Kind::Dish, "cai/cai/yangroujuan", "羊肉卷", Look::Rolls, 0, U'🐑', Recolour::None, 0xd0706a},
+    {Kind::Dish, "cai/cai/yangroujuan", "羊肉卷", Look::LambRolls, 0, U'🐑'},
     {Kind::Dish, "cai/cai/youmaicai", "油麦菜", Look::Lettuce, 0},
     {Kind::Dish, "cai/cai/zishu", "紫薯", Look::One, U'🍠', 0, Recolour::Purple},
     {Kind::Dish, "cai/cai/anchundan", "鹌鹑蛋", Look::QuailEggs, 0},
@@ -905,11 +906,11 @@ void Cube(Canvas& c, float cx, float cy, float e, RGBA colour) {
             Solid(Darken(colour, 0.18f)));
 }
 
-// A round plate seen from above, for food that needs one.
-void FoodPlate(Canvas& c, float s) {
-  Ellipse(c, s * 0.5f, s * 0.6f, s * 0.36f, s * 0.22f, Solid({0, 0, 0, 0.15f}));
-  Ellipse(c, s * 0.5f, s * 0.57f, s * 0.36f, s * 0.22f, Solid(Hex(0xffffff)));
-  Ellipse(c, s * 0.5f, s * 0.57f, s * 0.27f, s * 0.15f, Solid(Hex(0xe8eef4)));
+// A round plate seen from above, for food that needs one, centred on (x, y) of the tile.
+void FoodPlate(Canvas& c, float s, float x = 0.5f, float y = 0.57f) {
+  Ellipse(c, s * x, s * (y + 0.03f), s * 0.36f, s * 0.22f, Solid({0, 0, 0, 0.15f}));
+  Ellipse(c, s * x, s * y, s * 0.36f, s * 0.22f, Solid(Hex(0xffffff)));
+  Ellipse(c, s * x, s * y, s * 0.27f, s * 0.15f, Solid(Hex(0xe8eef4)));
 }
 
 // A stalk along a->b whose half width runs from w0 at a to w1 at b (a root, a pod, a stem).
@@ -1002,6 +1003,143 @@ void CitrusSlice(Canvas& c, float x, float y, float r, RGBA rind, RGBA flesh) {
   }
 }
 
+// The colours of a meat rolled from thin slices, and how its fat shows.
+struct Marbling {
+  RGBA light, meat, dark, fat;
+  bool along;  // fat in streaks along the roll, not veins across it
+  float face;  // how wide the curled end shows, against the roll's half thickness (more when it faces us)
+};
+// A curl of thin-sliced meat lying on its side from a to b (half thickness r): the meat shaded
+// round the roll, its fat across it as marbling (beef) or wound along it in streaks (lamb), and
+// the slice's curled edge spiralling at the b end. `seed` varies one roll from the next.
+void MeatCurl(Canvas& c, P a, P b, float r, const Marbling& m, int seed) {
+  const float len = std::hypot(b.x - a.x, b.y - a.y);
+  const P u{(b.x - a.x) / len, (b.y - a.y) / len}, n{-u.y, u.x};
+  const float x0 = std::min(a.x, b.x) - r * 1.2f, x1 = std::max(a.x, b.x) + r * 1.2f;
+  const float y0 = std::min(a.y, b.y) - r * 1.2f, y1 = std::max(a.y, b.y) + r * 1.6f;
+  // Where a point lies on the roll: t along it (0 at a, 1 at b), v across it (-1 to 1, top first).
+  auto across = [=](float x, float y) {
+    const float v = ((x - a.x) * n.x + (y - a.y) * n.y) / r;
+    return n.y > 0 ? v : -v;
+  };
+  auto along = [=](float x, float y) { return ((x - a.x) * u.x + (y - a.y) * u.y) / len; };
+  // A slice rolled loosely: a little thicker and thinner along its length.
+  auto body = [=](float x, float y) {
+    return SdSegment(x, y, a, b) - r * (1 + 0.07f * std::sin(along(x, y) * len / r * 1.3f + seed * 2.0f));
+  };
+  c.FillSdf(
+      x0, y0, x1, y1, [=](float x, float y) { return SdSegment(x, y - r * 0.3f, a, b) - r; }, Solid({0, 0, 0, 0.2f}));
+  c.FillSdf(x0, y0, x1, y1, body, [=](float x, float y) {
+    const float v = across(x, y);
+    return v < -0.3f ? Mix(m.light, m.meat, (v + 1) / 0.7f) : Mix(m.meat, m.dark, (v + 0.3f) / 1.3f);
+  });
+  if (m.along) {  // lamb: layers of fat wound with the meat, seen as streaks down the roll
+    for (int k = 0; k < 4; ++k) {
+      const float v0 = -0.72f + 0.46f * k, wob = 0.1f + 0.04f * ((k + seed) % 3);
+      c.FillSdf(
+          x0, y0, x1, y1,
+          [=](float x, float y) {
+            const float t = along(x, y), v = across(x, y);
+            const float line = v - v0 - wob * std::sin(t * 9.0f + k * 1.7f + seed);
+            return std::max(std::fabs(line) * r - r * (0.09f + 0.05f * ((k + seed) % 2)), body(x, y));
+          },
+          Solid(m.fat));
+    }
+  } else {  // beef: thin white veins of fat winding through the red meat, and flecks between them
+    c.FillSdf(
+        x0, y0, x1, y1,
+        [=](float x, float y) {
+          const float t = along(x, y) * len / r, v = across(x, y);
+          const float lace = std::sin(t * 1.6f + 1.9f * std::sin(v * 2.2f + seed)) +
+                             0.6f * std::sin(v * 3.4f - t * 0.9f + seed * 1.3f);
+          return std::max((std::fabs(lace) - 0.2f) * r * 0.3f, body(x, y));
+        },
+        Solid(m.fat));
+    for (int k = 0; k < 6; ++k) {
+      const float t = (k + 0.5f) / 6, v = 0.6f * std::sin(k * 2.6f + seed);
+      c.Circle(a.x + u.x * len * t + n.x * r * v, a.y + u.y * len * t + n.y * r * v, r * 0.09f, Solid(m.fat));
+    }
+  }
+  // The slice's outer edge, lying along the roll a little below its middle.
+  c.FillSdf(
+      x0, y0, x1, y1,
+      [=](float x, float y) {
+        const float t = along(x, y), v = across(x, y);
+        const float edge = v - 0.42f - 0.1f * std::sin(t * 13.0f + seed);
+        return std::max(std::fabs(edge) * r - r * 0.06f, body(x, y) + r * 0.1f);
+      },
+      Solid(Darken(m.dark, 0.15f)));
+  // The curled end: the slice wound round itself.
+  const float ex = r * m.face;
+  auto end = [=](float x, float y) {
+    const float du = (x - b.x) * u.x + (y - b.y) * u.y, dv = (x - b.x) * n.x + (y - b.y) * n.y;
+    return (std::hypot(du / ex, dv / r) - 1) * ex;
+  };
+  c.FillSdf(b.x - r * 1.1f, b.y - r * 1.1f, b.x + r * 1.1f, b.y + r * 1.1f, end, Solid(m.dark));
+  c.FillSdf(
+      b.x - r * 1.1f, b.y - r * 1.1f, b.x + r * 1.1f, b.y + r * 1.1f,
+      [=](float x, float y) {
+        const float du = (x - b.x) * u.x + (y - b.y) * u.y, dv = (x - b.x) * n.x + (y - b.y) * n.y;
+        const float rr = std::hypot(du / ex, dv / r), ang = std::atan2(dv / r, du / ex);
+        // An arm of the spiral every 0.3 of the radius.
+        const float turn = rr / 0.3f - ang / (2 * kPi);
+        return std::max((std::fabs(turn - std::round(turn)) - 0.18f) * ex * 0.3f, end(x, y) + ex * 0.08f);
+      },
+      Solid(m.fat));
+  c.FillSdf(
+      x0, y0, x1, y1, [=](float x, float y) { return std::fabs(body(x, y)) - r * 0.05f; }, Solid(Darken(m.dark, 0.2f)));
+  c.Line(a.x - n.x * r * 0.55f + u.x * r, a.y - n.y * r * 0.55f + u.y * r, b.x - n.x * r * 0.55f - u.x * r * 1.2f,
+         b.y - n.y * r * 0.55f - u.y * r * 1.2f, r * 0.16f, Solid({1, 1, 1, 0.3f}));  // the shine of raw meat
+}
+
+// One chicken foot with its pad at `at` and its toes pointing along angle `dir`: a length of scaly
+// leg cut clean, three long front toes with knobbly joints and dark nails, the small back toe.
+// Drawn twice: a darker outline a little larger, then the pale skin.
+void ChickenFoot(Canvas& c, P at, float dir, float k) {
+  auto point = [&](float a, float d) { return P{at.x + d * k * std::cos(a), at.y + d * k * std::sin(a)}; };
+  const P leg = point(dir + kPi, 0.3f);
+  auto toe = [&](int t, int j) {  // joint j (1 to 3) of toe t (-1 to 1), bending a little inwards
+    const float a = dir + t * 0.72f, length = t == 0 ? 0.42f : 0.36f;
+    return point(a - 0.06f * t * j, length * j / 3);
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    const float grow = pass == 0 ? k * 0.02f : 0;
+    const Paint skin = Solid(pass == 0 ? Hex(0xa8783e) : Hex(0xf6da96));
+    Taper(c, leg, at, k * 0.05f + grow, k * 0.056f + grow, skin);
+    for (int t = -1; t <= 1; ++t) {
+      P last = at;
+      for (int j = 1; j <= 3; ++j) {
+        const P joint = toe(t, j);
+        const float w = k * (0.04f - 0.005f * j) + grow;
+        c.Line(last.x, last.y, joint.x, joint.y, w * 2, skin);
+        if (j < 3) c.Circle(joint.x, joint.y, w * 1.3f, skin);  // a knuckle
+        last = joint;
+      }
+    }
+    const P back = point(dir + kPi * 0.72f, 0.14f);
+    Taper(c, at, back, k * 0.032f + grow, k * 0.02f + grow, skin);
+    c.Circle(at.x, at.y, k * 0.07f + grow, skin);
+  }
+  for (int t = -1; t <= 1; ++t) {  // the nails, and the creases across the joints
+    const P end = toe(t, 3), before = toe(t, 2);
+    const float dx = end.x - before.x, dy = end.y - before.y, d = std::hypot(dx, dy);
+    c.Line(end.x, end.y, end.x + dx / d * k * 0.05f, end.y + dy / d * k * 0.05f, k * 0.028f, Solid(Hex(0x8a6a48)));
+    for (int j = 1; j <= 2; ++j) {
+      const P joint = toe(t, j);
+      c.Line(joint.x - dy / d * k * 0.03f, joint.y + dx / d * k * 0.03f, joint.x + dy / d * k * 0.03f,
+             joint.y - dx / d * k * 0.03f, k * 0.01f, Solid(Hex(0xd8b070)));
+    }
+  }
+  const float lx = at.x - leg.x, ly = at.y - leg.y, ll = std::hypot(lx, ly);
+  for (int j = 1; j <= 4; ++j) {  // the scales round the leg
+    const P m{leg.x + lx * j / 5.5f, leg.y + ly * j / 5.5f};
+    c.Line(m.x - ly / ll * k * 0.04f, m.y + lx / ll * k * 0.04f, m.x + ly / ll * k * 0.04f, m.y - lx / ll * k * 0.04f,
+           k * 0.01f, Solid(Hex(0xd8b070)));
+  }
+  c.Circle(at.x - k * 0.02f, at.y - k * 0.02f, k * 0.025f, Solid(Hex(0xfffaea)));  // the light on the pad
+  Ellipse(c, leg.x, leg.y, k * 0.045f, k * 0.045f, Solid(Hex(0xf2d8cc)));          // the cut end of the leg
+}
+
 void DrawFood(Canvas& c, const Picture& p, float s) {
   switch (p.look) {
     case Look::Enoki: {  // a bundle of long ivory stems with tiny caps, tied at the root
@@ -1061,33 +1199,60 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
                    Solid(Hex(0xfbeee4)));
       }
       break;
-    case Look::ChickenFeet:  // two chicken feet: pale yellow legs, three spread toes each, outlined
-      for (int pass = 0; pass < 2; ++pass) {
-        for (int k = 0; k < 2; ++k) {
-          const float x = s * (0.36f + 0.28f * k), y = s * (0.5f + 0.04f * k);
-          const float w = pass == 0 ? 0.016f : 0.0f;
-          const RGBA skin = pass == 0 ? Hex(0xb07a28) : Hex(k == 0 ? 0xf6d070 : 0xf0c460);
-          c.Line(x, s * 0.18f + k * s * 0.05f, x, y, s * (0.09f + w), Solid(skin));
-          for (int t = -1; t <= 1; ++t) {
-            const float ex = x + t * s * 0.13f, ey = y + s * (0.26f - 0.06f * std::abs(t));
-            c.Line(x, y, ex, ey, s * (0.06f + w), Solid(skin));
-          }
+    case Look::ChickenFeet:  // chicken feet, pale yellow skin with knobbly toes, three on a plate
+      FoodPlate(c, s, 0.5f, 0.6f);
+      ChickenFoot(c, {s * 0.52f, s * 0.4f}, -kPi * 0.56f, s * 0.5f);
+      ChickenFoot(c, {s * 0.34f, s * 0.6f}, kPi * 0.8f, s * 0.52f);
+      ChickenFoot(c, {s * 0.66f, s * 0.64f}, kPi * 0.16f, s * 0.52f);
+      break;
+    case Look::Tripe: {  // beef tripe: pale grey-white ruffled sheets thick with short papillae, on a plate
+      FoodPlate(c, s);
+      struct Sheet {
+        float x, y, rx, ry, tilt;
+      };
+      const Sheet sheets[] = {
+          {0.37f, 0.47f, 0.22f, 0.15f, -0.35f}, {0.63f, 0.5f, 0.21f, 0.14f, 0.4f}, {0.5f, 0.64f, 0.24f, 0.13f, 0.05f}};
+      int k = 0;
+      for (const Sheet& o : sheets) {
+        const float cx = s * o.x, cy = s * o.y, rx = s * o.rx, ry = s * o.ry, ct = std::cos(o.tilt),
+                    st = std::sin(o.tilt);
+        auto sheet = [=](float grow) {
+          return [=](float x, float y) {
+            const float dx = (x - cx) * ct + (y - cy) * st, dy = -(x - cx) * st + (y - cy) * ct;
+            const float ang = std::atan2(dy / ry, dx / rx);
+            const float ruffle = 0.05f * std::sin(ang * 14 + k) + 0.05f * std::sin(ang * 5 + k * 2.0f);
+            return (std::hypot(dx / rx, dy / ry) - 1 - ruffle) * ry - grow;
+          };
+        };
+        const float bx = rx * 1.3f;
+        c.FillSdf(
+            cx - bx, cy - bx + s * 0.015f, cx + bx, cy + bx + s * 0.015f,
+            [=](float x, float y) { return sheet(0)(x, y - s * 0.015f); }, Solid({0, 0, 0, 0.16f}));
+        c.FillSdf(cx - bx, cy - bx, cx + bx, cy + bx, sheet(s * 0.01f), Solid(Hex(0x8e877c)));
+        c.FillSdf(cx - bx, cy - bx, cx + bx, cy + bx, sheet(0),
+                  Radial(cx - rx * 0.35f, cy - ry * 0.4f, rx * 1.3f, Hex(0xf4f1ea), Hex(0xc8c0b2)));
+        for (int f = -1; f <= 1; f += 2) {  // the folds of the ruffled sheet
+          c.FillSdf(
+              cx - bx, cy - bx, cx + bx, cy + bx,
+              [=](float x, float y) {
+                const float dx = (x - cx) * ct + (y - cy) * st, dy = -(x - cx) * st + (y - cy) * ct;
+                const float line = dy - f * ry * 0.4f - ry * 0.15f * std::sin(dx / rx * 6 + f + k);
+                return std::max(std::fabs(line) - s * 0.008f, sheet(s * 0.025f)(x, y));
+              },
+              Solid(Hex(0xaea698)));
         }
+        // The papillae: short soft points all over, each a grey stroke with a light tip.
+        Scatter(160, cx, cy, rx * 0.92f, ry * 0.88f, [&](float x, float y, int d) {
+          if (sheet(s * 0.012f)(x, y) > 0) return;
+          const float a = -kPi * 0.3f + 0.7f * std::sin(d * 1.7f);
+          const float lx = s * 0.011f * std::cos(a), ly = s * 0.011f * std::sin(a);
+          c.Line(x - lx, y - ly, x + lx, y + ly, s * 0.008f, Solid(Hex(d % 3 == 0 ? 0xa0988a : 0xb4ac9e)));
+          c.Circle(x + lx, y + ly, s * 0.0045f, Solid(Hex(0xfcfbf8)));
+        });
+        ++k;
       }
       break;
-    case Look::Tripe:  // beef tripe: a dark grey sheet covered in short papillae
-      c.FillSdf(
-          s * 0.14f, s * 0.2f, s * 0.86f, s * 0.84f,
-          [=](float x, float y) {
-            const float r = s * (0.3f + 0.025f * std::sin(std::atan2(y - s * 0.52f, x - s * 0.5f) * 9));
-            return std::hypot((x - s * 0.5f) / 1.15f, y - s * 0.52f) - r;
-          },
-          Radial(s * 0.4f, s * 0.42f, s * 0.42f, Hex(0x8a8278), Hex(0x4a443e)));
-      for (int k = 0; k < 60; ++k) {
-        const float a = k * 2.39996f, r = std::sqrt((k + 0.5f) / 60) * s * 0.27f;
-        c.Circle(s * 0.5f + r * 1.15f * std::cos(a), s * 0.52f + r * std::sin(a), s * 0.012f, Solid(Hex(0x2e2a26)));
-      }
-      break;
+    }
     case Look::BambooShoot: {  // a bamboo shoot: a plump cone wrapped in brown sheaths from both sides
       auto half = [s](float y) { return s * 0.2f * std::sqrt(std::clamp((y - s * 0.14f) / (s * 0.66f), 0.0f, 1.0f)); };
       c.FillSdf(
@@ -1180,10 +1345,36 @@ void DrawFood(Canvas& c, const Picture& p, float s) {
         c.Circle(x, y, s * 0.012f, Solid(Hex(0xa0601a)));
       }
       break;
-    case Look::Rolls:  // rolled thin slices of meat, with the animal they come from
-      MeatRolls(c, s * 0.45f, s * 0.46f, s * 0.62f, Hex(p.fill));
+    case Look::BeefRolls: {  // curls of fatty beef, red marbled with white, laid side by side on a round plate
+      FoodPlate(c, s, 0.47f, 0.53f);
+      const Marbling beef{Hex(0xe84848), Hex(0xc0202a), Hex(0x801018), Hex(0xfcf0ea), false, 0.5f};
+      const P u{0.9f, -0.44f}, n{0.44f, 0.9f};
+      for (int k = -2; k <= 2; ++k) {
+        const float cx = s * (0.45f + n.x * 0.105f * k + u.x * 0.04f * (k % 2)),
+                    cy = s * (0.5f + n.y * 0.085f * k + u.y * 0.04f * (k % 2)), h = s * 0.16f;
+        MeatCurl(c, {cx - u.x * h, cy - u.y * h}, {cx + u.x * h, cy + u.y * h}, s * 0.062f, beef, k + 2);
+      }
       BadgeAt(c, p.extra, s);
       break;
+    }
+    case Look::LambRolls: {  // lamb rolls, pale pink streaked with fat, piled like logs on a long dish
+      c.RoundRect(s * 0.08f, s * 0.5f, s * 0.86f, s * 0.8f, s * 0.06f, Solid({0, 0, 0, 0.16f}));
+      c.RoundRect(s * 0.08f, s * 0.46f, s * 0.86f, s * 0.77f, s * 0.06f, Solid(Hex(0xffffff)));
+      c.RoundRectOutline(s * 0.08f, s * 0.46f, s * 0.86f, s * 0.77f, s * 0.06f, s * 0.014f, Solid(Hex(0x3c78c8)));
+      c.RoundRect(s * 0.13f, s * 0.5f, s * 0.81f, s * 0.73f, s * 0.04f, Solid(Hex(0xe8eef4)));
+      const Marbling lamb{Hex(0xfad2cc), Hex(0xec9a94), Hex(0xc86a66), Hex(0xfffaf6), true, 0.85f};
+      const float r = s * 0.075f;
+      const P back{s * 0.13f, -s * 0.08f};
+      // A pile of six, their wound ends towards us; the ones whose length runs behind others first.
+      const P pile[] = {{0.26f, 0.64f}, {0.34f, 0.5f}, {0.42f, 0.64f}, {0.42f, 0.36f}, {0.5f, 0.5f}, {0.58f, 0.64f}};
+      int k = 0;
+      for (const P& o : pile) {
+        const P front{s * o.x, s * o.y};
+        MeatCurl(c, {front.x + back.x, front.y + back.y}, front, r, lamb, k++);
+      }
+      BadgeAt(c, p.extra, s);
+      break;
+    }
     case Look::Spinach:  // a bunch of dark green leaves on long stems over a pink root
       for (int k = 0; k < 5; ++k) {
         const float t = (k - 2) / 2.0f;
@@ -1706,27 +1897,45 @@ void DrawSauce(Canvas& c, const Picture& p, float s) {
       c.Line(cx - s * 0.12f, s * 0.38f, cx - s * 0.12f, s * 0.46f, s * 0.025f, Solid({1, 1, 1, 0.5f}));
       break;
     }
-    case Look::SpicyPaste: {  // sesame paste with chilli oil poured over and scallion, in a square dish
-      c.RoundRect(s * 0.17f, s * 0.22f, s * 0.83f, s * 0.84f, s * 0.08f, Solid({0, 0, 0, 0.18f}));
-      c.RoundRect(s * 0.17f, s * 0.19f, s * 0.83f, s * 0.81f, s * 0.08f, Solid(Hex(0xf8f8fa)));
-      c.RoundRectOutline(s * 0.17f, s * 0.19f, s * 0.83f, s * 0.81f, s * 0.08f, s * 0.012f, Solid(Hex(0x3c78c8)));
-      c.RoundRect(s * 0.24f, s * 0.26f, s * 0.76f, s * 0.74f, s * 0.05f, Solid(Hex(0xcc9a5c)));
-      c.FillSdf(
-          s * 0.24f, s * 0.26f, s * 0.76f, s * 0.74f,
-          [=](float x, float y) {  // the chilli oil pooled over the paste
-            const float wave = s * 0.03f * std::sin(x / s * 22.0f) + s * 0.025f * std::cos(y / s * 17.0f);
-            return std::max(std::hypot(x - s * 0.5f, y - s * 0.5f) - s * 0.17f - wave,
-                            SdRoundBox(x, y, s * 0.5f, s * 0.5f, s * 0.26f, s * 0.24f, s * 0.05f));
-          },
-          Radial(s * 0.44f, s * 0.44f, s * 0.22f, Hex(0xf04a1c), Hex(0xb02010)));
-      Scatter(14, s * 0.5f, s * 0.5f, s * 0.2f, s * 0.2f, [&](float x, float y, int k) {
-        if (k % 2 == 0) {
-          c.Circle(x, y, s * 0.02f, Solid(Hex(0x3aa040)));
-          c.Circle(x, y, s * 0.008f, Solid(Hex(0xc8e890)));
-        } else {
-          c.Circle(x, y, s * 0.01f, Solid(Hex(0x5a0e06)));
+    case Look::SpicyPaste: {  // red chilli oil over sesame paste in a deep bowl, scallion, ginger and seeds in it
+      const float cx = s * 0.44f, cy = s * 0.4f, rx = s * 0.3f, ry = s * 0.19f, depth = s * 0.34f;
+      Ellipse(c, cx, cy + depth, rx * 0.62f, ry * 0.3f, Solid({0, 0, 0, 0.22f}));
+      auto body = [=](float x, float y) { return std::max(SdEllipse(x, y, cx, cy, rx, depth), cy - y); };
+      c.FillSdf(cx - rx, cy, cx + rx, cy + depth, body,
+                Radial(cx - rx * 0.4f, cy + depth * 0.4f, rx * 1.6f, Hex(0xffffff), Hex(0xc8ced8)));
+      for (int k = 0; k < 2; ++k) {  // the bowl's two red bands
+        const float y0 = cy + depth * (0.62f + 0.16f * k), y1 = y0 + depth * (k == 0 ? 0.08f : 0.04f);
+        c.FillSdf(
+            cx - rx, cy, cx + rx, cy + depth,
+            [=](float x, float y) {
+              return std::max({body(x, y), y0 - y, y - y1});
+            },
+            Solid(Hex(0xc8302a)));
+      }
+      Ellipse(c, cx, cy, rx, ry, Solid(Hex(0xf6f8fb)));
+      Ellipse(c, cx, cy, rx * 0.9f, ry * 0.84f,
+              Radial(cx - rx * 0.3f, cy - ry * 0.3f, rx, Hex(0xf0501e), Hex(0xa81a0c)));  // the chilli oil
+      Ellipse(c, cx + rx * 0.12f, cy + ry * 0.05f, rx * 0.42f, ry * 0.38f,                // the sesame paste under it
+              Radial(cx, cy - ry * 0.1f, rx * 0.5f, Hex(0xe0a05a), Hex(0xb86a30)));
+      Ellipse(c, cx + rx * 0.12f, cy + ry * 0.05f, rx * 0.26f, ry * 0.22f, Solid(Hex(0xd8402a, 0.6f)));
+      Scatter(22, cx, cy, rx * 0.78f, ry * 0.7f, [&](float x, float y, int k) {
+        switch (k % 4) {
+          case 0:  // chopped scallion
+            c.Circle(x, y, s * 0.02f, Solid(Hex(0x3aa040)));
+            c.Circle(x, y, s * 0.008f, Solid(Hex(0xc8e890)));
+            break;
+          case 1:  // minced ginger
+            c.RoundRect(x - s * 0.012f, y - s * 0.009f, x + s * 0.012f, y + s * 0.009f, s * 0.004f,
+                        Solid(Hex(0xf4d46a)));
+            break;
+          case 2:  // chilli seeds
+            Ellipse(c, x, y, s * 0.011f, s * 0.007f, Solid(Hex(0xfbe8b0)));
+            break;
+          default: c.Circle(x, y, s * 0.01f, Solid(Hex(0x5a0e06))); break;  // chilli flakes
         }
       });
+      c.Circle(cx - rx * 0.55f, cy - ry * 0.35f, s * 0.018f, Solid({1, 1, 1, 0.6f}));  // the oil's shine
+      c.Emoji(p.main, s * 0.74f, s * 0.72f, s * 0.3f);                                 // the greens it is for
       break;
     }
     case Look::FermentedTofu: {  // red fermented bean curd cubes in their juice on a saucer
