@@ -915,6 +915,71 @@ TEST(StoredFilesStartUp, ACopyWhoseMoveFailedAtStartIsKeptAsideBeforeTheNextSave
   }
 }
 
+TEST(StoredFilesStartUp, ATwinMovedAsideForACopyThatCannotFollowIsPutBackAndLoaded) {
+  // A first save through the twin, cut off before its copy's rename: the twin, whole, is the
+  // only slot file, and its copy is newer.
+  GameDataFixture game;
+  const std::string dir = storage::DataFolder();
+  const std::string copy = dir + "/mavelo_temp_0.xml.tmp-4242";
+  game.Data().CompanyM()->SetMoney(2);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  const std::string newer = Read(dir + "/mavelo_0.xml");
+  game.Data().CompanyM()->SetMoney(1);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  std::map<std::string, std::string> files = Snapshot();
+  files["mavelo_temp_0.xml"] = files["mavelo_0.xml"];
+  files.erase("mavelo_0.xml");
+  files["mavelo_temp_0.xml.tmp-4242"] = newer;
+  Restore(files);
+
+  bool failing = true;
+  storage::SetFileStepHookForTest([&](std::string_view step, const std::string& path) {
+    if (step == "move" && path == copy && std::exchange(failing, false)) storage::FailNextReplacesForTest(5, 1);
+  });
+  game.Restart();
+  storage::SetFileStepHookForTest({});
+  // The older game is played rather than a new one; the copy goes aside at its first save.
+  ASSERT_EQ(game.Data().OpenFile(0), 0);
+  EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 1);
+  game.Data().CompanyM()->SetMoney(4);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  EXPECT_TRUE(KeptAside(newer));
+  game.Restart();
+  ASSERT_EQ(game.Data().OpenFile(0), 0);
+  EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 4);
+}
+
+TEST(StoredFilesStartUp, AWholeTwinLeftBesideItsFileGoesAsideBeforeTheNextSave) {
+  GameDataFixture game;
+  const std::string dir = storage::DataFolder();
+  const std::string slot = dir + "/mavelo_0.xml";
+  game.Data().CompanyM()->SetMoney(2);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  const std::string twin = Read(slot);
+  game.Data().CompanyM()->SetMoney(1);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  const std::string older = Read(slot);
+  ASSERT_TRUE(storage::WriteText(dir + "/mavelo_temp_0.xml", twin));
+
+  // The slot file cannot be moved aside at start: the twin stays beside it.
+  bool failing = true;
+  storage::SetFileStepHookForTest([&](std::string_view step, const std::string& path) {
+    if (step == "move" && path == slot && std::exchange(failing, false)) storage::FailNextReplacesForTest(5, 1);
+  });
+  game.Restart();
+  storage::SetFileStepHookForTest({});
+  ASSERT_EQ(game.Data().OpenFile(0), 0);
+  EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 1);
+  game.Data().CompanyM()->SetMoney(4);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  // Neither the file nor the twin is written over: both are kept.
+  EXPECT_TRUE(KeptAside(twin));
+  EXPECT_TRUE(KeptAside(older));
+  game.Restart();
+  ASSERT_EQ(game.Data().OpenFile(0), 0);
+  EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 4);
+}
+
 // Signs a slot text again after an edit, as the game does.
 std::string Signed(std::string text, const std::string& from, const std::string& to) {
   std::string body = text.substr(0, text.size() - StoredFile::kTailLength);
