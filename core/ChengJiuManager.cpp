@@ -33,9 +33,13 @@ std::string ChengJiuManager::Save() {
   return "";
 }
 
+bool ChengJiuManager::IsWholeRecord(std::string&& text) {
+  return StoredFile::CheckWithTail(std::move(text), "zorvik").ok;
+}
+
 int32_t ChengJiuManager::Open() {
   std::string path = GameDataManager::GetAchievePath();
-  StoredFile::RecoverFromTwin(path, GameDataManager::GetAchievePath_beiFen(), "zorvik");
+  StoredFile::RecoverFromTwin(path, GameDataManager::GetAchievePath_beiFen(), IsWholeRecord);
   int32_t result = 0;
   if (!platform::storage::Occupied(path)) {
     Log("未监测到成就数据");

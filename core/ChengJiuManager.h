@@ -19,6 +19,9 @@ class ChengJiuManager {
   bool LastSaveOk() const { return lastSaveOk_; }
   // Reads the record file: 0 read, -1 no file, -2 refused.
   int32_t Open();
+  // True when Open takes `text` as the record file (a valid tail): the test of a whole record
+  // file, for start-up's settling too.
+  static bool IsWholeRecord(std::string&& text);
 
  private:
   bool lastSaveOk_ = true;

@@ -39,6 +39,37 @@ std::optional<int32_t> HeaderNumber(const std::string& s) {
   return ParseInt32(s, IntBlanks::kRefused);
 }
 
+constexpr const char* kAnotherGame = "another game's file";
+
+// What the slot loader makes of a slot file's text.
+struct SlotCheck {
+  StoredFile::Checked tail;
+  // The header's numbers, when they are numbers.
+  std::optional<int32_t> day;
+  std::optional<int32_t> seed;
+  // Why the file is refused; empty when it loads.
+  std::string refusal;
+};
+
+SlotCheck CheckSlot(std::string&& text) {
+  SlotCheck s;
+  s.tail = StoredFile::CheckWithTail(std::move(text), "zorvik");
+  if (!s.tail.ok) {
+    s.refusal = s.tail.reason;
+    return s;
+  }
+  s.day = HeaderNumber(s.tail.root.AttributeOr("day", ""));
+  s.seed = HeaderNumber(s.tail.root.AttributeOr("gameinitseed", ""));
+  if (!s.day || !s.seed) {
+    s.refusal = "day or gameinitseed is not a decimal number";
+  } else if (*s.day != 1) {
+    s.refusal = "day is not 1";
+  } else if (auto name = s.tail.root.Attribute("gamename"); name && *name != GameDataManager::GetGameName()) {
+    s.refusal = kAnotherGame;
+  }
+  return s;
+}
+
 // Times one step of a load for its diagnostic line. The clock is read and the line built only
 // when plain lines are logged at all.
 class StepTimer {
@@ -95,7 +126,7 @@ void GameDataManager::RemoveLeftovers() {
   const std::string& folder = platform::storage::DataFolder();
   if (folder.empty()) return;
   std::vector<platform::storage::TemporaryFile> temporaries = platform::storage::TemporaryFiles(folder);
-  auto settle = [&temporaries](const std::string& path, const std::string& twin, bool withDigest) {
+  auto settle = [&temporaries](const std::string& path, const std::string& twin, StoredFile::WholeTest whole) {
     StoredFile::ClearTheWay(path);
     StoredFile::ClearTheWay(twin);
     std::vector<std::string> ofTwin;
@@ -104,23 +135,32 @@ void GameDataManager::RemoveLeftovers() {
       ofTwin.push_back(t.temporary);
       return true;
     });
-    StoredFile::SettleTemporaryFiles(ofTwin, twin, "zorvik", withDigest);
-    StoredFile::SettleTwin(path, twin, "zorvik", withDigest);
+    StoredFile::SettleTemporaryFiles(ofTwin, twin, whole);
+    StoredFile::SettleTwin(path, twin, whole);
   };
   for (int32_t i = 0; i < CommonData::GetFileCount(); ++i) {
-    settle(GetFilePath(i), GetFilePath_Beifen(i), true);
-    settle(GetResportPath(i), GetResportPath_beifen(i), false);
+    settle(GetFilePath(i), GetFilePath_Beifen(i), IsWholeSlot);
+    settle(GetResportPath(i), GetResportPath_beifen(i), RecordManager::IsWholeReport);
   }
-  settle(GetAchievePath(), GetAchievePath_beiFen(), true);
+  settle(GetAchievePath(), GetAchievePath_beiFen(), ChengJiuManager::IsWholeRecord);
   // The settings file settles its own (it is read before this runs); what is left is of names
   // the game no longer writes.
   const std::string settings = folder + "/" + platform::prefs::kPrefsFileName;
   platform::prefs::SettleTemporaryFiles(settings);
   for (const platform::storage::TemporaryFile& t : temporaries) {
-    if (t.path != settings && platform::storage::Delete(t.temporary))
+    if (t.path == settings) continue;
+    if (const std::optional<std::string> why = platform::storage::InTheWay(t.temporary)) {
+      // A folder, say, that no removal takes away: out of the way, or it stands there at every start.
+      const std::optional<std::string> aside = platform::storage::KeepAside(t.temporary, 10, t.path);
+      LogError(t.temporary + " " + *why + "; " +
+               (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
+    } else if (platform::storage::Delete(t.temporary)) {
       Log("removed " + t.temporary + ", left by a save that did not finish");
+    }
   }
 }
+
+bool GameDataManager::IsWholeSlot(std::string&& text) { return CheckSlot(std::move(text)).refusal.empty(); }
 
 void GameDataManager::NewGame() {
   Init();
@@ -231,7 +271,7 @@ int32_t GameDataManager::OpenFile(int32_t index) {
   StepTimer timer;
   // Read first: the write twin and the file's presence are looked at only when that fails.
   std::optional<std::string> text = platform::storage::ReadStoredText(path);
-  if (!text && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), "zorvik"))
+  if (!text && StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(index), IsWholeSlot))
     text = platform::storage::ReadStoredText(path);
   if (!text && !platform::storage::Occupied(path)) {
     Log("未监测到存档 开启新游戏");
@@ -245,28 +285,24 @@ int32_t GameDataManager::OpenFile(int32_t index) {
   if (!text) return refuse("unreadable");
 
   timer.Restart();
-  StoredFile::Checked c = StoredFile::CheckWithTail(std::move(*text), "zorvik");
+  // The test start-up's settling asks of a write twin too (IsWholeSlot).
+  SlotCheck s = CheckSlot(std::move(*text));
   timer.Log(" 计算文本md5时间 =");
+  const StoredFile::Checked& c = s.tail;
   if (!c.ok) {
     if (c.digestMismatch) Log("游戏存档被修改过");
-    return refuse(c.reason);
+    return refuse(s.refusal);
   }
   Log("游戏存档合法");
-  std::optional<int32_t> day = HeaderNumber(c.root.AttributeOr("day", ""));
-  std::optional<int32_t> seed = HeaderNumber(c.root.AttributeOr("gameinitseed", ""));
-  if (!day || !seed) return refuse("day or gameinitseed is not a decimal number");
-  gameday.SetValue(*day);
-  gameinitseed = *seed;
-  if (*day != 1) return refuse("day is not 1");
-  if (auto name = c.root.Attribute("gamename")) {
-    if (*name != GetGameName()) {
-      Log("not same gamename:error");
-      return refuse("another game's file");
-    }
-    Log("same gamename:ok");
-  } else {
-    Log("未找到gamename");
+  if (s.day && s.seed) {
+    gameday.SetValue(*s.day);
+    gameinitseed = *s.seed;
   }
+  if (!s.refusal.empty()) {
+    if (s.refusal == kAnotherGame) Log("not same gamename:error");
+    return refuse(s.refusal);
+  }
+  Log(c.root.Attribute("gamename") ? "same gamename:ok" : "未找到gamename");
 
   loadcheck::FirstOnly once("zorvik");
   for (const XmlElement child : c.root.ChildElements()) {
@@ -310,13 +346,13 @@ int32_t GameDataManager::RefuseSlot(int32_t index, const std::string& why) {
   // A whole write twin is the same game a save later or earlier: it is loaded instead, with the
   // report lines left in place.
   const std::string twin = GetFilePath_Beifen(index);
-  const bool twinWhole = StoredFile::TwinIsWhole(twin, "zorvik", true);
+  const bool twinWhole = StoredFile::TwinIsWhole(twin, IsWholeSlot);
   if (!twinWhole) keepReportAside();
   std::optional<std::string> aside = StoredFile::MoveAside(path);
   LogError("slot file " + path + " refused (" + why + "); " +
            (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
   if (twinWhole) {
-    if (aside && StoredFile::RecoverFromTwin(path, twin, "zorvik")) {
+    if (aside && StoredFile::RecoverFromTwin(path, twin, IsWholeSlot)) {
       Log("slot " + std::to_string(index) + ": loading its write twin instead of the refused file");
       return OpenFile(index);
     }
@@ -341,7 +377,7 @@ void GameDataManager::OpenAllFileHeader(std::vector<std::shared_ptr<CellDataInfo
     cell->isUnLock = true;
     cell->IndexNum = i;
     std::string path = GetFilePath(i);
-    StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(i), "zorvik");
+    StoredFile::RecoverFromTwin(path, GetFilePath_Beifen(i), IsWholeSlot);
     std::optional<platform::sys::DateTime> t = platform::storage::LastWriteTimeLocal(path);
     if (t) {
       cell->isNull = false;

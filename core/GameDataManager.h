@@ -78,6 +78,9 @@ class GameDataManager {
   // The slot file's text (header, sections, tail).
   std::string SaveFileText();
   std::string SaveFileHeader();
+  // True when the slot loader takes `text` as a slot file (a valid tail, a header of this game
+  // with day 1): the test of a whole slot file, for start-up's settling too.
+  static bool IsWholeSlot(std::string&& text);
   // Reads slot `index`: 0 loaded, -1 no file, -2 refused.
   int32_t OpenFile(int32_t index);
   // Appends one slot entry (a FileCellInfo) per slot 0..unlockindex.

@@ -37,19 +37,39 @@ bool RecordManager::Save(int32_t index) {
                                    GameDataManager::GetResportPath_beifen(index), SaveText());
 }
 
+namespace {
+struct ReportCheck {
+  platform::xml::Document doc;
+  // Bytes after the root element's end.
+  bool trailing = false;
+  bool whole = false;
+};
+
+ReportCheck CheckReport(std::string&& text) {
+  ReportCheck r;
+  // The game writes nothing after the root element's end.
+  static constexpr std::string_view kEnd = "</zorvik>";
+  r.trailing = !std::string_view(text).ends_with(kEnd);
+  if (r.trailing) return r;
+  r.doc = platform::xml::Document::ParseInPlace(std::move(text));
+  r.whole = r.doc.ok() && r.doc.Root().Name() == "zorvik";
+  return r;
+}
+}  // namespace
+
+bool RecordManager::IsWholeReport(std::string&& text) { return CheckReport(std::move(text)).whole; }
+
 void RecordManager::Open(int32_t index) {
   std::string path = GameDataManager::GetResportPath(index);
   // Read first: the write twin is looked at only when the file is not there.
   std::optional<std::string> text = platform::storage::ReadStoredText(path);
-  if (!text && StoredFile::RecoverFromTwinNoDigest(path, GameDataManager::GetResportPath_beifen(index), "zorvik"))
+  if (!text && StoredFile::RecoverFromTwin(path, GameDataManager::GetResportPath_beifen(index), IsWholeReport))
     text = platform::storage::ReadStoredText(path);
   if (!text && !platform::storage::Occupied(path)) return;
-  // The game writes nothing after the root element's end.
-  static constexpr std::string_view kEnd = "</zorvik>";
-  const bool trailing = text && !std::string_view(*text).ends_with(kEnd);
-  platform::xml::Document doc =
-      text && !trailing ? platform::xml::Document::ParseInPlace(std::move(*text)) : platform::xml::Document();
-  if (!text || trailing || !doc.ok() || doc.Root().Name() != "zorvik") {
+  ReportCheck check = text ? CheckReport(std::move(*text)) : ReportCheck{};
+  const bool trailing = check.trailing;
+  const platform::xml::Document& doc = check.doc;
+  if (!check.whole) {
     // Kept for the player instead of being replaced by the next save.
     std::optional<std::string> aside = StoredFile::MoveAside(path);
     platform::sys::LogError("report file " + path + " is not readable" +

@@ -27,4 +27,7 @@ class RecordManager {
   bool Save(int32_t index);
   // Reads the report file of slot `index` (appending to the list).
   void Open(int32_t index);
+  // True when Open reads `text` as a report file (XML with root zorvik, nothing after its end):
+  // the test of a whole report file, for start-up's settling too.
+  static bool IsWholeReport(std::string&& text);
 };

@@ -71,48 +71,30 @@ Checked CheckWithTail(std::string&& text, std::string_view rootName) {
 }
 
 namespace {
+// Unreadable is not whole.
+bool IsWhole(std::optional<std::string>&& text, WholeTest whole) { return text && whole(std::move(*text)); }
+}  // namespace
 
-// The twin's text holds a whole file: a valid tail when `withDigest`, else XML with root
-// `rootName`. Unreadable is not whole.
-bool IsWholeFile(std::optional<std::string>&& text, std::string_view rootName, bool withDigest) {
-  if (!text) return false;
-  if (withDigest) return CheckWithTail(std::move(*text), rootName).ok;
-  platform::xml::Document doc = platform::xml::Document::ParseInPlace(std::move(*text));
-  return doc.ok() && doc.Root().Name() == rootName;
-}
-
-bool Recover(const std::string& path, const std::string& twinPath, std::string_view rootName, bool withDigest) {
+bool RecoverFromTwin(const std::string& path, const std::string& twinPath, WholeTest whole) {
   // The twin first: it is missing on every load but one after an interrupted save, so that
   // one look settles it.
   if (!platform::storage::Exists(twinPath) || platform::storage::Exists(path)) return false;
-  if (!IsWholeFile(platform::storage::ReadStoredText(twinPath), rootName, withDigest)) return false;
+  if (!IsWhole(platform::storage::ReadStoredText(twinPath), whole)) return false;
   if (!platform::storage::Move(twinPath, path)) return false;
   platform::sys::Log("recovered " + path + " from its write twin");
   return true;
 }
 
-}  // namespace
-
-bool RecoverFromTwin(const std::string& path, const std::string& twinPath, std::string_view rootName) {
-  return Recover(path, twinPath, rootName, true);
+bool TwinIsWhole(const std::string& twinPath, WholeTest whole) {
+  return platform::storage::Exists(twinPath) && IsWhole(platform::storage::ReadStoredText(twinPath), whole);
 }
 
-bool RecoverFromTwinNoDigest(const std::string& path, const std::string& twinPath, std::string_view rootName) {
-  return Recover(path, twinPath, rootName, false);
-}
-
-bool TwinIsWhole(const std::string& twinPath, std::string_view rootName, bool withDigest) {
-  return platform::storage::Exists(twinPath) &&
-         IsWholeFile(platform::storage::ReadStoredText(twinPath), rootName, withDigest);
-}
-
-TwinOutcome SettleTwin(const std::string& path, const std::string& twinPath, std::string_view rootName,
-                       bool withDigest) {
+TwinOutcome SettleTwin(const std::string& path, const std::string& twinPath, WholeTest whole) {
   // The twin first: it is missing at nearly every start.
   if (!platform::storage::Occupied(twinPath)) return TwinOutcome::kNone;
   std::optional<std::string> text = platform::storage::ReadStoredText(twinPath);
   const bool fileThere = platform::storage::Exists(path);
-  if (!text || !IsWholeFile(std::move(*text), rootName, withDigest)) {
+  if (!text || !whole(std::move(*text))) {
     // Beside its file it is what a save killed while writing it left; without it, what is left
     // of a first save cut short (or something unreadable): kept aside, for nothing would ever
     // read it in place and every later save would have to write around it.
@@ -132,34 +114,49 @@ TwinOutcome SettleTwin(const std::string& path, const std::string& twinPath, std
     std::optional<std::string> aside = MoveAside(path);
     if (!aside) {
       platform::sys::LogError("the whole write twin " + twinPath + " is left beside " + path +
-                              ", which could not be moved aside");
+                              ", which could not be moved aside; the twin goes aside before the next save");
+      platform::storage::HoldUntilNextWrite(twinPath, twinPath);
       return TwinOutcome::kLeft;
     }
     older = "; the older file is kept as " + *aside;
   }
-  if (!platform::storage::Move(twinPath, path)) return TwinOutcome::kLeft;
+  if (!platform::storage::Move(twinPath, path)) {
+    platform::sys::LogError("the whole write twin " + twinPath + " could not be moved to " + path +
+                            "; it goes aside before the next save unless it is loaded first");
+    platform::storage::HoldUntilNextWrite(twinPath, twinPath);
+    return TwinOutcome::kLeft;
+  }
   platform::sys::Log("took " + twinPath + " as " + path + ": a save cut off before its last step" + older);
   return TwinOutcome::kTaken;
 }
 
-void SettleTemporaryFiles(const std::vector<std::string>& temporaries, const std::string& twinPath,
-                          std::string_view rootName, bool withDigest) {
+void SettleTemporaryFiles(const std::vector<std::string>& temporaries, const std::string& twinPath, WholeTest whole) {
   if (temporaries.empty()) return;
   const std::optional<std::string> newest = platform::storage::SettleTemporaryFiles(
-      temporaries, twinPath, [&](std::string&& text) { return IsWholeFile(std::move(text), rootName, withDigest); });
+      temporaries, twinPath, [whole](std::string&& text) { return whole(std::move(text)); });
   if (!newest) return;
+  // Left where it is, the next start would take it over whatever this run saves: it goes aside
+  // before that save instead.
+  auto hold = [&](const std::string& why) {
+    platform::sys::LogError("the whole copy " + *newest + " " + why + "; it goes aside before the next save of " +
+                            twinPath);
+    platform::storage::HoldUntilNextWrite(*newest, twinPath);
+  };
   // Written over the twin once it was whole on disk: newer than the twin and the file.
+  std::optional<std::string> aside;
   if (platform::storage::Occupied(twinPath)) {
-    std::optional<std::string> aside = MoveAside(twinPath);
-    if (!aside) {
-      platform::sys::LogError("the whole copy " + *newest + " is left beside " + twinPath +
-                              ", which could not be moved aside");
-      return;
-    }
+    aside = MoveAside(twinPath);
+    if (!aside) return hold("is left beside " + twinPath + ", which could not be moved aside");
     platform::sys::Log("the older write twin " + twinPath + " is kept as " + *aside);
   }
-  if (platform::storage::Move(*newest, twinPath))
+  if (platform::storage::Move(*newest, twinPath)) {
     platform::sys::Log("took " + *newest + " as " + twinPath + ": a save cut off before its rename");
+    return;
+  }
+  // The older twin goes back: it may be the only other copy of the game, to be loaded instead.
+  if (aside && platform::storage::Move(*aside, twinPath))
+    platform::sys::Log("the older write twin " + *aside + " is back at " + twinPath);
+  hold("could not be moved to " + twinPath);
 }
 
 void ClearTheWay(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "platform/prefs/Prefs.h"
 
 #include <charconv>
+#include <optional>
 
 #include "platform/storage/Storage.h"
 #include "platform/sys/Log.h"
@@ -88,9 +89,18 @@ void MemoryPrefs::DeleteKey(std::string_view key) {
 }
 
 namespace {
+// Why Reload refuses the text of a settings file, or nullopt when it reads it: the test of a
+// whole settings file, asked of a left-over copy too. The parsed document in `doc`.
+std::optional<std::string> SettingsRefusal(std::string_view text, xml::Document& doc) {
+  doc = xml::Document::Parse(text);
+  if (!doc.ok()) return doc.error();
+  if (doc.Root().Name() != "prefs") return std::string("no prefs root");
+  return std::nullopt;
+}
+
 bool IsWholeSettings(std::string_view text) {
-  const xml::Document doc = xml::Document::Parse(text);
-  return doc.ok() && doc.Root().Name() == "prefs";
+  xml::Document doc;
+  return !SettingsRefusal(text, doc);
 }
 }  // namespace
 
@@ -104,8 +114,28 @@ void SettleTemporaryFiles(const std::string& path) {
   // A whole one is the newest change, written and flushed but not yet renamed into place.
   const std::optional<std::string> newest =
       storage::SettleTemporaryFiles(mine, path, [](std::string&& text) { return IsWholeSettings(text); });
-  if (newest && storage::Move(*newest, path))
-    sys::Log("settings: took " + *newest + " as " + path + ": a change cut off before its rename");
+  if (!newest) return;
+  // Left where it is, the next start would take it over whatever this run writes: it goes aside
+  // before that write instead.
+  auto hold = [&](const std::string& why) {
+    sys::LogError("settings: the whole copy " + *newest + " " + why + "; it goes aside before " + path +
+                  " is next written");
+    storage::HoldUntilNextWrite(*newest, path);
+  };
+  // The file it replaces is kept, as any file a copy replaces.
+  std::optional<std::string> aside;
+  if (storage::Occupied(path)) {
+    aside = storage::KeepAside(path);
+    if (!aside) return hold("is left beside " + path + ", which could not be moved aside");
+  }
+  if (storage::Move(*newest, path)) {
+    sys::Log("settings: took " + *newest + " as " + path + ": a change cut off before its rename" +
+             (aside ? "; the older file is kept as " + *aside : std::string()));
+    return;
+  }
+  // The older file goes back: it is read instead of nothing.
+  if (aside && storage::Move(*aside, path)) sys::Log("settings: " + *aside + " is back at " + path);
+  hold("could not be moved to " + path);
 }
 
 FilePrefs::FilePrefs(std::string path) : path_(std::move(path)) { Reload(); }
@@ -134,10 +164,10 @@ void FilePrefs::Reload() {
     loading_ = false;
     return;
   }
-  auto doc = xml::Document::Parse(*text);
-  if (!doc.ok() || doc.Root().Name() != "prefs") {
+  xml::Document doc;
+  if (const std::optional<std::string> refusal = SettingsRefusal(*text, doc)) {
     // Kept aside for the player; the defaults' first change would otherwise replace it.
-    MoveAside("is corrupt (" + (doc.ok() ? std::string("no prefs root") : doc.error()) + ")");
+    MoveAside("is corrupt (" + *refusal + ")");
     loading_ = false;
     return;
   }

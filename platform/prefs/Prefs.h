@@ -92,9 +92,11 @@ class FilePrefs : public MemoryPrefs {
 inline constexpr const char* kPrefsFileName = "settings.xml";
 
 // What a change killed before its rename left beside the settings file `path`: broken copies
-// are removed; the newest whole one (it parses, root "prefs") is the newest change and takes
-// the file's place; older whole ones are kept aside. Each with a line. FilePrefs runs it before
-// it reads.
+// are removed; the newest whole one (one that FilePrefs reads: it parses, root "prefs") is the
+// newest change and takes the file's place, the file it replaces kept aside; older whole ones
+// are kept aside. Each with a line. A whole one that cannot be moved into place goes aside
+// before the next write of the file instead (storage::HoldUntilNextWrite), and no change is
+// written while it cannot be. FilePrefs runs it before it reads.
 void SettleTemporaryFiles(const std::string& path);
 
 // The settings the app uses. SetPrefs replaces them (nullptr restores a MemoryPrefs); the

@@ -257,13 +257,70 @@ bool WriteAndRename(const std::string& path, const std::string& tmp, bool isTwin
 }
 }  // namespace
 
+namespace {
+// A copy held by HoldUntilNextWrite: the entry (device and inode) at `leftover`, kept aside
+// under the name of `path` before `path` is next written.
+struct Held {
+  std::string leftover;
+  std::string path;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+std::vector<Held> g_held;
+
+bool StillThere(const Held& h) {
+  struct stat st {};
+  return ::lstat(h.leftover.c_str(), &st) == 0 && st.st_dev == h.device && st.st_ino == h.inode;
+}
+
+// Before a write of `path`: what is held for it goes aside. False when something held could not
+// be moved; nothing is written then.
+bool KeepHeldAside(const std::string& path) {
+  for (auto it = g_held.begin(); it != g_held.end();) {
+    if (it->path != path) {
+      ++it;
+      continue;
+    }
+    if (!StillThere(*it)) {
+      it = g_held.erase(it);
+      continue;
+    }
+    const std::optional<std::string> aside = KeepAside(it->leftover, 10, path);
+    if (!aside) {
+      sys::LogError("storage: cannot write " + path + ": " + it->leftover +
+                    ", a copy of it that start-up could not settle, could not be moved aside; nothing is written "
+                    "until it can be");
+      return false;
+    }
+    sys::Log("storage: " + it->leftover + ", a copy of " + path + " that start-up could not settle, is kept as " +
+             *aside + " before " + path + " is written");
+    it = g_held.erase(it);
+  }
+  return true;
+}
+}  // namespace
+
+void HoldUntilNextWrite(const std::string& leftover, const std::string& path) {
+  struct stat st {};
+  if (::lstat(leftover.c_str(), &st) != 0) return;
+  std::erase_if(g_held, [&](const Held& h) { return h.leftover == leftover; });
+  g_held.push_back(Held{leftover, path, st.st_dev, st.st_ino});
+}
+
+bool IsHeld(const std::string& leftover) {
+  return std::any_of(g_held.begin(), g_held.end(),
+                     [&](const Held& h) { return h.leftover == leftover && StillThere(h); });
+}
+
 bool AtomicReplace(const std::string& path, std::string_view text) {
+  if (!g_held.empty() && !KeepHeldAside(path)) return false;
   return WriteAndRename(path, path + ".tmp-" + std::to_string(::getpid()), false, text);
 }
 
 bool WriteText(const std::string& path, std::string_view text) { return AtomicReplace(path, text); }
 
 bool ReplaceThroughTwin(const std::string& path, const std::string& twinPath, std::string_view text) {
+  if (!g_held.empty() && (!KeepHeldAside(path) || !KeepHeldAside(twinPath))) return false;
   if (!Exists(path) && Exists(twinPath)) {
     // The twin may hold the only copy: write beside it and move the new text into place.
     return AtomicReplace(twinPath, text) && Move(twinPath, path);
@@ -454,6 +511,15 @@ std::optional<std::string> SettleTemporaryFiles(const std::vector<std::string>& 
                                                 const std::function<bool(std::string&&)>& whole) {
   std::vector<std::string> wholes;
   for (const std::string& t : temporaries) {
+    // Settled already: it goes aside before the next write of `path`.
+    if (IsHeld(t)) continue;
+    // A folder (or any entry no write would remove) would stand there at every start.
+    if (const std::optional<std::string> why = InTheWay(t)) {
+      const std::optional<std::string> aside = KeepAside(t, 10, path);
+      sys::LogError("storage: " + t + " " + *why + "; " +
+                    (aside ? "moved aside to " + *aside : std::string("it could not be moved aside")));
+      continue;
+    }
     std::optional<std::string> text = ReadStoredText(t);
     if (text && whole(std::move(*text))) {
       wholes.push_back(t);
@@ -465,8 +531,13 @@ std::optional<std::string> SettleTemporaryFiles(const std::vector<std::string>& 
   // Older whole copies first, so that a kill in between leaves the newest one to be taken
   // at the next start.
   for (size_t i = 0; i + 1 < wholes.size(); ++i) {
-    if (std::optional<std::string> aside = KeepAside(wholes[i], 10, path))
+    if (std::optional<std::string> aside = KeepAside(wholes[i], 10, path)) {
       sys::Log("storage: " + wholes[i] + " is an older whole copy of " + path + "; kept as " + *aside);
+    } else {
+      sys::LogError("storage: " + wholes[i] + ", an older whole copy of " + path +
+                    ", could not be kept aside; it goes aside before " + path + " is next written");
+      HoldUntilNextWrite(wholes[i], path);
+    }
   }
   return wholes.back();
 }

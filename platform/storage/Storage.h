@@ -103,13 +103,27 @@ struct TemporaryFile {
 // The temporary files in `folder`, oldest first (by last write, then by name).
 std::vector<TemporaryFile> TemporaryFiles(const std::string& folder);
 
-// Settles the temporary files of one `path` (oldest first): a copy that is not `whole` is
-// what a write killed before its end left and is removed, with a line; whole ones are saves
-// that missed only their rename. The newest whole one is answered for the caller to take as the
-// newest save; older whole ones are kept aside under the name of `path`. nullopt when none is
-// whole.
+// Settles the temporary files of one `path` (oldest first): anything at such a name that is
+// not a plain file, or is larger than any file the game writes, is moved aside unread under the
+// name of `path`, with a line; a copy that is not `whole` is what a write killed before its end
+// left and is removed, with a line; whole ones are saves that missed only their rename. The
+// newest whole one is answered for the caller to take as the newest save; older whole ones are
+// kept aside under the name of `path` (held until the next write of `path` when they cannot be,
+// HoldUntilNextWrite). Copies held already are left alone. nullopt when none is whole.
 std::optional<std::string> SettleTemporaryFiles(const std::vector<std::string>& temporaries, const std::string& path,
                                                 const std::function<bool(std::string&&)>& whole);
+
+// A whole copy that start-up could not settle (a temporary file or write twin it could not
+// move into place or aside): it must never outlive a newer write of `path`, or the next start
+// would take it over that write. Held, it is kept aside under the name of `path` (KeepAside)
+// just before `path` or its temporary file is next written, by AtomicReplace or
+// ReplaceThroughTwin (as the twin or the file); while it cannot be moved, every such write fails
+// with a line and leaves the files as they are. The hold is on the entry itself: once something
+// else stands at its name (it was moved into place, or removed) it is let go. Nothing is held
+// while nothing failed, so a write looks at no file for it then.
+void HoldUntilNextWrite(const std::string& leftover, const std::string& path);
+// True when `leftover` is the entry held by HoldUntilNextWrite.
+bool IsHeld(const std::string& leftover);
 
 // One game per data folder: an advisory lock on kLockFileName in the data folder, held for the
 // life of the process (the kernel drops it when the process ends, however it ends). The file is

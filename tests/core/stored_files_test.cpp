@@ -24,6 +24,7 @@
 #include "core/ChengJiuManager.h"
 #include "core/GameDataManager.h"
 #include "core/RecordManager.h"
+#include "core/StoredFile.h"
 #include "core/StrHadle.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/storage/Storage.h"
@@ -770,6 +771,295 @@ TEST(StoredFilesKilled, TheNextStartReadsTheNewestWholeSettingsAfterAKillAtAnySt
     EXPECT_EQ(next.GetInt("bgmset", 7), stop > written ? 1 : 0);
     for (const std::string& name : storage::ListFiles(storage::DataFolder()))
       EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+}
+
+// ---- Copies start-up finds: taken only when whole to their loader, and never older over newer
+
+// One kind of stored file: its name, the left-over copy of a change cut off before its rename,
+// and the game's own ways to change it and to read it back.
+struct StoredKind {
+  std::string file;
+  std::string leftover;
+  std::function<void(GameDataFixture&, platform::prefs::FilePrefs&, int)> save;
+  std::function<int(GameDataFixture&)> load;  // -1 when nothing was loaded
+};
+
+std::vector<StoredKind> StoredKinds() {
+  const std::string settingsName = platform::prefs::kPrefsFileName;
+  auto settings = [] { return storage::DataFolder() + "/" + platform::prefs::kPrefsFileName; };
+  return {
+      {"mavelo_0.xml", "mavelo_temp_0.xml.tmp-4242",
+       [](GameDataFixture& g, platform::prefs::FilePrefs&, int v) {
+         g.Data().CompanyM()->SetMoney(v);
+         g.Data().SaveAllData(0);
+       },
+       [](GameDataFixture& g) {
+         return g.Data().OpenFile(0) == 0 ? static_cast<int>(g.Data().CompanyM()->GetMoney()) : -1;
+       }},
+      {"mavelo_resport_0.xml", "mavelo_resport_temp_0.xml.tmp-4242",
+       [](GameDataFixture& g, platform::prefs::FilePrefs&, int v) {
+         g.Data().RecordM()->recordStrList = {{std::to_string(v), 0}};
+         g.Data().SaveAllData(0);
+       },
+       [](GameDataFixture& g) {
+         g.Data().RecordM()->recordStrList.clear();
+         g.Data().RecordM()->Open(0);
+         const auto& lines = g.Data().RecordM()->GetRecordStr();
+         return lines.size() == 1 ? std::stoi(lines[0].showtext) : -1;
+       }},
+      {"mavelo_achieve.xml", "mavelo_achieve_temp.xml.tmp-4242",
+       [](GameDataFixture& g, platform::prefs::FilePrefs&, int v) {
+         g.Data().ChengJiuM()->UnlockIndex = v;
+         g.Data().ChengJiuM()->Save();
+       },
+       [](GameDataFixture& g) {
+         g.Data().ChengJiuM()->UnlockIndex = 0;
+         return g.Data().ChengJiuM()->Open() == 0 ? g.Data().ChengJiuM()->UnlockIndex : -1;
+       }},
+      {settingsName, settingsName + ".tmp-4242",
+       [](GameDataFixture&, platform::prefs::FilePrefs& prefs, int v) { prefs.SetInt("bgmset", v); },
+       [settings](GameDataFixture&) { return platform::prefs::FilePrefs(settings()).GetInt("bgmset", -1); }},
+  };
+}
+
+// The data folder as a start finds it: `kind`'s file saved with `older`, and its left-over
+// copy holding the newer save `newer`, whole.
+struct LeftoverFolder {
+  std::map<std::string, std::string> files;
+  std::string olderText;
+  std::string newerText;
+};
+
+LeftoverFolder MakeLeftoverFolder(GameDataFixture& game, const StoredKind& kind, int older, int newer) {
+  const std::string dir = storage::DataFolder();
+  platform::prefs::FilePrefs prefs(dir + "/" + platform::prefs::kPrefsFileName);
+  LeftoverFolder f;
+  kind.save(game, prefs, newer);
+  f.newerText = Read(dir + "/" + kind.file);
+  kind.save(game, prefs, older);
+  f.olderText = Read(dir + "/" + kind.file);
+  f.files = Snapshot();
+  f.files[kind.leftover] = f.newerText;
+  return f;
+}
+
+// True when a kept-aside copy in the data folder holds `text`.
+bool KeptAside(const std::string& text) {
+  for (const auto& [name, bytes] : Snapshot())
+    if (name.find(".refused") != std::string::npos && bytes == text) return true;
+  return false;
+}
+
+TEST(StoredFilesStartUp, AWholeCopyTakenAtStartKeepsTheFileItReplacesAside) {
+  for (const StoredKind& kind : StoredKinds()) {
+    SCOPED_TRACE(kind.leftover);
+    GameDataFixture game;
+    const LeftoverFolder folder = MakeLeftoverFolder(game, kind, 1, 3);
+    Restore(folder.files);
+    platform::prefs::FilePrefs prefs(storage::DataFolder() + "/" + platform::prefs::kPrefsFileName);
+    game.Restart();
+    EXPECT_EQ(kind.load(game), 3);
+    EXPECT_TRUE(KeptAside(folder.olderText));
+    EXPECT_FALSE(AnythingAt(storage::DataFolder() + "/" + kind.leftover));
+  }
+}
+
+TEST(StoredFilesStartUp, ACopyWhoseMoveFailedAtStartIsKeptAsideBeforeTheNextSaveOfItsFile) {
+  for (const StoredKind& kind : StoredKinds()) {
+    for (const bool failsAtTheSaveToo : {false, true}) {
+      SCOPED_TRACE(kind.leftover + (failsAtTheSaveToo ? ", moves failing at the save too" : ""));
+      GameDataFixture game;
+      const std::string dir = storage::DataFolder();
+      const std::string leftover = dir + "/" + kind.leftover;
+      const LeftoverFolder folder = MakeLeftoverFolder(game, kind, 1, 2);
+      Restore(folder.files);
+
+      // A start at which the copy's rename answers EIO once (or every time, until the save).
+      bool failing = true;
+      storage::SetFileStepHookForTest([&](std::string_view step, const std::string& path) {
+        if (step == "move" && path == leftover && failing) {
+          storage::FailNextReplacesForTest(5, 1);
+          failing = failsAtTheSaveToo;
+        }
+      });
+      platform::prefs::FilePrefs prefs(dir + "/" + platform::prefs::kPrefsFileName);
+      game.Restart();
+      EXPECT_TRUE(AnythingAt(leftover));
+      EXPECT_EQ(kind.load(game), 1);
+
+      // The game plays on and saves.
+      {
+        LogCapture log;
+        if (failsAtTheSaveToo) {
+          // Not saved while the copy stands: the next start would take it over the save.
+          kind.save(game, prefs, 3);
+          EXPECT_EQ(Read(dir + "/" + kind.file), folder.olderText);
+          EXPECT_TRUE(log.Contains("a copy of it that start-up could not settle, could not be moved aside"));
+          failing = false;
+        }
+        kind.save(game, prefs, 4);
+        EXPECT_TRUE(log.Contains(leftover + ", a copy of"));
+      }
+      storage::SetFileStepHookForTest({});
+      storage::FailNextReplacesForTest(5, 0);
+      EXPECT_FALSE(AnythingAt(leftover));
+      EXPECT_TRUE(KeptAside(folder.newerText));
+
+      // A normal start loads what the game saved.
+      platform::prefs::FilePrefs next(dir + "/" + platform::prefs::kPrefsFileName);
+      game.Restart();
+      EXPECT_EQ(kind.load(game), 4);
+      EXPECT_TRUE(KeptAside(folder.newerText));
+    }
+  }
+}
+
+TEST(StoredFilesStartUp, ATwinMovedAsideForACopyThatCannotFollowIsPutBackAndLoaded) {
+  // A first save through the twin, cut off before its copy's rename: the twin, whole, is the
+  // only slot file, and its copy is newer.
+  GameDataFixture game;
+  const std::string dir = storage::DataFolder();
+  const std::string copy = dir + "/mavelo_temp_0.xml.tmp-4242";
+  game.Data().CompanyM()->SetMoney(2);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  const std::string newer = Read(dir + "/mavelo_0.xml");
+  game.Data().CompanyM()->SetMoney(1);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  std::map<std::string, std::string> files = Snapshot();
+  files["mavelo_temp_0.xml"] = files["mavelo_0.xml"];
+  files.erase("mavelo_0.xml");
+  files["mavelo_temp_0.xml.tmp-4242"] = newer;
+  Restore(files);
+
+  bool failing = true;
+  storage::SetFileStepHookForTest([&](std::string_view step, const std::string& path) {
+    if (step == "move" && path == copy && std::exchange(failing, false)) storage::FailNextReplacesForTest(5, 1);
+  });
+  game.Restart();
+  storage::SetFileStepHookForTest({});
+  // The older game is played rather than a new one; the copy goes aside at its first save.
+  ASSERT_EQ(game.Data().OpenFile(0), 0);
+  EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 1);
+  game.Data().CompanyM()->SetMoney(4);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  EXPECT_TRUE(KeptAside(newer));
+  game.Restart();
+  ASSERT_EQ(game.Data().OpenFile(0), 0);
+  EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 4);
+}
+
+TEST(StoredFilesStartUp, AWholeTwinLeftBesideItsFileGoesAsideBeforeTheNextSave) {
+  GameDataFixture game;
+  const std::string dir = storage::DataFolder();
+  const std::string slot = dir + "/mavelo_0.xml";
+  game.Data().CompanyM()->SetMoney(2);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  const std::string twin = Read(slot);
+  game.Data().CompanyM()->SetMoney(1);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  const std::string older = Read(slot);
+  ASSERT_TRUE(storage::WriteText(dir + "/mavelo_temp_0.xml", twin));
+
+  // The slot file cannot be moved aside at start: the twin stays beside it.
+  bool failing = true;
+  storage::SetFileStepHookForTest([&](std::string_view step, const std::string& path) {
+    if (step == "move" && path == slot && std::exchange(failing, false)) storage::FailNextReplacesForTest(5, 1);
+  });
+  game.Restart();
+  storage::SetFileStepHookForTest({});
+  ASSERT_EQ(game.Data().OpenFile(0), 0);
+  EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 1);
+  game.Data().CompanyM()->SetMoney(4);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  // Neither the file nor the twin is written over: both are kept.
+  EXPECT_TRUE(KeptAside(twin));
+  EXPECT_TRUE(KeptAside(older));
+  game.Restart();
+  ASSERT_EQ(game.Data().OpenFile(0), 0);
+  EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 4);
+}
+
+// Signs a slot text again after an edit, as the game does.
+std::string Signed(std::string text, const std::string& from, const std::string& to) {
+  std::string body = text.substr(0, text.size() - StoredFile::kTailLength);
+  body.replace(body.find(from), from.size(), to);
+  return body + "<tail  time=\"" + StrHadle::GetMD5Hash(body) + "\"/>\n</zorvik>";
+}
+
+TEST(StoredFilesStartUp, ATwinItsLoaderWouldRefuseIsNeverTakenOverAGoodFile) {
+  GameDataFixture game;
+  const std::string dir = storage::DataFolder();
+  game.Data().CompanyM()->SetMoney(5150);
+  game.Data().RecordM()->AddRecord("line of the good report", 0);
+  ASSERT_TRUE(game.Data().SaveAllData(0));
+  const std::string slot = Read(dir + "/mavelo_0.xml");
+  const std::string report = Read(dir + "/mavelo_resport_0.xml");
+  ASSERT_EQ(Signed(slot, "money", "money"), slot);
+  const std::map<std::string, std::string> good = Snapshot();
+  const struct {
+    std::string what;
+    std::string twin;
+    std::string text;
+  } cases[] = {
+      {"a newline after the end", "mavelo_resport_temp_0.xml", report + "\n"},
+      {"an element after the end", "mavelo_resport_temp_0.xml", report + "<more/>"},
+      {"day 2", "mavelo_temp_0.xml", Signed(slot, " day=\"1\"", " day=\"2\"")},
+      {"another game", "mavelo_temp_0.xml", Signed(slot, "gamename=\"mavelo\"", "gamename=\"other\"")},
+      {"a seed that is no number", "mavelo_temp_0.xml", Signed(slot, "gameinitseed=\"", "gameinitseed=\"x")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.twin + " with " + c.what);
+    std::map<std::string, std::string> files = good;
+    files[c.twin] = c.text;
+    Restore(files);
+    game.Restart();
+    EXPECT_EQ(game.Data().OpenFile(0), 0);
+    EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 5150);
+    std::vector<std::string> lines;
+    for (const auto& r : game.Data().RecordM()->GetRecordStr()) lines.push_back(r.showtext);
+    EXPECT_EQ(lines, std::vector<std::string>{"line of the good report"});
+    EXPECT_EQ(Read(dir + "/mavelo_0.xml"), slot);
+    EXPECT_EQ(Read(dir + "/mavelo_resport_0.xml"), report);
+    EXPECT_FALSE(AnythingAt(dir + "/" + c.twin));
+  }
+}
+
+TEST(StoredFilesStartUp, AnEntryThatIsNotAPlainFileAtATemporaryNameIsMovedAsideOnce) {
+  // The temporary names of a twin, of the settings file and of a name the game no longer writes.
+  const std::pair<std::string, std::string> names[] = {
+      {"mavelo_temp_0.xml.tmp-77", "mavelo_temp_0"},
+      {std::string(platform::prefs::kPrefsFileName) + ".tmp-78", "settings"},
+      {"mavelo_0.xml.tmp-79", "mavelo_0"},
+  };
+  for (const char* kind : {"folder", "pipe"}) {
+    for (const auto& [name, keptAs] : names) {
+      SCOPED_TRACE(std::string(kind) + " at " + name);
+      GameDataFixture game(false);
+      const std::string dir = storage::DataFolder();
+      PlantEntry(kind, dir + "/" + name);
+      ::alarm(30);  // a read that waits on a pipe ends the run instead of hanging it
+      {
+        LogCapture log;
+        platform::prefs::FilePrefs prefs(dir + "/" + platform::prefs::kPrefsFileName);
+        game.Data().Init();
+        EXPECT_TRUE(log.Contains("moved aside to " + dir + "/" + keptAs + ".refused-"));
+      }
+      EXPECT_FALSE(AnythingAt(dir + "/" + name));
+      // Kept as it was: a folder with what is in it.
+      const std::string stamp = game.Clock().UtcNow().Format("yyyyMMdd-HHmmss");
+      const std::string aside = dir + "/" + keptAs + ".refused-" + stamp + ".xml";
+      EXPECT_TRUE(std::string(kind) == "folder" ? AnythingAt(aside + "/inside") : AnythingAt(aside));
+      // The next start finds nothing to say.
+      LogCapture log;
+      platform::prefs::FilePrefs prefs(dir + "/" + platform::prefs::kPrefsFileName);
+      game.Restart();
+      ::alarm(0);
+      for (const auto& line : log.Lines()) EXPECT_NE(line.level, platform::sys::LogLevel::Error) << line.text;
+      ASSERT_TRUE(game.Data().SaveAllData(0));
+      prefs.SetInt("bgmset", 1);
+      EXPECT_TRUE(prefs.LastWriteOk());
+    }
   }
 }
 
