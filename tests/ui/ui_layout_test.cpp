@@ -44,6 +44,8 @@ constexpr float kMinContrast = 4.5f;
 constexpr float kMinFrameMargin = 4.0f;
 // How close they may come to the frame's rim: its outline or the lip under a card or button.
 constexpr float kMinRimClearance = 2.0f;
+// How far the ink of a button's only label may sit from the middle of the button, up or down.
+constexpr float kMaxLabelOffCentre = 8.0f;
 
 float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
@@ -241,6 +243,7 @@ class LayoutChecker {
     }
     CheckControls(controls);
     CheckTextsClearOfControls(controls);
+    CheckLoneLabelsCentred(controls, sw);
 
     platform::render::SetCurrentRenderer(&g_.h->Renderer());
     platform::text::SetCurrentMeasurer(&g_.h->Renderer().Measurer());
@@ -675,6 +678,45 @@ class LayoutChecker {
     for (Node* c : n->Children()) CollectControls(panel, c, out);
   }
 
+  // A button that shows one label and nothing else draws it in its middle: the ink of its lines
+  // centred on the button's face (its rect less its rim) within a few units, as the labels of
+  // buttons laid out for a second line that the button is not given are not.
+  void CheckLoneLabelsCentred(const std::vector<std::pair<Node*, Rect>>& controls,
+                              platform::render::SoftwareRenderer& sw) {
+    for (const auto& [c, hit] : controls) {
+      if (!c->GetComponent<platform::scene::Button>()) continue;
+      // A button cut by the edge of its list may show only part of what it holds.
+      if (Area(Intersect(c->WorldRect(), ClipOf(c, canvas_))) + 1.0f < Area(c->WorldRect())) continue;
+      const Node* label = nullptr;
+      bool alone = true;
+      Rect ink{};
+      for (const Ink& line : inks_) {
+        if (!IsAncestor(c, line.text) || Area(line.line) <= 0.0f) continue;
+        if (label && label != line.text) alone = false;
+        if (!label) ink = line.line;
+        label = line.text;
+        const float y0 = std::min(ink.y, line.line.y), y1 = std::max(ink.yMax(), line.line.yMax());
+        ink = Rect{ink.x, y0, ink.width, y1 - y0};
+      }
+      if (!label || !alone) continue;
+      // An icon beside the label may set it off the middle on purpose.
+      for (platform::scene::Graphic* g : c->GetComponentsInChildren<platform::scene::Graphic>(false))
+        if (g->GetNode() != c && !dynamic_cast<Text*>(g) && g->Enabled() && g->GetNode()->ActiveInHierarchy() &&
+            (g->GetColor() * g->Tint()).a >= 0.05f)
+          alone = false;
+      if (!alone) continue;
+      const Rect f = c->WorldRect();
+      const Rim rim = RimOf(*c, sw);
+      const float middle = f.y + rim.bottom + (f.height - rim.bottom - rim.top) * 0.5f;
+      const float off = ink.Center().y - middle;
+      if (std::abs(off) <= kMaxLabelOffCentre) continue;
+      std::ostringstream fig;
+      fig << "label " << Fig(ink) << " sits " << std::abs(off) << (off > 0 ? " above" : " below")
+          << " the middle of its button " << Fig(f) << ", may be " << kMaxLabelOffCentre;
+      Report(owner_[c], label, fig.str());
+    }
+  }
+
   // A text beside a button does not run into it: its drawn lines stay a few units off every
   // control of its panel that is not the one it is written on.
   void CheckTextsClearOfControls(const std::vector<std::pair<Node*, Rect>>& controls) {
@@ -746,8 +788,8 @@ TEST(LayoutCheck, LongGame) { uitest::TourLongGame(Checker()); }
 // rect, a faint text, a faint coloured run inside a text, a greyed button's cap text too wide
 // and too pale, two controls on top of each other, a badge off its card, a clock over a
 // picture, a price filling its button to the rim, a bill line resting on its card's edge, a
-// bill's last line on its card's lip, a label running into the button beside it and a live
-// button in a disabled one's grey.
+// bill's last line on its card's lip, a button's only label in its top half, a label running
+// into the button beside it and a live button in a disabled one's grey.
 TEST(LayoutCheck, FindsEachKindOfFault) {
   uitest::Game g(platform::sys::SystemLanguage::Other);
   g.StartSlot(0);
@@ -900,6 +942,32 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   };
   billCard("billonrim", 20, 8);
   billCard("billclear", 370, 17);
+  // A choice button laid out for a label over a second line that shows the label alone, and
+  // one that shows it in its middle.
+  auto choice = [&](const char* name, float y, bool top) {
+    Node* b = panel->CreateChild(name);
+    b->SetAnchors({0, 0}, {0, 0});
+    b->SetPivot({0, 0});
+    b->SetSizeDelta({380, 150});
+    b->SetAnchoredPosition({700, y});
+    auto* img = b->AddComponent<platform::scene::Image>();
+    img->SetSprite("ui/btn_blue");
+    img->SetType(platform::scene::Image::Type::Sliced);
+    b->AddComponent<platform::scene::Button>();
+    Node* n = b->CreateChild("Text");
+    n->SetAnchors({0.5f, top ? 1.0f : 0.5f}, {0.5f, top ? 1.0f : 0.5f});
+    n->SetPivot({0.5f, top ? 1.0f : 0.5f});
+    n->SetSizeDelta({360, 60});
+    n->SetAnchoredPosition({0, top ? -14.0f : 0.0f});
+    auto* t = n->AddComponent<Text>();
+    t->SetText("集市发布传单");
+    t->SetFontSize(44);
+    t->SetWrap(false);
+    t->SetColor(Color{1, 1, 1, 1});
+    t->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
+  };
+  choice("labelontop", 1000, true);
+  choice("labelinmiddle", 820, false);
   // A label that runs into the button beside it, and one that keeps clear of its button.
   auto besides = [&](const char* name, float labelX, float buttonX, float y) {
     Node* label = panel->CreateChild(name);
@@ -952,6 +1020,8 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   EXPECT_TRUE(has("billonrim/statetext", "from the rim of Probe/billonrim"));
   EXPECT_FALSE(has("billonrim/statetext", "from the edge"));  // the rect alone leaves it room
   EXPECT_FALSE(has("billclear/statetext", "from the"));
+  EXPECT_TRUE(has("labelontop/Text", "above the middle of its button"));
+  EXPECT_FALSE(has("labelinmiddle/Text", "the middle of its button"));
   EXPECT_TRUE(has("crowded", "runs into Probe/crowdedbtn"));
   EXPECT_FALSE(has("clear", "runs into"));
   for (const std::string& p : found) EXPECT_NE(p.find("panel Probe"), std::string::npos) << p;
