@@ -10,6 +10,12 @@ void PopBoxUI2::Init() {
   if (r && r->Find("plane")) {
     titletext = ui::Need(r, "plane/title");
     for (int i = 0; i < PopBoxInfo2::btnSize; ++i) funcBtn[i] = ui::Need(r, "plane/sellist/" + std::to_string(i));
+    if (Node* label = funcBtn[0] ? funcBtn[0]->Find("Text") : nullptr) {
+      labelAnchorMin = label->AnchorMin();
+      labelAnchorMax = label->AnchorMax();
+      labelPivot = label->Pivot();
+      labelPos = label->AnchoredPosition();
+    }
     r->SetHandler("BtnClickEvent", [this](int i) { BtnClickEvent(i); });
     r->SetHandler("CancelClick", [this](int) { CancelClick(); });
   }
@@ -29,6 +35,15 @@ void PopBoxUI2::Show(const PopBoxInfo2& info) {
       b->SetActive(true);
       ui::SetText(b, "Text", popBoxInfo.btnTitle[i]);
       ui::SetText(b, "tips", popBoxInfo.btnDes[i]);
+      // The label over its second line, or alone in the button's middle.
+      const bool second = !popBoxInfo.btnDes[i].empty();
+      if (Node* tips = b->Find("tips")) tips->SetActive(second);
+      if (Node* label = b->Find("Text")) {
+        label->SetAnchors(second ? labelAnchorMin : platform::scene::Vec2{0.5f, 0.5f},
+                          second ? labelAnchorMax : platform::scene::Vec2{0.5f, 0.5f});
+        label->SetPivot(second ? labelPivot : platform::scene::Vec2{0.5f, 0.5f});
+        label->SetAnchoredPosition(second ? labelPos : platform::scene::Vec2{0, 0});
+      }
     }
   }
   Show();

@@ -1,6 +1,7 @@
 #pragma once
 // The choice box: a title and up to three buttons, each with a second line under its label.
-// Its close control reports -1. Same close rule as the message box.
+// A button without a second line shows its label in its middle. Its close control reports -1.
+// Same close rule as the message box.
 #include <array>
 #include <string>
 
@@ -30,5 +31,7 @@ class PopBoxUI2 : public UIPanel {
  private:
   platform::scene::Node* titletext = nullptr;
   std::array<platform::scene::Node*, PopBoxInfo2::btnSize> funcBtn{};
+  // Where the layout puts a label over its second line: its anchor, pivot and place.
+  platform::scene::Vec2 labelAnchorMin{}, labelAnchorMax{}, labelPivot{}, labelPos{};
   PopBoxInfo2 popBoxInfo;
 };

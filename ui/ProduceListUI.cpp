@@ -139,7 +139,10 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   }
   ui::SetText(At(c, "canzuoname"), t->GetName());
   if (!t->IsCanUse()) {
+    // The overlay alone: nothing of a seated table shows around or above it.
     SetShown(At(c, "unlocknode"), true);
+    SetShown(At(c, "notnullinfo"), false);
+    SetShown(At(c, "null"), false);
     int32_t left = TruncToInt32(t->expendtime.GetShowValue());
     // The locked table, or the one being built.
     ui::SetPicture(At(c, "unlocknode/lock"), "", left <= 0 ? "ui/table_lock" : "ui/table_build");

@@ -198,6 +198,34 @@ TEST(ChoiceBoxTest, ChoicesShowTheirSecondLinesAndTheCloseControlReportsMinusOne
   EXPECT_EQ(got, (std::vector<int>{2, -1}));
 }
 
+// A choice without a second line shows its label in the button's middle, as every button does;
+// one with a second line keeps its label above it, also after the box showed it alone.
+TEST(ChoiceBoxTest, ALabelWithoutASecondLineSitsInTheButtonsMiddle) {
+  uitest::Game g{platform::sys::SystemLanguage::Other};
+  PopBoxUI2& box = *g.gm().popboxui2;
+  auto middleOf = [&](const std::string& path) { return g.h->Find(path)->WorldRect().Center().y; };
+  const std::string b = "PopBoxUI2/plane/sellist/";
+  PopBoxInfo2 alone("");
+  for (int i = 0; i < 3; ++i) alone.btnTitle[static_cast<std::size_t>(i)] = "招聘" + std::to_string(i);
+  PopBoxInfo2 twoLines = alone;
+  twoLines.btnDes[1] = "说明";
+  for (const PopBoxInfo2* info : {&twoLines, &alone, &twoLines}) {
+    box.Show(*info);
+    g.h->Frames(1);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const std::string n = b + std::to_string(i);
+      const bool second = !info->btnDes[static_cast<std::size_t>(i)].empty();
+      EXPECT_EQ(g.h->IsActive(n + "/tips"), second);
+      if (second)
+        EXPECT_GT(middleOf(n + "/Text"), middleOf(n) + 20.0f);
+      else
+        EXPECT_NEAR(middleOf(n + "/Text"), middleOf(n), 0.5f);
+    }
+    box.Hide();
+  }
+}
+
 class NumBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -2,9 +2,11 @@
 // the panels in front fits its rect with the real font's metrics, is tall enough and stands out
 // from what is drawn behind it, and every tappable control is big enough to hit and overlaps
 // no other one. A failure names the stop, the panel, the node and the figures.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -15,11 +17,13 @@
 #include <vector>
 
 #include "platform/render/SdlRenderer.h"
+#include "platform/res/Resources.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/LayoutSupport.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Toggle.h"
+#include "platform/text/TtfFont.h"
 #include "platform/text/Utf8.h"
 #include "tests/ui/ui_tour.h"
 #include "ui/PanelKit.h"
@@ -38,6 +42,10 @@ constexpr float kMinContrast = 4.5f;
 // How close the drawn lines of a text may come to the edge of the card, button or plate it is
 // drawn on.
 constexpr float kMinFrameMargin = 4.0f;
+// How close they may come to the frame's rim: its outline or the lip under a card or button.
+constexpr float kMinRimClearance = 2.0f;
+// How far the ink of a button's only label may sit from the middle of the button, up or down.
+constexpr float kMaxLabelOffCentre = 8.0f;
 
 float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
@@ -142,6 +150,55 @@ int BrokenNumberAt(const std::string& plain, const std::vector<std::string>& lin
   return -1;
 }
 
+// The part of a sliced frame's edge that is not its face, one width a side (sprite pixels): the
+// clear margin, the outline and the lip under a card or a button. Read along the sprite's middle
+// row and column from each edge inward, within that side's slice border: the rim ends where the
+// colour last falls sharply towards the face's (the sprite's middle pixel). A gentle fade (a
+// button's sheen) is face, not rim.
+struct Rim {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+Rim SpriteRim(const std::string& path) {
+  static std::map<std::string, Rim> known;
+  if (auto it = known.find(path); it != known.end()) return it->second;
+  Rim rim;
+  const platform::res::Sprite* s = platform::res::LoadSprite(path);
+  SDL_Surface* px = s ? platform::res::SpritePixels(s) : nullptr;
+  if (px && px->w > 2 && px->h > 2 && px->format->format == SDL_PIXELFORMAT_RGBA32) {
+    // Premultiplied, so that clear pixels of any colour are alike.
+    auto at = [px](int x, int y) {
+      const auto* p = static_cast<const uint8_t*>(px->pixels) + y * px->pitch + x * 4;
+      const float a = p[3] / 255.0f;
+      return std::array<float, 4>{p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a};
+    };
+    const std::array<float, 4> face = at(px->w / 2, px->h / 2);
+    auto off = [&face](const std::array<float, 4>& c) {
+      float d = 0;
+      for (int i = 0; i < 4; ++i)
+        d = std::max(d, std::abs(c[static_cast<std::size_t>(i)] - face[static_cast<std::size_t>(i)]));
+      return d;
+    };
+    constexpr float kStep = 0.08f;
+    // From the edge pixel (x, y) inward by (dx, dy), over `border` pixels.
+    auto width = [&](int x, int y, int dx, int dy, int border) {
+      int w = 0;
+      for (int p = 0; p + 2 < border; ++p) {
+        const float d = off(at(x + dx * p, y + dy * p)), further = off(at(x + dx * (p + 2), y + dy * (p + 2)));
+        if (d > kStep && d - further > kStep) w = p + 1;
+      }
+      return static_cast<float>(w);
+    };
+    const int mx = px->w / 2, my = px->h / 2;
+    rim.left = width(0, my, 1, 0, std::min(s->borderLeft, mx));
+    rim.right = width(px->w - 1, my, -1, 0, std::min(s->borderRight, mx));
+    rim.top = width(mx, 0, 0, 1, std::min(s->borderTop, my));
+    rim.bottom = width(mx, px->h - 1, 0, -1, std::min(s->borderBottom, my));
+  }
+  known[path] = rim;
+  return rim;
+}
+
 class LayoutChecker {
  public:
   explicit LayoutChecker(uitest::Game& g) : g_(g) {}
@@ -186,6 +243,7 @@ class LayoutChecker {
     }
     CheckControls(controls);
     CheckTextsClearOfControls(controls);
+    CheckLoneLabelsCentred(controls, sw);
 
     platform::render::SetCurrentRenderer(&g_.h->Renderer());
     platform::text::SetCurrentMeasurer(&g_.h->Renderer().Measurer());
@@ -359,9 +417,10 @@ class LayoutChecker {
   }
 
   // Where the lines of a text are drawn, one box a line: the block of lines placed in the rect
-  // by the alignment, each line a glyph band of the font's own line height (without the
-  // spacing) around its text.
-  static std::vector<Rect> LineInks(const Text& t, const platform::text::TextLayout& lay, std::size_t used) {
+  // by the alignment, each line the box of the ink its glyphs put down as the font draws them
+  // (parentheses reach below the digits, a "+" keeps well inside its line). Without the font, a
+  // glyph band of the font's own line height (without the spacing) around the line's text.
+  std::vector<Rect> LineInks(const Text& t, const platform::text::TextLayout& lay, std::size_t used) const {
     const Node* n = t.GetNode();
     const Rect r = n->WorldRect();
     const platform::scene::Vec2 k = n->WorldScale();
@@ -372,18 +431,82 @@ class LayoutChecker {
     const float top = r.yMax() - (r.height - block) * ay;
     const float band = t.LineSpacing() > 0 ? lh / t.LineSpacing() : lh;
     const float inset = std::max(0.0f, (band - t.FontSize() * k.y) * 0.5f);
+    const float px = t.FontSize() * k.y * scale_;  // the size the runs are drawn at, in pixels
     std::vector<Rect> out;
     for (std::size_t i = 0; i < used; ++i) {
       const platform::text::Line& line = lay.lines[i];
       if (line.Text().find_first_not_of(' ') == std::string::npos) continue;
       const float lineTop = top - lh * static_cast<float>(i);
-      out.push_back(
-          {r.x + (r.width - line.width * k.x) * ax, lineTop - band + inset, line.width * k.x, band - 2 * inset});
+      const float left = r.x + (r.width - line.width * k.x) * ax;
+      bool drawn = false, inked = false;
+      float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      for (const platform::text::LineRun& run : line.runs) {
+        if (run.text.empty()) continue;
+        const InkBox box = RunInk(run.text, px);
+        drawn = drawn || box.drawn;
+        if (!box.inked) continue;
+        // The run's surface is drawn with its top left at the run's place on the line's top.
+        const float rx = left + run.x * k.x + box.x0 / scale_, ry = lineTop - box.y1 / scale_;
+        const float rw = (box.x1 - box.x0) / scale_, rh = (box.y1 - box.y0) / scale_;
+        if (!inked) {
+          x0 = rx, y0 = ry, x1 = rx + rw, y1 = ry + rh;
+        } else {
+          x0 = std::min(x0, rx), y0 = std::min(y0, ry), x1 = std::max(x1, rx + rw), y1 = std::max(y1, ry + rh);
+        }
+        inked = true;
+      }
+      if (inked)
+        out.push_back({x0, y0, x1 - x0, y1 - y0});
+      else if (!drawn)
+        out.push_back({left, lineTop - band + inset, line.width * k.x, band - 2 * inset});
     }
     return out;
   }
 
-  // The drawn lines of a text keep a margin inside the frame they sit on.
+  // The box of the ink of one run drawn at `px` pixels, in the pixels of its drawn surface
+  // (from the top left): where its coverage is at least a quarter. `drawn` is false when the
+  // font cannot draw it.
+  struct InkBox {
+    bool drawn = false, inked = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  static InkBox RunInk(const std::string& text, float px) {
+    static std::map<std::pair<std::string, float>, InkBox> known;
+    const auto key = std::make_pair(text, px);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    InkBox box;
+    const std::shared_ptr<platform::text::TtfFont> font = platform::text::DefaultFont();
+    SDL_Surface* s = font && font->IsOpen() ? font->RenderRun(text, px) : nullptr;
+    if (s && s->format->BytesPerPixel == 4) {
+      box.drawn = true;
+      int left = s->w, right = -1, topRow = s->h, bottomRow = -1;
+      SDL_LockSurface(s);
+      for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+          Uint8 cr, cg, cb, ca;
+          SDL_GetRGBA(row[x], s->format, &cr, &cg, &cb, &ca);
+          if (ca < 64) continue;
+          left = std::min(left, x), right = std::max(right, x);
+          topRow = std::min(topRow, y), bottomRow = std::max(bottomRow, y);
+        }
+      }
+      SDL_UnlockSurface(s);
+      if (right >= 0) {
+        box.inked = true;
+        box.x0 = static_cast<float>(left), box.x1 = static_cast<float>(right + 1);
+        box.y0 = static_cast<float>(topRow), box.y1 = static_cast<float>(bottomRow + 1);
+      }
+    }
+    if (s) SDL_FreeSurface(s);
+    known[key] = box;
+    return box;
+  }
+
+  // The drawn lines of a text keep a margin inside the frame they sit on, and stay clear of the
+  // frame's rim: a sliced frame draws its clear margin, outline and lip inside its rect (a card's
+  // lip makes its rim 7 units deep at the bottom), so a line a few units off the rect can lie on
+  // the rim.
   void CheckFrameMargin(Node* panel, const Text& t, const std::vector<Rect>& lines, const std::string& quoted,
                         platform::render::SoftwareRenderer& sw) {
     const Node* n = t.GetNode();
@@ -396,42 +519,82 @@ class LayoutChecker {
       ink = Rect{x0, y0, x1 - x0, y1 - y0};
     }
     const Rect f = frame->WorldRect();
-    float gap = std::min({ink.x - f.x, f.xMax() - ink.xMax(), ink.y - f.y, f.yMax() - ink.yMax()});
     // A sliced frame is a rounded box: its corners curve in by about four fifths of the slice
     // border as drawn, and a line that reaches into a corner comes closer to the rim there.
     const float round = 0.8f * CornerOf(*frame, sw);
-    if (round > 0.0f) {
+    // How close the ink comes to the rect less `inset` (left, bottom, right, top).
+    auto closest = [&](const Rim& inset) {
+      const Rect face{f.x + inset.left, f.y + inset.bottom, f.width - inset.left - inset.right,
+                      f.height - inset.bottom - inset.top};
+      float gap = std::min({ink.x - face.x, face.xMax() - ink.xMax(), ink.y - face.y, face.yMax() - ink.yMax()});
+      if (round <= 0.0f) return gap;
       for (float x : {ink.x, ink.xMax()})
         for (float y : {ink.y, ink.yMax()}) {
           const float cx = std::clamp(x, f.x + round, f.xMax() - round);
           const float cy = std::clamp(y, f.y + round, f.yMax() - round);
           if (cx == x || cy == y) continue;  // beside an edge, not in a corner
-          gap = std::min(gap, round - std::hypot(x - cx, y - cy));
+          // The rim follows the corner's curve: the thinner of its two sides' widths.
+          const float across = x < f.Center().x ? inset.left : inset.right;
+          const float down = y < f.Center().y ? inset.bottom : inset.top;
+          gap = std::min(gap, round - std::min(across, down) - std::hypot(x - cx, y - cy));
         }
-    }
-    if (gap + 0.01f >= kMinFrameMargin) return;
+      return gap;
+    };
+    const std::string where = frame->PathFromRoot().substr(std::string("Canvas/").size()) + " " + Fig(f);
     std::ostringstream fig;
-    fig << "text \"" << quoted << "\" " << Fig(ink) << " comes " << gap << " from the edge of "
-        << frame->PathFromRoot().substr(std::string("Canvas/").size()) << " " << Fig(f) << ", needs "
-        << kMinFrameMargin;
-    Report(panel, n, fig.str());
+    if (const float gap = closest({}); gap + 0.01f < kMinFrameMargin) {
+      fig << "text \"" << quoted << "\" " << Fig(ink) << " comes " << gap << " from the edge of " << where << ", needs "
+          << kMinFrameMargin;
+      Report(panel, n, fig.str());
+      return;
+    }
+    // At rest: a pulse shrinks the frame and its text for a moment, but not its rim, which is
+    // drawn at the sprite's size. Scaled with them, the rim is as close as at rest, times the pulse.
+    const Rim rim = RimOf(*frame, sw);
+    float pulse = 1.0f;
+    for (const Node* p = frame; p; p = p->Parent())
+      if (g_.h->Tweens().Animates(p)) pulse *= p->LocalScale().y;
+    if (pulse < 0.05f) return;  // popping in: not drawn yet
+    const Rim pulsed{rim.left * pulse, rim.bottom * pulse, rim.right * pulse, rim.top * pulse};
+    if (const float gap = closest(pulsed) / pulse; gap + 0.01f < kMinRimClearance) {
+      fig << "text \"" << quoted << "\" " << Fig(ink) << " comes " << gap << " from the rim of " << where << " ("
+          << rim.left << ", " << rim.bottom << ", " << rim.right << ", " << rim.top
+          << " deep at the left, bottom, right, top), needs " << kMinRimClearance;
+      Report(panel, n, fig.str());
+    }
+  }
+
+  // How much of a sliced frame's slice borders its rim takes, as drawn: the shrink of the
+  // borders when the rect is smaller than two of them (1 when it is not). {0, 0} without a sprite.
+  static platform::scene::Vec2 SliceScale(const Node& frame, platform::render::SoftwareRenderer& sw) {
+    auto* img = frame.GetComponent<platform::scene::Image>();
+    if (!img || img->GetType() != platform::scene::Image::Type::Sliced || img->SpritePath().empty()) return {0, 0};
+    const platform::render::Sprite* s = sw.GetSprite(img->SpritePath());
+    if (!s) return {0, 0};
+    const Rect r = frame.WorldRect();
+    platform::scene::Vec2 k{1, 1};
+    if (s->borderLeft + s->borderRight > r.width) k.x = r.width / static_cast<float>(s->borderLeft + s->borderRight);
+    if (s->borderBottom + s->borderTop > r.height) k.y = r.height / static_cast<float>(s->borderBottom + s->borderTop);
+    return k;
   }
 
   // The smallest slice border of a sliced frame as it is drawn (shrunk when the rect is smaller
   // than two borders); 0 for a plain picture.
   static float CornerOf(const Node& frame, platform::render::SoftwareRenderer& sw) {
-    auto* img = frame.GetComponent<platform::scene::Image>();
-    if (!img || img->GetType() != platform::scene::Image::Type::Sliced) return 0.0f;
-    const platform::render::Sprite* s = img->SpritePath().empty() ? nullptr : sw.GetSprite(img->SpritePath());
-    if (!s) return 0.0f;
-    const Rect r = frame.WorldRect();
-    float across = static_cast<float>(std::min(s->borderLeft, s->borderRight));
-    float down = static_cast<float>(std::min(s->borderBottom, s->borderTop));
-    if (s->borderLeft + s->borderRight > r.width)
-      across *= r.width / static_cast<float>(s->borderLeft + s->borderRight);
-    if (s->borderBottom + s->borderTop > r.height)
-      down *= r.height / static_cast<float>(s->borderBottom + s->borderTop);
+    const platform::scene::Vec2 k = SliceScale(frame, sw);
+    if (k.x <= 0.0f) return 0.0f;
+    const platform::render::Sprite* s = sw.GetSprite(frame.GetComponent<platform::scene::Image>()->SpritePath());
+    const float across = static_cast<float>(std::min(s->borderLeft, s->borderRight)) * k.x;
+    const float down = static_cast<float>(std::min(s->borderBottom, s->borderTop)) * k.y;
     return std::min(across, down);
+  }
+
+  // The rim of a sliced frame as it is drawn; none for a plain picture.
+  static Rim RimOf(const Node& frame, platform::render::SoftwareRenderer& sw) {
+    const platform::scene::Vec2 k = SliceScale(frame, sw);
+    if (k.x <= 0.0f) return {};
+    const Rim px = SpriteRim(frame.GetComponent<platform::scene::Image>()->SpritePath());
+    return {px.left * k.x, px.bottom * k.y, px.right * k.x, px.top * k.y};
   }
 
   // What a list cell shows (badges, marks, pictures) stays on the card.
@@ -515,6 +678,45 @@ class LayoutChecker {
     for (Node* c : n->Children()) CollectControls(panel, c, out);
   }
 
+  // A button that shows one label and nothing else draws it in its middle: the ink of its lines
+  // centred on the button's face (its rect less its rim) within a few units, as the labels of
+  // buttons laid out for a second line that the button is not given are not.
+  void CheckLoneLabelsCentred(const std::vector<std::pair<Node*, Rect>>& controls,
+                              platform::render::SoftwareRenderer& sw) {
+    for (const auto& [c, hit] : controls) {
+      if (!c->GetComponent<platform::scene::Button>()) continue;
+      // A button cut by the edge of its list may show only part of what it holds.
+      if (Area(Intersect(c->WorldRect(), ClipOf(c, canvas_))) + 1.0f < Area(c->WorldRect())) continue;
+      const Node* label = nullptr;
+      bool alone = true;
+      Rect ink{};
+      for (const Ink& line : inks_) {
+        if (!IsAncestor(c, line.text) || Area(line.line) <= 0.0f) continue;
+        if (label && label != line.text) alone = false;
+        if (!label) ink = line.line;
+        label = line.text;
+        const float y0 = std::min(ink.y, line.line.y), y1 = std::max(ink.yMax(), line.line.yMax());
+        ink = Rect{ink.x, y0, ink.width, y1 - y0};
+      }
+      if (!label || !alone) continue;
+      // An icon beside the label may set it off the middle on purpose.
+      for (platform::scene::Graphic* g : c->GetComponentsInChildren<platform::scene::Graphic>(false))
+        if (g->GetNode() != c && !dynamic_cast<Text*>(g) && g->Enabled() && g->GetNode()->ActiveInHierarchy() &&
+            (g->GetColor() * g->Tint()).a >= 0.05f)
+          alone = false;
+      if (!alone) continue;
+      const Rect f = c->WorldRect();
+      const Rim rim = RimOf(*c, sw);
+      const float middle = f.y + rim.bottom + (f.height - rim.bottom - rim.top) * 0.5f;
+      const float off = ink.Center().y - middle;
+      if (std::abs(off) <= kMaxLabelOffCentre) continue;
+      std::ostringstream fig;
+      fig << "label " << Fig(ink) << " sits " << std::abs(off) << (off > 0 ? " above" : " below")
+          << " the middle of its button " << Fig(f) << ", may be " << kMaxLabelOffCentre;
+      Report(owner_[c], label, fig.str());
+    }
+  }
+
   // A text beside a button does not run into it: its drawn lines stay a few units off every
   // control of its panel that is not the one it is written on.
   void CheckTextsClearOfControls(const std::vector<std::pair<Node*, Rect>>& controls) {
@@ -586,7 +788,8 @@ TEST(LayoutCheck, LongGame) { uitest::TourLongGame(Checker()); }
 // rect, a faint text, a faint coloured run inside a text, a greyed button's cap text too wide
 // and too pale, two controls on top of each other, a badge off its card, a clock over a
 // picture, a price filling its button to the rim, a bill line resting on its card's edge, a
-// label running into the button beside it and a live button in a disabled one's grey.
+// bill's last line on its card's lip, a button's only label in its top half, a label running
+// into the button beside it and a live button in a disabled one's grey.
 TEST(LayoutCheck, FindsEachKindOfFault) {
   uitest::Game g(platform::sys::SystemLanguage::Other);
   g.StartSlot(0);
@@ -699,7 +902,7 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   };
   framed("tightprice", 300, 1500, 360, 96, "花费: ¥219.199十万亿", 4);
   framed("roomyprice", 300, 1380, 420, 96, "花费: ¥219.199十万亿", 8);
-  framed("onedge", 800, 1500, 200, 96, "结账", -2);
+  framed("onedge", 800, 1500, 200, 96, "结账", -5);
   framed("aboveedge", 800, 1380, 200, 96, "结账", 6);
   // The bill line of a table card at its width wraps at a "+", not inside an amount.
   {
@@ -714,6 +917,57 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
     t->SetColor(Color{0, 0, 0, 1});
     t->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
   }
+  // A table card's bill of three lines whose last one, a few units off the card's rect, lies on
+  // the card's lip; and the same bill raised clear of it.
+  auto billCard = [&](const char* name, float x, float textY) {
+    Node* tableCard = panel->CreateChild(name);
+    tableCard->SetAnchors({0, 0}, {0, 0});
+    tableCard->SetPivot({0, 0});
+    tableCard->SetSizeDelta({330, 300});
+    tableCard->SetAnchoredPosition({x, 1612});
+    auto* img = tableCard->AddComponent<platform::scene::Image>();
+    img->SetSprite("ui/cell");
+    img->SetType(platform::scene::Image::Type::Sliced);
+    Node* n = tableCard->CreateChild("statetext");
+    n->SetAnchors({0.5f, 0}, {0.5f, 0});
+    n->SetPivot({0.5f, 0});
+    n->SetSizeDelta({322, 90});
+    n->SetAnchoredPosition({0, textY});
+    auto* t = n->AddComponent<Text>();
+    t->SetText("¥27,494+¥181,460+¥8,320,234\n(自动结算中...0s)");
+    t->SetFontSize(30);
+    t->SetLineSpacing(0.83f);
+    t->SetColor(Color{0.72f, 0.2f, 0.1f, 1});
+    t->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
+  };
+  billCard("billonrim", 20, 8);
+  billCard("billclear", 370, 17);
+  // A choice button laid out for a label over a second line that shows the label alone, and
+  // one that shows it in its middle.
+  auto choice = [&](const char* name, float y, bool top) {
+    Node* b = panel->CreateChild(name);
+    b->SetAnchors({0, 0}, {0, 0});
+    b->SetPivot({0, 0});
+    b->SetSizeDelta({380, 150});
+    b->SetAnchoredPosition({700, y});
+    auto* img = b->AddComponent<platform::scene::Image>();
+    img->SetSprite("ui/btn_blue");
+    img->SetType(platform::scene::Image::Type::Sliced);
+    b->AddComponent<platform::scene::Button>();
+    Node* n = b->CreateChild("Text");
+    n->SetAnchors({0.5f, top ? 1.0f : 0.5f}, {0.5f, top ? 1.0f : 0.5f});
+    n->SetPivot({0.5f, top ? 1.0f : 0.5f});
+    n->SetSizeDelta({360, 60});
+    n->SetAnchoredPosition({0, top ? -14.0f : 0.0f});
+    auto* t = n->AddComponent<Text>();
+    t->SetText("集市发布传单");
+    t->SetFontSize(44);
+    t->SetWrap(false);
+    t->SetColor(Color{1, 1, 1, 1});
+    t->SetAlignment(platform::scene::TextAnchor::MiddleCenter);
+  };
+  choice("labelontop", 1000, true);
+  choice("labelinmiddle", 820, false);
   // A label that runs into the button beside it, and one that keeps clear of its button.
   auto besides = [&](const char* name, float labelX, float buttonX, float y) {
     Node* label = panel->CreateChild(name);
@@ -763,6 +1017,11 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
   EXPECT_TRUE(has("onedge/num", "from the edge of Probe/onedge"));
   EXPECT_FALSE(has("aboveedge/num", "from the edge"));
   EXPECT_FALSE(has("bill", "breaks a number"));
+  EXPECT_TRUE(has("billonrim/statetext", "from the rim of Probe/billonrim"));
+  EXPECT_FALSE(has("billonrim/statetext", "from the edge"));  // the rect alone leaves it room
+  EXPECT_FALSE(has("billclear/statetext", "from the"));
+  EXPECT_TRUE(has("labelontop/Text", "above the middle of its button"));
+  EXPECT_FALSE(has("labelinmiddle/Text", "the middle of its button"));
   EXPECT_TRUE(has("crowded", "runs into Probe/crowdedbtn"));
   EXPECT_FALSE(has("clear", "runs into"));
   for (const std::string& p : found) EXPECT_NE(p.find("panel Probe"), std::string::npos) << p;

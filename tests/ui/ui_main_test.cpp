@@ -218,6 +218,9 @@ TEST_F(MainScreen, GridCellStatesFromLockedToBuildingToUsable) {
   EXPECT_EQ(g.h->TextOf(c0 + "/canzuoname"), "1号餐桌");
   EXPECT_TRUE(g.h->IsActive(c0 + "/unlocknode/unlockbtn"));
   EXPECT_FALSE(g.h->IsActive(c0 + "/unlocknode/like"));
+  // The overlay alone: nothing of a seated or a free table shows around it.
+  EXPECT_FALSE(g.h->IsActive(c0 + "/notnullinfo"));
+  EXPECT_FALSE(g.h->IsActive(c0 + "/null"));
   struct Case {
     int64_t money;
     bool red;
@@ -238,6 +241,7 @@ TEST_F(MainScreen, GridCellStatesFromLockedToBuildingToUsable) {
   EXPECT_TRUE(g.h->IsActive(c0 + "/unlocknode/like"));
   EXPECT_EQ(g.h->TextOf(c0 + "/unlocknode/ing/time"), "00:00:05");
   EXPECT_EQ(g.h->TextOf(c0 + "/unlocknode/like/num"), "(钻石:1)");
+  EXPECT_FALSE(g.h->IsActive(c0 + "/notnullinfo"));
   EXPECT_EQ(g.gm().produceui->Items().size(), 1u);
   // Finishing now costs max(1, ceil(seconds / 60)) diamonds.
   ProduceCellInfo* t0 = g.produce().GetProduceInfo(ProductType::type_0);

@@ -24,6 +24,7 @@
 #include "sim/ProduceCellInfo.h"
 #include "sim/ProduceManager.h"
 #include "sim/TaskInfo.h"
+#include "sim/TaskManager.h"
 #include "sim/ZSProductcellinfo.h"
 #include "staff/DepListUI.h"
 #include "staff/DepartmentInfo.h"
@@ -61,6 +62,20 @@ inline void Balance(Game& g, int64_t money, int64_t diamonds) {
   g.company().SetMoney(money);
   g.company().SetZhuanShi(diamonds);
 }
+
+// The diamonds one day of play brings in at the current star rank: the diamond videos of the
+// top-up panel up to their daily limit, and the diamond rewards of the day's task list (the ad
+// ladder's steps, the robot, the tap takings and the rename).
+inline int64_t DiamondsOfADay(Game& g) {
+  int64_t n = CommonData::GetAddZCLimit() * actions::AdTopUpAmount(g.company(), ZiChanType::zs);
+  for (const auto& t : g.company().TaskM()->taskList)
+    if (t->RewardType == TaskRewardType::zhuanshi) n += t->GetRewardValue();
+  return n;
+}
+// What a long game holds in diamonds: it spends them as they come, on the marketing items and
+// on finishing builds and branch stores (each credited where it is bought), and keeps about what
+// its last week of play brought in, enough for the dearest branch store's 1,000.
+inline int64_t LongGameDiamonds(Game& g) { return 7 * DiamondsOfADay(g); }
 
 // An upgrade the rank still allows (the money is earned first).
 inline bool RankAllows(UpLvlState s) { return s == UpLvlState::canuplvl || s == UpLvlState::money_notenough; }
@@ -697,7 +712,8 @@ inline void TourLongGame(const Visit& visit) {
   }
   // Each list brought to the rank cap while it shows, the lists without levels first; the
   // businesses come last, and with them everything the top rank asks for.
-  Balance(g, 99'999'999'999'999, 999'999'999'999);  // the longest money text: 14 digits, below the unit words
+  // The longest money text (14 digits, below the unit words) and a long game's diamonds.
+  Balance(g, 99'999'999'999'999, LongGameDiamonds(g));
   for (bool levels : {false, true})
     for (const ItemListStop& s : kItemLists) {
       if ((ListKind(s) >= 0) != levels) continue;
@@ -724,12 +740,12 @@ inline void TourLongGame(const Visit& visit) {
   // One level below the top rank's caps with little money: the highest prices the buttons show.
   const int64_t money = g.company().GetMoney();
   for (const ItemListStop& s : kItemLists) RaiseItemsOf(g, s, LevelCapOf(s, CommonData::GetMaxStarRank()) - 1);
-  Balance(g, 1234, 999'999'999'999);
+  Balance(g, 1234, LongGameDiamonds(g));
   for (const ItemListStop& s : kItemLists) VisitList(g, visit, s, std::string("61_top_prices_") + s.name);
   // Everything at the highest level the top rank lets it reach (no item reaches its catalogue
   // maximum: the caps of the top rank lie below it).
   RaiseEverything(g);
-  Balance(g, money, 999'999'999'999);
+  Balance(g, money, LongGameDiamonds(g));
   g.h->Advance(0.3);
   for (const ItemListStop& s : kItemLists) VisitList(g, visit, s, std::string("61_full_level_") + s.name);
 

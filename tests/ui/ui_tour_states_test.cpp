@@ -1,7 +1,8 @@
 // The tour shows only states the game's own rules can make. At every stop the star rank was
 // earned (every term of every rank up to it is met), nothing is owned or levelled beyond what
 // the rank opens, the queue, the double speed and the tenfold tap stay within their limits, and
-// every started branch store and open department had the rank (and reputation) it needs.
+// every started branch store and open department had the rank (and reputation) it needs, and
+// the diamonds on hand are no more than a year of play brings in.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,6 +77,7 @@ std::vector<std::string> Unreachable(Game& g) {
         d && DepartmentManager::GetDepTempInfo(d->DepType).unlocklvl > rank)
       say("department " + std::to_string(static_cast<int>(d->DepType)) + " open below its rank");
   if (c.GetMoney() < 0 || c.GetZhuanShi() < 0 || c.GetSW() < 0) say("a negative balance");
+  if (c.GetZhuanShi() > 365 * uitest::DiamondsOfADay(g)) say("more diamonds than a year of play brings in");
   return out;
 }
 
@@ -108,6 +110,8 @@ TEST(TourStates, FindsStatesNoPlayMakes) {
       {"a queue past the limit", [](Game& g) { g.produce().SetWaitNum(20); }, "past the rank's limit"},
       {"a day of the tenfold tap", [](Game& g) { g.cds().SetCd(TimeCDType::jinshouzhi_ads, 24 * 3600); },
        "four hours of the tenfold tap"},
+      {"a trillion diamonds", [](Game& g) { g.company().SetZhuanShi(999'999'999'999); },
+       "more diamonds than a year of play"},
       {"a branch store started at rank 0",
        [](Game& g) { g.company().FenDianM()->BeginExpendFenDian(FenDianType::type_0); }, "branch store 0 started"},
   };
