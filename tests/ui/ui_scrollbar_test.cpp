@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/ScrollRect.h"
 #include "core/ChengJiuManager.h"
+#include "platform/scene/ScrollRect.h"
 #include "sim/ProduceCatalog.h"
 #include "sim/ProduceCellInfo.h"
 #include "tests/support/TempFolder.h"
