@@ -108,7 +108,9 @@ void ScroViewList::InitData(const CellItemList& dataInfoList) {
   if (!_contentRect || !_scroviewRect) return;
   float rows = std::ceil(static_cast<float>(dataInfoList.size()) / static_cast<float>(colNum_));
   float h = rows * (cellSizeH_ + static_cast<float>(spaceRow_)) + static_cast<float>(topSpace_) + 20.0f;
-  float viewH = _scroviewRect->Height();
+  // At least as tall as the view that shows it (the viewport, which may be inset in the list):
+  // a list that fits does not scroll.
+  float viewH = scrollRect ? scrollRect->Viewport()->Height() : _scroviewRect->Height();
   if (h < viewH) h = viewH;
   // A new height lays the content out again before its geometry is next read.
   if (_contentRect->Height() != h) _contentRect->SetHeight(h);

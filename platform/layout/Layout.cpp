@@ -761,6 +761,7 @@ class Builder {
     s.inertia = a.Bool("inertia", s.inertia);
     s.decelerationRate = a.Float("deceleration", s.decelerationRate);
     s.scrollSensitivity = a.Float("sensitivity", s.scrollSensitivity);
+    s.indicatorColor = a.Color("barColor", s.indicatorColor);
     if (auto eb = ReadBinding(a, "onchange")) s.AddChangeBinding(eb->handler, eb->arg);
     auto vp = a.Get("viewport");
     auto ct = a.Get("content");

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "platform/render/Renderer.h"
 
 namespace platform::scene {
 
@@ -26,7 +29,85 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   }
   return out;
 }
+constexpr const char* kIndicatorName = "scrollbar";
 }  // namespace
+
+void ScrollIndicator::Draw(DrawContext& ctx) {
+  const Color c = DrawColor();
+  if (c.a <= 0.0f) return;
+  const render::Rgba8 col = ToRgba8(c);
+  const render::PixelRect px = ctx.ToPixels(ctx.rect);
+  const float x0 = std::round(px.x), x1 = std::round(px.x + px.w);
+  const float y0 = std::round(px.y), y1 = std::round(px.y + px.h);
+  if (!(x1 > x0) || !(y1 > y0)) return;
+  // Each end is a half circle: the pixel rows there are narrowed to the circle, the pixels its
+  // edge cuts drawn in the part of the colour they hold. No two fills overlap, so the
+  // translucent colour is laid once on every pixel.
+  const float w = x1 - x0, r = w * 0.5f;
+  const int rows = std::min(static_cast<int>(std::ceil(r)), static_cast<int>((y1 - y0) / 2.0f));
+  auto row = [&](float y, float cut, float cover) {
+    const float inner = w - 2.0f * (cut + 1.0f);
+    if (inner > 0) ctx.renderer->FillRect({x0 + cut + 1.0f, y, inner, 1}, col);
+    render::Rgba8 edge = col;
+    edge.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(col.a) * cover));
+    if (edge.a == 0 || cut > w - 1.0f - cut) return;
+    ctx.renderer->FillRect({x0 + cut, y, 1, 1}, edge);
+    if (w - 1.0f - cut > cut) ctx.renderer->FillRect({x1 - 1.0f - cut, y, 1, 1}, edge);
+  };
+  for (int i = 0; i < rows; ++i) {
+    const float dy = r - (static_cast<float>(i) + 0.5f);
+    const float left = r - std::sqrt(std::max(0.0f, r * r - dy * dy));  // where the circle starts
+    const float cut = std::floor(left);
+    row(y0 + static_cast<float>(i), cut, cut + 1.0f - left);
+    row(y1 - 1.0f - static_cast<float>(i), cut, cut + 1.0f - left);
+  }
+  const float mid = y1 - y0 - 2.0f * static_cast<float>(rows);
+  if (mid > 0) ctx.renderer->FillRect({x0, y0 + static_cast<float>(rows), w, mid}, col);
+}
+
+IndicatorPlace ScrollRect::IndicatorFor(float viewH, float contentH, float contentY) {
+  IndicatorPlace p;
+  const float track = viewH - 2.0f * kIndicatorEnd;
+  // Half a unit of slack: a list sized to its rows may come out a rounding error taller.
+  if (!(track > 0.0f) || !(contentH > viewH + 0.5f) || !std::isfinite(contentY)) return p;
+  const float max = contentH - viewH;
+  const float over = contentY < 0.0f ? -contentY : contentY > max ? contentY - max : 0.0f;
+  const float shortest = std::min(kIndicatorMinLength, track);
+  p.shown = true;
+  p.length = std::max(shortest, track * viewH / contentH - over);
+  p.top = kIndicatorEnd + std::clamp(contentY / max, 0.0f, 1.0f) * (track - p.length);
+  return p;
+}
+
+Node* ScrollRect::Indicator() const {
+  Node* view = Viewport();
+  for (std::size_t i = view->ChildCount(); i-- > 0;) {
+    Node* c = view->Child(i);
+    if (c != content_ && c->GetComponent<ScrollIndicator>()) return c;
+  }
+  return nullptr;
+}
+
+void ScrollRect::PlaceIndicator(float y, float contentH, float viewH) {
+  const IndicatorPlace p = IndicatorFor(viewH, contentH, y);
+  Node* bar = Indicator();
+  if (!p.shown) {
+    if (bar) bar->SetActive(false);
+    return;
+  }
+  if (!bar) {
+    bar = Viewport()->CreateChild(kIndicatorName);
+    bar->AddComponent<ScrollIndicator>();
+    bar->SetAnchors({1, 1}, {1, 1});
+    bar->SetPivot({1, 1});
+  }
+  bar->GetComponent<ScrollIndicator>()->SetColor(indicatorColor);
+  Node* view = Viewport();
+  if (view->Child(view->ChildCount() - 1) != bar) bar->SetAsLastSibling();
+  bar->SetAnchoredPosition({-kIndicatorSide, -p.top});
+  bar->SetSizeDelta({kIndicatorWidth, p.length});
+  bar->SetActive(true);
+}
 
 float ScrollRect::ViewToCanvasScale() const {
   float s = Viewport()->WorldScale().y;
@@ -158,6 +239,7 @@ void ScrollRect::Update(float dt) {
     prevFiredY_ = y;
     prevFiredContentH_ = ch;
     prevFiredViewH_ = vh;
+    PlaceIndicator(y, ch, vh);
     Fire();
   }
 }
