@@ -107,14 +107,6 @@ class Renderer {
   // to what EndFrame presents. Clips set later are intersected with it.
   virtual void BeginArea(const PixelRect& /*area*/) {}
 
-  // ---- sprites in use ----
-  // Now and then the scene names every sprite a shown node uses, between BeginSpriteUse and
-  // EndSpriteUse; a backend may then let go of what it holds for large sprites not named (a
-  // screen closed for good), to read them again if they are asked for later.
-  virtual void BeginSpriteUse() {}
-  virtual void UseSprite(const std::string& /*path*/) {}
-  virtual void EndSpriteUse() {}
-
  protected:
   // A scene that draws makes its renderer and the renderer's measurer current. Each backend
   // calls this from its destructor, while `own` (its measurer) still exists, so that neither

@@ -234,7 +234,7 @@ TEST_F(RenderDamage, AreasDrawnAgainFromKeptPixelsShowWhatAWholeFrameShows) {
       ring[s == &whole] = n;
     }
     render::SoftwareRenderer rp(432, 768, Font()), rw(432, 768, Font());
-    rp.SetKeptAreaBudget(c.budget);
+    rp.Kept().SetBudget(c.budget);
     partial.scene.Draw(rp);
     int frame = 0;
     for (int cycle = 0; cycle < 4; ++cycle)
@@ -252,9 +252,9 @@ TEST_F(RenderDamage, AreasDrawnAgainFromKeptPixelsShowWhatAWholeFrameShows) {
         whole.scene.Draw(rw);
         ASSERT_EQ(Differing(Pixels(rp), Pixels(rw)), 0) << "frame " << frame;
       }
-    EXPECT_GE(rp.AreasFromKeptPixels(), c.minFromKept);
-    EXPECT_LE(rp.KeptAreaBytes(), c.budget);
-    EXPECT_GT(rp.KeptAreaCount(), 0u);
+    EXPECT_GE(rp.Kept().Hits(), c.minFromKept);
+    EXPECT_LE(rp.Kept().Bytes(), c.budget);
+    EXPECT_GT(rp.Kept().Count(), 0u);
   }
 }
 
