@@ -102,7 +102,7 @@ void IdleMainScreen(benchmark::State& state, Shown shown) {
   int64_t presented = 0, frames = 0;
   for (auto _ : state) {
     for (int f = 0; f < kFrames; ++f) {
-      const int64_t before = r.FramesDrawn();
+      const int64_t before = r.FrameCount();
       const double t0 = ThreadCpu();
       h.Frames(1);
       const double t1 = ThreadCpu();
@@ -110,7 +110,7 @@ void IdleMainScreen(benchmark::State& state, Shown shown) {
       const double t2 = ThreadCpu();
       gameCpu += t1 - t0;
       copyCpu += t2 - t1;
-      if (r.FramesDrawn() != before) {
+      if (r.FrameCount() != before) {
         ++presented;
         pixels += h.Scene().LastDrawnPixels();
       }
@@ -144,14 +144,14 @@ void IdleLoop(benchmark::State& state, Shown shown) {
     double start = 0, end = 0;
     app.GetScheduler().After(kWarmUpSeconds, [&] {
       frames0 = app.FrameCount();
-      drawn0 = r.FramesDrawn();
+      drawn0 = r.FrameCount();
       kept0 = r.Kept().Hits();
       start = ThreadCpu();
     });
     app.GetScheduler().After(kWarmUpSeconds + 10.0, [&] {
       end = ThreadCpu();
       frames += app.FrameCount() - frames0;
-      presented += r.FramesDrawn() - drawn0;
+      presented += r.FrameCount() - drawn0;
       fromKept += r.Kept().Hits() - kept0;
       app.RequestQuit();
     });

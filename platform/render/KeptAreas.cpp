@@ -24,7 +24,9 @@ void NotedCalls::Add(Kind kind, const Sprite* sprite, const PixelRect& a, const 
     std::memcpy(&u, &f, sizeof u);
     return u;
   };
-  auto bytes = [](Rgba8 k) { return static_cast<uint64_t>(k.r) | k.g << 8 | k.b << 16 | static_cast<uint64_t>(k.a) << 24; };
+  auto bytes = [](Rgba8 k) {
+    return static_cast<uint64_t>(k.r) | k.g << 8 | k.b << 16 | static_cast<uint64_t>(k.a) << 24;
+  };
   for (float f : {c.a.x, c.a.y, c.a.w, c.a.h, c.b.x, c.b.y, c.b.w, c.b.h, c.size}) mix(bits(f));
   mix(bytes(c.colour));
   mix(std::hash<std::string_view>()(text));

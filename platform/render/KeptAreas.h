@@ -69,8 +69,7 @@ class KeptAreas {
   size_t Repeats(const SDL_Rect& area, Rgba8 clear, std::span<const uint64_t> calls, size_t start, int64_t frame);
   // Keeps the pixels of `area` in `target` as what `calls` draw there, making room from what was
   // not drawn from lately; nothing when the budget has no such room.
-  void Keep(SDL_Surface* target, const SDL_Rect& area, Rgba8 clear, std::span<const uint64_t> calls,
-            int64_t frame);
+  void Keep(SDL_Surface* target, const SDL_Rect& area, Rgba8 clear, std::span<const uint64_t> calls, int64_t frame);
   // Everything goes (a sprite the calls name is gone, and another may take its address).
   void Forget();
 

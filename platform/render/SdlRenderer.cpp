@@ -98,16 +98,10 @@ void SdlRenderer::Detach() {
   renderer_ = nullptr;
 }
 
-int SdlRenderer::OutputWidth() const {
-  int w = 0, h = 0;
-  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return w;
-}
-
-int SdlRenderer::OutputHeight() const {
-  int w = 0, h = 0;
-  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return h;
+SDL_Point SdlRenderer::OutputSize() const {
+  SDL_Point size{0, 0};
+  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  return size;
 }
 
 void SdlRenderer::BeginFrame(Rgba8 clear) {
@@ -186,11 +180,7 @@ void SdlRenderer::EndFrame() {
   ClearIfPending(nullptr);
   areaOn_ = false;
   SetClip(nullptr);
-  if (partial_) {
-    PresentAreas(areas_);
-  } else {
-    Present();
-  }
+  partial_ ? PresentAreas(areas_) : Present();
   partial_ = false;
   areas_.clear();
   if (texts_) texts_->EndFrame();
@@ -209,22 +199,16 @@ SDL_Surface* SdlRenderer::DirectTarget(SDL_Rect& clip) {
 }
 
 bool SdlRenderer::Culled(float x, float y, float w, float h) const {
-  float vx0 = 0, vy0 = 0, vx1 = static_cast<float>(OutputWidth()), vy1 = static_cast<float>(OutputHeight());
-  if (clipOn_) {
-    vx0 = static_cast<float>(clip_.x);
-    vy0 = static_cast<float>(clip_.y);
-    vx1 = static_cast<float>(clip_.x + clip_.w);
-    vy1 = static_cast<float>(clip_.y + clip_.h);
-  }
-  return x >= vx1 || y >= vy1 || x + w <= vx0 || y + h <= vy0;
+  const SDL_Rect v = clipOn_ ? clip_ : SDL_Rect{0, 0, OutputWidth(), OutputHeight()};
+  return x >= static_cast<float>(v.x + v.w) || y >= static_cast<float>(v.y + v.h) || x + w <= static_cast<float>(v.x) ||
+         y + h <= static_cast<float>(v.y);
 }
 
 void SdlRenderer::SetClip(const PixelRect* clip) {
   if (renderer_ == nullptr) return;
-  if (noting_) {
+  if (noting_)
     return noted_.Add(clip != nullptr ? NotedCalls::Kind::Clip : NotedCalls::Kind::NoClip, nullptr,
                       clip != nullptr ? *clip : PixelRect{}, {}, {});
-  }
   clipEmpty_ = false;
   clipOn_ = false;
   maskOn_ = clip != nullptr;
@@ -254,9 +238,7 @@ void SdlRenderer::SetClip(const PixelRect* clip) {
 }
 
 void SdlRenderer::FillRect(const PixelRect& dst, Rgba8 color) {
-  if (noting_) {
-    return noted_.Add(NotedCalls::Kind::Fill, nullptr, dst, {}, color);
-  }
+  if (noting_) return noted_.Add(NotedCalls::Kind::Fill, nullptr, dst, {}, color);
   if (renderer_ == nullptr || clipEmpty_ || color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
   if (Culled(dst.x, dst.y, dst.w, dst.h)) return;
   ClearIfPending(color.a == 255 ? &dst : nullptr);

@@ -31,8 +31,8 @@ class SdlRenderer : public Renderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  int OutputWidth() const override;
-  int OutputHeight() const override;
+  int OutputWidth() const override { return OutputSize().x; }
+  int OutputHeight() const override { return OutputSize().y; }
   void BeginFrame(Rgba8 clear) override;
   void EndFrame() override;
   void SetClip(const PixelRect* clip) override;
@@ -52,7 +52,6 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* Sdl() const { return renderer_; }
   text::TtfFont& Font() { return *font_; }
   const text::TextTextureCache* TextCache() const { return texts_.get(); }
-  int64_t FramesDrawn() const { return frames_; }
   // The caches, for tests and benchmarks: the sprites read, the scaled pieces of sprites kept
   // (software renderers) and the areas of partial frames drawn again from kept pixels.
   const SpriteTable* Sprites() const { return sprites_.get(); }
@@ -88,6 +87,7 @@ class SdlRenderer : public Renderer {
   // The piece of a part of a sprite stretched to w x h (software renderers), made at once when
   // `now`; null when it is drawn directly.
   const ScaledPieces::Piece* Piece(SpriteData& info, const SDL_Rect& src, int w, int h, bool now);
+  SDL_Point OutputSize() const;
   // True when a pixel rectangle lies wholly outside the output or the clip.
   bool Culled(float x, float y, float w, float h) const;
   // The target surface, brought up to date with what SDL has queued, when blending straight into

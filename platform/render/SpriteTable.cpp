@@ -102,8 +102,6 @@ void Inspect(SDL_Surface* s, Sprite& sp, SpriteData& info, bool knownOpaque) {
 
 }  // namespace
 
-SpriteData::SpriteData() = default;
-
 SpriteData::~SpriteData() {
   if (texture != nullptr) SDL_DestroyTexture(texture);
   if (pixels != nullptr) SDL_FreeSurface(pixels);
@@ -173,15 +171,9 @@ const Sprite* SpriteTable::Get(const std::string& path, int64_t frame) {
   SDL_Texture* t = nullptr;
   std::unique_ptr<res::MappedPixels> mapped;
   if (!ReadPixels(*src, argb, t, mapped)) return nullptr;  // logged
-  e.sprite = std::make_unique<Sprite>();
+  e.sprite = std::make_unique<Sprite>(
+      Sprite{path, src->width, src->height, src->borderLeft, src->borderBottom, src->borderRight, src->borderTop});
   Sprite& s = *e.sprite;
-  s.path = path;
-  s.width = src->width;
-  s.height = src->height;
-  s.borderLeft = src->borderLeft;
-  s.borderBottom = src->borderBottom;
-  s.borderRight = src->borderRight;
-  s.borderTop = src->borderTop;
   auto* info = new SpriteData();
   info->texture = t;
   info->source = src;

@@ -39,10 +39,7 @@ struct SpriteData {
   const res::Sprite* source = nullptr;
   bool letGo = false;     // texture, pixels and mapping are gone until a draw needs them
   int64_t lastDrawn = 0;  // the frame that last drew it (or read it)
-  SpriteData();
   ~SpriteData();
-  SpriteData(const SpriteData&) = delete;
-  SpriteData& operator=(const SpriteData&) = delete;
 };
 
 inline SpriteData* DataOf(const Sprite& s) { return static_cast<SpriteData*>(s.handle); }
@@ -59,8 +56,6 @@ class SpriteTable {
   // `dropping` is told of each sprite just before it goes, while it can still be drawn.
   SpriteTable(SDL_Renderer* renderer, bool software, std::function<void(const SpriteData&)> dropping);
   ~SpriteTable() { Clear(); }
-  SpriteTable(const SpriteTable&) = delete;
-  SpriteTable& operator=(const SpriteTable&) = delete;
 
   // The sprite at a resource path, read now (counted as drawn in `frame`) when it is new or its
   // resource changed; null when it does not exist or cannot be read (logged).

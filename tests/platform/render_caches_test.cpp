@@ -44,8 +44,12 @@ TEST(NotedCalls, TellsDrawingsApartByEveryArgumentAndHoldsWhatTheyDraw) {
   EXPECT_NE(hashOf(geometry), g);
   text = "12:06";
   EXPECT_NE(hashOf(label), t);
-  EXPECT_NE(hashOf([](NotedCalls& n) { n.Add(K::Fill, nullptr, {0, 0, 4, 4}, {}, {1, 2, 3, 255}); }),
-            hashOf([](NotedCalls& n) { n.Add(K::Fill, nullptr, {0, 0, 4, 4}, {}, {1, 2, 3, 254}); }));
+  EXPECT_NE(hashOf([](NotedCalls& n) {
+              n.Add(K::Fill, nullptr, {0, 0, 4, 4}, {}, {1, 2, 3, 255});
+            }),
+            hashOf([](NotedCalls& n) {
+              n.Add(K::Fill, nullptr, {0, 0, 4, 4}, {}, {1, 2, 3, 254});
+            }));
 
   // What the caller drew from may be gone by the area's end: the calls hold their own.
   NotedCalls n;
@@ -117,8 +121,8 @@ TEST_F(KeptAreasTest, ADrawingSeenTwiceIsKeptAndCopiedBackInsideAnyAreaItHolds) 
     EXPECT_EQ(k_.Hits(), hits + (c.copied > 0 ? 1 : 0));
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) {
-        const bool inside = c.copied > 0 && x >= c.area.x && x < c.area.x + c.area.w && y >= c.area.y &&
-                            y < c.area.y + c.area.h;
+        const bool inside =
+            c.copied > 0 && x >= c.area.x && x < c.area.x + c.area.w && y >= c.area.y && y < c.area.y + c.area.h;
         ASSERT_EQ(At(x, y), inside ? (7u << 16 | static_cast<uint32_t>(y << 8 | x)) : 0u) << x << "," << y;
       }
   }
@@ -272,11 +276,13 @@ TEST_F(SpriteTableTest, ALargeSpriteNotDrawnForAWhileGoesAndIsReadAgainWhenAsked
   EXPECT_EQ(r_.Sprites()->Count(), 2u);
 }
 
-// An area drawn again from kept pixels draws its sprites all the same: they stay.
+// An area drawn again from kept pixels draws its sprites all the same: they stay (looked at just
+// after the frame that would have let them go, before the next frame asks for them again).
 TEST_F(SpriteTableTest, ASpriteShownFromKeptPixelsStays) {
   Frame("t/big");
-  for (int i = 0; i < 3 * SpriteTable::kLargeIdleFrames; ++i) Frame("t/big", true);
-  EXPECT_GT(r_.Kept().Hits(), SpriteTable::kLargeIdleFrames);
+  while (r_.FrameCount() <= SpriteTable::kLargeIdleFrames + 2 || r_.FrameCount() % SpriteTable::kSweepFrames != 0)
+    Frame("t/big", true);
+  EXPECT_GE(r_.Kept().Hits(), SpriteTable::kLargeIdleFrames);
   EXPECT_EQ(r_.Sprites()->Count(), 1u);
   EXPECT_EQ(r_.Sprites()->HoldingPixels(), 1u);
 }

@@ -263,13 +263,13 @@ TEST_F(RenderDamage, AFrameWithNothingChangedDrawsAndPresentsNothing) {
   render::SoftwareRenderer r(432, 768, Font());
   s.scene.Draw(r);
   EXPECT_DOUBLE_EQ(s.scene.LastDrawnPixels(), 432.0 * 768.0);
-  const auto frames = r.FramesDrawn();
+  const auto frames = r.FrameCount();
   const auto marks = s.scene.MarkCount();
   s.title->SetText(s.title->GetText());  // the same value
   EXPECT_EQ(s.scene.MarkCount(), marks);
   s.scene.Draw(r);
   EXPECT_FALSE(s.scene.LastDrawPresented());
-  EXPECT_EQ(r.FramesDrawn(), frames);
+  EXPECT_EQ(r.FrameCount(), frames);
   s.title->SetText("变了");
   EXPECT_GT(s.scene.MarkCount(), marks);
   s.scene.Draw(r);
