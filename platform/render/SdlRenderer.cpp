@@ -86,6 +86,7 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
       if (noting_) FinishNotedArea();
       kept_.Forget();
       pieces_.Drop(&gone);
+      meshes_.Drop(&gone);
     });
   }
 }
@@ -93,6 +94,7 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
 void SdlRenderer::Detach() {
   texts_.reset();
   pieces_.Clear();
+  meshes_.Drop(nullptr);
   sprites_.reset();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
@@ -186,6 +188,7 @@ void SdlRenderer::EndFrame() {
   if (texts_) texts_->EndFrame();
   ++frames_;
   pieces_.EndFrame(frames_);
+  meshes_.EndFrame(frames_);
   sprites_->EndFrame(frames_);
 }
 
@@ -399,9 +402,11 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
     SDL_Rect clip;
     if (SDL_Surface* target = DirectTarget(clip);
         target != nullptr && soft::CanReadFrom(info->pixels) &&
-        soft::BlendTriangles(target, clip, info->pixels, vertices, indices.first(static_cast<size_t>(count)),
-                             vertices[0].color))
+        soft::PrepareTriangles(info->pixels, vertices, indices.first(static_cast<size_t>(count)), tris_)) {
+      if (!meshes_.Draw(target, clip, info, info->pixels, tris_, vertices[0].color, frames_))
+        soft::DrawTriangles(target, clip, info->pixels, tris_, vertices[0].color);
       return;
+    }
   }
   SDL_Texture* t = textured ? sprites_->TextureOf(*sprite) : nullptr;
   if (textured && t == nullptr) return;  // logged

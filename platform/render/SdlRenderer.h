@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/KeptAreas.h"
+#include "platform/render/MeshPictures.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScaledPieces.h"
 #include "platform/render/SpriteTable.h"
@@ -105,6 +106,8 @@ class SdlRenderer : public Renderer {
   std::shared_ptr<text::TtfFont> font_;
   std::unique_ptr<text::TextTextureCache> texts_;
   ScaledPieces pieces_;
+  MeshPictures meshes_;
+  std::vector<soft::Tri> tris_;  // of the mesh being drawn
   KeptAreas kept_;
   NotedCalls noted_;
   bool noting_ = false;

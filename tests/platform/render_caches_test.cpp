@@ -1,18 +1,21 @@
 // The software renderer's caches each on its own: the areas kept of partial frames (what a
 // drawing is told apart by, what of an earlier drawing is copied back, what is kept and what makes
-// room), the scaled pieces (made from a part's second frame, aged out, dropped with their sprite)
-// and the sprite table (a large sprite from a file goes once it is not drawn for a while, and is
-// read again when asked for).
+// room), the scaled pieces (made from a part's second frame, aged out, dropped with their sprite),
+// the pictures of meshes (blending what their triangles blend) and the sprite table (a large sprite from a file goes
+// once it is not drawn for a while, and is read again when asked for).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/render/KeptAreas.h"
+#include "platform/render/MeshPictures.h"
 #include "platform/render/ScaledPieces.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteTable.h"
@@ -21,6 +24,7 @@
 
 namespace fs = std::filesystem;
 using namespace platform::render;
+namespace soft = platform::render::soft;
 
 namespace {
 
@@ -213,6 +217,78 @@ TEST(ScaledPiecesTest, APartIsMadeFromItsSecondFrameAgesOutAndGoesWithItsOwner) 
   pieces.Clear();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(out);
+}
+
+// ---------------------------------------------------------------- mesh pictures
+
+// A ring's filled part drawn from its picture blends the same pixels as its triangles, tinted or
+// not, clipped or not, wherever it is drawn; a mesh that covers a pixel twice is never pictured.
+TEST(MeshPicturesTest, APictureBlendsWhatItsTrianglesBlend) {
+  SDL_Surface* tex = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int i = 0; i < 256; ++i)  // alpha from 0 to 255 and colours across
+    static_cast<uint32_t*>(tex->pixels)[i] = static_cast<uint32_t>(i) << 24 | static_cast<uint32_t>(i * 7) << 8 | 0x40;
+  auto background = [] {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < 64 * 64; ++i)
+      static_cast<uint32_t*>(s->pixels)[i] = 0xFF000000u | static_cast<uint32_t>(i * 37);
+    return s;
+  };
+  // A fan of `n` triangles around (cx, cy), a quarter turn each third of the way round.
+  auto fan = [](float cx, float cy, int n) {
+    std::vector<Vertex> v{{cx, cy, {}, 0.5f, 0.5f}};
+    for (int i = 0; i <= n; ++i) {
+      const float a = 4.7f * static_cast<float>(i) / static_cast<float>(n);
+      v.push_back(
+          {cx + 20 * std::cos(a), cy + 20 * std::sin(a), {}, 0.5f + 0.45f * std::cos(a), 0.5f + 0.45f * std::sin(a)});
+    }
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    return std::pair{v, idx};
+  };
+  struct Case {
+    const char* name;
+    float cx, cy;
+    Rgba8 colour;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {
+      {"white", 30.3f, 31.7f, {255, 255, 255, 255}, {0, 0, 64, 64}},
+      {"tinted, translucent", 30.3f, 31.7f, {200, 120, 255, 128}, {0, 0, 64, 64}},
+      {"moved by whole pixels", 25.3f, 35.7f, {255, 255, 255, 255}, {0, 0, 64, 64}},
+      {"clipped", 30.3f, 31.7f, {255, 255, 255, 255}, {10, 28, 30, 12}},
+  };
+  platform::render::MeshPictures pictures;
+  int64_t frame = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto [v, idx] = fan(c.cx, c.cy, 12);
+    std::vector<soft::Tri> tris;
+    ASSERT_TRUE(soft::PrepareTriangles(tex, v, idx, tris));
+    SDL_Surface* want = background();
+    soft::DrawTriangles(want, c.clip, tex, tris, c.colour);
+    SDL_Surface* got = background();
+    ++frame;
+    if (!pictures.Draw(got, c.clip, tex, tex, tris, c.colour, frame)) {
+      ++frame;  // seen once: a picture from the next frame on
+      ASSERT_TRUE(pictures.Draw(got, c.clip, tex, tex, tris, c.colour, frame));
+    }
+    EXPECT_EQ(std::memcmp(want->pixels, got->pixels, 64 * 64 * 4), 0);
+    SDL_FreeSurface(want);
+    SDL_FreeSurface(got);
+  }
+  EXPECT_EQ(pictures.Count(), 1u) << "one picture serves the ring in every colour, clip and place";
+
+  // Two triangles over the same pixels blend twice: drawn as triangles every time.
+  const std::vector<Vertex> twice{{5, 5, {}, 0, 0}, {40, 9, {}, 1, 0}, {7, 40, {}, 0, 1}};
+  std::vector<soft::Tri> tris;
+  ASSERT_TRUE(soft::PrepareTriangles(tex, twice, std::vector<int>{0, 1, 2, 0, 1, 2}, tris));
+  SDL_Surface* got = background();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(pictures.Draw(got, {0, 0, 64, 64}, tex, tex, tris, {}, ++frame));
+  pictures.Drop(tex);
+  EXPECT_EQ(pictures.Count(), 0u);
+  EXPECT_EQ(pictures.Bytes(), 0u);
+  SDL_FreeSurface(got);
+  SDL_FreeSurface(tex);
 }
 
 // ---------------------------------------------------------------- sprite table
