@@ -36,7 +36,8 @@ bool MeshPictures::Draw(SDL_Surface* dst, const SDL_Rect& clip, const void* owne
     return false;
   }
   Picture& p = it->second;
-  if (p.pixels == nullptr && !p.refused && p.lastUsed < frame && bytes_ + static_cast<size_t>(box.w * box.h) * 4 <= kBudget) {
+  if (p.pixels == nullptr && !p.refused && p.lastUsed < frame &&
+      bytes_ + static_cast<size_t>(box.w * box.h) * 4 <= kBudget) {
     p.pixels = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (p.pixels != nullptr && !soft::PictureOfTriangles(p.pixels, texture, p.tris)) {
       SDL_FreeSurface(p.pixels);

@@ -70,7 +70,8 @@ class Renderer {
   virtual void FillRect(const PixelRect& dst, Rgba8 color) = 0;
 
   // The sprite at a resource path ("bg/bg001", "cai/cai/<icon>"), or nullptr when it does not
-  // exist. Cached: the same pointer for the same path.
+  // exist. Cached: the same pointer for the same path, until a backend lets a large sprite that
+  // has not been drawn for a while go (at the end of a frame); ask again in each frame.
   virtual const Sprite* GetSprite(const std::string& path) = 0;
 
   // Part of a sprite (src in sprite pixels, Y down) stretched into dst, tinted.
