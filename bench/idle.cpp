@@ -83,7 +83,7 @@ struct IdleScreen {
   explicit IdleScreen(Shown shown) : game(MainScreenFor(shown)) {
     kvtest::Harness& h = *game->h;
     h.drawTarget = &r;
-    if (shown == Shown::NewGameRedrawn) r.SetKeptAreaBudget(0);
+    if (shown == Shown::NewGameRedrawn) r.Kept().SetBudget(0);
     if (shown == Shown::Still) h.Tweens().KillAll();
     if (shown == Shown::Covered && !h.Tap("FuncUI//caipin")) std::abort();
     h.Scene().MarkDirty();
@@ -102,7 +102,7 @@ void IdleMainScreen(benchmark::State& state, Shown shown) {
   int64_t presented = 0, frames = 0;
   for (auto _ : state) {
     for (int f = 0; f < kFrames; ++f) {
-      const int64_t before = r.FramesDrawn();
+      const int64_t before = r.FrameCount();
       const double t0 = ThreadCpu();
       h.Frames(1);
       const double t1 = ThreadCpu();
@@ -110,7 +110,7 @@ void IdleMainScreen(benchmark::State& state, Shown shown) {
       const double t2 = ThreadCpu();
       gameCpu += t1 - t0;
       copyCpu += t2 - t1;
-      if (r.FramesDrawn() != before) {
+      if (r.FrameCount() != before) {
         ++presented;
         pixels += h.Scene().LastDrawnPixels();
       }
@@ -144,15 +144,15 @@ void IdleLoop(benchmark::State& state, Shown shown) {
     double start = 0, end = 0;
     app.GetScheduler().After(kWarmUpSeconds, [&] {
       frames0 = app.FrameCount();
-      drawn0 = r.FramesDrawn();
-      kept0 = r.AreasFromKeptPixels();
+      drawn0 = r.FrameCount();
+      kept0 = r.Kept().Hits();
       start = ThreadCpu();
     });
     app.GetScheduler().After(kWarmUpSeconds + 10.0, [&] {
       end = ThreadCpu();
       frames += app.FrameCount() - frames0;
-      presented += r.FramesDrawn() - drawn0;
-      fromKept += r.AreasFromKeptPixels() - kept0;
+      presented += r.FrameCount() - drawn0;
+      fromKept += r.Kept().Hits() - kept0;
       app.RequestQuit();
     });
     app.Run();
@@ -168,7 +168,7 @@ void IdleLoop(benchmark::State& state, Shown shown) {
   state.counters["frames_per_s"] = static_cast<double>(frames) / (10.0 * n);
   state.counters["presented_per_s"] = static_cast<double>(presented) / (10.0 * n);
   state.counters["kept_per_s"] = static_cast<double>(fromKept) / (10.0 * n);
-  state.counters["kept_kb"] = static_cast<double>(r.KeptAreaBytes()) / 1024.0;
+  state.counters["kept_kb"] = static_cast<double>(r.Kept().Bytes()) / 1024.0;
 }
 
 void BM_IdleMainScreen_Pulsing(benchmark::State& state) { IdleMainScreen(state, Shown::Pulsing); }

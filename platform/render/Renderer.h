@@ -70,7 +70,8 @@ class Renderer {
   virtual void FillRect(const PixelRect& dst, Rgba8 color) = 0;
 
   // The sprite at a resource path ("bg/bg001", "cai/cai/<icon>"), or nullptr when it does not
-  // exist. Cached: the same pointer for the same path.
+  // exist. Cached: the same pointer for the same path, until a backend lets a large sprite that
+  // has not been drawn for a while go (at the end of a frame); ask again in each frame.
   virtual const Sprite* GetSprite(const std::string& path) = 0;
 
   // Part of a sprite (src in sprite pixels, Y down) stretched into dst, tinted.
@@ -106,14 +107,6 @@ class Renderer {
   // Restricts the drawing that follows to `area` (whole output pixels), clears it, and adds it
   // to what EndFrame presents. Clips set later are intersected with it.
   virtual void BeginArea(const PixelRect& /*area*/) {}
-
-  // ---- sprites in use ----
-  // Now and then the scene names every sprite a shown node uses, between BeginSpriteUse and
-  // EndSpriteUse; a backend may then let go of what it holds for large sprites not named (a
-  // screen closed for good), to read them again if they are asked for later.
-  virtual void BeginSpriteUse() {}
-  virtual void UseSprite(const std::string& /*path*/) {}
-  virtual void EndSpriteUse() {}
 
  protected:
   // A scene that draws makes its renderer and the renderer's measurer current. Each backend

@@ -185,10 +185,6 @@ SDL_Rect Visible(const SDL_Surface* dst, const SDL_Rect& clip, const SDL_Rect& r
   return b;
 }
 
-struct Point {
-  int x = 0, y = 0;
-};
-
 int Cross(const Point& a, const Point& b, int cx, int cy) {
   return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
 }
@@ -227,13 +223,6 @@ std::int64_t CeilDiv(std::int64_t num, std::int64_t den) { return -FloorDiv(-num
 
 constexpr int kFpBits = 1;  // the rasteriser's fixed point: half pixels
 
-// One triangle, rasterised the way SDL's software renderer does (barycentric weights in half
-// pixels tested at pixel centres, the top-left rule, nearest texels at weights / area).
-struct Tri {
-  Point d[3];  // half pixels
-  Point s[3];  // texels
-};
-
 // Texture coordinates reach their largest value at the far edge: one texel less keeps them
 // inside. False when they still leave the texture.
 bool FitTexels(Tri& t, const SDL_Surface* tex) {
@@ -250,8 +239,11 @@ bool FitTexels(Tri& t, const SDL_Surface* tex) {
   return true;
 }
 
-void Triangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* tex, const Tri& t, Rgba8 colour,
-              bool dstAlpha) {
+// One triangle, rasterised the way SDL's software renderer does (barycentric weights in half
+// pixels tested at pixel centres, the top-left rule, nearest texels at weights / area). With
+// `cover` (a count for each pixel of `dst`), the texels are written as they are, not blended.
+void Triangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* tex, const Tri& t, Rgba8 colour, bool dstAlpha,
+              std::uint8_t* cover = nullptr) {
   const Point &d0 = t.d[0], &d1 = t.d[1], &d2 = t.d[2], &s0 = t.s[0], &s1 = t.s[1], &s2 = t.s[2];
   int area = Cross(d0, d1, d2.x, d2.y);
   if (area == 0) return;
@@ -316,7 +308,12 @@ void Triangle(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* tex, co
           u.Step(stepX, area);
           v.Step(stepY, area);
         }
-        BlendRow(out + x, texels, n, colour, dstAlpha);
+        if (cover == nullptr) {
+          BlendRow(out + x, texels, n, colour, dstAlpha);
+        } else {
+          std::copy_n(texels, n, out + x);
+          for (int k = 0; k < n; ++k) ++cover[(r.y + y) * dst->w + r.x + x + k];
+        }
         x += n;
       }
     }
@@ -421,13 +418,13 @@ void BlendFill(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Rect& rect, Rgb
   }
 }
 
-bool BlendTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* texture,
-                    std::span<const Vertex> vertices, std::span<const int> indices, Rgba8 colour) {
+bool PrepareTriangles(const SDL_Surface* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      std::vector<Tri>& tris) {
   const std::size_t count = indices.size() / 3 * 3;
   for (std::size_t i = 3; i + 3 <= count; i += 3)
     if (RectanglePair(vertices, &indices[i - 3], &indices[i])) return false;
   // Positions truncated to whole pixels, texture coordinates to whole texels, as SDL queues them.
-  std::vector<Tri> tris(count / 3);
+  tris.assign(count / 3, Tri{});
   for (std::size_t i = 0; i < count; ++i) {
     const Vertex& p = vertices[static_cast<std::size_t>(indices[i])];
     // SDL refuses a mesh with a texture coordinate outside 0..1 (it draws nothing of it).
@@ -441,9 +438,45 @@ bool BlendTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* t
   }
   for (Tri& t : tris)
     if (!FitTexels(t, texture)) return false;
-  const bool dstAlpha = HasAlpha(dst);
-  for (const Tri& t : tris) Triangle(dst, clip, texture, t, colour, dstAlpha);
   return true;
+}
+
+void DrawTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* texture, const std::vector<Tri>& tris,
+                   Rgba8 colour) {
+  for (const Tri& t : tris) Triangle(dst, clip, texture, t, colour, HasAlpha(dst));
+}
+
+bool BlendTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* texture,
+                    std::span<const Vertex> vertices, std::span<const int> indices, Rgba8 colour) {
+  std::vector<Tri> tris;
+  if (!PrepareTriangles(texture, vertices, indices, tris)) return false;
+  DrawTriangles(dst, clip, texture, tris, colour);
+  return true;
+}
+
+SDL_Rect TrianglesBox(const std::vector<Tri>& tris) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (std::size_t i = 0; i < tris.size(); ++i)
+    for (const Point& p : tris[i].d) {
+      const bool first = i == 0 && &p == tris[i].d;
+      x0 = first ? p.x : std::min(x0, p.x), y0 = first ? p.y : std::min(y0, p.y);
+      x1 = first ? p.x : std::max(x1, p.x), y1 = first ? p.y : std::max(y1, p.y);
+    }
+  return SDL_Rect{x0 >> kFpBits, y0 >> kFpBits, (x1 >> kFpBits) - (x0 >> kFpBits) + 1,
+                  (y1 >> kFpBits) - (y0 >> kFpBits) + 1};
+}
+
+bool PictureOfTriangles(SDL_Surface* picture, const SDL_Surface* texture, const std::vector<Tri>& tris) {
+  std::vector<std::uint8_t> cover(static_cast<std::size_t>(picture->w) * static_cast<std::size_t>(picture->h));
+  const SDL_Rect all{0, 0, picture->w, picture->h};
+  for (const Tri& t : tris) Triangle(picture, all, texture, t, {}, true, cover.data());
+  return std::all_of(cover.begin(), cover.end(), [](std::uint8_t n) { return n <= 1; });
+}
+
+void BlendPicture(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* picture, int x, int y, Rgba8 colour) {
+  const SDL_Rect r = Visible(dst, clip, SDL_Rect{x, y, picture->w, picture->h});
+  for (int row = 0; row < r.h; ++row)
+    BlendRow(Row(dst, r.y + row) + r.x, Row(picture, r.y - y + row) + (r.x - x), r.w, colour, HasAlpha(dst));
 }
 
 }  // namespace platform::render::soft

@@ -8,6 +8,7 @@
 #include <SDL_rect.h>
 
 #include <span>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 
@@ -39,5 +40,28 @@ void BlendFill(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Rect& rect, Rgb
 // triangles) or a texture coordinate lies outside 0..1 (SDL refuses the mesh).
 bool BlendTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* texture,
                     std::span<const Vertex> vertices, std::span<const int> indices, Rgba8 colour);
+
+// The same in steps: the triangles as they are rasterised (positions in half pixels, texels),
+// made once (false where BlendTriangles refuses) and drawn.
+struct Point {
+  int x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+struct Tri {
+  Point d[3];
+  Point s[3];
+  bool operator==(const Tri&) const = default;
+};
+bool PrepareTriangles(const SDL_Surface* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      std::vector<Tri>& tris);
+void DrawTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* texture, const std::vector<Tri>& tris,
+                   Rgba8 colour);
+// The whole pixels triangles may cover.
+SDL_Rect TrianglesBox(const std::vector<Tri>& tris);
+// Writes into `picture` (ARGB8888, transparent) the texels the triangles put at its pixels, not
+// blended; false when one pixel is drawn twice (the picture then does not blend as they do).
+bool PictureOfTriangles(SDL_Surface* picture, const SDL_Surface* texture, const std::vector<Tri>& tris);
+// Blends such a picture at (x, y) as its triangles blend in `colour`.
+void BlendPicture(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* picture, int x, int y, Rgba8 colour);
 
 }  // namespace platform::render::soft

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/scene/Graphic.h"
-#include "platform/scene/Image.h"
 #include "platform/scene/LayoutSupport.h"
 #include "platform/scene/Pointer.h"
 
@@ -547,25 +546,6 @@ void Scene::Draw(render::Renderer& renderer, render::Rgba8 clear) {
   lastOutput_ = d.output;
   lastScale_ = d.ctx.scale;
   root_->ClearDrawDirty();
-  if (lastPresented_ && ++framesSinceSpriteUse_ >= kSpriteUseFrames) NameSpritesInUse(renderer);
-}
-
-namespace {
-void NameSprites(const Node* n, render::Renderer& renderer) {
-  if (!n->ActiveSelf()) return;
-  for (const auto& c : n->Components()) {
-    const auto* image = dynamic_cast<const Image*>(c.get());
-    if (image != nullptr && image->Enabled() && !image->SpritePath().empty()) renderer.UseSprite(image->SpritePath());
-  }
-  for (std::size_t i = 0; i < n->ChildCount(); ++i) NameSprites(n->Child(i), renderer);
-}
-}  // namespace
-
-void Scene::NameSpritesInUse(render::Renderer& renderer) {
-  framesSinceSpriteUse_ = 0;
-  renderer.BeginSpriteUse();
-  NameSprites(root_.get(), renderer);
-  renderer.EndSpriteUse();
 }
 
 void Scene::AddDamage(const PixelBox& box) {

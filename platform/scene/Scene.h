@@ -98,14 +98,9 @@ class Scene {
   // The scene that owns the tree of `node`, if any.
   static Scene* Of(const Node* node);
 
-  // Every this many frames presented, the scene names to its renderer the sprites its shown
-  // nodes use (Renderer::BeginSpriteUse): large ones no shown node uses are let go.
-  static constexpr int kSpriteUseFrames = 64;
-
  private:
   void UpdateScale();
   bool Covered(const Node* node) const;
-  void NameSpritesInUse(render::Renderer& renderer);
   std::unique_ptr<Node> root_;
   // Partial redraws: what the last frame was drawn on and the damage not tied to a node.
   bool fullRedraw_ = true;
@@ -119,8 +114,6 @@ class Scene {
   std::uint64_t marks_ = 0;
   bool moving_ = false;
   bool shownSinceUpdate_ = false;
-  // Frames presented since the renderer was last told which sprites the shown nodes use.
-  int framesSinceSpriteUse_ = 0;
   friend class Node;
   double lastPixels_ = 0;
   int screenW_;

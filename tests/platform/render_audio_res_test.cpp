@@ -434,7 +434,7 @@ TEST_F(RenderResFolder, SpritesDrawnFromKeptPixelsMatchThoseDrawnFromTheirTextur
     SDL_Surface* out = r.Surface();
     std::vector<uint8_t> px(static_cast<size_t>(out->pitch) * out->h);
     std::memcpy(px.data(), out->pixels, px.size());
-    return std::make_pair(px, r.ScaledPieceCount());
+    return std::make_pair(px, r.Pieces().Count());
   };
   // The kept copies are written by a first run.
   for (const char* name : {"ui/bg", "ui/glass"}) render(Case{"keep", name, unscaled}, kept.string());

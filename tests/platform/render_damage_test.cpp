@@ -234,7 +234,7 @@ TEST_F(RenderDamage, AreasDrawnAgainFromKeptPixelsShowWhatAWholeFrameShows) {
       ring[s == &whole] = n;
     }
     render::SoftwareRenderer rp(432, 768, Font()), rw(432, 768, Font());
-    rp.SetKeptAreaBudget(c.budget);
+    rp.Kept().SetBudget(c.budget);
     partial.scene.Draw(rp);
     int frame = 0;
     for (int cycle = 0; cycle < 4; ++cycle)
@@ -252,9 +252,9 @@ TEST_F(RenderDamage, AreasDrawnAgainFromKeptPixelsShowWhatAWholeFrameShows) {
         whole.scene.Draw(rw);
         ASSERT_EQ(Differing(Pixels(rp), Pixels(rw)), 0) << "frame " << frame;
       }
-    EXPECT_GE(rp.AreasFromKeptPixels(), c.minFromKept);
-    EXPECT_LE(rp.KeptAreaBytes(), c.budget);
-    EXPECT_GT(rp.KeptAreaCount(), 0u);
+    EXPECT_GE(rp.Kept().Hits(), c.minFromKept);
+    EXPECT_LE(rp.Kept().Bytes(), c.budget);
+    EXPECT_GT(rp.Kept().Count(), 0u);
   }
 }
 
@@ -263,13 +263,13 @@ TEST_F(RenderDamage, AFrameWithNothingChangedDrawsAndPresentsNothing) {
   render::SoftwareRenderer r(432, 768, Font());
   s.scene.Draw(r);
   EXPECT_DOUBLE_EQ(s.scene.LastDrawnPixels(), 432.0 * 768.0);
-  const auto frames = r.FramesDrawn();
+  const auto frames = r.FrameCount();
   const auto marks = s.scene.MarkCount();
   s.title->SetText(s.title->GetText());  // the same value
   EXPECT_EQ(s.scene.MarkCount(), marks);
   s.scene.Draw(r);
   EXPECT_FALSE(s.scene.LastDrawPresented());
-  EXPECT_EQ(r.FramesDrawn(), frames);
+  EXPECT_EQ(r.FrameCount(), frames);
   s.title->SetText("变了");
   EXPECT_GT(s.scene.MarkCount(), marks);
   s.scene.Draw(r);

@@ -111,8 +111,8 @@ TEST_F(RenderRelease, ABackgroundIsHeldOnceAndAScreenClosedLetsItsBackgroundGo) 
   scene_.Draw(r);
   EXPECT_TRUE(Pixels(r) == loadShown);
   // The load screen's background is held as its piece at the output's size alone.
-  EXPECT_EQ(r.ScaledPieceCount(), 1u);
-  EXPECT_EQ(r.SpritesHoldingPixels(), 0u);
+  EXPECT_EQ(r.Pieces().Count(), 1u);
+  EXPECT_EQ(r.Sprites()->HoldingPixels(), 0u);
 
   // The load screen closes for good and the main screen shows.
   load_->SetActive(false);
@@ -120,9 +120,9 @@ TEST_F(RenderRelease, ABackgroundIsHeldOnceAndAScreenClosedLetsItsBackgroundGo) 
   const auto mainShown = Fresh();
   scene_.Draw(r);
   EXPECT_TRUE(Pixels(r) == mainShown);
-  Idle(r, platform::scene::Scene::kSpriteUseFrames);
-  EXPECT_EQ(r.ScaledPieceCount(), 1u) << "the closed screen's background is still held";
-  EXPECT_EQ(r.SpritesHoldingPixels(), 0u);
+  Idle(r, 2 * platform::render::SpriteTable::kLargeIdleFrames);
+  EXPECT_EQ(r.Pieces().Count(), 1u) << "the closed screen's background is still held";
+  EXPECT_EQ(r.Sprites()->HoldingPixels(), 0u);
   EXPECT_TRUE(Pixels(r) == Fresh());
 
   // Drawn at another size (a window resized): read again from the kept copy, drawn as a fresh
@@ -138,7 +138,7 @@ TEST_F(RenderRelease, ABackgroundIsHeldOnceAndAScreenClosedLetsItsBackgroundGo) 
   SoftwareRenderer other(kW, kH);
   const auto small = drawSmall(other, *other.GetSprite("ui/bg"));
   EXPECT_TRUE(drawSmall(r, *bg) == small);
-  EXPECT_EQ(r.SpritesHoldingPixels(), 0u);
+  EXPECT_EQ(r.Sprites()->HoldingPixels(), 0u);
 
   // The load screen shows again: its background is read back.
   main_->SetActive(false);

@@ -191,7 +191,7 @@ TEST_F(RenderSoftware, FastPathsDrawTheSamePixelsAsPlainDrawing) {
   EXPECT_EQ(first[30 * 64 + 10], (Rgba8{0, 0, 255, 255}));    // cleared around it
   frame();                                                    // the edge becomes a kept piece
   const std::vector<Rgba8> third = frame();
-  EXPECT_EQ(r.ScaledPieceCount(), 1u);
+  EXPECT_EQ(r.Pieces().Count(), 1u);
   int differing = 0;
   for (size_t i = 0; i < first.size(); ++i) {
     const Rgba8 a = first[i], b = third[i];
@@ -209,14 +209,14 @@ TEST_F(RenderSoftware, ScaledPiecesAreBoundedByBytesLeastRecentlyDrawnFirst) {
   const auto* sp = r.GetSprite("test/pieces");
   ASSERT_NE(sp, nullptr);
   const size_t piece = 16 * 16 * 4;
-  r.SetPieceBudget(2 * piece);
+  r.Pieces().SetBudget(2 * piece);
   // Three parts of the sprite, each stretched to 16 x 16: a piece each from their second frame.
   auto part = [&](int srcX) {
     r.BeginFrame(black);
     r.DrawSprite(*sp, {static_cast<float>(srcX), 0, 4, 8}, {0, 0, 16, 16}, {255, 255, 255, 255});
     r.EndFrame();
   };
-  auto kept = [&](int srcX) { return r.HasScaledPiece(*sp, {srcX, 0, 4, 8}, 16, 16); };
+  auto kept = [&](int srcX) { return r.Pieces().Has({sp->handle, srcX, 0, 4, 8, 16, 16}); };
   part(0);
   part(0);
   part(2);
@@ -228,7 +228,7 @@ TEST_F(RenderSoftware, ScaledPiecesAreBoundedByBytesLeastRecentlyDrawnFirst) {
   EXPECT_TRUE(kept(0));
   EXPECT_FALSE(kept(2));
   EXPECT_TRUE(kept(4));
-  EXPECT_LE(r.ScaledPieceBytes(), 2 * piece);
+  EXPECT_LE(r.Pieces().Bytes(), 2 * piece);
 }
 
 TEST_F(RenderSoftware, ClearIsSkippedOnlyUnderAnOpaqueFullScreenDraw) {
