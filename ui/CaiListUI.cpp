@@ -75,8 +75,12 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!dish || !n || !c) return;
   const int32_t rank = c->GetStarRank();
   const int32_t lvl = dish->GetLevel();
-  if (!shown_.Changed(cell, {static_cast<int>(dish->CaiType), dish->IsUnLock, lvl, rank, c->GetMoney(),
-                             static_cast<int>(curcellshowtype)}))
+  // The money shows only through what it pays for: the unlock, or the next level.
+  const int64_t unlockCost = dish->IsUnLock ? 0 : ProduceManager::GetCaiUnLockCost(dish->CaiType);
+  const UpLvlState upLvl = dish->IsUnLock ? GetUpLvlBtnState(*dish) : UpLvlState::money_notenough;
+  const bool afford = dish->IsUnLock ? upLvl == UpLvlState::canuplvl : c->GetMoney() >= unlockCost;
+  if (!shown_.Changed(cell, {static_cast<int>(dish->CaiType), dish->IsUnLock, lvl, rank, static_cast<int>(upLvl),
+                             afford, static_cast<int>(curcellshowtype)}))
     return;
   ui::SetPicture(n, "icon", ui::CaiPicture(dish->CaiType));  // under the overlay while locked
   if (!dish->IsUnLock) {
@@ -87,9 +91,7 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
       ui::SetText(n, "unlocknode/unlockbtn/limit", FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(need)));
       panels::SetInteractable(n, "unlocknode/unlockbtn", false);
     } else {
-      const int64_t cost = ProduceManager::GetCaiUnLockCost(dish->CaiType);
-      const bool afford = c->GetMoney() >= cost;
-      ui::SetText(n, "unlocknode/unlockbtn/limit", panels::CostText(cost, afford));
+      ui::SetText(n, "unlocknode/unlockbtn/limit", panels::CostText(unlockCost, afford));
       panels::SetInteractable(n, "unlocknode/unlockbtn", afford);
     }
     return;
@@ -105,8 +107,7 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
       CommonData::SplitNum(ProduceManager::GetCaiScore(dish->CaiType, lvl + 1)));
   ui::SetText(n, "text2", FormatText("{0}\n{1}", profit, score));
   ui::SetText(n, "lvl", LgManager::GetKeyValue(LgManager::GetLgById(184), LgManager::GetLvlStr(lvl)));
-  panels::DrawUpLvlButton(n, "uplvl", GetUpLvlBtnState(*dish), ProduceManager::GetUpLvlCaiCost(dish->CaiType, lvl),
-                          rank);
+  panels::DrawUpLvlButton(n, "uplvl", upLvl, ProduceManager::GetUpLvlCaiCost(dish->CaiType, lvl), rank);
 }
 
 void CaiListUI::DateCellClick(CellDataInfo* item, int type) {

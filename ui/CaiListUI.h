@@ -42,6 +42,7 @@ class CaiListUI : public ListPanel<CaiListUI, CaiInfo> {
   CaiBigType curbigType = CaiBigType::guodi;
   ScroViewList* curshowdatelist = nullptr;
   CellShowType curcellshowtype = CellShowType::type_des;
-  // Dish, unlocked, level, rank, money, description or values shown.
-  ShownCells<std::tuple<int, bool, int32_t, int32_t, int64_t, int>> shown_;
+  // Dish, unlocked, level, rank, the upgrade button's state, whether the money pays the unlock
+  // or the next level, description or values shown.
+  ShownCells<std::tuple<int, bool, int32_t, int32_t, int, bool, int>> shown_;
 };
