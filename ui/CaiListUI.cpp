@@ -1,5 +1,7 @@
 #include "ui/CaiListUI.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/PanelIncludes.h"
 #include "core/common/CommonData.h"
@@ -47,11 +49,24 @@ void CaiListUI::Show(CaiBigType caiBigType) {
 void CaiListUI::UpdateInfo(bool isreset) {
   ProduceManager* p = panels::Produce();
   if (!p) return;
-  // The list widget holds the items by reference: the new list replaces the old one only once
-  // it is complete.
-  CellItemList list;
-  int32_t n = p->GetCaiInfoList(list, curbigType, false);
-  items_.swap(list);
+  // Showing the panel, or another kind, lists the dishes anew; a refresh of the kind listed (the
+  // tick's) sets the levels of the dishes where they stand. The list widget holds the items by
+  // reference: a new list replaces the old one only once it is complete.
+  if (isreset || listedType_ != curbigType || items_.empty()) {
+    CellItemList list;
+    p->GetCaiInfoList(list, curbigType, false);
+    items_.swap(list);
+    listedType_ = curbigType;
+  } else {
+    for (const auto& item : items_) {
+      auto* dish = static_cast<CaiInfo*>(item.get());
+      const int32_t lvl = p->GetCaiLvl(dish->CaiType);
+      dish->SetLevel(lvl);
+      dish->IsUnLock = lvl > 0;
+    }
+  }
+  const auto n = static_cast<int32_t>(std::count_if(
+      items_.begin(), items_.end(), [](const auto& i) { return static_cast<const CaiInfo*>(i.get())->IsUnLock; }));
   if (curshowdatelist) curshowdatelist->UpdateShow(items_, isreset);
   ui::SetText(titletext, ProduceManager::GetCaiBigTypeName(curbigType));
   ui::SetText(moneytext, panels::MoneyLine());

@@ -41,6 +41,8 @@ class CaiListUI : public ListPanel<CaiListUI, CaiInfo> {
   ScroViewList* guodidateScroList = nullptr;
   CaiBigType curbigType = CaiBigType::guodi;
   ScroViewList* curshowdatelist = nullptr;
+  // The kind whose dishes items_ holds.
+  CaiBigType listedType_ = CaiBigType::guodi;
   CellShowType curcellshowtype = CellShowType::type_des;
   // Dish, unlocked, level, rank, the upgrade button's state, whether the money pays the unlock
   // or the next level, description or values shown.
