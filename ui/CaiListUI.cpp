@@ -1,5 +1,7 @@
 #include "ui/CaiListUI.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/PanelIncludes.h"
 #include "core/common/CommonData.h"
@@ -47,11 +49,24 @@ void CaiListUI::Show(CaiBigType caiBigType) {
 void CaiListUI::UpdateInfo(bool isreset) {
   ProduceManager* p = panels::Produce();
   if (!p) return;
-  // The list widget holds the items by reference: the new list replaces the old one only once
-  // it is complete.
-  CellItemList list;
-  int32_t n = p->GetCaiInfoList(list, curbigType, false);
-  items_.swap(list);
+  // Showing the panel, or another kind, lists the dishes anew; a refresh of the kind listed (the
+  // tick's) sets the levels of the dishes where they stand. The list widget holds the items by
+  // reference: a new list replaces the old one only once it is complete.
+  if (isreset || listedType_ != curbigType || items_.empty()) {
+    CellItemList list;
+    p->GetCaiInfoList(list, curbigType, false);
+    items_.swap(list);
+    listedType_ = curbigType;
+  } else {
+    for (const auto& item : items_) {
+      auto* dish = static_cast<CaiInfo*>(item.get());
+      const int32_t lvl = p->GetCaiLvl(dish->CaiType);
+      dish->SetLevel(lvl);
+      dish->IsUnLock = lvl > 0;
+    }
+  }
+  const auto n = static_cast<int32_t>(std::count_if(
+      items_.begin(), items_.end(), [](const auto& i) { return static_cast<const CaiInfo*>(i.get())->IsUnLock; }));
   if (curshowdatelist) curshowdatelist->UpdateShow(items_, isreset);
   ui::SetText(titletext, ProduceManager::GetCaiBigTypeName(curbigType));
   ui::SetText(moneytext, panels::MoneyLine());
@@ -75,8 +90,12 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   if (!dish || !n || !c) return;
   const int32_t rank = c->GetStarRank();
   const int32_t lvl = dish->GetLevel();
-  if (!shown_.Changed(cell, {static_cast<int>(dish->CaiType), dish->IsUnLock, lvl, rank, c->GetMoney(),
-                             static_cast<int>(curcellshowtype)}))
+  // The money shows only through what it pays for: the unlock, or the next level.
+  const int64_t unlockCost = dish->IsUnLock ? 0 : ProduceManager::GetCaiUnLockCost(dish->CaiType);
+  const UpLvlState upLvl = dish->IsUnLock ? GetUpLvlBtnState(*dish) : UpLvlState::money_notenough;
+  const bool afford = dish->IsUnLock ? upLvl == UpLvlState::canuplvl : c->GetMoney() >= unlockCost;
+  if (!shown_.Changed(cell, {static_cast<int>(dish->CaiType), dish->IsUnLock, lvl, rank, static_cast<int>(upLvl),
+                             afford, static_cast<int>(curcellshowtype)}))
     return;
   ui::SetPicture(n, "icon", ui::CaiPicture(dish->CaiType));  // under the overlay while locked
   if (!dish->IsUnLock) {
@@ -87,9 +106,7 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
       ui::SetText(n, "unlocknode/unlockbtn/limit", FormatText(LgManager::GetLgById(250), LgManager::GetStarRank(need)));
       panels::SetInteractable(n, "unlocknode/unlockbtn", false);
     } else {
-      const int64_t cost = ProduceManager::GetCaiUnLockCost(dish->CaiType);
-      const bool afford = c->GetMoney() >= cost;
-      ui::SetText(n, "unlocknode/unlockbtn/limit", panels::CostText(cost, afford));
+      ui::SetText(n, "unlocknode/unlockbtn/limit", panels::CostText(unlockCost, afford));
       panels::SetInteractable(n, "unlocknode/unlockbtn", afford);
     }
     return;
@@ -105,8 +122,7 @@ void CaiListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
       CommonData::SplitNum(ProduceManager::GetCaiScore(dish->CaiType, lvl + 1)));
   ui::SetText(n, "text2", FormatText("{0}\n{1}", profit, score));
   ui::SetText(n, "lvl", LgManager::GetKeyValue(LgManager::GetLgById(184), LgManager::GetLvlStr(lvl)));
-  panels::DrawUpLvlButton(n, "uplvl", GetUpLvlBtnState(*dish), ProduceManager::GetUpLvlCaiCost(dish->CaiType, lvl),
-                          rank);
+  panels::DrawUpLvlButton(n, "uplvl", upLvl, ProduceManager::GetUpLvlCaiCost(dish->CaiType, lvl), rank);
 }
 
 void CaiListUI::DateCellClick(CellDataInfo* item, int type) {

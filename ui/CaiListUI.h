@@ -41,7 +41,10 @@ class CaiListUI : public ListPanel<CaiListUI, CaiInfo> {
   ScroViewList* guodidateScroList = nullptr;
   CaiBigType curbigType = CaiBigType::guodi;
   ScroViewList* curshowdatelist = nullptr;
+  // The kind whose dishes items_ holds.
+  CaiBigType listedType_ = CaiBigType::guodi;
   CellShowType curcellshowtype = CellShowType::type_des;
-  // Dish, unlocked, level, rank, money, description or values shown.
-  ShownCells<std::tuple<int, bool, int32_t, int32_t, int64_t, int>> shown_;
+  // Dish, unlocked, level, rank, the upgrade button's state, whether the money pays the unlock
+  // or the next level, description or values shown.
+  ShownCells<std::tuple<int, bool, int32_t, int32_t, int, bool, int>> shown_;
 };

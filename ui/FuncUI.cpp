@@ -78,8 +78,16 @@ void FuncUI::Init() {
     jinshouzhimoneytext = ui::Need(r, "main/tap/jinshouzhi/money");
     jinshouzhiratetext = ui::Need(r, "main/tap/jinshouzhi/ratebg/rate");
     jinshouzhitimetext = ui::Need(r, "main/tap/double/time");
+    jinshouzhilabel = r->Find("main/tap/double/label");
+    jinshouzhiad = r->Find("main/tap/double/ad");
+    // The name's line stands above a panel's frame: it is set with every refresh.
+    header_.Bind(ui::Need(r, "main/header"), {starranktext, moneytext, zhuanshitext, sheshiscoretext, meishiscoretext});
+    queue_.Bind(ui::Need(r, "main/queue"),
+                {paiduitext, paiduprocessimg ? paiduprocessimg->GetNode() : nullptr, jiasutext, jiasutimetext});
+    tap_.Bind(ui::Need(r, "main/tap"), {jinshouzhiimg ? jinshouzhiimg->GetNode() : nullptr, jinshouzhimoneytext,
+                                        jinshouzhilabel, jinshouzhiad, jinshouzhitimetext, jinshouzhiratetext});
 
-    // Once a widget an opaque panel hid shows again, it is refreshed before the frame is drawn.
+    // Once a part an opaque panel hid shows again, it is refreshed before the frame is drawn.
     // It asks for no frames of its own.
     r->AddComponent<FrameHook>([this](float) { CatchUp(); }, [] { return false; });
     r->SetHandler("EditNameClick", [this](int) { EditNameClick(); });
@@ -135,54 +143,42 @@ void FuncUI::UpdateFigures(bool turnRings) {
   CompanyManager* c = ui::Company();
   ProduceManager* p = Produce();
   if (!c || !p) return;
-  // What an opaque panel hides wholly is left as it is (hidden_) and refreshed once it shows.
-  // Without a panel open over the screen everything shows (nothing to look for).
+  // A part an opaque panel hides wholly is left as it is and refreshed once it shows.
   const bool panelOver = PanelOver();
-  if (!panelOver) hidden_.Clear();
-  auto shows = [this, panelOver](const Node* n) { return hidden_.Sets(n, panelOver); };
   const int32_t rank = c->GetStarRank();
-  if (shows(nametext)) {
-    ui::SetText(nametext, c->GetName());
-    if (auto* t = ui::TextAt(nametext))
-      t->SetColor(platform::scene::Color{18 / 255.0f, 26 / 255.0f, 45 / 255.0f, 1.0f});
-  }
-  if (shows(starranktext))
+  ui::SetText(nametext, c->GetName());
+  if (auto* t = ui::TextAt(nametext)) t->SetColor(platform::scene::Color{18 / 255.0f, 26 / 255.0f, 45 / 255.0f, 1.0f});
+  if (!header_.Skips(panelOver)) {
     ui::SetText(starranktext, LgManager::GetKeyValue(LgManager::GetLgById(90), LgManager::GetStarRank(rank)));
-  if (shows(moneytext)) ui::SetText(moneytext, panels::MoneyLine());
-  if (shows(zhuanshitext))
+    ui::SetText(moneytext, panels::MoneyLine());
     ui::SetText(zhuanshitext, LgManager::GetKeyValue(DataEnum::GetZiChanType(ZiChanType::zs),
                                                      CommonData::SplitStr(std::to_string(c->GetZhuanShi()))));
-  if (shows(sheshiscoretext))
     ui::SetText(sheshiscoretext,
                 LgManager::GetKeyValue(LgManager::GetLgById(154), CommonData::SplitNum(p->GetSheShiScore())));
-  if (shows(meishiscoretext))
     ui::SetText(meishiscoretext,
                 LgManager::GetKeyValue(LgManager::GetLgById(155), CommonData::SplitNum(p->GetMeiShiScore())));
-  if (shows(paiduitext))
+  }
+  const int32_t s = c->GetJiaSuTime();
+  if (!queue_.Skips(panelOver)) {
     ui::SetText(paiduitext, LgManager::GetKeyValue(
                                 LgManager::GetLgById(306),
                                 FormatText("{0}/{1}", p->GetWaitNum(), CommonData::InitLvlExtenInfo(rank).waitnum)));
-  if (paiduprocessimg && shows(paiduprocessimg->GetNode())) {
-    float cd = p->GetLaiKeCd();
-    paiduprocessimg->SetFillAmount(cd > 0.0f ? p->keliutimecd / cd : 0.0f);
-  }
-  if (jiasubtn) {
-    int32_t s = c->GetJiaSuTime();
-    Image* ring = jiasuring;
+    if (paiduprocessimg) {
+      float cd = p->GetLaiKeCd();
+      paiduprocessimg->SetFillAmount(cd > 0.0f ? p->keliutimecd / cd : 0.0f);
+    }
     // The label sits above the clock while one runs and in the middle of the button otherwise.
-    if (shows(jiasutext)) {
-      if (jiasutext) jiasutext->SetAnchoredPosition({92.0f, s <= 0 ? 0.0f : 24.0f});
-      ui::SetText(jiasutext, LgManager::GetLgById(s <= 0 ? 336 : 337));
-    }
-    if (shows(jiasutimetext)) ui::SetText(jiasutimetext, s <= 0 ? std::string() : CommonData::TimeToStr(s));
-    // The ring turns a step with every refresh of a tick, seen or not, so that it stands where
-    // it would have when it shows again.
-    if (ring && s <= 0) {
-      ring->SetFillAmount(0.0f);
-    } else if (ring && turnRings) {
-      float f = ring->FillAmount() + 0.05f;
-      ring->SetFillAmount(f > 1.0f ? 0.0f : f);
-    }
+    if (jiasutext) jiasutext->SetAnchoredPosition({92.0f, s <= 0 ? 0.0f : 24.0f});
+    ui::SetText(jiasutext, LgManager::GetLgById(s <= 0 ? 336 : 337));
+    ui::SetText(jiasutimetext, s <= 0 ? std::string() : CommonData::TimeToStr(s));
+  }
+  // The ring turns a step with every refresh of a tick, seen or not, so that it stands where it
+  // would have when it shows again.
+  if (jiasuring && s <= 0) {
+    jiasuring->SetFillAmount(0.0f);
+  } else if (jiasuring && turnRings) {
+    float f = jiasuring->FillAmount() + 0.05f;
+    jiasuring->SetFillAmount(f > 1.0f ? 0.0f : f);
   }
   if (GM() && GM()->produceui) GM()->produceui->UpdateCells(turnRings, panelOver);
   UpdateJinShouZhi();
@@ -192,33 +188,23 @@ bool FuncUI::PanelOver() { return GM() && GM()->IsQueueHoldingPanelShowing(); }
 
 void FuncUI::CatchUp() {
   ProduceListUI* grid = GM() ? GM()->produceui.get() : nullptr;
-  if (!hidden_.AnyShows() && !(grid && grid->HiddenCellShows())) return;
-  // Only what was left unset: the rings already turned with each tick.
+  if (!header_.ShowsAgain() && !queue_.ShowsAgain() && !tap_.ShowsAgain() && !(grid && grid->ShowsAgain())) return;
+  // The rings already turned with each tick.
   UpdateFigures(false);
 }
 
 void FuncUI::UpdateJinShouZhi() {
   TimeCdManager* cds = Cds();
-  if (!cds) return;
-  const bool panelOver = PanelOver();
-  auto shows = [this, panelOver](const Node* n) { return hidden_.Sets(n, panelOver); };
-  if (jinshouzhiimg && shows(jinshouzhiimg->GetNode()))
-    jinshouzhiimg->SetFillAmount(cds->GetCd(TimeCDType::jinshouzhi_cd));
-  if (shows(jinshouzhimoneytext))
-    ui::SetText(jinshouzhimoneytext,
-                FormatText(LgManager::GetLgById(362), CommonData::MoneySplit(GetJinSHouZhiMoney())));
+  if (!cds || tap_.Skips(PanelOver())) return;
+  if (jinshouzhiimg) jinshouzhiimg->SetFillAmount(cds->GetCd(TimeCDType::jinshouzhi_cd));
+  ui::SetText(jinshouzhimoneytext, FormatText(LgManager::GetLgById(362), CommonData::MoneySplit(GetJinSHouZhiMoney())));
   int32_t b = TruncToInt32(cds->GetCd(TimeCDType::jinshouzhi_ads));
   // The ten-times label and its ad mark sit above the clock while one runs and in the middle of
   // the button otherwise.
-  if (Node* r = Root()) {
-    if (Node* label = r->Find("main/tap/double/label"); label && shows(label))
-      label->SetAnchoredPosition({92.0f, b <= 0 ? -53.0f : -20.0f});
-    if (Node* ad = r->Find("main/tap/double/ad"); ad && shows(ad))
-      ad->SetAnchoredPosition({18.0f, b <= 0 ? -53.0f : -22.0f});
-  }
-  if (shows(jinshouzhitimetext)) ui::SetText(jinshouzhitimetext, b <= 0 ? std::string() : CommonData::TimeToStr(b));
-  if (shows(jinshouzhiratetext))
-    ui::SetText(jinshouzhiratetext, b <= 0 ? std::string("x1") : FormatText("x{0}", GetJinSHouZhiRate()));
+  if (jinshouzhilabel) jinshouzhilabel->SetAnchoredPosition({92.0f, b <= 0 ? -53.0f : -20.0f});
+  if (jinshouzhiad) jinshouzhiad->SetAnchoredPosition({18.0f, b <= 0 ? -53.0f : -22.0f});
+  ui::SetText(jinshouzhitimetext, b <= 0 ? std::string() : CommonData::TimeToStr(b));
+  ui::SetText(jinshouzhiratetext, b <= 0 ? std::string("x1") : FormatText("x{0}", GetJinSHouZhiRate()));
 }
 
 void FuncUI::UpdateTaskPoint(bool b) { UpdateXiaoYuanDian(tasknode, b, "task"); }

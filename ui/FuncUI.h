@@ -21,8 +21,9 @@ class FuncUI : public UIPanel {
   void Init() override;
   void Show() override;
   void Hide() override;
-  // Redraws what the screen shows from the current data; what an opaque panel hides wholly
-  // waits until it shows again (the rings of running steps turn all the same).
+  // Redraws what the screen shows from the current data; a part of it (the header, the queue
+  // line, the tap buttons, the table grid) that an opaque panel hides wholly waits until it shows
+  // again (the rings of running steps turn all the same).
   void UpdateInfo();
   void Refresh(bool) override { UpdateInfo(); }
   void UpdateJinShouZhi();
@@ -86,8 +87,12 @@ class FuncUI : public UIPanel {
   platform::scene::Node* jinshouzhimoneytext = nullptr;
   platform::scene::Node* jinshouzhitimetext = nullptr;
   platform::scene::Node* jinshouzhiratetext = nullptr;
+  platform::scene::Node* jinshouzhilabel = nullptr;
+  platform::scene::Node* jinshouzhiad = nullptr;
   bool hooked_ = false;
-  ui::HiddenFigures hidden_;
+  // The parts the refresh sets: the company header, the queue line with the double-speed button,
+  // and the tap-for-money buttons (the table grid is asked on its own).
+  ui::HiddenPart header_, queue_, tap_;
   // `turnRings`: a refresh that stands for a tick turns the rings of running steps a step.
   void UpdateFigures(bool turnRings);
   // Sets what was left unset under a panel once it shows again.

@@ -44,9 +44,14 @@ void OtherProductList::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) 
   CompanyManager* c = ui::Company();
   if (!op || !n || !c) return;
   const int64_t zs = c->GetZhuanShi();
-  if (!shown_.Changed(
-          cell, {static_cast<int>(op->OtherProductType), op->IsCanUse(), op->IsUnLock, op->GetLevel(),
-                 op->GetUpLvlTime(), op->IsUnLock ? op->GetExpendTime() : 0, c->GetStarRank(), c->GetMoney(), zs}))
+  // The money and the diamonds show only through what they pay for: finishing a running build or
+  // level-up now, the next level, the unlock.
+  const int32_t running = op->IsCanUse() ? op->GetUpLvlTime() : op->IsUnLock ? op->GetExpendTime() : 0;
+  const int pays = running > 0      ? static_cast<int>(zs >= ProduceManager::GetZSByTime(running))
+                   : op->IsCanUse() ? static_cast<int>(GetUpLvlBtnState(*op))
+                                    : static_cast<int>(c->GetMoney() >= op->GetConfiginfo().unlockmoney);
+  if (!shown_.Changed(cell, {static_cast<int>(op->OtherProductType), op->IsCanUse(), op->IsUnLock, op->GetLevel(),
+                             op->GetUpLvlTime(), op->IsUnLock ? op->GetExpendTime() : 0, c->GetStarRank(), pays}))
     return;
   ui::SetPicture(n, "icon", op->GetIcon());
   if (op->IsCanUse()) {

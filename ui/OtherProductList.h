@@ -26,6 +26,8 @@ class OtherProductList : public ListPanel<OtherProductList, OtherProductInfo> {
   void BackClick();
 
  private:
-  // Business, usable, unlocked, level, upgrade and build seconds, rank, money, diamonds.
-  ShownCells<std::tuple<int, bool, bool, int32_t, int32_t, int32_t, int32_t, int64_t, int64_t>> shown_;
+  // Business, usable, unlocked, level, upgrade and build seconds, rank, and what the money or the
+  // diamonds pay for (whether they finish the running step now, the upgrade button's state, whether
+  // they pay the unlock).
+  ShownCells<std::tuple<int, bool, bool, int32_t, int32_t, int32_t, int32_t, int>> shown_;
 };

@@ -1,5 +1,6 @@
 #include "ui/ProduceListUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -49,8 +50,20 @@ void TurnRing(platform::scene::Image* img) {
 }  // namespace
 
 void ProduceListUI::Init() {
-  if (FindFrame({.probe = "list", .list = "list", .listNeeded = true}) && dateScroList) dateScroList->SetColNum(3);
+  Node* r = FindFrame({.probe = "list", .list = "list", .listNeeded = true});
+  if (r && dateScroList) {
+    dateScroList->SetColNum(3);
+    grid_.Bind(ui::Need(r, "list/Viewport/Content"));
+  }
   Hide();
+}
+
+std::size_t ProduceListUI::ListedCount(const ProduceManager& p) {
+  for (int i = 0; i < EnumInt(ProductType::type_count); ++i) {
+    const ProduceCellInfo* t = p.GetProduceInfo(static_cast<ProductType>(i));
+    if (!t || !t->IsCanUse()) return static_cast<std::size_t>(i) + 1;
+  }
+  return static_cast<std::size_t>(EnumInt(ProductType::type_count));
 }
 
 void ProduceListUI::UpdateInfo(bool b) {
@@ -58,21 +71,43 @@ void ProduceListUI::UpdateInfo(bool b) {
   if (!p) return;
   CellItemList all;
   p->GetProduceList(all);
-  items_.clear();
-  for (auto& item : all) {
-    items_.push_back(item);
-    auto* t = dynamic_cast<ProduceCellInfo*>(item.get());
-    if (!t || !t->IsCanUse()) break;
-  }
+  all.resize(std::min(all.size(), ListedCount(*p)));
+  items_.swap(all);
   if (dateScroList) dateScroList->UpdateShow(items_, b);
 }
 
 void ProduceListUI::UpdateCells(bool turnRings, bool panelOver) {
+  // The part is the cells in use (the scroll view's frame is wider than a panel over the screen).
+  std::vector<const Node*>& cells = grid_.Figures();
+  cells.clear();
+  if (dateScroList)
+    for (const ScroViewCell* cell : dateScroList->CellList())
+      if (cell->IsUse()) cells.push_back(cell->GetNode());
+  // Hidden, the cells keep what they showed and the rings of running steps turn all the same;
+  // once another table is listed (a build ended), the cells are placed and filled again.
+  ProduceManager* p = Produce();
+  if (grid_.Skips(panelOver) && p && ListedCount(*p) == items_.size()) {
+    if (turnRings) TurnRunningRings();
+    return;
+  }
   turnRings_ = turnRings;
-  lookForHidden_ = panelOver;
-  if (!panelOver) hidden_.Clear();
   UpdateInfo(false);
   turnRings_ = true;
+}
+
+void ProduceListUI::TurnRunningRings() {
+  if (!dateScroList) return;
+  const char* const rings[] = {"notnullinfo/1/des/ing", "notnullinfo/2/des/ing", "notnullinfo/3/des/ing"};
+  for (ScroViewCell* cell : dateScroList->CellList()) {
+    auto* t = cell->IsUse() ? dynamic_cast<const ProduceCellInfo*>(cell->CellData()) : nullptr;
+    if (!t || !t->IsCanUse() || t->HuoguoState == HuoGuoState::Null) continue;
+    Node* ring = At(cell->GetNode(), rings[RunningStep(t->HuoguoState)]);
+    TurnRing(ring ? ring->GetComponent<platform::scene::Image>() : nullptr);
+  }
+}
+
+int ProduceListUI::RunningStep(HuoGuoState state) {
+  return state == HuoGuoState::diancai ? 0 : state == HuoGuoState::yongcan ? 1 : 2;
 }
 
 Node* ProduceListUI::At(Node* base, const char* path) {
@@ -123,16 +158,12 @@ void ProduceListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   CompanyManager* company = ui::Company();
   ProduceManager* p = Produce();
   if (!t || !c || !company || !p) return;
-  // A cell whose shown state is unchanged, or that a panel hides, only turns the ring of its
-  // running step (a hidden one keeps the state it showed, and is filled once it shows).
+  // A cell whose shown state is unchanged only turns the ring of its running step.
   CellState now = StateOf(*t, *company, *p);
-  if (!hidden_.Sets(c, lookForHidden_) || !shown_.Changed(cell, now)) {
-    if (turnRings_ && now.canUse && now.state != static_cast<int>(HuoGuoState::Null)) {
+  if (!shown_.Changed(cell, now)) {
+    if (turnRings_ && now.canUse && t->HuoguoState != HuoGuoState::Null) {
       const char* const rings[] = {"notnullinfo/1/des/ing", "notnullinfo/2/des/ing", "notnullinfo/3/des/ing"};
-      const int step = now.state == static_cast<int>(HuoGuoState::diancai)   ? 0
-                       : now.state == static_cast<int>(HuoGuoState::yongcan) ? 1
-                                                                             : 2;
-      Node* ring = At(c, rings[step]);
+      Node* ring = At(c, rings[RunningStep(t->HuoguoState)]);
       TurnRing(ring ? ring->GetComponent<platform::scene::Image>() : nullptr);
     }
     return;

@@ -2,6 +2,7 @@
 // The table grid of the main screen, three to a row: every usable table with the progress of
 // its guest group, followed by the next table still to be unlocked or still being built. Its
 // cells unlock a table, finish its building with diamonds, or open a waiting table's bill.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,11 +28,11 @@ class ProduceListUI : public ListPanel<ProduceListUI, ProduceCellInfo> {
   void DireUpdate() { UpdateInfo(false); }
   // The main screen's refresh: UpdateInfo(false), the rings of running steps turning a step
   // unless `turnRings` is false (a refresh of what showed again, not of a tick). With
-  // `panelOver` (a panel is open over the screen) a cell that an opaque panel hides wholly only
-  // turns its ring; it is filled once it shows.
+  // `panelOver` (a panel is open over the screen) a grid that an opaque panel hides wholly only
+  // turns the rings of its cells; it is filled once it shows.
   void UpdateCells(bool turnRings, bool panelOver);
-  // Whether a cell left unfilled under a panel shows now.
-  bool HiddenCellShows() const { return hidden_.AnyShows(); }
+  // Whether the grid was left unfilled under a panel and shows now.
+  bool ShowsAgain() const { return grid_.ShowsAgain(); }
   void DirUpdateList() { UpdateInfo(false); }
   void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item);
   void UpdateNoNode(platform::scene::Node* node, int titleid, const std::string* numstr, bool isfinish);
@@ -56,7 +57,13 @@ class ProduceListUI : public ListPanel<ProduceListUI, ProduceCellInfo> {
   std::unordered_map<const platform::scene::Node*, std::vector<std::pair<const char*, platform::scene::Node*>>>
       lookups_;
   ShownCells<CellState> shown_;
-  ui::HiddenFigures hidden_;
+  // How many tables the grid lists: the usable ones up to the first that is not, that one
+  // included (the next to unlock or still being built).
+  static std::size_t ListedCount(const ProduceManager& p);
+  // The rings of the running steps of the cells in use (the steps their tables are at).
+  void TurnRunningRings();
+  // The step a table at `state` runs: ordering, eating, paying.
+  static int RunningStep(HuoGuoState state);
+  ui::HiddenPart grid_;
   bool turnRings_ = true;
-  bool lookForHidden_ = false;
 };

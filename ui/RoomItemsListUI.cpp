@@ -50,7 +50,10 @@ void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
   CompanyManager* c = ui::Company();
   if (!it || !n || !c) return;
   const int32_t lvl = it->GetLevel();
-  if (!shown_.Changed(cell, {static_cast<int>(it->ProductItemType), lvl, c->GetStarRank(), c->GetMoney()})) return;
+  // The money shows only through the upgrade button's state.
+  const UpLvlState upLvl = GetUpLvlBtnState(*it);
+  if (!shown_.Changed(cell, {static_cast<int>(it->ProductItemType), lvl, c->GetStarRank(), static_cast<int>(upLvl)}))
+    return;
   ui::SetPicture(n, "icon", it->GetIcon());
   ui::SetText(n, "text1", it->GetName());
   ui::SetText(
@@ -59,8 +62,8 @@ void RoomItemsListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* item) {
                             CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(it->ProductItemType, lvl)),
                             CommonData::SplitNum(ProduceManager::GetZhuangXiuScore(it->ProductItemType, lvl + 1))));
   ui::SetText(n, "lvl", LgManager::GetKeyValue(LgManager::GetLgById(184), LgManager::GetLvlStr(lvl)));
-  panels::DrawUpLvlButton(n, "uplvl", GetUpLvlBtnState(*it),
-                          ProduceManager::GetUpLvlZhuangXiuCost(it->ProductItemType, lvl), c->GetStarRank());
+  panels::DrawUpLvlButton(n, "uplvl", upLvl, ProduceManager::GetUpLvlZhuangXiuCost(it->ProductItemType, lvl),
+                          c->GetStarRank());
 }
 
 void RoomItemsListUI::DateCellClick(CellDataInfo* item, int type) {

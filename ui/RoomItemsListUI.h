@@ -26,6 +26,6 @@ class RoomItemsListUI : public ListPanel<RoomItemsListUI, RoomItemInfo> {
   void BackClick();
 
  private:
-  // Item, level, rank, money.
-  ShownCells<std::tuple<int, int32_t, int32_t, int64_t>> shown_;
+  // Item, level, rank, the upgrade button's state (all the money decides).
+  ShownCells<std::tuple<int, int32_t, int32_t, int>> shown_;
 };

@@ -1,8 +1,5 @@
 #include "ui/UiCommon.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
@@ -41,18 +38,12 @@ void SetActive(platform::scene::Node* base, std::string_view path, bool on) {
   }
 }
 
-bool HiddenFigures::Skip(const platform::scene::Node* node) {
-  const bool hidden = platform::scene::Scene::Hides(node);
-  auto at = std::find(nodes_.begin(), nodes_.end(), node);
-  if (hidden && at == nodes_.end()) nodes_.push_back(node);
-  if (!hidden && at != nodes_.end()) nodes_.erase(at);
-  return hidden;
+bool HiddenPart::Skips(bool panelOver) {
+  skipped_ = panelOver && platform::scene::Scene::Hides(part_, figures_);
+  return skipped_;
 }
 
-bool HiddenFigures::AnyShows() const {
-  return std::any_of(nodes_.begin(), nodes_.end(),
-                     [](const platform::scene::Node* n) { return !platform::scene::Scene::Hides(n); });
-}
+bool HiddenPart::ShowsAgain() const { return skipped_ && !platform::scene::Scene::Hides(part_, figures_); }
 
 CompanyManager* Company() {
   GameDataManager* d = GameManager::GetGameDataManager();

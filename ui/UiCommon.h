@@ -3,6 +3,7 @@
 // way to show player-typed text literally inside rich text.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/common/DataEnum.h"
@@ -30,24 +31,29 @@ void SetActive(platform::scene::Node* base, std::string_view path, bool on);
 // The node at `path`, reported when missing.
 platform::scene::Node* Need(platform::scene::Node* base, std::string_view path);
 
-// The widgets of a screen that its refresh left as they were because an opaque panel drawn above
-// them hid them wholly (platform::scene::Scene::Hides): nothing of them would show, so their
-// texts are neither made nor laid out. Once one shows again the screen refreshes it.
-class HiddenFigures {
+// A part of a screen (its header, its table grid) that the screen's refresh skips whole while
+// the figures it sets lie under an opaque panel drawn above it (platform::scene::Scene::Hides):
+// nothing of them would show, so none of its texts is made or laid out. The screen refreshes it
+// once it shows again.
+class HiddenPart {
  public:
-  // True when `node` is hidden now; it is then kept until a refresh finds it showing.
-  bool Skip(const platform::scene::Node* node);
-  // Whether a refresh sets `node`: always while no panel is over the screen (`lookForHidden`
-  // false), otherwise unless it is hidden now.
-  bool Sets(const platform::scene::Node* node, bool lookForHidden) { return !lookForHidden || !Skip(node); }
-  // Whether a widget kept shows now (a refresh would change what is seen).
-  bool AnyShows() const;
-  bool Any() const { return !nodes_.empty(); }
-  // A refresh that sets everything (no panel can be over the screen) forgets them all.
-  void Clear() { nodes_.clear(); }
+  // The part and the figures below it that its refresh sets (none: the part itself).
+  void Bind(const platform::scene::Node* part, std::vector<const platform::scene::Node*> figures = {}) {
+    part_ = part;
+    figures_ = std::move(figures);
+  }
+  // The figures, for a part whose figures change (the cells a list shows).
+  std::vector<const platform::scene::Node*>& Figures() { return figures_; }
+  // Whether a refresh skips the part now: a panel is over the screen (`panelOver`; otherwise
+  // nothing can hide it) and the part is hidden. A skipped part is kept until a refresh sets it.
+  bool Skips(bool panelOver);
+  // Whether the part was skipped and shows now (a refresh would change what is seen).
+  bool ShowsAgain() const;
 
  private:
-  std::vector<const platform::scene::Node*> nodes_;
+  const platform::scene::Node* part_ = nullptr;
+  std::vector<const platform::scene::Node*> figures_;
+  bool skipped_ = false;
 };
 
 // The running company and data owner (nullptr before start-up).

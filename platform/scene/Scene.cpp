@@ -148,6 +148,14 @@ Xf ChildXf(const Xf& p, const Node* parent, const Node* n) {
   return x;
 }
 
+// The place of `n` as the draw pass finds it: below `top` (whose place is `at`) when it lies
+// there, otherwise from the root down.
+Xf XfBelow(const Node* top, const Xf& at, const Node* n) {
+  if (n == top) return at;
+  if (!n->Parent()) return RootXf(n);
+  return ChildXf(XfBelow(top, at, n->Parent()), n->Parent(), n);
+}
+
 PixelBox ToBox(const render::PixelRect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
 render::PixelRect ToRect(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
 
@@ -573,23 +581,29 @@ bool Scene::Shows(const Node* node) {
   return !node->drawnAll_.Empty() && !scene->Covered(node);
 }
 
-bool Scene::Hides(const Node* node) {
-  if (!node) return false;
-  const Node* root = node;
-  for (const Node* n = node; n; n = n->parent_) {
+bool Scene::Hides(const Node* part, std::span<const Node* const> held) {
+  if (!part) return false;
+  const Node* root = part;
+  for (const Node* n = part; n; n = n->parent_) {
     if (!n->active_ || n->damaged_) return false;
     root = n;
   }
   const Scene* scene = root->scene_;
   if (scene == nullptr || scene->fullRedraw_ || scene->lastSerial_ == 0) return false;
-  // What it drew first (the rect takes longer to find), then that with its rect in output
-  // pixels (canvas Y grows upwards).
-  if (!node->drawnAll_.Empty() && !CoveredAfter(node, node->drawnAll_)) return false;
-  const Rect r = node->WorldRect();
+  root->EnsureLayout();
+  const Xf at = XfBelow(nullptr, {}, part);
+  // A node's rect in output pixels (canvas Y grows upwards) with what it drew.
   const float k = scene->lastScale_, h = scene->lastOutput_.y1;
-  const PixelBox own = Outward({r.x * k, h - (r.y + r.height) * k, (r.x + r.width) * k, h - r.y * k});
-  const PixelBox box = own.Union(node->drawnAll_);
-  return !box.Empty() && CoveredAfter(node, box);
+  auto boxOf = [k, h](const Node* n, const Rect& r) {
+    return Outward({r.x * k, h - (r.y + r.height) * k, (r.x + r.width) * k, h - r.y * k}).Union(n->drawnAll_);
+  };
+  PixelBox box = held.empty() ? boxOf(part, at.rect) : PixelBox{};
+  for (const Node* n : held) {
+    if (!n || !n->active_) continue;
+    if (n->damaged_) return false;
+    box = box.Union(boxOf(n, XfBelow(part, at, n).rect));
+  }
+  return !box.Empty() && CoveredAfter(part, box);
 }
 
 Node* Scene::HitTest(Vec2 canvasPoint) const {

@@ -9,6 +9,7 @@
 // draws and presents nothing. Renderers that do not keep their frame are drawn whole.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -86,11 +87,14 @@ class Scene {
   // masks, and not wholly under an opaque graphic drawn after it. A node marked since then
   // counts as shown until it is drawn; so does every node of a tree outside a scene.
   static bool Shows(const Node* node);
-  // Whether `node` lay wholly under an opaque graphic drawn after it in the last frame: its
-  // drawn box and its own rect (what a new text or picture in it would cover) both inside that
-  // graphic's opaque part. False while anything tells otherwise: inactive, marked since, a scene
-  // not drawn yet or about to be drawn whole, a tree outside a scene.
-  static bool Hides(const Node* node);
+  // Whether the nodes `held` below `part` (the figures of a part of a screen) lay wholly under an
+  // opaque graphic drawn after `part` in the last frame: their drawn boxes and own rects (what a
+  // new text or picture in them would cover); the part's own graphics, a backdrop, may show.
+  // Without `held`, the same of `part` itself. An inactive held node counts for nothing. False
+  // while anything tells otherwise: `part` or a node above it inactive, `part`, a node above it or
+  // a held node marked since, a scene not drawn yet or about to be drawn whole, a tree outside a
+  // scene.
+  static bool Hides(const Node* part, std::span<const Node* const> held = {});
 
   // The topmost node with a raycast-target graphic under the point (canvas units), or nullptr.
   Node* HitTest(Vec2 canvasPoint) const;

@@ -384,6 +384,63 @@ TEST_F(RenderDamage, AWidgetIsHiddenOnlyWhileItsDrawingAndItsRectLieUnderAnOpaqu
   EXPECT_FALSE(scene::Scene::Hides(title));
 }
 
+// A part of a screen (a bar of figures over its backdrop) is hidden while the figures it sets
+// lie under an opaque graphic drawn after it, though its backdrop, wider than that graphic,
+// shows; one question answers for them all.
+TEST_F(RenderDamage, APartIsHiddenWhileItsFiguresLieUnderAnOpaqueGraphic) {
+  Screen s;
+  render::SoftwareRenderer r(432, 768, Font());
+  Node* bar = AddImage(s.root, "bar", "dmg/panel", {0, -300}, {800, 160}, Image::Type::Sliced);
+  Node* figure = AddText(bar, "figure", "¥1,234", {-100, 0})->GetNode();
+  figure->SetSizeDelta({300, 60});
+  Node* spare = AddText(bar, "spare", "", {-100, 0})->GetNode();
+  spare->SetSizeDelta({100, 40});
+  AddText(bar, "beside", "名字", {300, 0});  // a figure of the bar that is not asked about
+  Node* patch = AddImage(s.root, "patch", "dmg/opaque", {-100, -300}, {500, 120});
+  const std::vector<const Node*> figures = {figure, spare};
+  s.scene.Draw(r);
+  EXPECT_TRUE(scene::Scene::Hides(bar, figures));
+  EXPECT_FALSE(scene::Scene::Hides(bar));  // the backdrop itself shows around the patch
+  struct Case {
+    const char* name;
+    std::function<void()> change, undo;
+  };
+  const std::vector<Case> cases = {
+      {"a figure stands beside the patch",
+       [&] {
+         figure->SetAnchoredPosition({250, 0});
+       },
+       [&] {
+         figure->SetAnchoredPosition({-100, 0});
+       }},
+      {"an empty figure's rect stands beside the patch (a new text there would show)",
+       [&] {
+         spare->SetAnchoredPosition({330, 0});
+       },
+       [&] {
+         spare->SetAnchoredPosition({-100, 0});
+       }},
+      {"the patch goes below the bar", [&] { patch->SetSiblingIndex(1); }, [&] { patch->SetAsLastSibling(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    s.scene.Draw(r);
+    EXPECT_FALSE(scene::Scene::Hides(bar, figures));
+    c.undo();
+    s.scene.Draw(r);
+    EXPECT_TRUE(scene::Scene::Hides(bar, figures));
+  }
+  // Marked, a figure counts as shown until it is drawn.
+  figure->GetComponent<scene::Text>()->SetText("¥2,345");
+  EXPECT_FALSE(scene::Scene::Hides(bar, figures));
+  // A hidden figure beside the patch counts for nothing: nothing of it would show.
+  spare->SetAnchoredPosition({330, 0});
+  spare->SetActive(false);
+  s.scene.Draw(r);
+  EXPECT_TRUE(scene::Scene::Hides(bar, figures));
+}
+
 // Changes under an opaque panel draw nothing; once the panel goes below them again, or lets
 // them through, they show as a whole frame shows them. The steps follow one another.
 TEST_F(RenderDamage, WhatChangesUnderAnOpaquePanelIsNotRedrawn) {

@@ -267,12 +267,17 @@ TEST_F(DishPanel, RoomItemsShowScoreCapAndUpgrade) {
   company().SetStarRank(66);
   Tick();
   EXPECT_FALSE(h->IsActive(RoomCell(ProductItemType::zhuoyi) + "/uplvl"));
-  // An upgrade: paid, one level, toast, task.
+  // The money alone decides again while the list shows: one short, then enough.
   SetRoom(ProductItemType::zhuoyi, 1);
   const int64_t cost = ProduceManager::GetUpLvlZhuangXiuCost(ProductItemType::zhuoyi, 1);
+  company().SetMoney(cost - 1);
+  Tick();
+  EXPECT_FALSE(Interactable(RoomCell(ProductItemType::zhuoyi) + "/uplvl"));
   company().SetMoney(cost);
   Tick();
   c = RoomCell(ProductItemType::zhuoyi);
+  EXPECT_TRUE(Interactable(c + "/uplvl"));
+  // An upgrade: paid, one level, toast, task.
   // 桌椅 scores 1 + (level - 1) x 1.
   EXPECT_EQ(h->TextOf(c + "/text2"), "设施评分：1 → <color=green>2</color>");
   ASSERT_TRUE(h->Tap(c + "/uplvl"));

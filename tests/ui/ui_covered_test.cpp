@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/common/CommonData.h"
@@ -23,16 +24,19 @@ namespace {
 
 using platform::scene::Node;
 
-// Every text and every picture's fill below the main screen and the table grid, by path.
+// Every text, every picture's fill and every widget's place below the main screen and the table
+// grid, by path (only what is active).
 struct Seen {
   std::map<std::string, std::string> texts;
   std::map<std::string, float> fills;
+  std::map<std::string, std::pair<float, float>> places;
 };
 
 void Collect(const Node* n, Seen& out) {
   if (!n->ActiveSelf()) return;
   if (auto* t = n->GetComponent<platform::scene::Text>()) out.texts[n->PathFromRoot()] = t->GetText();
   if (auto* i = n->GetComponent<platform::scene::Image>()) out.fills[n->PathFromRoot()] = i->FillAmount();
+  out.places[n->PathFromRoot()] = {n->AnchoredPosition().x, n->AnchoredPosition().y};
   for (std::size_t c = 0; c < n->ChildCount(); ++c) Collect(n->Child(c), out);
 }
 
@@ -49,6 +53,7 @@ std::vector<std::string> Differences(const Seen& a, const Seen& b) {
   };
   compare(a.texts, b.texts);
   compare(a.fills, b.fills);
+  compare(a.places, b.places);
   return out;
 }
 
@@ -62,7 +67,9 @@ Seen MainScreenFigures(uitest::Game& g) {
 // A full slot with every table serving guests and double speed running, the same draws every run.
 class CoveredMainScreen : public ::testing::Test {
  protected:
-  void Start(bool drawnInSoftware) {
+  // `buildingSeconds`: the third table is still being built for that long (the grid lists no
+  // table after it until the build ends).
+  void Start(bool drawnInSoftware, float buildingSeconds = 0.0f) {
     platform::sys::SetEngineRandom(&random_);
     g_ = std::make_unique<uitest::Game>(platform::sys::SystemLanguage::ChineseSimplified, true);
     if (drawnInSoftware) g_->h->drawTarget = &renderer_;
@@ -71,7 +78,10 @@ class CoveredMainScreen : public ::testing::Test {
     for (int i = 0; i < EnumInt(ProductType::type_count); ++i)
       if (auto* cell = g_->produce().GetProduceInfo(static_cast<ProductType>(i))) {
         cell->FinishExpend();
-        cell->RandomKeRen();
+        if (i == 2 && buildingSeconds > 0.0f)
+          cell->expendtime.SetValue(buildingSeconds);
+        else
+          cell->RandomKeRen();
       }
     g_->company().AddJiaSuTime(3600);
     g_->h->Advance(2.0);
@@ -98,29 +108,48 @@ TEST_F(CoveredMainScreen, TicksLeaveWhatThePanelHidesAsItWas) {
   Start(true);
   ASSERT_TRUE(g_->h->Tap("FuncUI//caipin"));
   g_->h->Advance(1.0, 0.05f);
-  const std::string clockUnder = g_->h->TextOf("FuncUI//jiasubtn/time");
+  const Seen under = MainScreenFigures(*g_);
   const std::string money = panels::MoneyLine();
-  g_->h->Advance(5.0, 0.05f);
-  // Double speed ran five seconds on; the hidden clock was not set.
-  EXPECT_NE(clockUnder, CommonData::TimeToStr(g_->company().GetJiaSuTime()));
-  EXPECT_EQ(g_->h->TextOf("FuncUI//jiasubtn/time"), clockUnder);
-  // The panel's own money line is refreshed with every tick.
   g_->company().AddMoney(1000);
-  g_->h->Advance(0.2, 0.05f);
-  EXPECT_EQ(g_->h->TextOf("CaiListUI//money"), panels::MoneyLine());
+  g_->h->Advance(5.3, 0.05f);
+  // Double speed ran five seconds on and the money rose, the tables' steps went on: no text of
+  // the header, the queue line, the tap buttons or the grid was set. The panel's frame is
+  // narrower than the header and the grid's scroll view, whose edges show around it.
+  EXPECT_NE(g_->h->TextOf("FuncUI//jiasubtn/time"), CommonData::TimeToStr(g_->company().GetJiaSuTime()));
   EXPECT_NE(money, panels::MoneyLine());
+  const Seen later = MainScreenFigures(*g_);
+  EXPECT_EQ(Differences(Seen{later.texts, {}, {}}, Seen{under.texts, {}, {}}), std::vector<std::string>{});
+  // The rings of the running steps turned all the same.
+  int turned = 0;
+  for (const auto& [path, fill] : later.fills)
+    if (path.ends_with("/des/ing") && under.fills.at(path) != fill) ++turned;
+  EXPECT_GE(turned, 3);
+  // The panel's own money line is refreshed with every tick.
+  EXPECT_EQ(g_->h->TextOf("CaiListUI//money"), panels::MoneyLine());
 }
 
 TEST_F(CoveredMainScreen, UncoveredAfterAMinuteEveryFigureIsWhereAnUncoveredScreenHasIt) {
-  Start(true);
-  const Seen covered = CoverFor(60.0);
-  TearDown();
-  // The same play drawn by the null renderer, which knows no opaque pictures: nothing is ever
-  // hidden there, so every tick refreshed everything.
-  Start(false);
-  const Seen plain = CoverFor(60.0);
-  ASSERT_GT(plain.texts.size(), 50u);
-  EXPECT_EQ(Differences(covered, plain), std::vector<std::string>{});
+  struct Case {
+    const char* name;
+    float buildingSeconds;
+  };
+  const Case cases[] = {
+      {"every table serving", 0.0f},
+      {"a build ends under the panel and the grid lists the tables after it", 20.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(true, c.buildingSeconds);
+    const Seen covered = CoverFor(60.0);
+    TearDown();
+    // The same play drawn by the null renderer, which knows no opaque pictures: nothing is ever
+    // hidden there, so every tick refreshed everything.
+    Start(false, c.buildingSeconds);
+    const Seen plain = CoverFor(60.0);
+    TearDown();
+    ASSERT_GT(plain.texts.size(), 50u);
+    EXPECT_EQ(Differences(covered, plain), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
