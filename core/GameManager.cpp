@@ -10,9 +10,11 @@
 #include "core/TurnBased.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
+#include "platform/app/Scheduler.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Memory.h"
+#include "platform/text/TtfFont.h"
 
 // The roster's Queue and Tick columns.
 namespace roster {
@@ -85,6 +87,10 @@ void GameManager::BuildDeferredPanels() {
 }
 
 GameManager::~GameManager() {
+  if (platform::app::Scheduler* s = GetScheduler()) {
+    s->Cancel(settleRoutine_);
+    s->Cancel(sweepRoutine_);
+  }
   if (Instance == this) {
     Instance = nullptr;
     CoreHooks::Reset();
@@ -136,6 +142,39 @@ void GameManager::BeginGame() {
   funcui->Show();
   // The load is over: what the slot's read and the start's set-up freed goes back to the system.
   platform::sys::ReturnFreeHeap();
+  SettleMemory();
+}
+
+namespace {
+// The main screen's first frames lay out and draw its texts and decode the pictures they show,
+// keeping them at the size drawn: they are over this long after it shows.
+constexpr double kSettleSeconds = 2.0;
+// From then on, the faces of text sizes not used for this long are closed.
+constexpr double kFaceSweepSeconds = 30.0;
+}  // namespace
+
+void GameManager::SettleMemory() {
+  platform::app::Scheduler* s = GetScheduler();
+  if (s == nullptr) return;
+  s->Cancel(settleRoutine_);
+  s->Cancel(sweepRoutine_);
+  // The sizes of the load screen, the slot list and the panels built meanwhile (laid out, not
+  // shown) lose their faces; the main screen's keep theirs. The font is the renderer's (none in
+  // a headless run).
+  platform::text::TtfFont* font = platform::text::DefaultFontIfOpened();
+  const uint64_t shown = font != nullptr ? font->UseMark() : 0;
+  settleRoutine_ = s->After(kSettleSeconds, [this, s, shown] {
+    platform::text::TtfFont* f = platform::text::DefaultFontIfOpened();
+    if (f != nullptr) f->CloseFacesUnusedSince(shown);
+    platform::sys::ReturnFreeHeap();
+    sweepRoutine_ = s->Every(kFaceSweepSeconds, [mark = f != nullptr ? f->UseMark() : 0]() mutable {
+      platform::text::TtfFont* now = platform::text::DefaultFontIfOpened();
+      if (now == nullptr) return;
+      const int closed = now->CloseFacesUnusedSince(mark);
+      mark = now->UseMark();
+      if (closed > 0) platform::sys::ReturnFreeHeap();
+    });
+  });
 }
 
 int32_t GameManager::OpenSlot(int32_t index) {

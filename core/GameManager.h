@@ -179,7 +179,11 @@ class GameManager : public TickScreens {
   // Puts the toast line, the message box and the settings panel behind core's hooks
   // (CoreHooks), which the game core reaches the interface through.
   void InstallCoreHooks();
+  // Once the main screen has settled, and now and then after: closes the font's faces that the
+  // screens shown since did not use and gives the heap's free pages back.
+  void SettleMemory();
   platform::scene::Node* canvas_ = nullptr;
+  uint64_t settleRoutine_ = 0, sweepRoutine_ = 0;  // the scheduler's routines of SettleMemory
 };
 
 template <class T>
