@@ -149,8 +149,24 @@ namespace {
 // The main screen's first frames lay out and draw its texts and decode the pictures they show,
 // keeping them at the size drawn: they are over this long after it shows.
 constexpr double kSettleSeconds = 2.0;
-// From then on, the faces of text sizes not used for this long are closed.
+// Then the faces of text sizes not used for this long are closed: those of the load screen, the
+// slot list, the panels built meanwhile and the main screen's texts that do not change.
+constexpr double kFaceLookSeconds = 1.0;
+// From then on, the faces of sizes unused for this long.
 constexpr double kFaceSweepSeconds = 30.0;
+
+// Closes the faces of the app's font unused since `mark` (none in a headless run, which opens
+// no font); the heap goes back to the system when `trim` or a face was closed. The mark now.
+uint64_t CloseUnusedFaces(uint64_t mark, bool trim) {
+  platform::text::TtfFont* font = platform::text::DefaultFontIfOpened();
+  const int closed = font != nullptr ? font->CloseFacesUnusedSince(mark) : 0;
+  if (trim || closed > 0) platform::sys::ReturnFreeHeap();
+  return font != nullptr ? font->UseMark() : 0;
+}
+uint64_t FaceUseMark() {
+  platform::text::TtfFont* font = platform::text::DefaultFontIfOpened();
+  return font != nullptr ? font->UseMark() : 0;
+}
 }  // namespace
 
 void GameManager::SettleMemory() {
@@ -158,21 +174,10 @@ void GameManager::SettleMemory() {
   if (s == nullptr) return;
   s->Cancel(settleRoutine_);
   s->Cancel(sweepRoutine_);
-  // The sizes of the load screen, the slot list and the panels built meanwhile (laid out, not
-  // shown) lose their faces; the main screen's keep theirs. The font is the renderer's (none in
-  // a headless run).
-  platform::text::TtfFont* font = platform::text::DefaultFontIfOpened();
-  const uint64_t shown = font != nullptr ? font->UseMark() : 0;
-  settleRoutine_ = s->After(kSettleSeconds, [this, s, shown] {
-    platform::text::TtfFont* f = platform::text::DefaultFontIfOpened();
-    if (f != nullptr) f->CloseFacesUnusedSince(shown);
-    platform::sys::ReturnFreeHeap();
-    sweepRoutine_ = s->Every(kFaceSweepSeconds, [mark = f != nullptr ? f->UseMark() : 0]() mutable {
-      platform::text::TtfFont* now = platform::text::DefaultFontIfOpened();
-      if (now == nullptr) return;
-      const int closed = now->CloseFacesUnusedSince(mark);
-      mark = now->UseMark();
-      if (closed > 0) platform::sys::ReturnFreeHeap();
+  settleRoutine_ = s->After(kSettleSeconds, [this, s] {
+    settleRoutine_ = s->After(kFaceLookSeconds, [this, s, mark = FaceUseMark()] {
+      const uint64_t settled = CloseUnusedFaces(mark, true);
+      sweepRoutine_ = s->Every(kFaceSweepSeconds, [last = settled]() mutable { last = CloseUnusedFaces(last, false); });
     });
   });
 }

@@ -171,13 +171,16 @@ TTF_Font* TtfFont::At(int pixelSize) {
     shared_.lastUse = uses_;
     return shared_.ttf;
   }
-  if (visits.count >= kVisitsBeforeOwnFace) {
+  if (visits.frames >= kFramesBeforeOwnFace && visits.frame != frame_ && own_.size() < kMaxOwnFaces) {
     Face own;
     if (OpenFace(own, pixelSize) == nullptr) return nullptr;
     visits_.erase(pixelSize);
     return own_.emplace(pixelSize, own).first->second.ttf;
   }
-  ++visits.count;
+  if (visits.frame != frame_) {
+    ++visits.frames;
+    visits.frame = frame_;
+  }
   if (shared_.ttf == nullptr) return OpenFace(shared_, pixelSize);
   // Resizing empties the face's glyphs; runs already rendered are kept as textures.
   ++resizes_;
@@ -397,6 +400,7 @@ const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8, int 
 
 void TextTextureCache::EndFrame() {
   ++frame_;
+  font_.EndFrame();
   while (!lru_.empty() && frame_ - lru_.back().lastUsed > keepFrames_) Evict(std::prev(lru_.end()));
 }
 

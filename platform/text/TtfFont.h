@@ -100,17 +100,22 @@ class TtfFont : public TextMeasurer {
   }
 
   // The face for a whole pixel size, or null. SDL_ttf keeps the glyphs it loaded per face, and
-  // resizing a face empties them: a size the font keeps coming back to (texts that change at
-  // two sizes or more, redrawn in turn) gets a face of its own, read from the same file, whose
-  // glyphs stay; a size met once or twice (a screen's texts laid out and drawn once) is served
-  // by one shared face, resized, since opening a face costs more than loading a screen's glyphs
-  // (FreeType's auto-hinter works out which scripts the face covers, a walk over every character
-  // of the font, and measures its blue zones). The face's size holds until the next call, the
-  // face itself until CloseFacesUnusedSince closes it.
+  // resizing a face empties them: a size the font keeps coming back to from frame to frame
+  // (texts that change at two sizes or more, redrawn in turn) gets a face of its own, read from
+  // the same file, whose glyphs stay. The other sizes (a screen's texts laid out and drawn once,
+  // however many) are served by one shared face, resized: opening a face costs more than loading
+  // a screen's glyphs (FreeType's auto-hinter works out which scripts the face covers, a walk
+  // over every character of the font, and measures its blue zones), and each face holds some
+  // 480 kB of the font's tables and hinting, so no more than kMaxOwnFaces are open besides the
+  // shared one: the sizes that came back most often first. The face's size holds until the next
+  // call, the face itself until CloseFacesUnusedSince closes it.
   TTF_Font* At(int pixelSize);
+  // A frame was drawn: the shared face coming back to a size from here on is another frame's
+  // visit (TextTextureCache::EndFrame calls it).
+  void EndFrame() { ++frame_; }
   // A mark of the faces' use so far, for CloseFacesUnusedSince.
   uint64_t UseMark() const { return uses_; }
-  // Closes the faces (each holds some 500 kB of the font's tables and glyphs) that nothing was
+  // Closes the faces that nothing was
   // measured, drawn or asked at since `mark`, and forgets how often their sizes came back: the
   // sizes of the screens shown since keep theirs. Answers how many faces were closed.
   int CloseFacesUnusedSince(uint64_t mark);
@@ -120,8 +125,10 @@ class TtfFont : public TextMeasurer {
   int FacesOpened() const { return facesOpened_; }
   int Resizes() const { return resizes_; }
 
-  // Times the shared face has been set to a size before that size gets a face of its own.
-  static constexpr int kVisitsBeforeOwnFace = 2;
+  // Frames in which the shared face was set to a size before that size gets a face of its own,
+  // and the most faces of their own open at once.
+  static constexpr int kFramesBeforeOwnFace = 6;
+  static constexpr std::size_t kMaxOwnFaces = 2;
 
  private:
   std::string file_;
@@ -138,11 +145,13 @@ class TtfFont : public TextMeasurer {
   std::map<int, Face> own_;  // the sizes with a face of their own
   Face shared_;              // serves every other size, resized
   struct Visits {
-    int count = 0;  // times the shared face was set to the size
+    int frames = 0;      // frames in which the shared face was set to the size
+    int64_t frame = -1;  // the latest of them
     uint64_t lastUse = 0;
   };
   std::unordered_map<int, Visits> visits_;
   uint64_t uses_ = 0;
+  int64_t frame_ = 0;
   int facesOpened_ = 0;
   int resizes_ = 0;
   // Line skip and ascent by pixel size: asking for them does not resize the face.

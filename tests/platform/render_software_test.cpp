@@ -528,7 +528,7 @@ TEST(FontFile, SharedAndOwnFacesDrawEverySizeAsAFaceOpenedAtThatSize) {
   ASSERT_EQ(TTF_Init(), 0);
   // Sizes visited out of order and again, as layout and drawing do, some often enough for faces
   // of their own.
-  for (int px : {17, 40, 17, 63, 24, 40, 17, 40, 63, 24, 17, 40}) {
+  for (int px : {17, 40, 17, 63, 24, 40, 17, 40, 63, 24, 17, 40, 17, 40, 17, 40, 17, 40, 17, 40}) {
     SCOPED_TRACE(px);
     TTF_Font* alone = TTF_OpenFont(file.c_str(), px);
     ASSERT_NE(alone, nullptr);
@@ -548,6 +548,7 @@ TEST(FontFile, SharedAndOwnFacesDrawEverySizeAsAFaceOpenedAtThatSize) {
     SDL_FreeSurface(b);
     TTF_CloseFont(alone);
     EXPECT_TRUE(resized.Covers("火锅"));
+    resized.EndFrame();
   }
   TTF_Quit();
   EXPECT_GE(resized.FacesOpened(), 2);  // the shared face and faces of their own were compared

@@ -1,6 +1,6 @@
-// Which faces the font keeps: a size it keeps coming back to gets a face of its own, whose
-// glyphs SDL_ttf keeps, so texts that change at several sizes load no glyph once warm; a screen
-// drawn once is served by one face; faces unused since a mark close, and a size asked again
+// Which faces the font keeps: a size it keeps coming back to from frame to frame gets a face of
+// its own, whose glyphs SDL_ttf keeps, so texts that change at several sizes load no glyph once
+// warm; a screen drawn once is served by one face; faces unused since a mark close, and a size asked again
 // draws as before.
 #include <SDL.h>
 #include <dlfcn.h>
@@ -54,44 +54,57 @@ void DrawRound(TtfFont& font, int round) {
   const float sizes[] = {18.0f, 25.0f, 33.0f};
   for (int i = 0; i < 3; ++i) font.MeasureWidth(texts[i], sizes[i]);
   for (int i = 0; i < 3; ++i) SDL_FreeSurface(font.RenderRun(texts[i], sizes[i]));
+  font.EndFrame();
 }
 
 TEST(FontFaces, TextsChangingAtSeveralSizesLoadNoGlyphOnceWarm) {
   TtfFont font(FontFileName());
   ASSERT_TRUE(font.IsOpen());
-  // Every digit and character of the rounds is drawn at each size while warming up.
-  for (int round = 0; round < 12; ++round) DrawRound(font, round);
+  // Every digit and character of the rounds is drawn at each size while warming up, also after
+  // the sizes got their faces.
+  for (int round = 0; round < 30; ++round) DrawRound(font, round);
   const long before = g_glyphLoads.load();
   ASSERT_GT(before, 0);  // the counting sees SDL_ttf's loads
   const int opened = font.FacesOpened();
-  for (int round = 12; round < 30; ++round) DrawRound(font, round);
+  for (int round = 30; round < 60; ++round) DrawRound(font, round);
   EXPECT_EQ(g_glyphLoads.load() - before, 0);
   EXPECT_EQ(font.FacesOpened(), opened);
 }
 
-// Opening a face costs more than loading a screen's glyphs: a screen laid out and drawn once
-// (each size met once or twice, as the first frame does) is served by the one face the font
-// opened; sizes it keeps coming back to get their own.
-TEST(FontFaces, ASizeGetsAFaceOfItsOwnOnlyWhenTheFontKeepsComingBackToIt) {
+// Opening a face costs more than loading a screen's glyphs: a screen laid out and drawn in a
+// frame, however many texts at however many sizes in turn (as the first frame is), is served by
+// the one face the font opened; sizes it keeps coming back to from frame to frame get their own.
+TEST(FontFaces, ASizeGetsAFaceOfItsOwnOnlyWhenTheFontKeepsComingBackToItFrameAfterFrame) {
   struct Case {
     const char* what;
-    std::vector<int> sizes;
+    std::vector<std::vector<int>> frames;  // the sizes asked for in each frame
     int facesOpened;
   };
+  const std::vector<int> screen = {18, 24, 31, 40, 11, 18, 24, 31, 40, 11, 18, 24, 31, 40, 11};
+  auto changing = [](std::vector<int> sizes) { return std::vector<std::vector<int>>(8, sizes); };
+  auto after = [](std::vector<std::vector<int>> first, std::vector<std::vector<int>> then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+  };
   const Case cases[] = {
-      {"a screen drawn once: each size once", {18, 24, 31, 40, 11}, 1},
-      {"laid out, then drawn: each size twice", {18, 24, 31, 40, 18, 24, 31, 40}, 1},
-      {"one size only, again and again", {18, 18, 18, 18, 18, 18}, 1},
+      {"a screen of sizes in turn, one frame", {screen}, 1},
+      {"laid out in one frame, drawn in the next", {screen, screen}, 1},
+      {"one size changing every frame", changing({18}), 1},
       // The shared face stays at the size it was set to last: one new face is enough.
-      {"two sizes in turn", {18, 24, 18, 24, 18, 24, 18, 24, 18, 24}, 2},
-      {"three sizes in turn", {18, 24, 31, 18, 24, 31, 18, 24, 31, 18, 24, 31}, 3},
-      {"a clock in turn with a screen drawn once", {18, 24, 18, 31, 18, 40, 18, 11, 18}, 2},
+      {"two sizes changing every frame", changing({18, 24}), 2},
+      {"three sizes changing every frame", changing({18, 24, 31}), 3},
+      {"four sizes changing every frame: two faces of their own at most", changing({18, 24, 31, 40}), 3},
+      {"a screen drawn once, then two of its sizes changing", after({screen}, changing({18, 40})), 2},
+      {"two sizes changing for a few frames only", std::vector<std::vector<int>>(3, {18, 24}), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TtfFont font(FontFileName());
     ASSERT_TRUE(font.IsOpen());
-    for (int px : c.sizes) ASSERT_NE(font.At(px), nullptr);
+    for (const auto& frame : c.frames) {
+      for (int px : frame) ASSERT_NE(font.At(px), nullptr);
+      font.EndFrame();
+    }
     EXPECT_EQ(font.FacesOpened(), c.facesOpened);
   }
 }
@@ -102,12 +115,13 @@ TEST(FontFaces, FacesUnusedSinceAMarkCloseAndTheirSizesDrawAsBefore) {
   const std::string text = "火锅 Hot-pot 123";
   SDL_Surface* before18 = nullptr;
   SDL_Surface* before24 = nullptr;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 8; ++i) {
     SDL_FreeSurface(before18);
     SDL_FreeSurface(before24);
     before18 = font.RenderRun(text, 18);
     before24 = font.RenderRun(text, 24);
     SDL_FreeSurface(font.RenderRun(text, 31));
+    font.EndFrame();
   }
   ASSERT_EQ(font.FacesOpen(), 3);  // 18's and 24's own, the shared one at 31
   const uint64_t mark = font.UseMark();
