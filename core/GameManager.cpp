@@ -87,10 +87,6 @@ void GameManager::BuildDeferredPanels() {
 }
 
 GameManager::~GameManager() {
-  if (platform::app::Scheduler* s = GetScheduler()) {
-    s->Cancel(settleRoutine_);
-    s->Cancel(sweepRoutine_);
-  }
   if (Instance == this) {
     Instance = nullptr;
     CoreHooks::Reset();
@@ -136,22 +132,12 @@ void GameManager::OnFirstFrame() { initsdkui->Show(); }
 
 void GameManager::FinishInitSdkEvent() { loadui->Show(); }
 
-void GameManager::BeginGame() {
-  IsBeginGame = true;
-  loadui->Hide();
-  funcui->Show();
-  // The load is over: what the slot's read and the start's set-up freed goes back to the system.
-  platform::sys::ReturnFreeHeap();
-  SettleMemory();
-}
-
 namespace {
 // The main screen's first frames lay out and draw its texts and decode the pictures they show,
-// keeping them at the size drawn: they are over this long after it shows.
-constexpr double kSettleSeconds = 2.0;
-// Then the faces of text sizes not used for this long are closed: those of the load screen, the
-// slot list, the panels built meanwhile and the main screen's texts that do not change.
-constexpr double kFaceLookSeconds = 1.0;
+// keeping them at the size drawn: they are over this long after it shows. Then the faces of the
+// text sizes not used since it shows are closed (the load screen's, the slot list's, the panels'
+// built meanwhile).
+constexpr double kSettleSeconds = 3.0;
 // From then on, the faces of sizes unused for this long.
 constexpr double kFaceSweepSeconds = 30.0;
 
@@ -169,17 +155,26 @@ uint64_t FaceUseMark() {
 }
 }  // namespace
 
-void GameManager::SettleMemory() {
+void GameManager::BeginGame() {
+  IsBeginGame = true;
+  loadui->Hide();
+  funcui->Show();
+  // The load is over: what the slot's read and the start's set-up freed goes back to the system.
+  platform::sys::ReturnFreeHeap();
+  // The main screen's first frames decode and drop more: a tick after they are over looks again.
+  if (platform::app::Scheduler* s = GetScheduler()) {
+    nextFaceLook_ = s->Now() + kSettleSeconds;
+    settled_ = false;
+    faceMark_ = FaceUseMark();
+  }
+}
+
+void GameManager::SettleMemoryWhenDue() {
   platform::app::Scheduler* s = GetScheduler();
-  if (s == nullptr) return;
-  s->Cancel(settleRoutine_);
-  s->Cancel(sweepRoutine_);
-  settleRoutine_ = s->After(kSettleSeconds, [this, s] {
-    settleRoutine_ = s->After(kFaceLookSeconds, [this, s, mark = FaceUseMark()] {
-      const uint64_t settled = CloseUnusedFaces(mark, true);
-      sweepRoutine_ = s->Every(kFaceSweepSeconds, [last = settled]() mutable { last = CloseUnusedFaces(last, false); });
-    });
-  });
+  if (nextFaceLook_ < 0.0 || s == nullptr || s->Now() < nextFaceLook_) return;
+  faceMark_ = CloseUnusedFaces(faceMark_, !settled_);
+  settled_ = true;
+  nextFaceLook_ = s->Now() + kFaceSweepSeconds;
 }
 
 int32_t GameManager::OpenSlot(int32_t index) {
