@@ -16,8 +16,10 @@
 //   the floor         (Floor.cpp) does the game's visible work as a careful bare program would,
 //                     with the same music: on the idle main screen it redraws the rectangles the
 //                     game's window updated in its latest measured window (the X server's damage
-//                     reports), at the same moments, each with one blend of a cached picture and
-//                     one label; covered, it wakes ten times a second;
+//                     reports), at the same moments, each with what the game shows there (the
+//                     screen under it, the progress rings turning, the labels whose numbers
+//                     change, found on the main screen drawn by the headless harness); covered,
+//                     it wakes ten times a second;
 //   the first screen  (FirstScreen.cpp) shows the game's first screen (its background, from raw
 //                     pixels kept before or decoded from the PNG, and its texts) and exits.
 // Every figure is measured over windows of the game and its baselines taken in turn (the order
@@ -31,7 +33,10 @@
 //   BM_Process_CoveredMainScreen  the same with the dishes panel open over the tables
 //   BM_Process_Tapping            cpu_pct, bare_cpu_pct and the updates while the tap-for-money
 //                                 button is tapped 5 times a second (busy slot)
-//   BM_Process_Memory             rss_ratio: resident memory on the main screen / the bare process
+//   BM_Process_Memory             rss_ratio: resident memory on the main screen (5 s after it
+//                                 shows) with the pixel cache of an earlier start / the bare
+//                                 process; first_rss_ratio the same after a first start (an
+//                                 empty cache)
 //   BM_Process_StartToFirstFrame  warm_ratio, cold_ratio: exec until the first frame is shown
 //                                 (the game quits then), with the pixel cache of earlier starts /
 //                                 with an empty cache, against the bare process's start to exit;
@@ -462,6 +467,7 @@ enum class Slot { Busy, Plain };
 struct Home {
   benchsupport::TempFolder folder{"korsavin-process-home"};
   std::vector<Stage> stages;
+  std::string figures;  // the main screen's moving figures, "figure ..." lines for the floor
   bool ok = false;
   explicit Home(Slot slot) {
     if (!folder.ok()) return;
@@ -473,12 +479,19 @@ struct Home {
                           "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
                          true, attempt == 0);
       if (prep.pid <= 0) return;
-      stages = ParseStages(ReadAll(prep.out));
+      const std::string said = ReadAll(prep.out);
+      stages = ParseStages(said);
+      figures.clear();
+      std::istringstream lines(said);
+      for (std::string line; std::getline(lines, line);)
+        if (line.rfind("figure ", 0) == 0) figures += line + "\n";
       ok = Wait(prep.pid);
       for (const char* name : {"retry", "slots", "confirm", "main", "dishes", "covered"})
         if (FindStage(stages, name) == nullptr) ok = false;
     }
   }
+  // The main screen as drawn, kept raw for the floor.
+  std::string FloorPixels() const { return folder.Path() + "/mavelo/" + benchsupport::kFloorPixelsFile; }
   std::vector<std::string> Env(const std::string& display, const std::string& cache) const {
     return {"DISPLAY=" + display, "HOME=" + folder.Path(), "XDG_DATA_HOME=" + folder.Path(), "XDG_CACHE_HOME=" + cache,
             "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
@@ -566,13 +579,17 @@ struct RunningBare : RunningBaseline {
 };
 
 // The floor of the main screen (bench/bare/Floor.cpp) playing the game's music: it replays the
-// frames it is sent, and wakes `wakesPerSecond` times a second besides.
+// frames it is sent, drawing the main screen's figures in them, and wakes `wakesPerSecond` times
+// a second besides.
 struct RunningFloor : RunningBaseline {
-  explicit RunningFloor(int wakesPerSecond)
-      : RunningBaseline(KV_FLOOR_BINARY, "floor",
-                        {"SDL_AUDIODRIVER=dummy", "KV_FLOOR_MUSIC=" + platform::res::ClipFile("sound/bgm_1"),
-                         "KV_FLOOR_WAKES=" + std::to_string(wakesPerSecond)},
-                        true) {}
+  RunningFloor(const Home& home, int wakesPerSecond)
+      : RunningBaseline(
+            KV_FLOOR_BINARY, "floor",
+            {"SDL_AUDIODRIVER=dummy", "KV_FLOOR_MUSIC=" + platform::res::ClipFile("sound/bgm_1"),
+             "KV_FLOOR_WAKES=" + std::to_string(wakesPerSecond), "KV_FLOOR_BACKGROUND=" + home.FloorPixels()},
+            true) {
+    if (ok) WriteAll(child.in, home.figures);
+  }
 };
 
 // What the benchmark does to the game during each measured window.
@@ -678,7 +695,7 @@ void ProcessOnMainScreen(benchmark::State& state, Slot slot, bool covered, Activ
   const benchsupport::TempFolder cache("korsavin-process-cache");
   RunningBare bare;
   std::unique_ptr<RunningFloor> floor;
-  if (activity == Activity::Idle) floor = std::make_unique<RunningFloor>(covered ? 10 : 0);
+  if (activity == Activity::Idle) floor = std::make_unique<RunningFloor>(home, covered ? 10 : 0);
   RunningGame game(home, cache.Path());
   if (!Started(state, bare, game, floor.get())) return;
   if (covered) {
@@ -719,21 +736,44 @@ BENCHMARK(BM_Process_Tapping)->Unit(benchmark::kSecond)->Iterations(5)->UseRealT
 void BM_Process_Memory(benchmark::State& state, Slot slot) {
   const Home home(slot);
   if (!Ready(state, home)) return;
-  std::vector<double> ratios, gameMb, bareMb;
-  for (auto _ : state) {
-    const benchsupport::TempFolder cache("korsavin-process-cache");
-    RunningBare bare;
-    RunningGame game(home, cache.Path());
-    if (!Started(state, bare, game)) return;
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    const double g = static_cast<double>(ResidentKb(game.pid)) / 1024.0;
-    const double b = static_cast<double>(ResidentKb(bare.Pid())) / 1024.0;
-    gameMb.push_back(g);
-    bareMb.push_back(b);
-    if (b > 0) ratios.push_back(g / b);
+  // The pixel cache of an earlier start: one start to the main screen fills it.
+  const benchsupport::TempFolder warmCache("korsavin-process-cache");
+  {
+    RunningGame filling(home, warmCache.Path());
+    if (!filling.ok()) {
+      state.SkipWithError(filling.error.c_str());
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
   }
-  state.counters["rss_ratio"] = Median(ratios);
-  state.counters["game_mb"] = Median(gameMb);
+  std::vector<double> warmRatios, firstRatios, warmMb, firstMb, bareMb;
+  int turn = 0;
+  for (auto _ : state) {
+    RunningBare bare;
+    double warm = 0, first = 0;
+    // A start with the warm cache and a first start (an empty cache), the order turned each time.
+    for (int i = 0; i < 2; ++i) {
+      const bool isWarm = (turn + i) % 2 == 0;
+      const benchsupport::TempFolder emptyCache("korsavin-process-cache");
+      RunningGame game(home, isWarm ? warmCache.Path() : emptyCache.Path());
+      if (!Started(state, bare, game)) return;
+      std::this_thread::sleep_for(std::chrono::seconds(5));
+      (isWarm ? warm : first) = static_cast<double>(ResidentKb(game.pid)) / 1024.0;
+    }
+    ++turn;
+    const double b = static_cast<double>(ResidentKb(bare.Pid())) / 1024.0;
+    warmMb.push_back(warm);
+    firstMb.push_back(first);
+    bareMb.push_back(b);
+    if (b > 0) {
+      warmRatios.push_back(warm / b);
+      firstRatios.push_back(first / b);
+    }
+  }
+  state.counters["rss_ratio"] = Median(warmRatios);
+  state.counters["first_rss_ratio"] = Median(firstRatios);
+  state.counters["game_mb"] = Median(warmMb);
+  state.counters["first_game_mb"] = Median(firstMb);
   state.counters["bare_mb"] = Median(bareMb);
 }
 BENCHMARK_CAPTURE(BM_Process_Memory, busy, Slot::Busy)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();

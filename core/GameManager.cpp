@@ -10,9 +10,11 @@
 #include "core/TurnBased.h"
 #include "core/text/Format.h"
 #include "core/text/LgManager.h"
+#include "platform/app/Scheduler.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sys/Log.h"
 #include "platform/sys/Memory.h"
+#include "platform/text/TtfFont.h"
 
 // The roster's Queue and Tick columns.
 namespace roster {
@@ -130,12 +132,49 @@ void GameManager::OnFirstFrame() { initsdkui->Show(); }
 
 void GameManager::FinishInitSdkEvent() { loadui->Show(); }
 
+namespace {
+// The main screen's first frames lay out and draw its texts and decode the pictures they show,
+// keeping them at the size drawn: they are over this long after it shows. Then the faces of the
+// text sizes not used since it shows are closed (the load screen's, the slot list's, the panels'
+// built meanwhile).
+constexpr double kSettleSeconds = 3.0;
+// From then on, the faces of sizes unused for this long.
+constexpr double kFaceSweepSeconds = 30.0;
+
+// Closes the faces of the app's font unused since `mark` (none in a headless run, which opens
+// no font); the heap goes back to the system when `trim` or a face was closed. The mark now.
+uint64_t CloseUnusedFaces(uint64_t mark, bool trim) {
+  platform::text::TtfFont* font = platform::text::DefaultFontIfOpened();
+  const int closed = font != nullptr ? font->CloseFacesUnusedSince(mark) : 0;
+  if (trim || closed > 0) platform::sys::ReturnFreeHeap();
+  return font != nullptr ? font->UseMark() : 0;
+}
+uint64_t FaceUseMark() {
+  platform::text::TtfFont* font = platform::text::DefaultFontIfOpened();
+  return font != nullptr ? font->UseMark() : 0;
+}
+}  // namespace
+
 void GameManager::BeginGame() {
   IsBeginGame = true;
   loadui->Hide();
   funcui->Show();
   // The load is over: what the slot's read and the start's set-up freed goes back to the system.
   platform::sys::ReturnFreeHeap();
+  // The main screen's first frames decode and drop more: a tick after they are over looks again.
+  if (platform::app::Scheduler* s = GetScheduler()) {
+    nextFaceLook_ = s->Now() + kSettleSeconds;
+    settled_ = false;
+    faceMark_ = FaceUseMark();
+  }
+}
+
+void GameManager::SettleMemoryWhenDue() {
+  platform::app::Scheduler* s = GetScheduler();
+  if (nextFaceLook_ < 0.0 || s == nullptr || s->Now() < nextFaceLook_) return;
+  faceMark_ = CloseUnusedFaces(faceMark_, !settled_);
+  settled_ = true;
+  nextFaceLook_ = s->Now() + kFaceSweepSeconds;
 }
 
 int32_t GameManager::OpenSlot(int32_t index) {

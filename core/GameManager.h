@@ -142,7 +142,10 @@ class GameManager : public TickScreens {
   bool IsQueueHoldingPanelShowing() const;
   // For the tick: the holding check and the refresh of the screens (UpdateInfo).
   bool HoldsEventQueue() const override { return IsQueueHoldingPanelShowing(); }
-  void RefreshShown() override { UpdateInfo(); }
+  void RefreshShown() override {
+    UpdateInfo();
+    SettleMemoryWhenDue();
+  }
 
   // On the first frame: the consent screen.
   void OnFirstFrame();
@@ -179,7 +182,13 @@ class GameManager : public TickScreens {
   // Puts the toast line, the message box and the settings panel behind core's hooks
   // (CoreHooks), which the game core reaches the interface through.
   void InstallCoreHooks();
+  // At a tick once the main screen has settled, and now and then after: closes the font's faces
+  // that the screens shown since did not use and gives the heap's free pages back.
+  void SettleMemoryWhenDue();
   platform::scene::Node* canvas_ = nullptr;
+  double nextFaceLook_ = -1.0;  // the scheduler's time of the next look, -1 before BeginGame
+  bool settled_ = false;        // the first look is over
+  uint64_t faceMark_ = 0;       // the font's use mark at the latest look (or at BeginGame)
 };
 
 template <class T>

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libpugixml-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libxxhash-dev libdeflate-dev
+  libpugixml-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libxxhash-dev libdeflate-dev libmd-dev
   # make fuzz: clang 14 and its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
   fonts-wqy-microhei fonts-noto-color-emoji

@@ -2,21 +2,28 @@
 // SDL program pays for the same visible work. It opens a window of the game's size, plays the
 // same music as the game through SDL_mixer (the same file, rate, channel count and block size,
 // on the same audio driver), then:
-//   - replays the frames it is sent on its standard input, each at its moment: every rectangle
-//     of a frame is redrawn with one blend of a cached picture scaled to its size and one label
-//     of SDL_ttf of its height (both made once per size), and only the frame's rectangles are
-//     sent to the X server, in one update;
+//   - replays the frames it is sent on its standard input, each at its moment, drawing in each
+//     rectangle of a frame what the game shows there: the screen under it (one copy from the
+//     main screen's pixels kept raw, $KV_FLOOR_BACKGROUND), every progress ring in it at its
+//     next step (twenty steps a turn, each a picture made once per ring), and every label in it
+//     that changes (its text drawn again by SDL_ttf, with a face per size, when its numbers
+//     change each second, else the picture kept of it); a rectangle with no figure (the pulse of
+//     a button) gets one blend of a picture kept per size and one label of its height. Only the
+//     frame's rectangles are sent to the X server, in one update;
 //   - with $KV_FLOOR_WAKES=N (N > 0), also wakes N times a second (to take its events) while
 //     nothing else is due.
 // Between those it sleeps in poll() on its input; SDL's events are taken on every wake.
 //
 // Input, one line each:   frame SECONDS N X1 Y1 W1 H1 ... XN YN WN HN   (a frame of the next
-// replay, SECONDS after its start)   and   go   (starts the replay of the frames sent since the
-// last one). $KV_FLOOR_MUSIC names the music file. It links SDL2, SDL2_ttf and SDL2_mixer only.
+// replay, SECONDS after its start),   go   (starts the replay of the frames sent since the last
+// one),   figure ring X Y W H   and   figure label X Y W H PIXELSIZE TEXT   (the main screen's
+// moving figures, bench/benchsupport/FullSlot.h). $KV_FLOOR_MUSIC names the music file. It links
+// SDL2, SDL2_ttf and SDL2_mixer only.
 #include <SDL_mixer.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -56,12 +63,100 @@ SDL_Surface* MakePicture() {
   return s;
 }
 
+// The main screen's pixels kept raw (width, height, 32 bits each, then ARGB8888 rows); null
+// when they cannot be read.
+SDL_Surface* ReadBackground(const char* file) {
+  std::FILE* f = file != nullptr ? std::fopen(file, "rb") : nullptr;
+  if (f == nullptr) return nullptr;
+  uint32_t size[2] = {0, 0};
+  SDL_Surface* s = nullptr;
+  if (std::fread(size, sizeof size, 1, f) == 1 && size[0] > 0 && size[1] > 0 && size[0] <= 16384 && size[1] <= 16384)
+    s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size[0]), static_cast<int>(size[1]), 32,
+                                       SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; s != nullptr && y < s->h; ++y) {
+    if (std::fread(static_cast<char*>(s->pixels) + y * s->pitch, 4, static_cast<size_t>(s->w), f) !=
+        static_cast<size_t>(s->w)) {
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
+  }
+  std::fclose(f);
+  if (s != nullptr) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  return s;
+}
+
+// A progress ring of the main screen: its steps drawn once (an arc of a soft ring, a twentieth
+// more each step), shown in turn.
+struct Ring {
+  static constexpr int kSteps = 20;
+  SDL_Rect at{0, 0, 0, 0};
+  std::vector<SDL_Surface*> steps;
+  int step = 0;
+  uint64_t drawnIn = 0;  // the frame it last stepped in
+};
+
+// A label whose numbers change: drawn again when its text does.
+struct Label {
+  SDL_Rect at{0, 0, 0, 0};
+  int pixelSize = 0;
+  std::string text;  // as the game showed it
+  std::string shown;
+  SDL_Surface* picture = nullptr;
+};
+
+SDL_Surface* RingStep(int w, int h, int step) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr) return nullptr;
+  const double full = 2.0 * M_PI * (step + 1) / Ring::kSteps;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x + 0.5) / w * 2.0 - 1.0, dy = (y + 0.5) / h * 2.0 - 1.0;
+      const double d = std::hypot(dx, dy);
+      double angle = std::atan2(dx, -dy);
+      if (angle < 0) angle += 2.0 * M_PI;
+      const bool on = d <= 1.0 && d >= 0.7 && angle <= full;
+      row[x] = on ? 0xe0f0a030u : 0u;
+    }
+  }
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+  return s;
+}
+
+// The label's text at `second`: its digits moved on, as a clock's or a count's are.
+std::string TextAt(const std::string& text, long second) {
+  std::string out = text;
+  for (char& c : out)
+    if (c >= '0' && c <= '9') c = static_cast<char>('0' + (c - '0' + second) % 10);
+  return out;
+}
+
 class Floor {
  public:
-  Floor(SDL_Window* window, TTF_Font* font, SDL_Surface* picture) : window_(window), font_(font), picture_(picture) {}
+  Floor(SDL_Window* window, TTF_Font* font, SDL_Surface* picture, SDL_Surface* background)
+      : window_(window), font_(font), picture_(picture), background_(background) {}
   ~Floor() {
     for (auto& [size, s] : pictures_) SDL_FreeSurface(s);
     for (auto& [height, s] : labels_) SDL_FreeSurface(s);
+    for (Ring& r : rings_)
+      for (SDL_Surface* s : r.steps) SDL_FreeSurface(s);
+    for (Label& l : texts_) SDL_FreeSurface(l.picture);
+    for (auto& [size, f] : faces_) TTF_CloseFont(f);
+  }
+
+  void AddRing(const SDL_Rect& at) {
+    Ring r;
+    r.at = at;
+    for (int i = 0; i < Ring::kSteps; ++i) r.steps.push_back(RingStep(at.w, at.h, i));
+    rings_.push_back(std::move(r));
+  }
+  void AddLabel(const SDL_Rect& at, int pixelSize, const std::string& text) {
+    Label l;
+    l.at = at;
+    l.pixelSize = pixelSize < 6 ? 6 : pixelSize;
+    l.text = text;
+    if (faces_.count(l.pixelSize) == 0) faces_[l.pixelSize] = bare::OpenFont(l.pixelSize);
+    texts_.push_back(std::move(l));
   }
   Floor(const Floor&) = delete;
   Floor& operator=(const Floor&) = delete;
@@ -70,12 +165,16 @@ class Floor {
   void Draw(const Frame& f) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (target == nullptr) return;
+    ++frame_;
+    const long second = static_cast<long>(SDL_GetTicks64() / 1000);
     std::vector<SDL_Rect> sent;
     sent.reserve(f.rects.size());
     const SDL_Rect all{0, 0, target->w, target->h};
     for (const SDL_Rect& r : f.rects) {
       SDL_Rect area;
       if (SDL_IntersectRect(&r, &all, &area) == SDL_FALSE) continue;
+      sent.push_back(area);
+      if (DrawFigures(target, area, second)) continue;
       if (SDL_Surface* p = PictureOf(area.w, area.h)) {
         SDL_Rect at = area;
         SDL_BlitSurface(p, nullptr, target, &at);
@@ -86,12 +185,54 @@ class Floor {
         SDL_BlitSurface(l, nullptr, target, &at);
         SDL_SetClipRect(target, nullptr);
       }
-      sent.push_back(area);
     }
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
   }
 
  private:
+  // The screen under `area`, then the rings and the changing labels in it; false when no figure
+  // is there (nothing drawn).
+  bool DrawFigures(SDL_Surface* target, const SDL_Rect& area, long second) {
+    bool any = false;
+    for (const Ring& r : rings_) any = any || SDL_HasIntersection(&r.at, &area) == SDL_TRUE;
+    for (const Label& l : texts_) any = any || SDL_HasIntersection(&l.at, &area) == SDL_TRUE;
+    if (!any) return false;
+    if (background_ != nullptr) {
+      SDL_Rect from = area, to = area;
+      SDL_BlitSurface(background_, &from, target, &to);
+    }
+    SDL_SetClipRect(target, &area);
+    for (Ring& r : rings_) {
+      if (SDL_HasIntersection(&r.at, &area) == SDL_FALSE) continue;
+      if (r.drawnIn != frame_) {
+        r.drawnIn = frame_;
+        r.step = (r.step + 1) % Ring::kSteps;
+      }
+      if (SDL_Surface* p = r.steps[static_cast<size_t>(r.step)]) {
+        SDL_Rect to = r.at;
+        SDL_BlitSurface(p, nullptr, target, &to);
+      }
+    }
+    for (Label& l : texts_) {
+      if (SDL_HasIntersection(&l.at, &area) == SDL_FALSE) continue;
+      const std::string text = TextAt(l.text, second);
+      if (text != l.shown || l.picture == nullptr) {
+        SDL_FreeSurface(l.picture);
+        TTF_Font* face = faces_[l.pixelSize];
+        l.picture =
+            face != nullptr ? TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        l.shown = text;
+      }
+      if (l.picture != nullptr) {
+        SDL_Rect to{l.at.x + (l.at.w - l.picture->w) / 2, l.at.y + (l.at.h - l.picture->h) / 2, l.picture->w,
+                    l.picture->h};
+        SDL_BlitSurface(l.picture, nullptr, target, &to);
+      }
+    }
+    SDL_SetClipRect(target, nullptr);
+    return true;
+  }
+
   // Sizes seen are few (the pulse's steps, a few texts); a long run of new ones starts afresh.
   static constexpr std::size_t kMaxKept = 256;
 
@@ -128,8 +269,13 @@ class Floor {
   SDL_Window* window_;
   TTF_Font* font_;
   SDL_Surface* picture_;
+  SDL_Surface* background_;
   std::map<std::pair<int, int>, SDL_Surface*> pictures_;
   std::map<int, SDL_Surface*> labels_;
+  std::vector<Ring> rings_;
+  std::vector<Label> texts_;
+  std::map<int, TTF_Font*> faces_;  // by pixel size
+  uint64_t frame_ = 0;
 };
 
 // Reads the frames sent on standard input, line by line.
@@ -145,6 +291,8 @@ class Script {
       Line(pending_.substr(0, end));
     return true;
   }
+  // The figures sent since the last call.
+  std::vector<std::string> TakeFigures() { return std::move(figures_); }
   // The frames of a replay started since the last call, if any.
   bool Started(std::vector<Frame>& frames) {
     if (!started_) return false;
@@ -165,6 +313,10 @@ class Script {
       started_ = true;
       return;
     }
+    if (word == "figure") {
+      figures_.push_back(line.substr(line.find(' ') + 1));
+      return;
+    }
     if (word != "frame") return;
     Frame f;
     std::size_t n = 0;
@@ -178,6 +330,7 @@ class Script {
   }
   std::string pending_;
   std::vector<Frame> coming_, ready_;
+  std::vector<std::string> figures_;
   bool started_ = false;
 };
 
@@ -202,8 +355,9 @@ int main(int, char**) {
   const int perSecond = wakes != nullptr ? std::atoi(wakes) : 0;
   const auto wakeEvery = std::chrono::microseconds(perSecond > 0 ? 1000000 / perSecond : 0);
 
+  SDL_Surface* background = ReadBackground(std::getenv("KV_FLOOR_BACKGROUND"));
   {
-    Floor floor(window, font, picture);
+    Floor floor(window, font, picture, background);
     SDL_Surface* first = SDL_GetWindowSurface(window);
     if (first != nullptr) {
       SDL_FillRect(first, nullptr, SDL_MapRGB(first->format, 0, 0, 0));
@@ -227,6 +381,17 @@ int main(int, char**) {
       }
       pollfd p{0, POLLIN, 0};
       if (poll(&p, inputOpen ? 1 : 0, timeout) > 0 && (p.revents & (POLLIN | POLLHUP)) != 0) inputOpen = script.Read();
+      for (const std::string& figure : script.TakeFigures()) {
+        std::istringstream in(figure);
+        std::string kind, text;
+        SDL_Rect at{0, 0, 0, 0};
+        int pixelSize = 0;
+        in >> kind >> at.x >> at.y >> at.w >> at.h;
+        if (!in || at.w <= 0 || at.h <= 0) continue;
+        if (kind == "ring") floor.AddRing(at);
+        if (kind == "label" && in >> pixelSize && std::getline(in >> std::ws, text))
+          floor.AddLabel(at, pixelSize, text);
+      }
       if (script.Started(frames)) {
         next = 0;
         start = Clock::now();
@@ -248,6 +413,7 @@ int main(int, char**) {
   Mix_FreeMusic(music);
   Mix_CloseAudio();
   SDL_FreeSurface(picture);
+  SDL_FreeSurface(background);
   TTF_CloseFont(font);
   TTF_Quit();
   SDL_DestroyWindow(window);

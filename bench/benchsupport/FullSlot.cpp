@@ -1,16 +1,25 @@
 #include "benchsupport/FullSlot.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <ostream>
 
 #include "core/GameManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Text.h"
 #include "platform/sys/AppServices.h"
 #include "platform/sys/Clock.h"
 #include "sim/ProduceCellInfo.h"
@@ -108,6 +117,63 @@ void WriteStage(std::ostream& out, const std::string& name, kvtest::Harness& h,
   out << "\n";
 }
 
+// A screen rectangle of `n`, in window pixels.
+void ScreenRect(kvtest::Harness& h, const platform::scene::Node& n, int out[4]) {
+  const platform::scene::Rect rect = n.WorldRect();
+  const platform::scene::Vec2 a = h.Scene().CanvasToScreen({rect.x, rect.y});
+  const platform::scene::Vec2 b = h.Scene().CanvasToScreen({rect.x + rect.width, rect.y + rect.height});
+  out[0] = static_cast<int>(std::min(a.x, b.x));
+  out[1] = static_cast<int>(std::min(a.y, b.y));
+  out[2] = static_cast<int>(std::abs(b.x - a.x) + 0.5f);
+  out[3] = static_cast<int>(std::abs(b.y - a.y) + 0.5f);
+}
+
+// What the main screen's floor draws (bench/bare/Floor.cpp): the screen as drawn, kept raw in
+// `pixelsFile` (width and height, 32 bits each, then ARGB8888 rows), and one line per figure that
+// moves on it: "figure ring X Y W H" for each progress ring shown, "figure label X Y W H PX TEXT"
+// for each text that changes within `seconds`.
+void WriteFigures(std::ostream& out, kvtest::Harness& h, const platform::render::SoftwareRenderer& r,
+                  const std::string& pixelsFile, double seconds) {
+  if (SDL_Surface* s = r.Surface()) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (std::FILE* f = argb != nullptr ? std::fopen(pixelsFile.c_str(), "wb") : nullptr) {
+      const uint32_t size[2] = {static_cast<uint32_t>(argb->w), static_cast<uint32_t>(argb->h)};
+      std::fwrite(size, sizeof size, 1, f);
+      for (int y = 0; y < argb->h; ++y)
+        std::fwrite(static_cast<const char*>(argb->pixels) + y * argb->pitch, 4, static_cast<size_t>(argb->w), f);
+      std::fclose(f);
+    }
+    SDL_FreeSurface(argb);
+  }
+  std::vector<platform::scene::Node*> roots;
+  for (const char* name : {"FuncUI", "ProduceListUI"})
+    if (platform::scene::Node* n = h.Find(name)) roots.push_back(n);
+  int rect[4];
+  for (platform::scene::Node* root : roots) {
+    for (platform::scene::Image* img : root->GetComponentsInChildren<platform::scene::Image>(false)) {
+      if (img->GetFillMethod() != platform::scene::Image::FillMethod::Radial360 || !img->GetNode()->ActiveInHierarchy())
+        continue;
+      ScreenRect(h, *img->GetNode(), rect);
+      if (rect[2] > 0 && rect[3] > 0)
+        out << "figure ring " << rect[0] << " " << rect[1] << " " << rect[2] << " " << rect[3] << "\n";
+    }
+  }
+  std::map<platform::scene::Text*, std::string> before;
+  for (platform::scene::Node* root : roots)
+    for (platform::scene::Text* t : root->GetComponentsInChildren<platform::scene::Text>(false))
+      if (t->GetNode()->ActiveInHierarchy()) before[t] = t->GetText();
+  h.Advance(seconds);
+  h.Scene().RebuildLayoutIfDirty();
+  for (auto& [t, text] : before) {
+    if (t->GetText() == text || t->GetText().empty() || !t->GetNode()->ActiveInHierarchy()) continue;
+    ScreenRect(h, *t->GetNode(), rect);
+    const float px = h.Scene().CanvasToScreen({0.0f, t->FontSize()}).y - h.Scene().CanvasToScreen({0.0f, 0.0f}).y;
+    if (rect[2] > 0 && rect[3] > 0)
+      out << "figure label " << rect[0] << " " << rect[1] << " " << rect[2] << " " << rect[3] << " "
+          << static_cast<int>(std::abs(px) + 0.5f) << " " << t->GetText() << "\n";
+  }
+}
+
 }  // namespace
 
 bool PrepareFullSlotRoad(const std::string& folder, int width, int height, bool busy, std::ostream& out) {
@@ -175,6 +241,7 @@ bool PrepareFullSlotRoad(const std::string& folder, int width, int height, bool 
     h.Frames(60);
     WriteStage(out, "main", h, r, "FuncUI//jinshouzhi", failed);
     WriteStage(out, "dishes", h, r, "FuncUI//caipin", failed);
+    WriteFigures(out, h, r, folder + "/" + kFloorPixelsFile, 2.0);
     h.Tap("FuncUI//caipin");
     h.Frames(60);
     WriteStage(out, "covered", h, r, "CaiListUI", failed);

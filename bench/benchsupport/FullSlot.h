@@ -17,7 +17,12 @@ namespace benchsupport {
 // that widget with their colours, by which the same screen is known in the game's window.
 // Stages: retry, slots, confirm, main (the tap-for-money button), dishes (the button that
 // opens the dishes panel), covered (the panel open). The slot file is left as the first part
-// saved it. False (with a line on stderr) when a step fails.
+// saved it. On the main screen it also keeps the screen as drawn, raw, in
+// `folder`/kFloorPixelsFile and writes a line per figure that moves there (a progress ring, a
+// text that changes), for the main screen's floor:
+//   figure ring X Y W H     figure label X Y W H PIXELSIZE TEXT
+// False (with a line on stderr) when a step fails.
+inline constexpr const char* kFloorPixelsFile = "floor-background.px";
 bool PrepareFullSlotRoad(const std::string& folder, int width, int height, bool busy, std::ostream& out);
 
 }  // namespace benchsupport

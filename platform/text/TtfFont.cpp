@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -142,31 +143,74 @@ TtfFont::TtfFont(std::string file, int face) : face_(face) {
 }
 
 TtfFont::~TtfFont() {
-  if (ttf_ != nullptr) TTF_CloseFont(ttf_);
+  for (auto& [size, f] : own_) TTF_CloseFont(f.ttf);
+  if (shared_.ttf != nullptr) TTF_CloseFont(shared_.ttf);
   if (startedTtf_) TTF_Quit();
 }
 
+TTF_Font* TtfFont::OpenFace(Face& face, int pixelSize) {
+  face.ttf = bytes_->OpenFace(pixelSize, face_);
+  if (face.ttf == nullptr) return nullptr;
+  ++facesOpened_;
+  TTF_SetFontHinting(face.ttf, TTF_HINTING_LIGHT);
+  face.size = pixelSize;
+  face.lastUse = uses_;
+  return face.ttf;
+}
+
 TTF_Font* TtfFont::At(int pixelSize) {
-  if (pixelSize <= 0 || ttfFailed_) return nullptr;
-  if (ttf_ == nullptr) {
-    ttf_ = bytes_ != nullptr ? bytes_->OpenFace(pixelSize, face_) : nullptr;
-    if (ttf_ == nullptr) {
-      ttfFailed_ = true;
-      return nullptr;
-    }
-    ++facesOpened_;
-    TTF_SetFontHinting(ttf_, TTF_HINTING_LIGHT);
-    ttfSize_ = pixelSize;
-    return ttf_;
+  if (pixelSize <= 0 || bytes_ == nullptr) return nullptr;
+  ++uses_;
+  if (auto it = own_.find(pixelSize); it != own_.end()) {
+    it->second.lastUse = uses_;
+    return it->second.ttf;
   }
-  if (pixelSize == ttfSize_) return ttf_;
-  // Resizing empties SDL_ttf's glyph cache; runs already rendered are kept as textures.
-  if (TTF_SetFontSize(ttf_, pixelSize) != 0) {
-    ttfSize_ = 0;  // the face's size is unknown now: the next call sets it again
+  Visits& visits = visits_[pixelSize];
+  visits.lastUse = uses_;
+  if (shared_.ttf != nullptr && shared_.size == pixelSize) {
+    shared_.lastUse = uses_;
+    return shared_.ttf;
+  }
+  if (visits.frames >= kFramesBeforeOwnFace && visits.frame != frame_ && own_.size() < kMaxOwnFaces) {
+    Face own;
+    if (OpenFace(own, pixelSize) == nullptr) return nullptr;
+    visits_.erase(pixelSize);
+    return own_.emplace(pixelSize, own).first->second.ttf;
+  }
+  if (visits.frame != frame_) {
+    ++visits.frames;
+    visits.frame = frame_;
+  }
+  if (shared_.ttf == nullptr) return OpenFace(shared_, pixelSize);
+  // Resizing empties the face's glyphs; runs already rendered are kept as textures.
+  ++resizes_;
+  if (TTF_SetFontSize(shared_.ttf, pixelSize) != 0) {
+    shared_.size = 0;  // the face's size is unknown now: the next call sets it again
     return nullptr;
   }
-  ttfSize_ = pixelSize;
-  return ttf_;
+  shared_.size = pixelSize;
+  shared_.lastUse = uses_;
+  return shared_.ttf;
+}
+
+int TtfFont::CloseFacesUnusedSince(uint64_t mark) {
+  int closed = 0;
+  for (auto it = own_.begin(); it != own_.end();) {
+    if (it->second.lastUse > mark) {
+      ++it;
+      continue;
+    }
+    TTF_CloseFont(it->second.ttf);
+    it = own_.erase(it);
+    ++closed;
+  }
+  if (shared_.ttf != nullptr && shared_.lastUse <= mark) {
+    TTF_CloseFont(shared_.ttf);
+    shared_ = Face{};
+    ++closed;
+  }
+  for (auto it = visits_.begin(); it != visits_.end();) it = it->second.lastUse <= mark ? visits_.erase(it) : ++it;
+  return closed;
 }
 
 const TtfFont::SizeMetrics* TtfFont::MetricsAt(int pixelSize) {
@@ -219,8 +263,11 @@ float TtfFont::Ascent(float fontSize) {
 }
 
 bool TtfFont::Covers(std::string_view utf8, std::vector<char32_t>* missing) {
-  // Which glyphs a face has does not depend on its size: the face is asked at whatever size it has.
-  TTF_Font* f = open_ ? (ttfSize_ > 0 ? ttf_ : At(32)) : nullptr;
+  // Which glyphs a face has does not depend on its size: any face open is asked.
+  TTF_Font* f = !open_                   ? nullptr
+                : shared_.ttf != nullptr ? shared_.ttf
+                : !own_.empty()          ? own_.begin()->second.ttf
+                                         : At(32);
   bool all = true;
   for (std::size_t i = 0; i < utf8.size();) {
     const Utf8Unit unit = DecodeUtf8At(utf8, i);
@@ -262,10 +309,20 @@ EmojiFont& TtfFont::Emoji() {
   return *emoji_;
 }
 
+namespace {
+std::atomic<TtfFont*> g_defaultFont{nullptr};
+}  // namespace
+
 std::shared_ptr<TtfFont> DefaultFont() {
-  static std::shared_ptr<TtfFont> font = std::make_shared<TtfFont>();
+  static std::shared_ptr<TtfFont> font = [] {
+    auto made = std::make_shared<TtfFont>();
+    g_defaultFont.store(made.get());
+    return made;
+  }();
   return font;
 }
+
+TtfFont* DefaultFontIfOpened() { return g_defaultFont.load(); }
 
 // ---------------------------------------------------------------- texture cache
 
@@ -343,6 +400,7 @@ const TextTextureCache::Entry& TextTextureCache::Get(std::string_view utf8, int 
 
 void TextTextureCache::EndFrame() {
   ++frame_;
+  font_.EndFrame();
   while (!lru_.empty() && frame_ - lru_.back().lastUsed > keepFrames_) Evict(std::prev(lru_.end()));
 }
 

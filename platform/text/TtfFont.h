@@ -8,6 +8,7 @@
 // font when it has them (EmojiFallback.h).
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,11 +99,36 @@ class TtfFont : public TextMeasurer {
     widths_.clear();
   }
 
-  // The font's one face set to a whole pixel size, or null. Every size is the same face,
-  // resized: the pointer stays valid, but holds the size of the latest call.
+  // The face for a whole pixel size, or null. SDL_ttf keeps the glyphs it loaded per face, and
+  // resizing a face empties them: a size the font keeps coming back to from frame to frame
+  // (texts that change at two sizes or more, redrawn in turn) gets a face of its own, read from
+  // the same file, whose glyphs stay. The other sizes (a screen's texts laid out and drawn once,
+  // however many) are served by one shared face, resized: opening a face costs more than loading
+  // a screen's glyphs (FreeType's auto-hinter works out which scripts the face covers, a walk
+  // over every character of the font, and measures its blue zones), and each face holds some
+  // 480 kB of the font's tables and hinting, so no more than kMaxOwnFaces are open besides the
+  // shared one: the sizes that came back most often first. The face's size holds until the next
+  // call, the face itself until CloseFacesUnusedSince closes it.
   TTF_Font* At(int pixelSize);
-  // Times the face was opened (once per font), for tests.
+  // A frame was drawn: the shared face coming back to a size from here on is another frame's
+  // visit (TextTextureCache::EndFrame calls it).
+  void EndFrame() { ++frame_; }
+  // A mark of the faces' use so far, for CloseFacesUnusedSince.
+  uint64_t UseMark() const { return uses_; }
+  // Closes the faces that nothing was
+  // measured, drawn or asked at since `mark`, and forgets how often their sizes came back: the
+  // sizes of the screens shown since keep theirs. Answers how many faces were closed.
+  int CloseFacesUnusedSince(uint64_t mark);
+  // Faces open now, faces opened and times the shared face was resized since the font was made,
+  // for tests.
+  int FacesOpen() const { return static_cast<int>(own_.size()) + (shared_.ttf != nullptr ? 1 : 0); }
   int FacesOpened() const { return facesOpened_; }
+  int Resizes() const { return resizes_; }
+
+  // Frames in which the shared face was set to a size before that size gets a face of its own,
+  // and the most faces of their own open at once.
+  static constexpr int kFramesBeforeOwnFace = 6;
+  static constexpr std::size_t kMaxOwnFaces = 2;
 
  private:
   std::string file_;
@@ -110,12 +136,24 @@ class TtfFont : public TextMeasurer {
   bool open_ = false;
   bool startedTtf_ = false;
   std::shared_ptr<const FontFile> bytes_;  // the file, opened once
-  // One face for every size: FreeType's auto-hinter works out which scripts a face covers
-  // (a walk over every character the font has) once per face, which costs more than resizing.
-  TTF_Font* ttf_ = nullptr;
-  int ttfSize_ = 0;
-  bool ttfFailed_ = false;
+  struct Face {
+    TTF_Font* ttf = nullptr;
+    int size = 0;
+    uint64_t lastUse = 0;  // the use mark of its latest At
+  };
+  TTF_Font* OpenFace(Face& face, int pixelSize);
+  std::map<int, Face> own_;  // the sizes with a face of their own
+  Face shared_;              // serves every other size, resized
+  struct Visits {
+    int frames = 0;      // frames in which the shared face was set to the size
+    int64_t frame = -1;  // the latest of them
+    uint64_t lastUse = 0;
+  };
+  std::unordered_map<int, Visits> visits_;
+  uint64_t uses_ = 0;
+  int64_t frame_ = 0;
   int facesOpened_ = 0;
+  int resizes_ = 0;
   // Line skip and ascent by pixel size: asking for them does not resize the face.
   struct SizeMetrics {
     int lineSkip = 0;
@@ -133,6 +171,8 @@ class TtfFont : public TextMeasurer {
 
 // The app's font, opened at first use and shared by every renderer that is given none.
 std::shared_ptr<TtfFont> DefaultFont();
+// The app's font once DefaultFont() has opened it, else null (opens nothing).
+TtfFont* DefaultFontIfOpened();
 
 // Textures of rendered runs for one SDL renderer, kept while they are in use. Entries not
 // drawn for `keepFrames` frames are dropped at EndFrame, and the cache never holds more than

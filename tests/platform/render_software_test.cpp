@@ -504,9 +504,10 @@ TEST(FontFile, OneOpeningPerFileSharedByEverySizeAndFont) {
   fs::remove(broken);
 }
 
-// One face serves every size: a font resized back and forth draws and measures each size
-// exactly as a face opened at that size alone, and opens its face once.
-TEST(FontFile, OneFaceResizedDrawsEverySizeAsAFaceOpenedAtThatSize) {
+// Whether the shared face, resized back and forth, or a face of its own serves a size, the font
+// draws and measures it exactly as a face opened at that size alone; only the sizes it keeps
+// coming back to get faces of their own.
+TEST(FontFile, SharedAndOwnFacesDrawEverySizeAsAFaceOpenedAtThatSize) {
   using platform::text::TtfFont;
   const std::string file = Font()->File();
   const std::string text = "火锅 Hot-pot 123";
@@ -525,8 +526,9 @@ TEST(FontFile, OneFaceResizedDrawsEverySizeAsAFaceOpenedAtThatSize) {
   TtfFont resized(file);
   ASSERT_TRUE(resized.IsOpen());
   ASSERT_EQ(TTF_Init(), 0);
-  // Sizes visited out of order and again, as layout and drawing do.
-  for (int px : {17, 40, 17, 63, 24, 40}) {
+  // Sizes visited out of order and again, as layout and drawing do, some often enough for faces
+  // of their own.
+  for (int px : {17, 40, 17, 63, 24, 40, 17, 40, 63, 24, 17, 40, 17, 40, 17, 40, 17, 40, 17, 40}) {
     SCOPED_TRACE(px);
     TTF_Font* alone = TTF_OpenFont(file.c_str(), px);
     ASSERT_NE(alone, nullptr);
@@ -546,9 +548,10 @@ TEST(FontFile, OneFaceResizedDrawsEverySizeAsAFaceOpenedAtThatSize) {
     SDL_FreeSurface(b);
     TTF_CloseFont(alone);
     EXPECT_TRUE(resized.Covers("火锅"));
+    resized.EndFrame();
   }
   TTF_Quit();
-  EXPECT_EQ(resized.FacesOpened(), 1);
+  EXPECT_GE(resized.FacesOpened(), 2);  // the shared face and faces of their own were compared
 }
 
 // The window opens portrait at 90 % of the display's usable height, or narrower when the width
