@@ -69,12 +69,13 @@ class SpriteTable {
   // draws a sprite mapped from the pixel cache straight from the mapping until SDL needs one).
   SDL_Texture* TextureOf(const Sprite& sprite);
   // Called after each frame: large sprites from files not drawn in the last kLargeIdleFrames
-  // frames go (looked for every kSweepFrames frames).
+  // frames go (looked for every kSweepFrames frames). At the idle main screen's 20 frames a
+  // second a closed screen's background goes within about two seconds.
   void EndFrame(int64_t frame);
   void Clear();
 
-  static constexpr int64_t kLargeIdleFrames = 128;
-  static constexpr int64_t kSweepFrames = 64;
+  static constexpr int64_t kLargeIdleFrames = 32;
+  static constexpr int64_t kSweepFrames = 16;
   // Sprites held, and those of them that hold their own pixels (a texture or a mapping).
   size_t Count() const { return entries_.size(); }
   size_t HoldingPixels() const;
