@@ -74,15 +74,12 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
-  SDL_RendererInfo ri;
-  software_ =
-      renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &ri) == 0 && (ri.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (renderer_ != nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     texts_ = std::make_unique<text::TextTextureCache>(renderer_, *font_);
     // A sprite made later may take the address of one that goes: what was kept of drawings that
     // name it goes, and what the area being drawn noted of it is drawn while it is still there.
-    sprites_ = std::make_unique<SpriteTable>(renderer_, software_, [this](const SpriteData& gone) {
+    sprites_ = std::make_unique<SpriteTable>(renderer_, [this](const SpriteData& gone) {
       if (noting_) FinishNotedArea();
       kept_.Forget();
       pieces_.Drop(&gone);
@@ -193,7 +190,6 @@ void SdlRenderer::EndFrame() {
 }
 
 SDL_Surface* SdlRenderer::DirectTarget(SDL_Rect& clip) {
-  if (!software_) return nullptr;
   SDL_Surface* target = TargetSurface();
   if (!soft::CanDrawInto(target)) return nullptr;
   SDL_RenderFlush(renderer_);
@@ -311,7 +307,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
                static_cast<int>(std::round(src.w)), static_cast<int>(std::round(src.h))};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
-    if (software_ && (info.pixels != nullptr || info.letGo) && (dw != s.w || dh != s.h)) {
+    if ((info.pixels != nullptr || info.letGo) && (dw != s.w || dh != s.h)) {
       // A sprite drawn from its mapping has no texture to stretch directly: its piece (cheaper
       // than the whole sprite's texture) is made at first sight where it comes out the same.
       const bool now = info.texture == nullptr && static_cast<int>(dst.w) == dw && static_cast<int>(dst.h) == dh;
@@ -460,7 +456,7 @@ const ScaledPieces::Piece* SdlRenderer::Piece(SpriteData& info, const SDL_Rect& 
     if (!sprites_->ReadAgain(info)) return false;
     // Stretched straight into the piece's texture.
     p.texture = MakeTexture(
-        renderer_, software_, w, h, "a scaled piece",
+        renderer_, w, h, "a scaled piece",
         [&](void* dst, int pitch) {
           SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(dst, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
           SDL_Rect s = src;
@@ -481,7 +477,7 @@ const ScaledPieces::Piece* SdlRenderer::Piece(SpriteData& info, const SDL_Rect& 
 // ---------------------------------------------------------------- areas from kept pixels
 
 bool SdlRenderer::KeepsAreas() const {
-  if (!software_ || clipEmpty_ || static_cast<int64_t>(area_.w) * area_.h > KeptAreas::kMaxPixels) return false;
+  if (clipEmpty_ || static_cast<int64_t>(area_.w) * area_.h > KeptAreas::kMaxPixels) return false;
   SDL_Surface* target = TargetSurface();
   return soft::CanDrawInto(target) && area_.x + area_.w <= target->w && area_.y + area_.h <= target->h;
 }
