@@ -49,9 +49,6 @@ class Tween {
     onComplete_ = std::move(fn);
     return *this;
   }
-  bool IsAlive() const { return !killed_; }
-  std::int64_t CompletedLoops() const { return completedLoops_; }
-  float Duration() const { return CycleDuration(); }
 
  protected:
   friend class TweenManager;
