@@ -62,6 +62,10 @@ class Tween {
   virtual bool AnyTargetShows() const { return true; }
   // Advances by dt; returns true when the tween finished.
   bool Step(float dt);
+  // Calls the completion callback through a copy (it may replace the callback).
+  void Complete() const {
+    if (auto fn = onComplete_) fn();
+  }
 
   std::string id_;
   std::int64_t loops_ = 1;  // < 0: forever
