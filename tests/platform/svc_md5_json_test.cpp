@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/crypto/Md5.h"
+#include "platform/json/Json.h"
 
 using platform::crypto::Md5Hex;
 
@@ -25,4 +26,25 @@ TEST(Md5, Rfc1321VectorsAndUtf8Text) {
   for (const Case& c : cases) EXPECT_EQ(Md5Hex(c.text), c.hex) << c.text;
   // Bytes after a NUL count too.
   EXPECT_NE(Md5Hex(std::string("a\0b", 3)), Md5Hex("a"));
+}
+
+TEST(Json, ObjectsKeepKeyOrderAndEscapeProperly) {
+  platform::json::JsonObject o;
+  o.Set("zeta", "1").Set("alpha", int64_t{2}).Set("flag", true).Set("name", "金币 \"q\"\n\\");
+  EXPECT_EQ(o.Dump(), "{\"zeta\":\"1\",\"alpha\":2,\"flag\":true,\"name\":\"金币 \\\"q\\\"\\n\\\\\"}");
+  // Setting a key again replaces its value in place.
+  o.Set("zeta", int32_t{9});
+  EXPECT_EQ(o.Dump().rfind("{\"zeta\":9,", 0), 0u);
+
+  platform::json::JsonObject nested;
+  nested.Set("inner", o);
+  EXPECT_NE(nested.Dump().find("\"inner\":{\"zeta\":9"), std::string::npos);
+
+  EXPECT_EQ(platform::json::WriteObject({{"netb", "b extra"}, {"neta", "a custom data"}}),
+            "{\"netb\":\"b extra\",\"neta\":\"a custom data\"}");
+  EXPECT_EQ(platform::json::WriteObject({}), "{}");
+  // Invalid UTF-8 is replaced, never thrown.
+  platform::json::JsonObject bad;
+  bad.Set("k", std::string_view("\xff\xfe", 2));
+  EXPECT_EQ(bad.Dump(), "{\"k\":\"\xEF\xBF\xBD\xEF\xBF\xBD\"}");
 }
