@@ -1,6 +1,7 @@
 #include "platform/sys/Random.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace platform::sys {
 
@@ -42,14 +43,21 @@ float ScriptedRandom::RangeF(float minInclusive, float maxInclusive) {
 
 namespace {
 Random* g_engine = nullptr;
+Random* g_lib = nullptr;
 
 SeededRandom& BuiltinEngine() {
   static SeededRandom r(0);
   return r;
 }
+SeededRandom& BuiltinLib() {
+  static SeededRandom r(static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
+  return r;
+}
 }  // namespace
 
 Random& EngineRandom() { return g_engine ? *g_engine : BuiltinEngine(); }
+Random& LibRandom() { return g_lib ? *g_lib : BuiltinLib(); }
 void SetEngineRandom(Random* r) { g_engine = r; }
+void SetLibRandom(Random* r) { g_lib = r; }
 
 }  // namespace platform::sys

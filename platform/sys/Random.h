@@ -1,7 +1,9 @@
 #pragma once
-// Random generators: the seeded uniform generator the game draws from (EngineRandom),
-// re-seedable so that a stored seed (a house's, the new game's) replays the same draws. It can be
-// replaced (tests fix a seed or script the draws).
+// Random generators. Two are in use:
+//  - the seeded uniform generator the game draws from (EngineRandom), re-seedable so that a
+//    stored seed (a house's, the new game's) replays the same draws;
+//  - a generator seeded once from the clock (LibRandom), for draws nothing needs to replay.
+// Both can be replaced (tests fix a seed or script the draws).
 #include <cstdint>
 #include <deque>
 #include <random>
@@ -16,6 +18,8 @@ class Random {
   virtual int32_t Range(int32_t minInclusive, int32_t maxExclusive) = 0;
   // Uniform float in [minInclusive, maxInclusive].
   virtual float RangeF(float minInclusive, float maxInclusive) = 0;
+  // Uniform float in [0, 1].
+  virtual float Value01() { return RangeF(0.0f, 1.0f); }
 };
 
 // The default generator: a seeded Mersenne twister.
@@ -50,7 +54,10 @@ class ScriptedRandom : public Random {
 
 // The engine's uniform generator used by the game.
 Random& EngineRandom();
-// Replaces the generator; nullptr restores the built-in one. The caller keeps ownership.
+// The language-library generator, seeded from the clock at first use.
+Random& LibRandom();
+// Replace a generator; nullptr restores the built-in one. The caller keeps ownership.
 void SetEngineRandom(Random* r);
+void SetLibRandom(Random* r);
 
 }  // namespace platform::sys
