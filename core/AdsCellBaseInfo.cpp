@@ -1,8 +1,7 @@
 #include "core/AdsCellBaseInfo.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/ads/AdSdk.h"
+#include "platform/json/Json.h"
 #include "platform/sys/Log.h"
 
 namespace ads = platform::ads;
@@ -116,12 +115,8 @@ void AdsCellInfo_Mediation::LoadVideo() {
   slot.rewardAmount = 3;
   slot.userId = "user123";
   slot.scenarioId = "scenario_reward";
-  nlohmann::ordered_json gdt;
-  gdt["gdt"] = "gdt custom data";
-  nlohmann::ordered_json ks;
-  ks["ks"] = "ks custom data";
-  slot.customData.push_back({"gdt", gdt.dump()});
-  slot.customData.push_back({"ks", ks.dump()});
+  slot.customData.push_back({"gdt", platform::json::WriteObject({{"gdt", "gdt custom data"}})});
+  slot.customData.push_back({"ks", platform::json::WriteObject({{"ks", "ks custom data"}})});
   ads::GetAdSdk().LoadRewarded(slot, std::make_shared<RewardVideoAdListener>(handle_));
 }
 

@@ -12,6 +12,15 @@ auto At(const V& list, int index) -> decltype(list.front().listener) {
   return list[static_cast<size_t>(index)].listener;
 }
 
+// Calls `f` with the listener of call `index` (-1: the latest), held while it runs; false when
+// there is no such call.
+template <class V, class F>
+bool Fire(const V& list, int index, F f) {
+  auto l = At(list, index);
+  if (l) f(*l);
+  return static_cast<bool>(l);
+}
+
 ScriptedAdSdk& DefaultSdk() {
   static ScriptedAdSdk sdk;
   return sdk;
@@ -33,81 +42,47 @@ void ScriptedAdSdk::ShowRewarded(const std::string& slotId, const ShowOptions& o
   shows_.push_back({slotId, options, std::move(listener)});
 }
 
-std::shared_ptr<RewardedLoadListener> ScriptedAdSdk::LoadAt(int index) const { return At(loads_, index); }
-std::shared_ptr<RewardedShowListener> ScriptedAdSdk::ShowAt(int index) const { return At(shows_, index); }
-
 bool ScriptedAdSdk::FireLoadError(int32_t code, const std::string& message, int index) {
-  auto l = LoadAt(index);
-  if (l) l->OnLoadError(code, message);
-  return static_cast<bool>(l);
+  return Fire(loads_, index, [&](RewardedLoadListener& l) { l.OnLoadError(code, message); });
 }
 bool ScriptedAdSdk::FireLoaded(int index) {
-  auto l = LoadAt(index);
-  if (l) l->OnLoaded();
-  return static_cast<bool>(l);
-}
-bool ScriptedAdSdk::FireVideoCached(int index) {
-  auto l = LoadAt(index);
-  if (l) l->OnVideoCached();
-  return static_cast<bool>(l);
+  return Fire(loads_, index, [](RewardedLoadListener& l) { l.OnLoaded(); });
 }
 bool ScriptedAdSdk::FireLoadedAndCached(int index) {
-  auto l = LoadAt(index);
-  if (!l) return false;
-  l->OnLoaded();
-  l->OnVideoCached();
-  return true;
+  return Fire(loads_, index, [](RewardedLoadListener& l) {
+    l.OnLoaded();
+    l.OnVideoCached();
+  });
 }
 
 bool ScriptedAdSdk::FireShowStarted(const AdShowInfo& info, int index) {
-  auto l = ShowAt(index);
-  if (l) l->OnShowStarted(info);
-  return static_cast<bool>(l);
+  return Fire(shows_, index, [&](RewardedShowListener& l) { l.OnShowStarted(info); });
 }
 bool ScriptedAdSdk::FireShowFailed(int32_t code, const std::string& message, int index) {
-  auto l = ShowAt(index);
-  if (l) l->OnShowFailed(code, message);
-  return static_cast<bool>(l);
+  return Fire(shows_, index, [&](RewardedShowListener& l) { l.OnShowFailed(code, message); });
 }
 bool ScriptedAdSdk::FireRewardVerified(bool verified, const RewardInfo& reward, int index) {
-  auto l = ShowAt(index);
-  if (l) l->OnRewardVerified(verified, reward);
-  return static_cast<bool>(l);
+  return Fire(shows_, index, [&](RewardedShowListener& l) { l.OnRewardVerified(verified, reward); });
 }
 bool ScriptedAdSdk::FireClosed(int index) {
-  auto l = ShowAt(index);
-  if (l) l->OnClosed();
-  return static_cast<bool>(l);
+  return Fire(shows_, index, [](RewardedShowListener& l) { l.OnClosed(); });
 }
 bool ScriptedAdSdk::FireRenderFailure(int32_t code, const std::string& message, int index) {
-  auto l = ShowAt(index);
-  if (l) l->OnRenderFailure(code, message);
-  return static_cast<bool>(l);
+  return Fire(shows_, index, [&](RewardedShowListener& l) { l.OnRenderFailure(code, message); });
 }
 bool ScriptedAdSdk::FireSkipped(int index) {
-  auto l = ShowAt(index);
-  if (l) l->OnSkipped();
-  return static_cast<bool>(l);
+  return Fire(shows_, index, [](RewardedShowListener& l) { l.OnSkipped(); });
 }
 bool ScriptedAdSdk::FireFillFailure(int index) {
-  auto l = ShowAt(index);
-  if (l) l->OnFillFailure();
-  return static_cast<bool>(l);
-}
-bool ScriptedAdSdk::FireVideoComplete(int index) {
-  auto l = ShowAt(index);
-  if (l) l->OnVideoComplete();
-  return static_cast<bool>(l);
+  return Fire(shows_, index, [](RewardedShowListener& l) { l.OnFillFailure(); });
 }
 bool ScriptedAdSdk::FireWatchedToTheEnd(int index) {
-  auto keep = ShowAt(index);
-  if (!keep) return false;
-  RewardInfo reward;
-  keep->OnShowStarted({});
-  keep->OnRewardVerified(true, reward);
-  keep->OnVideoComplete();
-  keep->OnClosed();
-  return true;
+  return Fire(shows_, index, [](RewardedShowListener& l) {
+    l.OnShowStarted({});
+    l.OnRewardVerified(true, RewardInfo{});
+    l.OnVideoComplete();
+    l.OnClosed();
+  });
 }
 
 void ScriptedAdSdk::Clear() {

@@ -35,7 +35,6 @@ class ScriptedAdSdk : public AdSdk {
   // when there is no such call.
   bool FireLoadError(int32_t code, const std::string& message, int index = -1);
   bool FireLoaded(int index = -1);
-  bool FireVideoCached(int index = -1);
   // Load and cache in one step.
   bool FireLoadedAndCached(int index = -1);
 
@@ -47,16 +46,12 @@ class ScriptedAdSdk : public AdSdk {
   bool FireRenderFailure(int32_t code, const std::string& message, int index = -1);
   bool FireSkipped(int index = -1);
   bool FireFillFailure(int index = -1);
-  bool FireVideoComplete(int index = -1);
   // A full successful show: started, reward verified (true), video complete, closed.
   bool FireWatchedToTheEnd(int index = -1);
 
   void Clear();
 
  private:
-  std::shared_ptr<RewardedLoadListener> LoadAt(int index) const;
-  std::shared_ptr<RewardedShowListener> ShowAt(int index) const;
-
   std::vector<AdSdkConfig> setups_;
   std::vector<LoadCall> loads_;
   std::vector<ShowCall> shows_;

@@ -75,10 +75,6 @@ bool App::Busy() const {
   return scheduler_.NextDue() <= clock_.RealtimeSinceStartup() + framePeriod_;
 }
 
-void App::SetFrameRate(double fps) {
-  if (fps > 0 && fps <= 1000) framePeriod_ = 1.0 / fps;
-}
-
 void App::InstallQuitSignals() {
   struct sigaction sa {};
   sa.sa_handler = OnQuitSignal;

@@ -87,8 +87,6 @@ class App {
   // a tenth of a second and at least one frame.
   double IdleWait() const;
 
-  // Frames per second at most (default 60).
-  void SetFrameRate(double fps);
   // How the loop waits for the next frame; the default sleeps the thread. Tests pass one that
   // advances a fake clock.
   void SetSleeper(Sleeper sleeper) { sleeper_ = std::move(sleeper); }

@@ -25,7 +25,6 @@ void SceneLoop::Draw() {
   if (!scene_.NeedsRedraw()) return;
   scene_.Draw(target_());
   if (!scene_.LastDrawPresented()) return;
-  ++framesPresented_;
   if (presented_) presented_();
 }
 

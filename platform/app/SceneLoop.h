@@ -40,8 +40,6 @@ class SceneLoop {
   void OnPresented(std::function<void()> fn) { presented_ = std::move(fn); }
   // Whether the next frame should come on time (the activity check given to the app).
   bool WantsNextFrame() const;
-  // Draws that presented a frame so far.
-  int64_t FramesPresented() const { return framesPresented_; }
 
  private:
   void Attach(App& app);
@@ -51,7 +49,6 @@ class SceneLoop {
   tween::TweenManager& tweens_;
   Target target_;
   std::function<void()> presented_;
-  int64_t framesPresented_ = 0;
 };
 
 }  // namespace platform::app

@@ -63,7 +63,6 @@ void InputSystem::Forget(const Node* n) {
   if (seriesNode_ == n) seriesNode_ = nullptr;
   if (pressNode_ == n) pressNode_ = nullptr;
   if (dragNode_ == n) dragNode_ = nullptr;
-  if (lastHit_ == n) lastHit_ = nullptr;
   if (focused_ && focused_->GetNode() == n) focused_ = nullptr;
 }
 
@@ -81,7 +80,6 @@ void InputSystem::PointerDown(float px, float py, int pointerId) {
   scene::Vec2 p = scene_.ScreenToCanvas(px, py);
   pressPos_ = lastPos_ = p;
   Node* hit = scene_.HitTest(p);
-  lastHit_ = hit;
   pressNode_ = FindReceiverNode(hit, true, false, false);
   dragNode_ = FindReceiverNode(hit, false, true, false);
   // A press on a gliding list only stops it.

@@ -67,8 +67,6 @@ class InputSystem {
   // output size divided by the window size).
   float pointerScaleX = 1.0f;
   float pointerScaleY = 1.0f;
-  // The node the last press hit (for messages in tests).
-  scene::Node* LastHit() const { return lastHit_; }
 
  private:
   double Now() const;
@@ -83,7 +81,6 @@ class InputSystem {
   scene::Vec2 lastPos_;
   scene::Node* pressNode_ = nullptr;  // node of the press receiver
   scene::Node* dragNode_ = nullptr;   // node of the drag receiver
-  scene::Node* lastHit_ = nullptr;
   scene::InputField* focused_ = nullptr;
   int destroyListener_ = 0;
   // The last tap's release (time, canvas position) and the receiver its series began on.

@@ -31,11 +31,6 @@ Attributes::Attributes(std::vector<std::pair<std::string, std::string>> values, 
                        std::string where)
     : values_(std::move(values)), read_(values_.size(), false), errors_(errors), where_(std::move(where)) {}
 
-void Attributes::MarkRead(std::string_view name) const {
-  for (std::size_t i = 0; i < values_.size(); ++i)
-    if (values_[i].first == name) read_[i] = true;
-}
-
 std::optional<std::string> Attributes::Get(std::string_view name) const {
   for (std::size_t i = 0; i < values_.size(); ++i)
     if (values_[i].first == name) {
@@ -799,8 +794,6 @@ class Builder {
   static constexpr size_t kMaxNodes = 100000;
   bool tooMany = false;
 };
-
-std::string g_folder;  // empty: the asset root's ui folder
 }  // namespace
 
 LoadResult LoadLayoutText(std::string_view xml, const LoadOptions& options, std::string_view sourceName) {
@@ -855,11 +848,9 @@ LoadResult LoadLayoutFile(const std::string& path, const LoadOptions& options) {
 
 const std::string& LayoutFolder() {
   static std::string fromAssets;
-  if (!g_folder.empty()) return g_folder;
   fromAssets = res::AssetRoot() + "/ui";
   return fromAssets;
 }
-void SetLayoutFolder(std::string folder) { g_folder = std::move(folder); }
 
 Node* LoadPanel(std::string_view panelClass, Node* parent, const LoadOptions& options) {
   std::string path = LayoutFolder() + "/" + std::string(panelClass) + ".xml";

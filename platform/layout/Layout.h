@@ -46,7 +46,6 @@ class Attributes {
   std::vector<std::string> Unread() const;
 
  private:
-  void MarkRead(std::string_view name) const;
   std::vector<std::pair<std::string, std::string>> values_;
   mutable std::vector<bool> read_;
   std::vector<std::string>* errors_;
@@ -87,7 +86,6 @@ LoadResult LoadLayoutFile(const std::string& path, const LoadOptions& options = 
 
 // The folder that holds the panel layouts (default: the source tree's assets/ui).
 const std::string& LayoutFolder();
-void SetLayoutFolder(std::string folder);
 
 // Loads "<LayoutFolder>/<panelClass>.xml" and adds it as the last child of `parent`. Errors are
 // logged and reported as lookup failures; returns nullptr when the file cannot be read.

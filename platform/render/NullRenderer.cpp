@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "platform/res/Resources.h"
 
@@ -40,8 +39,6 @@ void NullRenderer::BeginFrame(Rgba8) {
   clipOn_ = false;
 }
 
-void NullRenderer::EndFrame() { ++framesDrawn_; }
-
 void NullRenderer::SetClip(const PixelRect* clip) {
   clipOn_ = clip != nullptr;
   if (clip) clip_ = *clip;
@@ -73,19 +70,8 @@ const Sprite* NullRenderer::GetSprite(const std::string& path) {
       AddSprite(path, rs->width, rs->height, rs->borderLeft, rs->borderBottom, rs->borderRight, rs->borderTop);
       return sprites_[path].get();
     }
-  if (spriteFolder_.empty()) {
-    missing_[path] = true;
-    return nullptr;
-  }
-  std::ifstream in(spriteFolder_ + "/" + path + ".png", std::ios::binary);
-  unsigned char head[24] = {};
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[1] != 'P' || head[2] != 'N' || head[3] != 'G') {
-    missing_[path] = true;
-    return nullptr;
-  }
-  auto be32 = [&](int o) { return (head[o] << 24) | (head[o + 1] << 16) | (head[o + 2] << 8) | head[o + 3]; };
-  AddSprite(path, be32(16), be32(20));
-  return sprites_[path].get();
+  missing_[path] = true;
+  return nullptr;
 }
 
 void NullRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const PixelRect& dst, Rgba8 tint) {

@@ -1,8 +1,7 @@
 #pragma once
 // The null backend: draws nothing, records every call of the current frame, measures text with
 // fixed metrics. Sprites exist when registered by AddSprite, else when the resource loader
-// (platform/res) finds them (size and slice borders from there), else, when a sprite folder is
-// set, when "<folder>/<path>.png" exists (its size read from the PNG header).
+// (platform/res) finds them (size and slice borders from there).
 #include <map>
 #include <memory>
 #include <string>
@@ -34,13 +33,9 @@ class NullRenderer : public Renderer {
 
   int OutputWidth() const override { return width_; }
   int OutputHeight() const override { return height_; }
-  void SetOutputSize(int w, int h) {
-    width_ = w;
-    height_ = h;
-  }
 
   void BeginFrame(Rgba8 clear) override;
-  void EndFrame() override;
+  void EndFrame() override {}
   void SetClip(const PixelRect* clip) override;
   void FillRect(const PixelRect& dst, Rgba8 color) override;
   const Sprite* GetSprite(const std::string& path) override;
@@ -52,14 +47,11 @@ class NullRenderer : public Renderer {
   // A sprite of this size exists at `path`.
   void AddSprite(const std::string& path, int width, int height, int borderL = 0, int borderB = 0, int borderR = 0,
                  int borderT = 0);
-  // Also look for "<folder>/<path>.png" on disk ("" switches it off).
-  void SetSpriteFolder(std::string folder) { spriteFolder_ = std::move(folder); }
   // Ask platform/res for sprites that were not registered (on by default).
   void SetUseResources(bool on) { useResources_ = on; }
 
   // The commands of the frame being drawn (or the last one after EndFrame).
   const std::vector<Command>& Commands() const { return frame_; }
-  int FramesDrawn() const { return framesDrawn_; }
   // Texts drawn in the last frame, in drawing order.
   std::vector<std::string> DrawnTexts() const;
 
@@ -70,8 +62,6 @@ class NullRenderer : public Renderer {
   std::vector<Command> frame_;
   bool clipOn_ = false;
   PixelRect clip_;
-  int framesDrawn_ = 0;
-  std::string spriteFolder_;
   bool useResources_ = true;
   std::map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::map<std::string, bool> missing_;

@@ -31,6 +31,18 @@ bool WholePixelsFit(float x, float y, float w, float h) {
 
 uint8_t Mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
+// Whether `cover` holds the whole of x, y, w, h.
+bool Covers(const PixelRect& cover, float x, float y, float w, float h) {
+  return cover.x <= x && cover.y <= y && cover.x + cover.w >= x + w && cover.y + cover.h >= y + h;
+}
+
+// How SDL draws `t` from now on: blended or copied, tinted.
+void Modulate(SDL_Texture* t, bool blend, Rgba8 tint) {
+  SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, tint.a);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- allocation
@@ -74,15 +86,12 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
-  SDL_RendererInfo ri;
-  software_ =
-      renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &ri) == 0 && (ri.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (renderer_ != nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     texts_ = std::make_unique<text::TextTextureCache>(renderer_, *font_);
     // A sprite made later may take the address of one that goes: what was kept of drawings that
     // name it goes, and what the area being drawn noted of it is drawn while it is still there.
-    sprites_ = std::make_unique<SpriteTable>(renderer_, software_, [this](const SpriteData& gone) {
+    sprites_ = std::make_unique<SpriteTable>(renderer_, [this](const SpriteData& gone) {
       if (noting_) FinishNotedArea();
       kept_.Forget();
       pieces_.Drop(&gone);
@@ -152,10 +161,10 @@ void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
   pendingClear_ = false;
   if (areaOn_) {
     // Only the area is cleared, by an unblended fill (a clear ignores the clip).
-    if (opaqueCover != nullptr && !maskOn_ && opaqueCover->x <= area_.x && opaqueCover->y <= area_.y &&
-        opaqueCover->x + opaqueCover->w >= area_.x + area_.w && opaqueCover->y + opaqueCover->h >= area_.y + area_.h) {
+    if (opaqueCover != nullptr && !maskOn_ &&
+        Covers(*opaqueCover, static_cast<float>(area_.x), static_cast<float>(area_.y), static_cast<float>(area_.w),
+               static_cast<float>(area_.h)))
       return;
-    }
     SDL_Rect saved = clip_;
     SDL_RenderSetClipRect(renderer_, &area_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -164,10 +173,9 @@ void SdlRenderer::ClearIfPending(const PixelRect* opaqueCover) {
     SDL_RenderSetClipRect(renderer_, &saved);
     return;
   }
-  if (opaqueCover != nullptr && !clipOn_ && opaqueCover->x <= 0.0f && opaqueCover->y <= 0.0f &&
-      opaqueCover->x + opaqueCover->w >= OutputWidth() && opaqueCover->y + opaqueCover->h >= OutputHeight()) {
+  if (opaqueCover != nullptr && !clipOn_ &&
+      Covers(*opaqueCover, 0.0f, 0.0f, static_cast<float>(OutputWidth()), static_cast<float>(OutputHeight())))
     return;
-  }
   SDL_Rect saved = clip_;
   const bool wasOn = clipOn_;
   if (wasOn) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -193,7 +201,6 @@ void SdlRenderer::EndFrame() {
 }
 
 SDL_Surface* SdlRenderer::DirectTarget(SDL_Rect& clip) {
-  if (!software_) return nullptr;
   SDL_Surface* target = TargetSurface();
   if (!soft::CanDrawInto(target)) return nullptr;
   SDL_RenderFlush(renderer_);
@@ -311,7 +318,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
                static_cast<int>(std::round(src.w)), static_cast<int>(std::round(src.h))};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
-    if (software_ && (info.pixels != nullptr || info.letGo) && (dw != s.w || dh != s.h)) {
+    if ((info.pixels != nullptr || info.letGo) && (dw != s.w || dh != s.h)) {
       // A sprite drawn from its mapping has no texture to stretch directly: its piece (cheaper
       // than the whole sprite's texture) is made at first sight where it comes out the same.
       const bool now = info.texture == nullptr && static_cast<int>(dst.w) == dw && static_cast<int>(dst.h) == dh;
@@ -319,9 +326,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
         d.w = static_cast<float>(dw);
         d.h = static_cast<float>(dh);
         if (!opaqueDraw && DirectCopy(piece->pixels, SDL_Rect{0, 0, dw, dh}, d, tint)) return;
-        SDL_SetTextureBlendMode(piece->texture, opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(piece->texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(piece->texture, tint.a);
+        Modulate(piece->texture, !opaqueDraw, tint);
         SDL_RenderCopyF(renderer_, piece->texture, nullptr, &d);
         return;
       }
@@ -332,9 +337,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
       return;
     SDL_Texture* t = sprites_->TextureOf(sprite);
     if (t == nullptr) return;
-    SDL_SetTextureBlendMode(t, opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, tint.a);
+    Modulate(t, !opaqueDraw, tint);
     SDL_RenderCopyF(renderer_, t, &s, &d);
     return;
   }
@@ -349,9 +352,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& src, const P
                      {{dst.x + dst.w, dst.y + dst.h}, c, {u1, v1}},
                      {{dst.x, dst.y + dst.h}, c, {u0, v1}}};
   for (auto& vx : v) vx.color = SDL_Color{tint.r, tint.g, tint.b, tint.a};
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(t, 255, 255, 255);
-  SDL_SetTextureAlphaMod(t, 255);
+  Modulate(t, true, {255, 255, 255, 255});
   const int idx[6] = {0, 1, 2, 2, 3, 0};
   SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
 }
@@ -410,11 +411,7 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
   }
   SDL_Texture* t = textured ? sprites_->TextureOf(*sprite) : nullptr;
   if (textured && t == nullptr) return;  // logged
-  if (t != nullptr) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-  }
+  if (t != nullptr) Modulate(t, true, {255, 255, 255, 255});
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Only whole triangles are drawn.
   SDL_RenderGeometry(renderer_, t, v.data(), n, indices.data(), count);
@@ -460,7 +457,7 @@ const ScaledPieces::Piece* SdlRenderer::Piece(SpriteData& info, const SDL_Rect& 
     if (!sprites_->ReadAgain(info)) return false;
     // Stretched straight into the piece's texture.
     p.texture = MakeTexture(
-        renderer_, software_, w, h, "a scaled piece",
+        renderer_, w, h, "a scaled piece",
         [&](void* dst, int pitch) {
           SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(dst, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
           SDL_Rect s = src;
@@ -481,7 +478,7 @@ const ScaledPieces::Piece* SdlRenderer::Piece(SpriteData& info, const SDL_Rect& 
 // ---------------------------------------------------------------- areas from kept pixels
 
 bool SdlRenderer::KeepsAreas() const {
-  if (!software_ || clipEmpty_ || static_cast<int64_t>(area_.w) * area_.h > KeptAreas::kMaxPixels) return false;
+  if (clipEmpty_ || static_cast<int64_t>(area_.w) * area_.h > KeptAreas::kMaxPixels) return false;
   SDL_Surface* target = TargetSurface();
   return soft::CanDrawInto(target) && area_.x + area_.w <= target->w && area_.y + area_.h <= target->h;
 }

@@ -2,7 +2,7 @@
 // Renderer backends over an SDL_Renderer:
 //   SdlRenderer       the drawing shared by both (sprites, tints, geometry, clipping, text);
 //   SoftwareRenderer  draws into an SDL surface with no window; writes PNG (screenshots, tests);
-//   WindowRenderer    draws into the desktop window, accelerated when available.
+//   WindowRenderer    draws into the desktop window, with SDL's software renderer too.
 // Sprites come from platform::res by path; text is drawn with platform::text::TtfFont and
 // cached textures.
 #include <SDL_rect.h>
@@ -44,8 +44,8 @@ class SdlRenderer : public Renderer {
   text::TextMeasurer& Measurer() override { return *font_; }
   void DrawText(std::string_view utf8, float fontSizePx, Rgba8 color, float x, float yTop) override;
   PixelRect TextBounds(std::string_view utf8, float fontSizePx, float x, float yTop) override;
-  // Software drawing keeps the frame; an accelerated back buffer is undefined after presenting.
-  bool KeepsFrame() const override { return software_; }
+  // Software drawing keeps the frame between presents.
+  bool KeepsFrame() const override { return renderer_ != nullptr; }
   int64_t FrameCount() const override { return frames_; }
   void BeginPartialFrame(Rgba8 clear) override;
   void BeginArea(const PixelRect& area) override;
@@ -54,7 +54,7 @@ class SdlRenderer : public Renderer {
   text::TtfFont& Font() { return *font_; }
   const text::TextTextureCache* TextCache() const { return texts_.get(); }
   // The caches, for tests and benchmarks: the sprites read, the scaled pieces of sprites kept
-  // (software renderers) and the areas of partial frames drawn again from kept pixels.
+  // and the areas of partial frames drawn again from kept pixels.
   const SpriteTable* Sprites() const { return sprites_.get(); }
   ScaledPieces& Pieces() { return pieces_; }
   KeptAreas& Kept() { return kept_; }
@@ -85,7 +85,7 @@ class SdlRenderer : public Renderer {
   // Blends a same-size copy of `pixels` (part `src`) at the truncated `dst` straight into the
   // target, as SDL's blit would; false when it cannot (SDL draws it then).
   bool DirectCopy(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst, Rgba8 tint);
-  // The piece of a part of a sprite stretched to w x h (software renderers), made at once when
+  // The piece of a part of a sprite stretched to w x h, made at once when
   // `now`; null when it is drawn directly.
   const ScaledPieces::Piece* Piece(SpriteData& info, const SDL_Rect& src, int w, int h, bool now);
   SDL_Point OutputSize() const;
@@ -95,13 +95,12 @@ class SdlRenderer : public Renderer {
   // it can stand in for SDL's own software blits; and the clip that applies there.
   SDL_Surface* DirectTarget(SDL_Rect& clip);
   void ClearIfPending(const PixelRect* opaqueCover);
-  // Whether the drawing of the area being begun is noted (a software target it can be copied to).
+  // Whether the drawing of the area being begun is noted (a target it can be copied to).
   bool KeepsAreas() const;
   void Replay(const NotedCalls::Call& call);
   // Draws the noted calls of the area, from kept pixels where it can, and keeps what repeats.
   void FinishNotedArea();
 
-  bool software_ = false;
   SDL_Renderer* renderer_ = nullptr;
   std::shared_ptr<text::TtfFont> font_;
   std::unique_ptr<text::TextTextureCache> texts_;

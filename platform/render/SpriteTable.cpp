@@ -107,7 +107,7 @@ SpriteData::~SpriteData() {
   if (pixels != nullptr) SDL_FreeSurface(pixels);
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, bool software, int w, int h, const std::string& what,
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const std::string& what,
                          const std::function<bool(void*, int)>& fill, SDL_Surface*& argb) {
   argb = nullptr;
   // Gives up, freeing what was made; SDL's failures are logged here, a fill's where it failed.
@@ -118,13 +118,6 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, bool software, int w, int h, co
     argb = nullptr;
     return nullptr;
   };
-  if (!software) {
-    argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (argb == nullptr) return drop(nullptr, true);
-    if (!fill(argb->pixels, argb->pitch)) return drop(nullptr, false);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, argb);
-    return t != nullptr ? t : drop(nullptr, true);
-  }
   // A streaming texture of the software renderer is a surface whose pixels stay readable: the
   // pixels are written straight into it, and the one copy serves both drawing and the
   // stretching of pieces.
@@ -139,8 +132,8 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, bool software, int w, int h, co
   return argb != nullptr ? t : drop(t, true);
 }
 
-SpriteTable::SpriteTable(SDL_Renderer* renderer, bool software, std::function<void(const SpriteData&)> dropping)
-    : renderer_(renderer), software_(software), dropping_(std::move(dropping)) {}
+SpriteTable::SpriteTable(SDL_Renderer* renderer, std::function<void(const SpriteData&)> dropping)
+    : renderer_(renderer), dropping_(std::move(dropping)) {}
 
 void SpriteTable::Drop(Entry& e) {
   if (e.sprite && e.sprite->handle != nullptr) {
@@ -182,31 +175,27 @@ const Sprite* SpriteTable::Get(const std::string& path, int64_t frame) {
   info->mapped = std::move(mapped);
   Inspect(argb, s, *info, knownOpaque);
   s.opaque = info->opaque;
-  // Software renderers stretch pieces from the texture's own pixels.
-  if (software_) {
-    info->pixels = argb;
-  } else {
-    SDL_FreeSurface(argb);
-  }
+  // Pieces are stretched from the texture's own pixels.
+  info->pixels = argb;
   s.handle = info;
   return &s;
 }
 
 bool SpriteTable::ReadPixels(const res::Sprite& src, SDL_Surface*& argb, SDL_Texture*& t,
                              std::unique_ptr<res::MappedPixels>& mapped) {
-  // A software renderer draws kept pixels straight from their mapping: no texture is made (a
-  // full-screen one is 8 MB zeroed, then filled) until SDL itself has to draw the sprite.
-  mapped = software_ ? res::MapSpritePixels(&src) : nullptr;
+  // Kept pixels are drawn straight from their mapping: no texture is made (a full-screen one is
+  // 8 MB zeroed, then filled) until SDL itself has to draw the sprite.
+  mapped = res::MapSpritePixels(&src);
   if (mapped) {
     argb = SDL_CreateRGBSurfaceWithFormatFrom(mapped->pixels, src.width, src.height, 32, mapped->pitch,
                                               SDL_PIXELFORMAT_ARGB8888);
     if (argb != nullptr) return true;
     mapped.reset();
   }
-  // The pixels go into a texture in the output's own format (copies without conversion):
-  // software textures are written directly, others through a surface of that format.
+  // The pixels are written straight into a texture in the output's own format (copies without
+  // conversion).
   t = MakeTexture(
-      renderer_, software_, src.width, src.height, "\"" + src.name + "\"",
+      renderer_, src.width, src.height, "\"" + src.name + "\"",
       [&src](void* dst, int pitch) { return res::ReadSpritePixels(&src, dst, pitch); }, argb);
   // The texture holds the pixels from now on: a decoded copy held goes (read again from the
   // file if another renderer asks).
@@ -230,7 +219,7 @@ bool SpriteTable::ReadAgain(SpriteData& info) {
 }
 
 void SpriteTable::LetGo(SpriteData& info) {
-  if (!software_ || info.letGo || !LargeFromFile(info.source)) return;
+  if (info.letGo || !LargeFromFile(info.source)) return;
   if (info.pixels != nullptr) SDL_FreeSurface(info.pixels);
   if (info.texture != nullptr) SDL_DestroyTexture(info.texture);
   info.pixels = nullptr;
@@ -246,7 +235,7 @@ SDL_Texture* SpriteTable::TextureOf(const Sprite& sprite) {
   SDL_Surface* argb = nullptr;
   SDL_Surface* from = info->pixels;
   SDL_Texture* t = MakeTexture(
-      renderer_, software_, from->w, from->h, "a surface",
+      renderer_, from->w, from->h, "a surface",
       [from](void* dst, int pitch) {
         return SDL_ConvertPixels(from->w, from->h, from->format->format, from->pixels, from->pitch,
                                  SDL_PIXELFORMAT_ARGB8888, dst, pitch) == 0;

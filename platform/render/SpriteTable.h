@@ -32,8 +32,8 @@ struct SpriteData {
   bool uniformCentre = false;  // every pixel of `centre` has the same colour
   SDL_Rect centre{0, 0, 0, 0};
   Rgba8 centreColour;
-  // Software renderers: a surface over the texture's own pixels (ARGB8888), to stretch pieces,
-  // or over `mapped` until a texture is made.
+  // A surface over the texture's own pixels (ARGB8888), to stretch pieces, or over `mapped`
+  // until a texture is made.
   SDL_Surface* pixels = nullptr;
   std::unique_ptr<res::MappedPixels> mapped;
   const res::Sprite* source = nullptr;
@@ -44,17 +44,16 @@ struct SpriteData {
 
 inline SpriteData* DataOf(const Sprite& s) { return static_cast<SpriteData*>(s.handle); }
 
-// An ARGB8888 texture of `w` x `h` pixels written by `fill` (into rows `pitch` bytes apart; false
-// when it cannot); `argb` is set to the pixels in that format: on software renderers a surface
-// over the texture's own memory (kept), otherwise a surface they were written into (the caller
-// frees it). `what` names it on the log when SDL fails.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, bool software, int w, int h, const std::string& what,
+// An ARGB8888 texture of the software renderer, `w` x `h` pixels written by `fill` (into rows
+// `pitch` bytes apart; false when it cannot); `argb` is set to a surface over the texture's own
+// memory (kept with it). `what` names it on the log when SDL fails.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const std::string& what,
                          const std::function<bool(void*, int)>& fill, SDL_Surface*& argb);
 
 class SpriteTable {
  public:
   // `dropping` is told of each sprite just before it goes, while it can still be drawn.
-  SpriteTable(SDL_Renderer* renderer, bool software, std::function<void(const SpriteData&)> dropping);
+  SpriteTable(SDL_Renderer* renderer, std::function<void(const SpriteData&)> dropping);
   ~SpriteTable() { Clear(); }
 
   // The sprite at a resource path, read now (counted as drawn in `frame`) when it is new or its
@@ -63,10 +62,10 @@ class SpriteTable {
   // Reads back the pixels of a sprite that let them go; false when they cannot be read (logged).
   bool ReadAgain(SpriteData& p);
   // A large sprite from a file drawn only through its piece at the output's size lets its own
-  // pixels go (software renderers).
+  // pixels go.
   void LetGo(SpriteData& p);
-  // The sprite's texture, made now from its pixels when it has none yet (a software renderer
-  // draws a sprite mapped from the pixel cache straight from the mapping until SDL needs one).
+  // The sprite's texture, made now from its pixels when it has none yet (a sprite mapped from the
+  // pixel cache is drawn straight from the mapping until SDL needs one).
   SDL_Texture* TextureOf(const Sprite& sprite);
   // Called after each frame: large sprites from files not drawn in the last kLargeIdleFrames
   // frames go (looked for every kSweepFrames frames). At the idle main screen's 20 frames a
@@ -90,7 +89,6 @@ class SpriteTable {
   bool ReadPixels(const res::Sprite& src, SDL_Surface*& argb, SDL_Texture*& t,
                   std::unique_ptr<res::MappedPixels>& mapped);
   SDL_Renderer* renderer_;
-  bool software_;
   std::function<void(const SpriteData&)> dropping_;
   std::unordered_map<std::string, Entry> entries_;
 };

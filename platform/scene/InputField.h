@@ -23,9 +23,7 @@ class InputField : public ComponentOf<InputField, Graphic>, public PointerReceiv
   // Sets the text (cut to the limit and, for integers, to the accepted characters); caret to end.
   void SetText(std::string text);
 
-  ContentType GetContentType() const { return contentType_; }
   void SetContentType(ContentType t) { contentType_ = t; }
-  int CharacterLimit() const { return limit_; }
   void SetCharacterLimit(int limit) { limit_ = limit < 0 ? 0 : limit; }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool on) { interactable_ = on; }
@@ -41,8 +39,6 @@ class InputField : public ComponentOf<InputField, Graphic>, public PointerReceiv
   std::vector<EventBinding>& EndEditBindings() { return bindings_; }
   const std::vector<EventBinding>& EndEditBindings() const { return bindings_; }
   void AddEndEditBinding(std::string handler, int arg = 0) { bindings_.push_back({std::move(handler), arg}); }
-  Signal<const std::string&>& OnEndEdit() { return onEndEdit_; }
-  Signal<const std::string&>& OnValueChanged() { return onChanged_; }
 
   // ---- editing (driven by the input system) ----
   bool IsFocused() const { return focused_; }
@@ -57,8 +53,6 @@ class InputField : public ComponentOf<InputField, Graphic>, public PointerReceiv
   void MoveCaret(int delta);
   void CaretHome();
   void CaretEnd();
-  int Caret() const { return caret_; }
-  const std::string& Composition() const { return composition_; }
 
   bool AcceptsPress() const override { return interactable_; }
   void OnClick(const PointerEvent&) override;
@@ -72,8 +66,6 @@ class InputField : public ComponentOf<InputField, Graphic>, public PointerReceiv
   std::string Accept(std::string_view utf8, std::size_t existingCount) const;
   void Refresh();
   std::vector<EventBinding> bindings_;
-  Signal<const std::string&> onEndEdit_;
-  Signal<const std::string&> onChanged_;
   Text* textComponent_ = nullptr;
   Text* placeholder_ = nullptr;
   std::string text_;

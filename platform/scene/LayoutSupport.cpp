@@ -18,11 +18,6 @@ Vec2 AlignmentFactors(int alignment) {
   return {static_cast<float>(alignment % 3) * 0.5f, static_cast<float>(alignment / 3) * 0.5f};
 }
 
-void LayoutGroup::SetEnabledAndRelayout(bool on) {
-  SetEnabled(on);
-  MarkLayoutDirty();
-}
-
 std::vector<Node*> LayoutGroup::LayoutChildren() const {
   std::vector<Node*> out;
   Node* n = GetNode();

@@ -21,10 +21,8 @@ class LayoutGroup : public Component {
   int childAlignment = 0;
   // Positions and sizes the active children.
   virtual void ApplyLayout() = 0;
-  virtual void SetLayoutHorizontal() {}
   // Height the group needs for its children at its current width.
   virtual float PreferredHeight() const = 0;
-  void SetEnabledAndRelayout(bool on);
 
  protected:
   // The children taking part in layout: active and not ignoring layout.

@@ -189,8 +189,6 @@ const Node* FindDeepImpl(const Node* n, std::string_view name) {
 }
 }  // namespace
 
-Node* Node::FindDeep(std::string_view name) const { return const_cast<Node*>(FindDeepImpl(this, name)); }
-
 Node* Node::Find(std::string_view path) const {
   const Node* cur = this;
   std::size_t pos = 0;
@@ -385,17 +383,6 @@ void Node::SetHandler(std::string name, std::function<void(int)> handler) {
   SetHandler(std::move(name), Handler([fn = std::move(handler)](const UiEvent& e) { fn(e.arg); }));
 }
 
-void Node::RemoveHandler(std::string_view name) {
-  handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [&](auto& h) { return h.first == name; }),
-                  handlers_.end());
-}
-
-bool Node::HasOwnHandler(std::string_view name) const {
-  for (auto& h : handlers_)
-    if (h.first == name) return true;
-  return false;
-}
-
 const Handler* Node::ResolveHandler(std::string_view name) const {
   for (const Node* n = this; n; n = n->parent_)
     for (auto& h : n->handlers_)
@@ -430,12 +417,6 @@ void Node::Bind(std::string field, Node* target) {
       return;
     }
   bindings_.emplace_back(std::move(field), target);
-}
-
-bool Node::HasBinding(std::string_view field) const {
-  for (auto& b : bindings_)
-    if (b.first == field) return b.second != nullptr;
-  return false;
 }
 
 Node* Node::Bound(std::string_view field) const {
@@ -520,8 +501,6 @@ void Node::Damage() {
   }
   if (root->scene_) ++root->scene_->marks_;
 }
-
-Scene* Node::GetScene() { return Root()->scene_; }
 
 void Node::EnsureLayout() const {
   if (g_rebuilding) return;

@@ -85,7 +85,6 @@ class Signal {
         return;
       }
   }
-  void RemoveAll() { listeners_.clear(); }
   std::size_t Count() const { return listeners_.size(); }
   void Invoke(Args... args) const {
     auto copy = listeners_;
@@ -215,8 +214,6 @@ class Node {
   Node* Find(std::string_view path) const;
   // Like Find, but a missing path is reported as a failure (see ReportLookupFailure).
   Node* Require(std::string_view path) const;
-  // First descendant (depth first, tree order) with this name.
-  Node* FindDeep(std::string_view name) const;
 
   // ---- active flag ----
   bool ActiveSelf() const { return active_; }
@@ -276,8 +273,6 @@ class Node {
   }
   template <class T>
   T* GetComponentInChildren() const;  // this node first, then descendants in tree order
-  template <class T>
-  T* GetComponentInParent() const;  // this node first, then ancestors
   // Every component of that kind on this node and its descendants, in tree order.
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const {
@@ -293,8 +288,6 @@ class Node {
   void SetHandler(std::string name, Handler handler);
   // Convenience for handlers that only need the integer argument.
   void SetHandler(std::string name, std::function<void(int)> handler);
-  void RemoveHandler(std::string_view name);
-  bool HasOwnHandler(std::string_view name) const;
   // The handler of that name on this node or the nearest ancestor that has one.
   const Handler* ResolveHandler(std::string_view name) const;
   // Resolves and calls the handler; reports a failure when no node answers the name.
@@ -309,7 +302,6 @@ class Node {
   void Bind(std::string field, Node* target);
   // The node bound to `field`, or nullptr (reported as a failure) when the field is unbound.
   Node* Bound(std::string_view field) const;
-  bool HasBinding(std::string_view field) const;
   template <class T>
   T* BoundComponent(std::string_view field) const {
     Node* n = Bound(field);
@@ -318,7 +310,6 @@ class Node {
       ReportLookupFailure("field '" + std::string(field) + "' of " + PathFromRoot() + " has no such component");
     return c;
   }
-  const std::vector<std::pair<std::string, Node*>>& Bindings() const { return bindings_; }
 
   // ---- layout and redraw ----
   // Something that can change the layout changed: layout is rebuilt lazily before drawing
@@ -333,7 +324,6 @@ class Node {
   bool HasLayoutComponent() const;
   // Something drawn changed: the next frame is redrawn (only when this node is visible).
   void MarkChanged();
-  Scene* GetScene();
   // The layout of the whole tree this node belongs to, rebuilt now when dirty.
   void EnsureLayout() const;
 
@@ -442,13 +432,6 @@ T* Node::GetComponentInChildren() const {
   if (T* t = GetComponent<T>()) return t;
   for (auto& ch : children_)
     if (T* t = ch->GetComponentInChildren<T>()) return t;
-  return nullptr;
-}
-
-template <class T>
-T* Node::GetComponentInParent() const {
-  for (const Node* n = this; n; n = n->parent_)
-    if (T* t = n->GetComponent<T>()) return t;
   return nullptr;
 }
 

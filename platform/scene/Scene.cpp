@@ -120,16 +120,20 @@ struct Xf {
   Rect rect;
 };
 
+// `x` with its rect: its size scaled around its pivot `pv`, in the same space as its pivot.
+Xf Placed(Xf x, Vec2 pv) {
+  float x0 = x.pivotW.x - pv.x * x.size.x * x.scale.x, x1 = x.pivotW.x + (1 - pv.x) * x.size.x * x.scale.x;
+  float y0 = x.pivotW.y - pv.y * x.size.y * x.scale.y, y1 = x.pivotW.y + (1 - pv.y) * x.size.y * x.scale.y;
+  x.rect = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+  return x;
+}
+
 Xf RootXf(const Node* n) {
   Xf x;
   x.size = n->Size();
   x.pivotW = n->AnchoredPosition();
   x.scale = n->LocalScale();
-  Vec2 pv = n->Pivot();
-  float x0 = x.pivotW.x - pv.x * x.size.x * x.scale.x, x1 = x.pivotW.x + (1 - pv.x) * x.size.x * x.scale.x;
-  float y0 = x.pivotW.y - pv.y * x.size.y * x.scale.y, y1 = x.pivotW.y + (1 - pv.y) * x.size.y * x.scale.y;
-  x.rect = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
-  return x;
+  return Placed(x, n->Pivot());
 }
 
 Xf ChildXf(const Xf& p, const Node* parent, const Node* n) {
@@ -142,10 +146,7 @@ Xf ChildXf(const Xf& p, const Node* parent, const Node* n) {
   x.pivotW = {p.pivotW.x + lx * p.scale.x, p.pivotW.y + ly * p.scale.y};
   Vec2 ls = n->LocalScale();
   x.scale = {p.scale.x * ls.x, p.scale.y * ls.y};
-  float x0 = x.pivotW.x - pv.x * x.size.x * x.scale.x, x1 = x.pivotW.x + (1 - pv.x) * x.size.x * x.scale.x;
-  float y0 = x.pivotW.y - pv.y * x.size.y * x.scale.y, y1 = x.pivotW.y + (1 - pv.y) * x.size.y * x.scale.y;
-  x.rect = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
-  return x;
+  return Placed(x, pv);
 }
 
 // The place of `n` as the draw pass finds it: below `top` (whose place is `at`) when it lies

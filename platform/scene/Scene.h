@@ -46,7 +46,6 @@ class Scene {
   Vec2 CanvasSize() const;
   // Safe area in screen pixels (top-left origin); the full screen by default.
   void SetSafeArea(const render::PixelRect& px);
-  render::PixelRect SafeAreaPixels() const { return safe_; }
   // The safe area in canvas units (lower-left origin).
   Rect SafeAreaCanvas() const;
 

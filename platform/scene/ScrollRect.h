@@ -121,7 +121,6 @@ class ScrollRect : public ComponentOf<ScrollRect>, public PointerReceiver {
   float dragStartPointer_ = 0;
   float velocity_ = 0;
   float prevY_ = 0;
-  float settleVelocity_ = 0;
   bool havePrev_ = false;
   float prevFiredY_ = 0, prevFiredContentH_ = 0, prevFiredViewH_ = 0;
 };

@@ -16,7 +16,6 @@ class Slider : public ComponentOf<Slider>, public PointerReceiver {
   float MinValue() const { return min_; }
   float MaxValue() const { return max_; }
   float Value() const { return value_; }
-  bool WholeNumbers() const { return whole_; }
   // Changing the range or whole-numbers re-clamps the value (and notifies when it moves).
   void SetMinValue(float v);
   void SetMaxValue(float v);
@@ -35,7 +34,6 @@ class Slider : public ComponentOf<Slider>, public PointerReceiver {
     fill_ = n;
     UpdateVisuals();
   }
-  Node* HandleRect() const { return handle_; }
   void SetHandleRect(Node* n) {
     handle_ = n;
     UpdateVisuals();
@@ -44,7 +42,6 @@ class Slider : public ComponentOf<Slider>, public PointerReceiver {
   std::vector<EventBinding>& ChangeBindings() { return bindings_; }
   const std::vector<EventBinding>& ChangeBindings() const { return bindings_; }
   void AddChangeBinding(std::string handler, int arg = 0) { bindings_.push_back({std::move(handler), arg}); }
-  Signal<float>& OnValueChanged() { return onChanged_; }
 
   bool AcceptsPress() const override { return interactable_; }
   void OnPointerDown(const PointerEvent& e) override;
@@ -63,7 +60,6 @@ class Slider : public ComponentOf<Slider>, public PointerReceiver {
   void SetFromPointer(Vec2 canvasPoint);
   void UpdateVisuals();
   std::vector<EventBinding> bindings_;
-  Signal<float> onChanged_;
   Node* fill_ = nullptr;
   Node* handle_ = nullptr;
   float min_ = 0.0f;

@@ -48,7 +48,6 @@ class Toggle : public ComponentOf<Toggle>, public PointerReceiver {
   std::vector<EventBinding>& ChangeBindings() { return bindings_; }
   const std::vector<EventBinding>& ChangeBindings() const { return bindings_; }
   void AddChangeBinding(std::string handler, int arg = 0) { bindings_.push_back({std::move(handler), arg}); }
-  Signal<bool>& OnValueChanged() { return onChanged_; }
 
   bool AcceptsPress() const override { return true; }
   void OnClick(const PointerEvent&) override;
@@ -62,7 +61,6 @@ class Toggle : public ComponentOf<Toggle>, public PointerReceiver {
   void Notify();
   void UpdateCheckmark();
   std::vector<EventBinding> bindings_;
-  Signal<bool> onChanged_;
   Graphic* checkmark_ = nullptr;
   ToggleGroup* group_ = nullptr;
   bool isOn_ = false;

@@ -147,7 +147,6 @@ void Toggle::Notify() {
   UiEvent e;
   e.on = isOn_;
   GetNode()->DispatchAll(bindings_, e);
-  onChanged_.Invoke(isOn_);
 }
 
 void Toggle::OnClick(const PointerEvent&) {
@@ -177,7 +176,6 @@ void Slider::Set(float v, bool notify) {
   UiEvent e;
   e.value = value_;
   GetNode()->DispatchAll(bindings_, e);
-  onChanged_.Invoke(value_);
 }
 
 void Slider::SetValue(float v) { Set(v, true); }
@@ -258,7 +256,6 @@ void InputField::SetText(std::string t) {
   text_ = std::move(clean);
   caret_ = static_cast<int>(text::CodePointCount(text_));
   Refresh();
-  onChanged_.Invoke(text_);
 }
 
 void InputField::SetTextComponent(Text* t) {
@@ -311,11 +308,9 @@ void InputField::EndEdit() {
   selectAll_ = false;
   composition_.clear();
   Refresh();
-  std::string value = text_;
   UiEvent e;
-  e.text = value;
+  e.text = text_;
   GetNode()->DispatchAll(bindings_, e);
-  onEndEdit_.Invoke(value);
 }
 
 void InputField::InsertText(std::string_view utf8) {
@@ -340,7 +335,6 @@ void InputField::InsertText(std::string_view utf8) {
   text_ = std::move(s);
   caret_ = c + static_cast<int>(text::CodePointCount(add));
   Refresh();
-  onChanged_.Invoke(text_);
 }
 
 void InputField::SetComposition(std::string composition) {
@@ -361,7 +355,6 @@ void InputField::Backspace() {
     text_.clear();
     caret_ = 0;
     Refresh();
-    onChanged_.Invoke(text_);
     return;
   }
   auto cps = text::DecodeUtf8(text_);
@@ -373,7 +366,6 @@ void InputField::Backspace() {
   text_ = std::move(s);
   caret_ = c - 1;
   Refresh();
-  onChanged_.Invoke(text_);
 }
 
 void InputField::Delete() {
@@ -389,7 +381,6 @@ void InputField::Delete() {
   for (char32_t cp : cps) text::AppendUtf8(s, cp);
   text_ = std::move(s);
   Refresh();
-  onChanged_.Invoke(text_);
 }
 
 void InputField::MoveCaret(int delta) {

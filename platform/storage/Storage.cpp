@@ -404,7 +404,6 @@ struct Counter {
   bool operator<(const Counter& o) const {
     return digits.size() != o.digits.size() ? digits.size() < o.digits.size() : digits < o.digits;
   }
-  bool operator==(const Counter& o) const = default;
   Counter Next() const {
     std::string d = digits;
     size_t i = d.size();

@@ -23,8 +23,6 @@ class Clock {
   // the real time since the previous mark (0 at the first).
   void BeginFrame();
   double DeltaTime() const { return deltaTime_; }
-  // Seconds since start-up at the last BeginFrame.
-  double FrameStartTime() const { return frameStart_; }
   int64_t FrameCount() const { return frameCount_; }
 
  private:

@@ -40,10 +40,7 @@ bool Tween::Step(float dt) {
     Goto(0, 0, true);
     if (killed_) return true;
     completedLoops_ = loops_ < 0 ? 1 : loops_;
-    if (onComplete_) {
-      auto fn = onComplete_;
-      fn();
-    }
+    Complete();
     return true;
   }
   if (!(dt >= 0.0f)) dt = 0.0f;
@@ -63,10 +60,7 @@ bool Tween::Step(float dt) {
     if (cycleTime_ >= d) {
       ++completedLoops_;
       if (loops_ >= 0 && completedLoops_ >= loops_) {
-        if (onComplete_) {
-          auto fn = onComplete_;
-          fn();
-        }
+        Complete();
         return true;
       }
       cycleTime_ = 0;

@@ -49,9 +49,6 @@ class Tween {
     onComplete_ = std::move(fn);
     return *this;
   }
-  bool IsAlive() const { return !killed_; }
-  std::int64_t CompletedLoops() const { return completedLoops_; }
-  float Duration() const { return CycleDuration(); }
 
  protected:
   friend class TweenManager;
@@ -65,6 +62,10 @@ class Tween {
   virtual bool AnyTargetShows() const { return true; }
   // Advances by dt; returns true when the tween finished.
   bool Step(float dt);
+  // Calls the completion callback through a copy (it may replace the callback).
+  void Complete() const {
+    if (auto fn = onComplete_) fn();
+  }
 
   std::string id_;
   std::int64_t loops_ = 1;  // < 0: forever

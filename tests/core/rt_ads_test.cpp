@@ -62,6 +62,9 @@ TEST_F(AdsTest, NoReadyAdAnswersLoadingAtOnceAndStartsLoading) {
   const auto& slot = scene.ads.Loads()[0].slot;
   EXPECT_EQ(slot.rewardName, "金币");
   EXPECT_EQ(slot.rewardAmount, 3);
+  ASSERT_EQ(slot.customData.size(), 2u);
+  EXPECT_EQ(slot.customData[0].json, "{\"gdt\":\"gdt custom data\"}");
+  EXPECT_EQ(slot.customData[1].json, "{\"ks\":\"ks custom data\"}");
   EXPECT_EQ(ads().adsCellInfoList[0]->AdsLoadCount, 1);
   EXPECT_EQ(ads().adsCellInfoList[0]->LoadState(), AdsLoadState::state_ing);
   EXPECT_EQ(Progress(0), 0);

@@ -188,7 +188,7 @@ TEST(ScaledPiecesTest, APartIsMadeFromItsSecondFrameAgesOutAndGoesWithItsOwner) 
   auto make = [&](ScaledPieces::Piece& p) {
     ++made;
     p.texture = MakeTexture(
-        renderer, true, 16, 16, "a piece", [](void*, int) { return true; }, p.pixels);
+        renderer, 16, 16, "a piece", [](void*, int) { return true; }, p.pixels);
     return p.texture != nullptr;
   };
   ScaledPieces pieces;
