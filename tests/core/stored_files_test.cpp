@@ -845,6 +845,16 @@ LeftoverFolder MakeLeftoverFolder(GameDataFixture& game, const StoredKind& kind,
 }
 
 // True when a kept-aside copy in the data folder holds `text`.
+// Restarts the game with the first move of `path` answering EIO (the moves behind it too).
+void RestartWithTheFirstMoveOfFailing(GameDataFixture& game, const std::string& path) {
+  bool failing = true;
+  storage::SetFileStepHookForTest([&](std::string_view step, const std::string& p) {
+    if (step == "move" && p == path && std::exchange(failing, false)) storage::FailNextReplacesForTest(5, 1);
+  });
+  game.Restart();
+  storage::SetFileStepHookForTest({});
+}
+
 bool KeptAside(const std::string& text) {
   for (const auto& [name, bytes] : Snapshot())
     if (name.find(".refused") != std::string::npos && bytes == text) return true;
@@ -932,12 +942,7 @@ TEST(StoredFilesStartUp, ATwinMovedAsideForACopyThatCannotFollowIsPutBackAndLoad
   files["mavelo_temp_0.xml.tmp-4242"] = newer;
   Restore(files);
 
-  bool failing = true;
-  storage::SetFileStepHookForTest([&](std::string_view step, const std::string& path) {
-    if (step == "move" && path == copy && std::exchange(failing, false)) storage::FailNextReplacesForTest(5, 1);
-  });
-  game.Restart();
-  storage::SetFileStepHookForTest({});
+  RestartWithTheFirstMoveOfFailing(game, copy);
   // The older game is played rather than a new one; the copy goes aside at its first save.
   ASSERT_EQ(game.Data().OpenFile(0), 0);
   EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 1);
@@ -962,12 +967,7 @@ TEST(StoredFilesStartUp, AWholeTwinLeftBesideItsFileGoesAsideBeforeTheNextSave) 
   ASSERT_TRUE(storage::WriteText(dir + "/mavelo_temp_0.xml", twin));
 
   // The slot file cannot be moved aside at start: the twin stays beside it.
-  bool failing = true;
-  storage::SetFileStepHookForTest([&](std::string_view step, const std::string& path) {
-    if (step == "move" && path == slot && std::exchange(failing, false)) storage::FailNextReplacesForTest(5, 1);
-  });
-  game.Restart();
-  storage::SetFileStepHookForTest({});
+  RestartWithTheFirstMoveOfFailing(game, slot);
   ASSERT_EQ(game.Data().OpenFile(0), 0);
   EXPECT_EQ(game.Data().CompanyM()->GetMoney(), 1);
   game.Data().CompanyM()->SetMoney(4);
