@@ -77,6 +77,7 @@
 #include "benchsupport/TempFolder.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/res/Resources.h"
+#include "tests/support/XWindows.h"
 
 extern char** environ;
 
@@ -302,21 +303,7 @@ class VirtualDisplay {
   Window FindWindow(const std::string& title, double timeout) {
     const auto end = Clock::now() + std::chrono::duration<double>(timeout);
     while (Clock::now() < end) {
-      Window root = DefaultRootWindow(dpy_), parent = 0, *children = nullptr;
-      unsigned int n = 0;
-      Window found = 0;
-      if (XQueryTree(dpy_, root, &root, &parent, &children, &n) != 0) {
-        for (unsigned int i = 0; i < n && found == 0; ++i) {
-          char* name = nullptr;
-          XWindowAttributes a;
-          if (XFetchName(dpy_, children[i], &name) != 0 && name != nullptr) {
-            if (title == name && XGetWindowAttributes(dpy_, children[i], &a) != 0 && a.map_state == IsViewable)
-              found = children[i];
-            XFree(name);
-          }
-        }
-        if (children != nullptr) XFree(children);
-      }
+      const Window found = kvtest::ShownWindowTitled(dpy_, title);
       if (found != 0) {
         window_ = found;
         return found;

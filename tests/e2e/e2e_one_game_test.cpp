@@ -29,6 +29,8 @@
 #include <SDL_image.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "tests/support/XWindows.h"
 #endif
 
 namespace {
@@ -339,21 +341,7 @@ class VirtualDisplay {
   Window Find(const std::string& title, int seconds) {
     for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
          std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
-      Window root = DefaultRootWindow(dpy_), parent = 0, *children = nullptr;
-      unsigned int n = 0;
-      Window found = 0;
-      if (XQueryTree(dpy_, root, &root, &parent, &children, &n) != 0) {
-        for (unsigned int i = 0; i < n && found == 0; ++i) {
-          char* name = nullptr;
-          XWindowAttributes a;
-          if (XFetchName(dpy_, children[i], &name) != 0 && name != nullptr) {
-            if (title == name && XGetWindowAttributes(dpy_, children[i], &a) != 0 && a.map_state == IsViewable)
-              found = children[i];
-            XFree(name);
-          }
-        }
-        if (children != nullptr) XFree(children);
-      }
+      const Window found = kvtest::ShownWindowTitled(dpy_, title);
       if (found != 0) return found;
     }
     return 0;
